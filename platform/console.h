@@ -1,0 +1,29 @@
+#pragma once
+// Our stand-in for the PC's 80 x 25 text console: CP437 characters with a
+// colour attribute per cell, a text window, cursor, colours, formatted
+// output and bounded line input. Columns and rows count from 1.
+#include <cstdint>
+
+enum { consoleColumns = 80, consoleRows = 25 };
+
+void conWindow(int left, int top, int right, int bottom);  // screen coordinates
+void conClear();                                            // the window, in the background colour
+void conGotoXY(int x, int y);                               // window-relative
+int conWhereX();
+int conWhereY();
+void conTextColor(int colour);       // 0..15
+void conTextBackground(int colour);  // 0..7
+void conPutChar(unsigned char c);    // CP437; '\n' and '\r' move the cursor
+void conPuts(const char* text);
+void conPrintf(const char* format, ...) __attribute__((format(printf, 1, 2)));
+// Reads a line of at most maxLength characters with echo; Backspace corrects,
+// Enter ends it, a character past the bound is refused. Returns its length.
+int conReadLine(char* buffer, int maxLength);
+
+// For the hosts: the 80 x 25 cells.
+struct TextCell {
+  uint8_t character;  // CP437
+  uint8_t attribute;  // background << 4 | foreground
+};
+const TextCell* conCells();  // consoleColumns * consoleRows, row by row
+void conCursor(int* column, int* row);  // 1-based screen position of the cursor

@@ -1,0 +1,14 @@
+#pragma once
+// The editor's state, owned by the key loop.
+#include "fields/field_tables.h"
+
+enum EditPage { overviewPage, partialPage, commonPage };
+
+extern EditPage editPage;
+extern int currentPartial;             // 0..3
+extern PartialField currentField;      // 0..57
+extern CommonField currentCommonField; // 0..7
+extern PartialField previousField;
+extern CommonField previousCommonField;
+extern bool running;
+extern bool lowResolution;             // a 200-line display

@@ -1,0 +1,2 @@
+#include "editor/print_voice.h"
+void printVoice() {}

@@ -1,0 +1,55 @@
+#include "editor/startup.h"
+
+#include <cstdio>
+
+#include "editor/editor_state.h"
+#include "operations/source_browser.h"
+#include "operations/voice_files.h"
+#include "platform/graphics.h"
+#include "screens/overview_page.h"
+#include "voice/instrument_exchange.h"
+#include "voice/mpu401.h"
+#include "voice/voice_image.h"
+
+bool lowResolution = false;
+
+bool startGraphics() {
+  int driver = detectDriver;
+  int mode = 0;
+  grDetect(&driver, &mode);
+  lowResolution = false;
+  if (driver == cgaDriver) {
+    lowResolution = true;
+    mode = cgaHiMode;
+  }
+  if (driver == ega64Driver && mode == ega64LoMode) lowResolution = true;
+  grInit(driver, mode);
+  int result = grResult();
+  if (result != graphicsOk) {
+    std::printf("graphics error:%d\n", result);
+    std::fflush(stdout);
+    return false;
+  }
+  return true;
+}
+
+void startEditing() {
+  int mode = grGetMode();
+  grRestoreTextMode();
+  chooseVoiceSource(workingVoice);
+  grSetMode(mode);
+  copyBytes(snapshotVoice, workingVoice, voiceImageSize);
+  editPage = overviewPage;
+  currentPartial = 0;
+  currentField = 0;
+  currentCommonField = 0;
+  running = true;
+  testNoteSounding = false;
+  drawOverview();
+}
+
+void shutDown() {
+  mpuShutdown();
+  grClose();
+  saveVoiceFile();
+}

@@ -1,0 +1,2 @@
+#include "editor/main_loop.h"
+int main() { return runEditor(); }

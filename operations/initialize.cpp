@@ -1,0 +1,3 @@
+#include "operations/initialize.h"
+int askInitializeWhat() { return -1; }
+void newVoice(int) {}

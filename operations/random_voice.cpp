@@ -1,0 +1,3 @@
+#include "operations/random_voice.h"
+void randomVoice() {}
+void randomizePartial(int) {}

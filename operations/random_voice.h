@@ -1,0 +1,5 @@
+#pragma once
+// A randomly drawn timbre, by weighted rules.
+
+void randomVoice();
+void randomizePartial(int partial);

@@ -1,0 +1,2 @@
+#include "operations/source_browser.h"
+int chooseVoiceSource(VoiceImage) { return -1; }

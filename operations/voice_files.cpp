@@ -1,0 +1,2 @@
+#include "operations/voice_files.h"
+void saveVoiceFile() {}

@@ -1,0 +1,11 @@
+#pragma once
+// The common page: name, structures, partial switches and envelope mode,
+// beside a grid of all structure diagrams.
+#include "fields/field_tables.h"
+
+void drawCommonPage();
+void highlightCommonField(CommonField field);  // leaves the position just after the prompt
+void unhighlightCommonField(CommonField field);
+void drawCommonValue(CommonField field);
+void fillCommonHighlight(CommonFieldKind kind);
+void drawStructureThumbnail(int structureNumber);

@@ -1,0 +1,20 @@
+#pragma once
+// Drawing in world units: a screen sets a viewport, declares which world
+// rectangle fills it, and draws with world points; y grows upwards.
+#include "platform/graphics.h"
+
+struct WorldWindow {
+  float x0, y0, x1, y1;  // left, bottom, right, top
+};
+
+extern WorldWindow worldWindow;
+extern ViewportSettings windowViewport;  // the viewport the window is mapped on
+extern ViewportSettings screenViewport;  // the whole screen, recorded at start-up
+
+void setWorldWindow(double x0, double y0, double x1, double y1);
+void worldToPixel(double x, double y, int* px, int* py);  // viewport-relative pixels
+void worldMoveTo(double x, double y);
+void worldLineTo(double x, double y);
+void worldLine(double x0, double y0, double x1, double y1);
+void worldRectangle(double x0, double y0, double x1, double y1);
+void worldBar(double x0, double y0, double x1, double y1);

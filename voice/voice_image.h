@@ -1,0 +1,36 @@
+#pragma once
+// The timbre being edited, held as the complete 256-byte DT1 message that
+// carries it: header, 14 common bytes, four partials of 58 bytes, checksum
+// and end byte. Every screen, edit and operation works on these bytes.
+#include <cstdint>
+
+typedef uint8_t VoiceImage[256];
+
+enum {
+  voiceImageSize = 256,
+  commonBlockOffset = 8,   // image offset of the common block
+  commonBlockSize = 14,
+  partialBlockOffset = 22, // image offset of partial 0
+  partialBlockSize = 58,
+  partialCount = 4,
+  voiceDataSize = 246,     // the parameter bytes, image offsets 8..253
+  checksumOffset = 254,
+  nameLength = 10
+};
+
+// Common offsets.
+enum { structure12Offset = 10, structure34Offset = 11, partialSwitchOffset = 12, envelopeModeOffset = 13 };
+
+extern VoiceImage workingVoice;   // the timbre being edited
+extern VoiceImage snapshotVoice;  // the source of Restore: start-up choice or last Memorize
+
+inline int partialImageOffset(int partial, int offset) { return partialBlockOffset + partialBlockSize * partial + offset; }
+inline uint8_t& partialByte(VoiceImage image, int partial, int offset) { return image[partialImageOffset(partial, offset)]; }
+inline uint8_t& commonByte(VoiceImage image, int offset) { return image[commonBlockOffset + offset]; }
+
+// Parameter address towards the instrument: position counted from the first common byte.
+inline int partialParameterAddress(int partial, int offset) { return commonBlockSize + partialBlockSize * partial + offset; }
+
+void copyBytes(uint8_t* destination, const uint8_t* source, int count);
+// Adds bytes[first..end-1] and stores at bytes[end] what makes the sum a multiple of 128.
+void rolandChecksum(uint8_t* bytes, int first, int end);

@@ -20,6 +20,7 @@ struct StrokedGlyph {
 };
 // The Gothic glyph of a printable ASCII character (32..126); others give the space.
 const StrokedGlyph& gothicGlyph(unsigned char c);
-// Font units of the Gothic font from the top of the tallest glyph to the bottom of the deepest descender.
+// The Gothic font's text box in font units: the top of the capitals and the
+// bottom of the lower-case descenders. Text is scaled to fit this box.
 int gothicTop();
 int gothicBottom();

@@ -27,3 +27,6 @@ struct TextCell {
 };
 const TextCell* conCells();  // consoleColumns * consoleRows, row by row
 void conCursor(int* column, int* row);  // 1-based screen position of the cursor
+// For the hosts and tests: a fresh screen (blank, light grey on black, the
+// whole screen as window, cursor at the top left).
+void conReset();

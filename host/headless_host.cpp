@@ -1,0 +1,130 @@
+#include "host/headless_host.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "editor/main_loop.h"
+#include "host/host_exit.h"
+#include "host/host_runner.h"
+#include "host/png_writer.h"
+#include "host/screen_render.h"
+#include "platform/graphics.h"
+#include "platform/host.h"
+#include "platform/key_polling.h"
+#include "platform/keyboard.h"
+
+namespace {
+
+uint64_t virtualNow = 0;
+uint64_t scriptTime = 0;
+std::vector<ScriptStep> steps;
+std::size_t nextStep = 0;
+std::string shotDir;
+
+void writeShot(const std::string& name) {
+  std::filesystem::path base = std::filesystem::path(shotDir) / name;
+  RgbPicture picture;
+  renderScreen(&picture, false);
+  std::string error;
+  bool written = writePng(base.string() + ".png", picture, &error);
+  if (written && !grActive()) {
+    std::ofstream text(base.string() + ".txt", std::ios::binary);
+    for (const std::string& line : textScreenLines()) text << line << '\n';
+    text.close();
+    if (!text) {
+      written = false;
+      error = base.string() + ".txt: cannot write";
+    }
+  }
+  if (!written) {
+    std::fprintf(stderr, "tessaline: shot %s: %s\n", name.c_str(), error.c_str());
+    throw HostExit{shotFailedStatus};
+  }
+}
+
+// Plays the script up to the clock: keys that are due go into the keyboard
+// buffer while it has room, a shot is taken once the keys before it are read.
+void playScript() {
+  while (nextStep < steps.size()) {
+    const ScriptStep& step = steps[nextStep];
+    if (step.kind == ScriptStep::wait) {
+      scriptTime += step.waitMs;
+      ++nextStep;
+      continue;
+    }
+    if (scriptTime > virtualNow) return;
+    if (step.kind == ScriptStep::keyCodes) {
+      if (keyboardCount() + step.codes.size() > keyboardCapacity) return;
+      for (unsigned char code : step.codes) keyboardPut(code);
+    } else {
+      if (keyboardCount() > 0) return;
+      writeShot(step.shotName);
+    }
+    ++nextStep;
+  }
+}
+
+uint64_t virtualMonotonicMs() { return virtualNow; }
+
+void virtualWait(unsigned maxMs) {
+  playScript();
+  uint64_t until = virtualNow + maxMs;
+  // Stop where the next step is due, so the program sees it then.
+  if (nextStep < steps.size() && scriptTime > virtualNow && scriptTime < until) until = scriptTime;
+  virtualNow = until;
+  playScript();
+}
+
+void noWake() {}
+void noTone(unsigned) {}
+
+void scriptedKeyboardAccess(bool waiting) {
+  playScript();
+  if (waiting && keyboardCount() == 0 && nextStep >= steps.size()) throw HostExit{scriptRanOutStatus};
+}
+
+const Host headlessHost = {virtualMonotonicMs, virtualWait, noWake, noTone, scriptedKeyboardAccess};
+
+}  // namespace
+
+void installHeadlessHost(const std::string& shotDirectory) {
+  virtualNow = 0;
+  scriptTime = 0;
+  steps.clear();
+  nextStep = 0;
+  shotDir = shotDirectory;
+  installHost(&headlessHost);
+}
+
+void appendHeadlessScript(const std::vector<ScriptStep>& moreSteps) {
+  steps.insert(steps.end(), moreSteps.begin(), moreSteps.end());
+}
+
+int runHeadlessEditor(const std::string& scriptPath, const std::string& shotDirectory) {
+  std::ifstream file(scriptPath, std::ios::binary);
+  if (!file) {
+    std::fprintf(stderr, "tessaline: cannot read the key script %s\n", scriptPath.c_str());
+    return 2;
+  }
+  std::ostringstream text;
+  text << file.rdbuf();
+  std::vector<ScriptStep> script;
+  std::string error;
+  if (!parseKeyScript(text.str(), &script, &error)) {
+    std::fprintf(stderr, "tessaline: %s: %s\n", scriptPath.c_str(), error.c_str());
+    return 2;
+  }
+  std::error_code ignored;
+  std::filesystem::create_directories(shotDirectory, ignored);
+  if (!std::filesystem::is_directory(shotDirectory)) {
+    std::fprintf(stderr, "tessaline: cannot use %s as the shot directory\n", shotDirectory.c_str());
+    return 2;
+  }
+  installHeadlessHost(shotDirectory);
+  appendHeadlessScript(script);
+  int status = runUntilHostExit(runEditor);
+  installHost(nullptr);
+  return status;
+}

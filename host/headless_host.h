@@ -1,0 +1,20 @@
+#pragma once
+// The host without a window: a virtual clock (pauses take no real time), keys
+// from a script, screens written as PNG files. Also what tests run under.
+#include <string>
+#include <vector>
+
+#include "host/key_script.h"
+
+// Installs the headless host with its clock at 0 and no script; shots go to shotDirectory.
+void installHeadlessHost(const std::string& shotDirectory);
+// Adds steps after the ones not yet used. A key becomes available when the
+// script's time reaches it; wait: moves the script's time on.
+void appendHeadlessScript(const std::vector<ScriptStep>& steps);
+
+// Exit statuses of the headless runner beside the editor's own.
+enum { scriptRanOutStatus = 3, shotFailedStatus = 4 };
+
+// The front end: reads and checks the script (a malformed one: message, exit
+// status 2, nothing started), then runs the editor under it.
+int runHeadlessEditor(const std::string& scriptPath, const std::string& shotDirectory);

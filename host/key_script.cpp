@@ -1,0 +1,139 @@
+#include "host/key_script.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "host/pc_keys.h"
+
+namespace {
+
+constexpr unsigned longestWaitMs = 24u * 60 * 60 * 1000;
+
+struct Modifier {
+  const char* prefix;
+  PcModifier modifier;
+};
+constexpr Modifier modifiers[] = {{"Shift-", PcModifier::shift}, {"Ctrl-", PcModifier::ctrl}, {"Alt-", PcModifier::alt}};
+
+bool startsWith(const std::string& text, const char* prefix) { return text.rfind(prefix, 0) == 0; }
+
+// A decimal number of at most `limit`.
+bool parseNumber(const std::string& digits, unsigned limit, unsigned* value) {
+  if (digits.empty() || digits.size() > 9) return false;
+  unsigned result = 0;
+  for (char c : digits) {
+    if (!std::isdigit(static_cast<unsigned char>(c))) return false;
+    result = result * 10 + static_cast<unsigned>(c - '0');
+  }
+  if (result > limit) return false;
+  *value = result;
+  return true;
+}
+
+// Shot names become file names in the shot directory: nothing that leaves it.
+bool isSafeShotName(const std::string& name) {
+  if (name.empty() || name[0] == '.') return false;
+  for (char c : name)
+    if (!std::isalnum(static_cast<unsigned char>(c)) && c != '-' && c != '_' && c != '.') return false;
+  return true;
+}
+
+bool parseKeyName(const std::string& token, std::vector<unsigned char>* codes) {
+  PcModifier modifier = PcModifier::none;
+  std::string name = token;
+  for (const Modifier& m : modifiers)
+    if (startsWith(token, m.prefix)) {
+      modifier = m.modifier;
+      name = token.substr(std::string(m.prefix).size());
+    }
+  const PcKey* key = pcKeyNamed(name);
+  // Without a modifier only the named keys: single characters are typed as "text".
+  if (!key || (modifier == PcModifier::none && name.size() == 1)) return false;
+  unsigned char keyCodes[2];
+  int count = pcKeyCodes(*key, modifier, keyCodes);
+  if (count == 0) return false;
+  codes->assign(keyCodes, keyCodes + count);
+  return true;
+}
+
+bool parseToken(const std::string& token, std::vector<ScriptStep>* steps) {
+  ScriptStep step;
+  unsigned number = 0;
+  if (startsWith(token, "code:")) {
+    if (!parseNumber(token.substr(5), 255, &number)) return false;
+    step.kind = ScriptStep::keyCodes;
+    step.codes.push_back(static_cast<unsigned char>(number));
+  } else if (startsWith(token, "wait:")) {
+    if (!parseNumber(token.substr(5), longestWaitMs, &number)) return false;
+    step.kind = ScriptStep::wait;
+    step.waitMs = number;
+  } else if (startsWith(token, "shot:")) {
+    step.kind = ScriptStep::shot;
+    step.shotName = token.substr(5);
+    if (!isSafeShotName(step.shotName)) return false;
+  } else {
+    step.kind = ScriptStep::keyCodes;
+    if (!parseKeyName(token, &step.codes)) return false;
+  }
+  steps->push_back(step);
+  return true;
+}
+
+// Reads a quoted text starting at text[i] == '"'; i ends after the closing quote.
+bool parseQuoted(const std::string& text, std::size_t* i, std::vector<ScriptStep>* steps) {
+  for (++*i; *i < text.size(); ++*i) {
+    char c = text[*i];
+    if (c == '"') {
+      ++*i;
+      return true;
+    }
+    if (c == '\\') {
+      if (*i + 1 >= text.size() || (text[*i + 1] != '"' && text[*i + 1] != '\\')) return false;
+      c = text[++*i];
+    }
+    if (c < ' ' || c > '~') return false;  // printable ASCII only; no line breaks inside
+    ScriptStep step;
+    step.kind = ScriptStep::keyCodes;
+    step.codes.push_back(static_cast<unsigned char>(c));
+    steps->push_back(step);
+  }
+  return false;
+}
+
+}  // namespace
+
+bool parseKeyScript(const std::string& text, std::vector<ScriptStep>* steps, std::string* error) {
+  steps->clear();
+  int line = 1;
+  std::size_t i = 0;
+  while (i < text.size()) {
+    char c = text[i];
+    if (c == '\n') {
+      ++line;
+      ++i;
+    } else if (std::isspace(static_cast<unsigned char>(c))) {
+      ++i;
+    } else if (c == '#') {
+      while (i < text.size() && text[i] != '\n') ++i;
+    } else {
+      std::size_t start = i;
+      bool ok;
+      if (c == '"') {
+        ok = parseQuoted(text, &i, steps);
+        if (ok && i < text.size() && !std::isspace(static_cast<unsigned char>(text[i]))) ok = false;
+        if (!ok)
+          while (i < text.size() && !std::isspace(static_cast<unsigned char>(text[i]))) ++i;
+      } else {
+        while (i < text.size() && !std::isspace(static_cast<unsigned char>(text[i]))) ++i;
+        ok = parseToken(text.substr(start, i - start), steps);
+      }
+      if (!ok) {
+        std::size_t end = text.find('\n', start);
+        std::string token = text.substr(start, std::min(i, end) - start);
+        *error = "line " + std::to_string(line) + ": bad token '" + token + "'";
+        return false;
+      }
+    }
+  }
+  return true;
+}

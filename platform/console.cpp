@@ -1,0 +1,146 @@
+#include "platform/console.h"
+
+#include <cstdarg>
+#include <cstdio>
+#include <vector>
+
+#include "platform/host.h"
+#include "platform/keyboard.h"
+
+namespace {
+
+constexpr uint8_t lightGreyOnBlack = 0x07;
+
+TextCell cells[consoleColumns * consoleRows];
+// The text window in screen coordinates, both corners included.
+int windowLeft = 1, windowTop = 1, windowRight = consoleColumns, windowBottom = consoleRows;
+int cursorX = 1, cursorY = 1;  // screen coordinates
+uint8_t attribute = lightGreyOnBlack;
+
+struct Blank {
+  Blank() { conReset(); }
+} initialScreen;
+
+TextCell& cellAt(int x, int y) { return cells[(y - 1) * consoleColumns + (x - 1)]; }
+
+int clampTo(int value, int low, int high) { return value < low ? low : value > high ? high : value; }
+
+void scrollWindowUp() {
+  for (int y = windowTop; y < windowBottom; ++y)
+    for (int x = windowLeft; x <= windowRight; ++x) cellAt(x, y) = cellAt(x, y + 1);
+  for (int x = windowLeft; x <= windowRight; ++x) cellAt(x, windowBottom) = TextCell{' ', attribute};
+}
+
+void newLine() {
+  cursorX = windowLeft;
+  if (cursorY < windowBottom) ++cursorY;
+  else scrollWindowUp();
+}
+
+void putOne(unsigned char c) {
+  switch (c) {
+    case '\n': newLine(); return;
+    case '\r': cursorX = windowLeft; return;
+    case '\b':
+      if (cursorX > windowLeft) --cursorX;
+      return;
+    default:
+      break;
+  }
+  cellAt(cursorX, cursorY) = TextCell{c, attribute};
+  if (cursorX < windowRight) ++cursorX;
+  else newLine();
+}
+
+}  // namespace
+
+void conReset() {
+  for (TextCell& cell : cells) cell = TextCell{' ', lightGreyOnBlack};
+  windowLeft = 1, windowTop = 1, windowRight = consoleColumns, windowBottom = consoleRows;
+  cursorX = 1, cursorY = 1;
+  attribute = lightGreyOnBlack;
+  markDisplayChanged();
+}
+
+// Like the PC's: a window that does not fit the screen is ignored.
+void conWindow(int left, int top, int right, int bottom) {
+  if (left < 1 || top < 1 || right > consoleColumns || bottom > consoleRows || left > right || top > bottom) return;
+  windowLeft = left, windowTop = top, windowRight = right, windowBottom = bottom;
+  cursorX = left, cursorY = top;
+  markDisplayChanged();
+}
+
+void conClear() {
+  for (int y = windowTop; y <= windowBottom; ++y)
+    for (int x = windowLeft; x <= windowRight; ++x) cellAt(x, y) = TextCell{' ', attribute};
+  cursorX = windowLeft, cursorY = windowTop;
+  markDisplayChanged();
+}
+
+void conGotoXY(int x, int y) {
+  cursorX = clampTo(windowLeft + x - 1, windowLeft, windowRight);
+  cursorY = clampTo(windowTop + y - 1, windowTop, windowBottom);
+  markDisplayChanged();
+}
+
+int conWhereX() { return cursorX - windowLeft + 1; }
+int conWhereY() { return cursorY - windowTop + 1; }
+
+void conTextColor(int colour) { attribute = static_cast<uint8_t>((attribute & 0xF0) | (colour & 0x0F)); }
+void conTextBackground(int colour) { attribute = static_cast<uint8_t>((attribute & 0x0F) | ((colour & 0x07) << 4)); }
+
+void conPutChar(unsigned char c) {
+  putOne(c);
+  markDisplayChanged();
+}
+
+void conPuts(const char* text) {
+  while (*text) putOne(static_cast<unsigned char>(*text++));
+  markDisplayChanged();
+}
+
+void conPrintf(const char* format, ...) {
+  va_list arguments;
+  va_start(arguments, format);
+  va_list again;
+  va_copy(again, arguments);
+  int length = std::vsnprintf(nullptr, 0, format, arguments);
+  va_end(arguments);
+  if (length > 0) {
+    std::vector<char> text(static_cast<std::size_t>(length) + 1);
+    std::vsnprintf(text.data(), text.size(), format, again);
+    conPuts(text.data());
+  }
+  va_end(again);
+}
+
+int conReadLine(char* buffer, int maxLength) {
+  int length = 0;
+  for (;;) {
+    int code = readKeyCode();
+    if (code == 0) {  // an extended key: its scan code goes too
+      if (keyWaiting()) readKeyCode();
+      continue;
+    }
+    if (code == '\r') break;
+    if (code == '\b') {
+      if (length > 0) {
+        --length;
+        conPuts("\b \b");
+      }
+      continue;
+    }
+    if (code < ' ' || length >= maxLength) continue;  // control keys, and a character past the bound
+    buffer[length++] = static_cast<char>(code);
+    conPutChar(static_cast<unsigned char>(code));
+  }
+  if (maxLength >= 0) buffer[length] = '\0';
+  return length;
+}
+
+const TextCell* conCells() { return cells; }
+
+void conCursor(int* column, int* row) {
+  *column = cursorX;
+  *row = cursorY;
+}

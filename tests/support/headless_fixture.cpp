@@ -1,0 +1,53 @@
+#include "tests/support/headless_fixture.h"
+
+#include "editor/main_loop.h"
+#include "host/headless_host.h"
+#include "host/host_runner.h"
+#include "host/key_script.h"
+#include "host/png_writer.h"
+#include "host/screen_render.h"
+#include "platform/console.h"
+#include "platform/graphics.h"
+#include "platform/keyboard.h"
+#include "platform/timing.h"
+
+void resetHeadless(const std::string& shotDirectory) {
+  installHeadlessHost(shotDirectory);
+  keyboardClear();
+  grClose();
+  conReset();
+}
+
+void typeScript(const std::string& script) {
+  std::vector<ScriptStep> steps;
+  std::string error;
+  if (!parseKeyScript(script, &steps, &error)) {
+    ADD_FAILURE() << "bad key script: " << error;
+    return;
+  }
+  appendHeadlessScript(steps);
+}
+
+void typeCodes(std::initializer_list<int> codes) {
+  for (int code : codes) keyboardPut(static_cast<unsigned char>(code));
+}
+
+int runHeadless(const std::function<int()>& body) { return runUntilHostExit(body); }
+
+int runEditorScript(const std::string& script) {
+  typeScript(script);
+  return runHeadless(runEditor);
+}
+
+uint64_t virtualMs() { return monotonicMs(); }
+
+bool saveScreenPng(const std::string& path) {
+  RgbPicture picture;
+  renderScreen(&picture, false);
+  std::string error;
+  bool written = writePng(path, picture, &error);
+  if (!written) ADD_FAILURE() << error;
+  return written;
+}
+
+std::vector<std::string> screenText() { return textScreenLines(); }

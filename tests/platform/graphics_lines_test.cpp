@@ -1,6 +1,8 @@
 // Lines and bars: exact end points, clipping to the viewport, viewport-relative
 // coordinates and arguments far off the screen.
 #include <climits>
+#include <random>
+#include <vector>
 
 #include "tests/platform/graphics_test_screen.h"
 
@@ -59,8 +61,12 @@ TEST_F(GraphicsLines, ShallowLineSteps) {
 // inside the viewport, shifted by the viewport's origin, and nothing else.
 TEST_F(GraphicsLines, ClippedLineDrawsOnlyTheUnclippedPixelsInsideTheViewport) {
   const int left = 100, top = 50, right = 104, bottom = 53;  // a 5 x 4 viewport
-  const LineCase crossing[] = {{-10, -3, 20, 9},  {-7, 2, 15, 2},   {2, -20, 3, 30},  {-50, 40, 40, -20},
-                               {4, 3, 4, 3},      {-1000, -999, 1000, 1001}, {8, -2, -3, 6}, {-2, 1, 2, 1}};
+  std::vector<LineCase> crossing = {{-10, -3, 20, 9}, {-7, 2, 15, 2},           {2, -20, 3, 30}, {-50, 40, 40, -20},
+                                    {4, 3, 4, 3},     {-1000, -999, 1000, 1001}, {8, -2, -3, 6},  {-2, 1, 2, 1}};
+  // And lines at random angles through and around it, where the walk starts mid-line.
+  std::mt19937 random(7);
+  std::uniform_int_distribution<int> coordinate(-40, 45);
+  for (int i = 0; i < 60; ++i) crossing.push_back({coordinate(random), coordinate(random), coordinate(random), coordinate(random)});
   for (const LineCase& l : crossing) {
     SCOPED_TRACE(testing::Message() << l.x1 << "," << l.y1 << " to " << l.x2 << "," << l.y2);
     grClearDevice();

@@ -13,7 +13,8 @@ struct AdapterCase {
 
 const AdapterCase adapters[] = {
     {vgaDriver, vgaHiMode, 639, 479, 15}, {egaDriver, egaHiMode, 639, 349, 15}, {ega64Driver, ega64LoMode, 639, 199, 15},
-    {cgaDriver, cgaHiMode, 639, 199, 1},  {hercDriver, hercMode, 719, 347, 1},
+    {cgaDriver, cgaHiMode, 639, 199, 1},  {hercDriver, hercMode, 719, 347, 1},    {ega64Driver, ega64HiMode, 639, 349, 3},
+    {mcgaDriver, 5, 639, 479, 1},         {vgaDriver, 0, 639, 199, 15},
 };
 
 class GraphicsModes : public ::testing::Test {
@@ -150,6 +151,27 @@ TEST_F(GraphicsModes, SixteenColourPaletteIsThePcOne) {
   EXPECT_EQ(picture.palette[1], 0x0000AAu);
   EXPECT_EQ(picture.palette[6], 0xAA5500u);
   EXPECT_EQ(picture.palette[15], 0xFFFFFFu);
+}
+
+TEST_F(GraphicsModes, ClearingTheViewportOrTheDevice) {
+  grInit(vgaDriver, vgaHiMode);
+  grBar(0, 0, 639, 479);
+  grSetViewport(10, 20, 12, 21, true);
+  grMoveTo(5, 5);
+  grClearViewport();
+  EXPECT_EQ(grGetX(), 0);
+  GraphicsPicture p = grPicture();
+  int cleared = 0;
+  for (int i = 0; i < p.width * p.height; ++i) cleared += p.pixels[i] == 0;
+  EXPECT_EQ(cleared, 3 * 2);
+  EXPECT_EQ(p.pixels[20 * 640 + 10], 0);
+  EXPECT_EQ(p.pixels[21 * 640 + 12], 0);
+  grClearDevice();
+  for (int i = 0; i < p.width * p.height; ++i) ASSERT_EQ(p.pixels[i], 0);
+  ViewportSettings v;
+  grGetViewport(&v);
+  EXPECT_EQ(v.left, 0);
+  EXPECT_EQ(v.bottom, 479);
 }
 
 TEST_F(GraphicsModes, DrawingMarksTheDisplayChanged) {

@@ -40,6 +40,9 @@ void grSetMode(int mode);  // starts that mode of the current driver again: scre
 void grRestoreTextMode();  // shows the text console; graphics stays initialised
 void grClose();            // ends graphics, shows the text console
 
+// Absolute screen pixels, right and bottom inclusive. Corners off the screen are
+// pulled onto it and an inverted viewport shrinks to its left or top edge, so the
+// viewport always lies on the screen. The current position goes to (0, 0).
 void grSetViewport(int left, int top, int right, int bottom, bool clip);
 void grGetViewport(ViewportSettings* settings);
 void grClearDevice();    // whole screen to colour 0, viewport reset, position (0, 0)
@@ -48,10 +51,11 @@ int grMaxX();
 int grMaxY();
 int grMaxColor();
 
+// Colours are masked to the mode's colours; on two-colour screens any nonzero colour is white.
 void grSetColor(int colour);
 int grGetColor();
 void grSetLineStyle(int style, int thickness);
-void grSetFillStyle(int pattern, int colour);
+void grSetFillStyle(int pattern, int colour);  // emptyFill fills with colour 0
 void grBar(int left, int top, int right, int bottom);  // corners in either order, both included
 void grMoveTo(int x, int y);
 void grMoveRel(int dx, int dy);
@@ -60,14 +64,22 @@ void grLineRel(int dx, int dy);
 void grLine(int x1, int y1, int x2, int y2);
 int grGetX();
 int grGetY();
+// Everything below takes viewport-relative coordinates and clips to the viewport
+// (when clipping is on) and always to the screen; any int is a valid argument.
 void grPutPixel(int x, int y, int colour);
 int grGetPixel(int x, int y);
 
+// defaultFont: the 8 x 8 bitmap font, each glyph pixel size x size screen pixels.
+// gothicFont: stroked, scaled so capitals plus descenders fill 8 x size pixels.
+// Sizes are 1..10; text is always horizontal.
 void grSetTextStyle(int font, int direction, int size);
 void grOutText(const char* text);  // at the current position, left/top aligned, advances by its width
 int grTextWidth(const char* text);
 int grTextHeight(const char* text);
 
+// A saved rectangle: width and height as two little-endian 16-bit numbers, then
+// the pixels row by row. Corners in either order; pixels off the screen save as 0;
+// a side longer than 65535 saves an empty image.
 unsigned grImageSize(int left, int top, int right, int bottom);
 void grGetImage(int left, int top, int right, int bottom, void* buffer);
 void grPutImage(int left, int top, const void* buffer, int op);

@@ -134,11 +134,8 @@ int grMaxColor() { return graphics.display ? graphics.display->colours - 1 : 0; 
 void grSetColor(int colour) { graphics.colour = colour; }
 int grGetColor() { return graphics.colour; }
 
-// Only solid lines one pixel wide are drawn; the style is kept for callers that read it back.
-void grSetLineStyle(int style, int thickness) {
-  graphics.lineStyle = style;
-  graphics.lineThickness = thickness;
-}
+// Every line is solid and one pixel wide, the only style the program asks for.
+void grSetLineStyle(int /*style*/, int /*thickness*/) {}
 
 void grSetFillStyle(int pattern, int colour) {
   graphics.fillPattern = pattern;

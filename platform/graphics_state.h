@@ -33,7 +33,6 @@ struct GraphicsState {
   int x = 0, y = 0;  // current position, viewport-relative
   int colour = 0;
   int fillPattern = 1, fillColour = 0;
-  int lineStyle = 0, lineThickness = 1;
   int font = 0, textSize = 1;
 };
 

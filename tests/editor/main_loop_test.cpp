@@ -1,0 +1,158 @@
+#include "editor/main_loop.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <vector>
+
+#include "editor/editor_state.h"
+#include "editor/startup.h"
+#include "platform/graphics.h"
+#include "screens/overview_page.h"
+#include "screens/world_drawing.h"
+#include "tests/support/headless_fixture.h"
+#include "voice/instrument_exchange.h"
+#include "voice/voice_image.h"
+
+namespace {
+
+// The key loop on its own: graphics started, the overview shown, the state
+// as start-up leaves it.
+class KeyLoopTest : public HeadlessTest {
+ protected:
+  void SetUp() override {
+    HeadlessTest::SetUp();
+    std::memset(workingVoice, 0, voiceImageSize);
+    ASSERT_TRUE(startGraphics());
+    grGetViewport(&screenViewport);
+    windowViewport = screenViewport;
+    editPage = overviewPage;
+    currentPartial = currentField = currentCommonField = 0;
+    running = true;
+    testNoteSounding = false;
+    drawOverview();
+  }
+
+  // Types the keys and handles them until the script has run out.
+  static void press(const std::string& script) {
+    typeScript(script);
+    runHeadless([] {
+      while (running) handleKey();
+      return 0;
+    });
+  }
+
+  static std::vector<uint8_t> picture() {
+    GraphicsPicture p = grPicture();
+    return std::vector<uint8_t>(p.pixels, p.pixels + p.width * p.height);
+  }
+};
+
+TEST_F(KeyLoopTest, FunctionKeysChooseThePageAndKeepTheSelectedField) {
+  press("F3 Down Down");
+  EXPECT_EQ(editPage, partialPage);
+  EXPECT_EQ(currentPartial, 2);
+  EXPECT_EQ(currentField, 9);
+  press("F1");
+  EXPECT_EQ(currentPartial, 0);
+  EXPECT_EQ(currentField, 9);
+  press("F5 Down F2");
+  EXPECT_EQ(currentField, 9);
+  EXPECT_EQ(currentCommonField, 1);
+  EXPECT_EQ(currentPartial, 1);
+  press("F5");
+  EXPECT_EQ(currentCommonField, 1);
+}
+
+TEST_F(KeyLoopTest, ArrowsFollowTheNavigationTables) {
+  struct Case {
+    const char* keys;
+    int field;
+  };
+  // Each row starts from field 0 on partial 1.
+  const Case cases[] = {{"Left", 3},       {"Left Right", 0},     {"Up", 53},        {"Up Up", 50},
+                        {"Down Down", 9},  {"Left Down", 7},      {"Up Right Right Right Right Down", 3}};
+  for (const Case& c : cases) {
+    press("F1");
+    currentField = 0;
+    press(std::string("F1 ") + c.keys);
+    EXPECT_EQ(currentField, c.field) << c.keys;
+  }
+}
+
+TEST_F(KeyLoopTest, ArrowsOnTheCommonPageMoveOnlyUpAndDown) {
+  press("F5 Up");
+  EXPECT_EQ(currentCommonField, 7);
+  std::vector<uint8_t> before = picture();
+  press("Left Right");
+  EXPECT_EQ(currentCommonField, 7);
+  EXPECT_EQ(picture(), before);
+  press("Down");
+  EXPECT_EQ(currentCommonField, 0);
+}
+
+TEST_F(KeyLoopTest, ArrowsAndValueKeysDoNothingOnTheOverview) {
+  std::vector<uint8_t> before = picture();
+  press("Up Down Left Right \"+_=x5\"");
+  EXPECT_EQ(editPage, overviewPage);
+  EXPECT_EQ(currentField, 0);
+  EXPECT_EQ(picture(), before);
+  for (int i = 0; i < voiceImageSize; ++i) ASSERT_EQ(workingVoice[i], 0) << "byte " << i;
+}
+
+TEST_F(KeyLoopTest, StepKeysWrapTheSelectedValue) {
+  // Field 0 is the TVA level 1 (offset 54) of kind 0: 0..100.
+  press("F2 \"_\"");
+  EXPECT_EQ(partialByte(workingVoice, 1, 54), 100);
+  press("\"+\"");
+  EXPECT_EQ(partialByte(workingVoice, 1, 54), 0);
+  press("\"==\"");
+  EXPECT_EQ(partialByte(workingVoice, 1, 54), 2);
+  EXPECT_EQ(partialByte(workingVoice, 0, 54), 0);
+}
+
+TEST_F(KeyLoopTest, PartialSwitchesFlipAndFlipBack) {
+  commonByte(workingVoice, partialSwitchOffset) = 0x05;
+  press("Alt-F2");
+  EXPECT_EQ(commonByte(workingVoice, partialSwitchOffset), 0x07);
+  press("Alt-F2");
+  EXPECT_EQ(commonByte(workingVoice, partialSwitchOffset), 0x05);
+  press("F3 Alt-F1 F5 Alt-F4");
+  EXPECT_EQ(commonByte(workingVoice, partialSwitchOffset), 0x0C);
+}
+
+TEST_F(KeyLoopTest, ALoneZeroIsDropped) {
+  press("F1");
+  std::vector<uint8_t> before = picture();
+  press("code:0 wait:10 Left");
+  EXPECT_EQ(currentField, 3);  // the zero did not swallow the arrow's own zero
+  press("Right code:0");
+  EXPECT_EQ(currentField, 0);
+  EXPECT_EQ(picture(), before);
+  EXPECT_TRUE(running);
+}
+
+TEST_F(KeyLoopTest, EscReturnsToTheOverviewThenEnds) {
+  press("F5 Esc");
+  EXPECT_EQ(editPage, overviewPage);
+  EXPECT_TRUE(running);
+  press("Esc");
+  EXPECT_FALSE(running);
+}
+
+TEST_F(KeyLoopTest, AltEEndsFromAnyPage) {
+  press("F4 Alt-E");
+  EXPECT_FALSE(running);
+}
+
+TEST_F(KeyLoopTest, SpaceTogglesTheTestNoteWithoutRedrawing) {
+  press("F1");
+  std::vector<uint8_t> before = picture();
+  press("Space");
+  EXPECT_TRUE(testNoteSounding);
+  press("Space");
+  EXPECT_FALSE(testNoteSounding);
+  EXPECT_EQ(picture(), before);
+}
+
+}  // namespace

@@ -1,2 +1,3 @@
-#include "editor/main_loop.h"
-int main() { return runEditor(); }
+#include "host/host_main.h"
+
+int main(int argc, char** argv) { return runHost(argc, argv); }

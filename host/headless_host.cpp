@@ -5,9 +5,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "editor/main_loop.h"
 #include "host/host_exit.h"
-#include "host/host_runner.h"
 #include "host/png_writer.h"
 #include "host/screen_render.h"
 #include "platform/graphics.h"
@@ -102,29 +100,27 @@ void appendHeadlessScript(const std::vector<ScriptStep>& moreSteps) {
   steps.insert(steps.end(), moreSteps.begin(), moreSteps.end());
 }
 
-int runHeadlessEditor(const std::string& scriptPath, const std::string& shotDirectory) {
+bool startHeadlessHost(const std::string& scriptPath, const std::string& shotDirectory, std::string* error) {
   std::ifstream file(scriptPath, std::ios::binary);
   if (!file) {
-    std::fprintf(stderr, "tessaline: cannot read the key script %s\n", scriptPath.c_str());
-    return 2;
+    *error = "cannot read the key script " + scriptPath;
+    return false;
   }
   std::ostringstream text;
   text << file.rdbuf();
   std::vector<ScriptStep> script;
-  std::string error;
-  if (!parseKeyScript(text.str(), &script, &error)) {
-    std::fprintf(stderr, "tessaline: %s: %s\n", scriptPath.c_str(), error.c_str());
-    return 2;
+  std::string scriptError;
+  if (!parseKeyScript(text.str(), &script, &scriptError)) {
+    *error = scriptPath + ": " + scriptError;
+    return false;
   }
   std::error_code ignored;
   std::filesystem::create_directories(shotDirectory, ignored);
   if (!std::filesystem::is_directory(shotDirectory)) {
-    std::fprintf(stderr, "tessaline: cannot use %s as the shot directory\n", shotDirectory.c_str());
-    return 2;
+    *error = "cannot use " + shotDirectory + " as the shot directory";
+    return false;
   }
   installHeadlessHost(shotDirectory);
   appendHeadlessScript(script);
-  int status = runUntilHostExit(runEditor);
-  installHost(nullptr);
-  return status;
+  return true;
 }

@@ -15,6 +15,6 @@ void appendHeadlessScript(const std::vector<ScriptStep>& steps);
 // Exit statuses of the headless runner beside the editor's own.
 enum { scriptRanOutStatus = 3, shotFailedStatus = 4 };
 
-// The front end: reads and checks the script (a malformed one: message, exit
-// status 2, nothing started), then runs the editor under it.
-int runHeadlessEditor(const std::string& scriptPath, const std::string& shotDirectory);
+// The front end's start: reads and checks the script and the shot directory,
+// then installs the host with that script. False with a one-line reason.
+bool startHeadlessHost(const std::string& scriptPath, const std::string& shotDirectory, std::string* error);

@@ -1,0 +1,130 @@
+#include "host/command_line.h"
+
+
+#include "platform/graphics.h"
+
+namespace {
+
+struct DisplayChoice {
+  const char* name;
+  int driver, mode;
+};
+constexpr DisplayChoice displays[] = {
+    {"vga", vgaDriver, vgaHiMode},       {"ega", egaDriver, egaHiMode},   {"ega64", ega64Driver, ega64LoMode},
+    {"cga", cgaDriver, cgaHiMode},       {"hercules", hercDriver, hercMode},
+};
+
+bool setDisplay(HostSettings* settings, const std::string& value) {
+  for (const DisplayChoice& display : displays)
+    if (value == display.name) {
+      settings->graphicsDriver = display.driver;
+      settings->graphicsMode = display.mode;
+      return true;
+    }
+  return false;
+}
+
+// NAME, N, raw:PATH, virtual, virtual:silent, virtual:noisy or none; what a
+// port name or number means is the MIDI link's to decide when it opens.
+bool setMidiLink(HostSettings* settings, const std::string& value) {
+  if (value.empty() || value == "raw:") return false;
+  if (value.rfind("virtual:", 0) == 0 && value != "virtual:silent" && value != "virtual:noisy") return false;
+  settings->midi.link = value;
+  return true;
+}
+
+bool setNonEmpty(std::string* field, const std::string& value) {
+  if (value.empty()) return false;
+  *field = value;
+  return true;
+}
+
+struct Option {
+  const char* name;
+  bool takesValue;
+  bool (*apply)(HostSettings*, const std::string&);
+};
+constexpr Option options[] = {
+    {"--help", false, [](HostSettings* s, const std::string&) { return s->showHelp = true; }},
+    {"--version", false, [](HostSettings* s, const std::string&) { return s->showVersion = true; }},
+    {"--display", true, setDisplay},
+    {"--headless", false, [](HostSettings* s, const std::string&) { return s->headless = true; }},
+    {"--keys", true, [](HostSettings* s, const std::string& v) { return setNonEmpty(&s->keysPath, v); }},
+    {"--shots", true, [](HostSettings* s, const std::string& v) { return setNonEmpty(&s->shotsDirectory, v); }},
+    {"--midi", true, setMidiLink},
+    {"--midi-log", true, [](HostSettings* s, const std::string& v) { return setNonEmpty(&s->midi.logPath, v); }},
+    {"--list-midi", false, [](HostSettings* s, const std::string&) { return s->listMidi = true; }},
+    {"--instrument-voice", true,
+     [](HostSettings* s, const std::string& v) { return setNonEmpty(&s->midi.instrumentVoicePath, v); }},
+};
+
+const Option* findOption(const std::string& name) {
+  for (const Option& option : options)
+    if (name == option.name) return &option;
+  return nullptr;
+}
+
+}  // namespace
+
+bool parseCommandLine(int argc, const char* const* argv, HostSettings* settings, std::string* error) {
+  *settings = HostSettings{};
+  settings->graphicsDriver = vgaDriver;
+  settings->graphicsMode = vgaHiMode;
+  bool shotsGiven = false;
+  for (int i = 1; i < argc; ++i) {
+    std::string argument = argv[i];
+    std::string name = argument, value;
+    bool valueInline = false;
+    if (std::size_t equals = argument.find('='); argument.rfind("--", 0) == 0 && equals != std::string::npos) {
+      name = argument.substr(0, equals);
+      value = argument.substr(equals + 1);
+      valueInline = true;
+    }
+    const Option* option = findOption(name);
+    if (!option) {
+      *error = "unknown option '" + argument + "'";
+      return false;
+    }
+    if (option->takesValue && !valueInline) {
+      if (i + 1 >= argc) {
+        *error = "option " + name + " needs a value";
+        return false;
+      }
+      value = argv[++i];
+    } else if (!option->takesValue && valueInline) {
+      *error = "option " + name + " takes no value";
+      return false;
+    }
+    if (!option->apply(settings, value)) {
+      *error = "bad value '" + value + "' for " + name;
+      return false;
+    }
+    if (name == "--shots") shotsGiven = true;
+  }
+  if (settings->headless && settings->keysPath.empty()) {
+    *error = "--headless needs --keys SCRIPT";
+    return false;
+  }
+  if (!settings->headless && (!settings->keysPath.empty() || shotsGiven)) {
+    *error = "--keys and --shots need --headless";
+    return false;
+  }
+  return true;
+}
+
+const char* usageText() {
+  return "usage: tessaline [--display vga|ega|ega64|cga|hercules] [MIDI options]\n"
+         "       tessaline --headless --keys SCRIPT [--shots DIR] [--display ...] [MIDI options]\n"
+         "       tessaline --list-midi | --help | --version\n"
+         "  --display ADAPTER       the emulated display adapter (default vga)\n"
+         "  --headless              no window: keys from SCRIPT, screens to DIR (default .) as PNG\n"
+         "  --keys SCRIPT           the key script of a headless run\n"
+         "  --shots DIR             where shot:NAME writes NAME.png (and NAME.txt in text mode)\n"
+         "  --midi LINK             NAME or N (a host MIDI port), raw:PATH (a raw MIDI device),\n"
+         "                          virtual (default), virtual:silent, virtual:noisy, or none\n"
+         "  --midi-log FILE         log the MIDI bytes both ways\n"
+         "  --list-midi             list the host's MIDI ports\n"
+         "  --instrument-voice FILE start the simulated instrument with this voice file\n"
+         "Headless exit status: the editor's own, 2 for a bad script, 3 when the script runs out\n"
+         "while the editor waits for a key, 4 when a shot cannot be written.\n";
+}

@@ -1,0 +1,22 @@
+#pragma once
+// The host's command line: which front end, which emulated display adapter,
+// what stands behind the MIDI interface. The editor itself reads no options.
+#include <string>
+
+#include "platform/midi_link.h"
+
+struct HostSettings {
+  bool showHelp = false;
+  bool showVersion = false;
+  bool listMidi = false;
+  bool headless = false;
+  std::string keysPath;          // headless: the key script
+  std::string shotsDirectory = ".";
+  int graphicsDriver = 0;        // what detection reports, see platform/graphics.h
+  int graphicsMode = 0;
+  MidiSettings midi;
+};
+
+// False with a one-line error for an unknown option, a bad or missing value.
+bool parseCommandLine(int argc, const char* const* argv, HostSettings* settings, std::string* error);
+const char* usageText();

@@ -1,7 +1,114 @@
 #include "voice/mpu401.h"
-uint8_t mpuReadByte() { return 0; }
-void mpuWriteByte(uint8_t) {}
-void mpuCommand(uint8_t) {}
-void mpuEnterUart() {}
-void mpuShutdown() {}
-int mpuReceiveSysEx(uint8_t*, int) { return 0; }
+
+#include "platform/io_ports.h"
+#include "platform/timing.h"
+
+MpuFault mpuFault = mpuOk;
+
+namespace {
+
+enum : uint8_t { receiveEmpty = 0x80, transmitBusy = 0x40, resetCommand = 0xFF, uartCommand = 0x3F, thruCommand = 0x89, acknowledge = 0xFE, endOfExclusive = 0xF7 };
+enum { pollMs = 1 };
+
+bool interfaceSilent = false;  // the last acknowledge wait ran out
+
+uint8_t status() { return portIn(mpuStatusPort); }
+
+uint64_t deadlineIn(unsigned ms) { return monotonicMs() + ms; }
+unsigned acknowledgeBound() { return interfaceSilent ? mpuSilentAcknowledgeMs : mpuAcknowledgeMs; }
+
+void fail(MpuFault fault) {
+  if (mpuFault == mpuOk) mpuFault = fault;
+  if (fault == mpuNoInterface) interfaceSilent = true;
+}
+
+// Waits until the status port shows clear what mask selects; false at the deadline.
+bool waitForClear(uint8_t mask, uint64_t deadline) {
+  while (status() & mask) {
+    if (monotonicMs() >= deadline) return false;
+    idleWait(pollMs);
+  }
+  return true;
+}
+
+bool readByteBy(uint64_t deadline, uint8_t* byte) {
+  if (!waitForClear(receiveEmpty, deadline)) return false;
+  *byte = portIn(mpuDataPort);
+  return true;
+}
+
+void resetThenCommand(uint8_t command) {
+  mpuFault = mpuOk;
+  portOut(mpuStatusPort, resetCommand);
+  if (!(status() & receiveEmpty)) portIn(mpuDataPort);
+  mpuCommand(command);
+}
+
+}  // namespace
+
+uint8_t mpuReadByte() {
+  uint8_t byte = 0;
+  if (mpuFault == mpuOk && !readByteBy(deadlineIn(mpuReplyMs), &byte)) fail(mpuNoReply);
+  return byte;
+}
+
+void mpuWriteByte(uint8_t byte) {
+  if (mpuFault != mpuOk) return;
+  uint64_t deadline = deadlineIn(acknowledgeBound());
+  for (;;) {
+    uint8_t now = status();
+    if (!(now & receiveEmpty)) {
+      portIn(mpuDataPort);  // we do not listen while we send
+    } else if (!(now & transmitBusy)) {
+      portOut(mpuDataPort, byte);
+      return;
+    } else {
+      idleWait(pollMs);
+    }
+    if (monotonicMs() >= deadline) {
+      fail(mpuNoInterface);
+      return;
+    }
+  }
+}
+
+void mpuCommand(uint8_t command) {
+  if (mpuFault != mpuOk) return;
+  uint64_t deadline = deadlineIn(acknowledgeBound());
+  if (command != resetCommand && !waitForClear(transmitBusy, deadline)) {
+    fail(mpuNoInterface);
+    return;
+  }
+  portOut(mpuStatusPort, command);
+  uint8_t byte = 0;
+  do {
+    if (!readByteBy(deadline, &byte) || (byte != acknowledge && monotonicMs() >= deadline)) {
+      fail(mpuNoInterface);
+      return;
+    }
+  } while (byte != acknowledge);
+  interfaceSilent = false;
+}
+
+void mpuEnterUart() { resetThenCommand(uartCommand); }
+void mpuShutdown() { resetThenCommand(thruCommand); }
+
+int mpuReceiveSysEx(uint8_t* buffer, int capacity) {
+  int count = 0;
+  if (mpuFault != mpuOk || capacity <= 0) return 0;
+  uint64_t deadline = deadlineIn(mpuReplyMs);
+  for (;;) {
+    uint8_t byte = 0;
+    if (!readByteBy(deadline, &byte) || monotonicMs() >= deadline) {
+      fail(mpuNoReply);
+      return count;
+    }
+    if (byte == acknowledge) continue;  // active sensing
+    if (count == capacity) {
+      for (int i = 1; i < capacity; ++i) buffer[i - 1] = buffer[i];
+      --count;
+    }
+    buffer[count++] = byte;
+    if (byte == endOfExclusive) return count;
+  }
+}

@@ -1,12 +1,25 @@
 #pragma once
 // The MPU-401 MIDI interface in UART mode, reached through its two ports.
+// Every wait has a bound; what a message ran into is kept in mpuFault until
+// the next mpuEnterUart, and once a bound has been hit the routines of that
+// message return at once, so nothing behind the interface can hold the
+// program.
 #include <cstdint>
+
+enum MpuFault { mpuOk, mpuNoInterface, mpuNoReply };
+extern MpuFault mpuFault;
+
+// The bounds, in milliseconds: the busy bit and a command's acknowledge,
+// the same after an interface that did not answer (so a missing one costs
+// little on every later message), and a whole reply.
+enum : unsigned { mpuAcknowledgeMs = 500, mpuSilentAcknowledgeMs = 20, mpuReplyMs = 1200 };
 
 uint8_t mpuReadByte();
 void mpuWriteByte(uint8_t byte);
 void mpuCommand(uint8_t command);
 void mpuEnterUart();
 void mpuShutdown();
-// Stores received bytes (active sensing dropped) until an F7 is stored or
-// capacity bytes are held; returns how many were stored.
+// Stores received bytes, active sensing (FE) dropped, until an F7 is stored;
+// when more than capacity bytes come, the oldest are dropped, so the buffer
+// always ends with the last ones received. Returns how many are held.
 int mpuReceiveSysEx(uint8_t* buffer, int capacity);

@@ -1,0 +1,57 @@
+#pragma once
+// A D-10 as far as the editor reaches it: device 10h, model 16h, the tone
+// temporary area of part 1 at 04 00 00 (246 bytes). It answers a request
+// (RQ1) for any range of the area with data sets (DT1) of at most 256 data
+// bytes, stores a data set with a correct checksum and ignores one with a
+// wrong checksum, and records the notes it is sent. It keeps MIDI wire time
+// on the link clock (microseconds) and answers after a short latency.
+#include <cstdint>
+#include <deque>
+#include <vector>
+
+enum { toneAreaSize = 246 };
+
+struct ReceivedNote {
+  uint8_t status;  // 8n or 9n
+  uint8_t key;
+  uint8_t velocity;
+};
+
+class SimulatedD10 {
+ public:
+  enum Mode { quiet, noisy };  // noisy: active sensing every 300 ms and note messages before each reply
+  static constexpr uint64_t replyLatencyUs = 5000;
+
+  explicit SimulatedD10(Mode mode = quiet);
+  void loadTone(const uint8_t* data);  // toneAreaSize bytes
+  const uint8_t* tone() const { return toneArea; }
+  const std::vector<ReceivedNote>& notes() const { return receivedNotes; }
+  int dataSetsApplied() const { return appliedCount; }
+  int dataSetsRejected() const { return rejectedCount; }
+
+  void receive(uint8_t byte, uint64_t atUs);      // a byte that has arrived at its MIDI IN
+  bool transmit(uint64_t nowUs, uint8_t* byte);   // the next byte its MIDI OUT has sent by nowUs
+
+ private:
+  struct Timed {
+    uint8_t byte;
+    uint64_t dueUs;  // when it has arrived at the other end
+  };
+  Mode mode;
+  uint8_t toneArea[toneAreaSize];
+  std::vector<ReceivedNote> receivedNotes;
+  int appliedCount = 0;
+  int rejectedCount = 0;
+  std::vector<uint8_t> message;  // the message coming in
+  uint8_t runningStatus = 0;
+  std::deque<Timed> output;
+  uint64_t outputFreeUs = 0;     // when the last byte queued has left the wire
+  uint64_t nextSensingUs = 0;
+
+  void handleMessage(uint64_t atUs);
+  void handleSysEx(uint64_t atUs);
+  void queueBytes(const std::vector<uint8_t>& bytes, uint64_t fromUs);
+};
+
+// The tone the simulated instrument holds when it starts.
+extern const uint8_t simulatedStartTone[toneAreaSize];

@@ -1,0 +1,22 @@
+#pragma once
+// What stands behind the emulated MPU-401: the MIDI cable's two ends as the
+// interface sees them. Times are the link clock in microseconds (the host's
+// clock, virtual under the headless host).
+#include <cstdint>
+#include <memory>
+#include <string>
+
+class MidiBackend {
+ public:
+  virtual ~MidiBackend() = default;
+  // A byte written to MIDI OUT; it has left the wire at atUs.
+  virtual void send(uint8_t byte, uint64_t atUs) = 0;
+  // The next byte that has arrived at MIDI IN by nowUs, if there is one.
+  virtual bool receive(uint64_t nowUs, uint8_t* byte) = 0;
+};
+
+uint64_t linkClockUs();
+
+// The host backends; nullptr with a one-line reason when they cannot open.
+std::unique_ptr<MidiBackend> openRtMidiBackend(const std::string& port, std::string* error);
+std::unique_ptr<MidiBackend> openRawMidiBackend(const std::string& path, std::string* error);

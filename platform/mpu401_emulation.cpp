@@ -1,0 +1,97 @@
+#include "platform/mpu401_emulation.h"
+
+#include <deque>
+
+#include "platform/io_ports.h"
+#include "platform/midi_log.h"
+#include "platform/port_device.h"
+#include "platform/timing.h"
+
+uint64_t linkClockUs() { return monotonicMs() * 1000; }
+
+namespace {
+
+enum : uint8_t { receiveEmpty = 0x80, transmitBusy = 0x40, resetCommand = 0xFF, uartCommand = 0x3F, acknowledge = 0xFE };
+// The clock counts whole milliseconds, so the transmitter may run up to one
+// millisecond ahead of the wire and stay right on average.
+constexpr uint64_t transmitSlackUs = 1000;
+constexpr std::size_t maxAcknowledges = 4;  // acknowledges nobody reads do not pile up
+
+// The interface in UART mode: commands answered with FE, data bytes passed
+// straight to the backend and from it, the transmitter paced to the wire.
+class EmulatedMpu : public PortDevice {
+ public:
+  std::unique_ptr<MidiBackend> backend;
+
+  void attach(std::unique_ptr<MidiBackend> newBackend) {
+    backend = std::move(newBackend);
+    uart = dataWaiting = false;
+    acknowledges.clear();
+    wireFreeUs = pauseUntilUs = 0;
+  }
+
+  uint8_t in(uint16_t port) override {
+    if (!backend) return 0xFF;
+    fillDataRegister();
+    if (port == mpuStatusPort) return (dataWaiting ? 0 : receiveEmpty) | (busy() ? transmitBusy : 0);
+    if (!dataWaiting) return 0xFF;
+    dataWaiting = false;
+    return dataRegister;
+  }
+
+  void out(uint16_t port, uint8_t value) override {
+    if (!backend) return;
+    if (port == mpuStatusPort) {
+      logMidiCommand(value);
+      if (value == resetCommand) uart = false;
+      if (value == uartCommand) uart = true;
+      dataWaiting = false;  // a command's acknowledge takes the data port
+      if (acknowledges.size() < maxAcknowledges) acknowledges.push_back(acknowledge);
+      return;
+    }
+    if (!uart) return;
+    logMidiOut(value);
+    uint64_t now = linkClockUs();
+    if (wireFreeUs < now) wireFreeUs = now;
+    wireFreeUs += wireByteUs;
+    backend->send(value, wireFreeUs);
+    if (value == 0xF7) pauseUntilUs = wireFreeUs + sysExPauseUs;
+  }
+
+ private:
+  bool uart = false;
+  bool dataWaiting = false;
+  uint8_t dataRegister = 0;
+  std::deque<uint8_t> acknowledges;
+  uint64_t wireFreeUs = 0;    // when the last byte written has left the wire
+  uint64_t pauseUntilUs = 0;  // the end of the pause after a system-exclusive message
+
+  bool busy() const {
+    uint64_t now = linkClockUs();
+    return wireFreeUs > now + transmitSlackUs || pauseUntilUs > now;
+  }
+
+  void fillDataRegister() {
+    if (dataWaiting) return;
+    if (!acknowledges.empty()) {
+      dataRegister = acknowledges.front();
+      acknowledges.pop_front();
+      dataWaiting = true;
+    } else if (uart && backend->receive(linkClockUs(), &dataRegister)) {
+      logMidiIn(dataRegister);
+      dataWaiting = true;
+    }
+  }
+};
+
+EmulatedMpu emulatedMpu;
+PortDevice* portDevice = &emulatedMpu;
+
+}  // namespace
+
+void attachMpuBackend(std::unique_ptr<MidiBackend> backend) { emulatedMpu.attach(std::move(backend)); }
+
+void replacePortDevice(PortDevice* device) { portDevice = device ? device : &emulatedMpu; }
+
+uint8_t portIn(uint16_t port) { return portDevice->in(port); }
+void portOut(uint16_t port, uint8_t value) { portDevice->out(port, value); }

@@ -1,0 +1,11 @@
+#pragma once
+// Short notices on screen: a box in graphics mode, the bottom line in text
+// mode; each stays for a while and then what was there comes back.
+
+// Draws a black box with a white outline, w x h pixels centred on the whole
+// screen, with text at (x0 + 8, y0 + 8) in the text style in force; keeps it
+// for ms milliseconds and puts the screen back. Nothing happens when the
+// memory for the saved rectangle cannot be had.
+void showCentredBox(const char* text, int width, int height, unsigned ms);
+// A problem with the instrument link, for 1.5 seconds, in graphics or text mode.
+void showLinkMessage(const char* text);

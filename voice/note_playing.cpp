@@ -1,0 +1,45 @@
+#include "platform/keyboard.h"
+#include "platform/timing.h"
+#include "voice/instrument_exchange.h"
+#include "voice/mpu401.h"
+
+bool testNoteSounding = false;
+
+namespace {
+
+enum { noteOn = 0x90, testKey = 0x3C, velocity = 0x40, lowestRunKey = 0x24, highestRunKey = 0x60 };
+constexpr unsigned runNoteMs = 125;
+
+// Note On on channel 1; velocity 0 ends the note.
+void sendNote(int key, int noteVelocity) {
+  midiOut[0] = noteOn;
+  midiOut[1] = static_cast<uint8_t>(key);
+  midiOut[2] = static_cast<uint8_t>(noteVelocity);
+  mpuEnterUart();
+  for (int i = 0; i < 3; ++i) mpuWriteByte(midiOut[i]);
+}
+
+}  // namespace
+
+void toggleTestNote() {
+  testNoteSounding = !testNoteSounding;
+  sendNote(testKey, testNoteSounding ? velocity : 0);
+}
+
+void playNote(int key) {
+  sendNote(key, velocity);
+  delayMs(runNoteMs);
+  sendNote(key, 0);
+}
+
+void playNoteRun(bool rising) {
+  for (int n = 0; n <= highestRunKey - lowestRunKey; ++n) {
+    if (keyWaiting()) break;
+    playNote(rising ? lowestRunKey + n : highestRunKey - n);
+  }
+  // The key that stopped the run, both bytes of an extended one, does nothing else.
+  if (keyWaiting()) {
+    readKeyCode();
+    if (keyWaiting()) readKeyCode();
+  }
+}

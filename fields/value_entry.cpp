@@ -1,16 +1,148 @@
 #include "fields/value_entry.h"
+
 #include "editor/editor_state.h"
+#include "platform/graphics.h"
+#include "platform/keyboard.h"
+#include "platform/timing.h"
 #include "voice/voice_image.h"
+
+namespace {
+
+enum { enterKey = 13, backspaceKey = 8, lineLength = 10 };
+enum { fullLineToneHz = 220, fullLineToneMs = 20 };
+
+uint8_t& partialValueByte(PartialField field) { return partialByte(workingVoice, currentPartial, fieldOffset[field]); }
+
+// The bit of the partial switch byte that a switch field owns.
+int switchBit(CommonField field) {
+  switch (field) {
+    case 3: return 1;
+    case 4: return 2;
+    case 5: return 4;
+    default: return 8;
+  }
+}
+
+// The stored value a text gives for a kind: the shown form with its bias
+// added back, or something outside 0..kindMaximum.
+int candidateValue(const char* text, FieldKind kind) {
+  switch (kind) {
+    case 2: return parseBiasPoint(text);
+    case 3: return parseNumber(text) + 12;
+    case 6: return parseNumber(text) + 7;
+    case 7: return parseNumber(text) + 50;
+    case 9: return parseNumber(text) - 1;
+    case 11: return parseKey(text);
+    default: return parseNumber(text);  // numbers and stored indices
+  }
+}
+
+void beep() {
+  speakerTone(fullLineToneHz);
+  delayMs(fullLineToneMs);
+  speakerOff();
+}
+
+}  // namespace
+
 void stepValueUp(PartialField field, int* value) {
-  uint8_t& byte = partialByte(workingVoice, currentPartial, fieldOffset[field]);
-  byte = byte + 1 > kindMaximum[fieldKind[field]] ? 0 : byte + 1;
-  *value = byte;
+  uint8_t& byte = partialValueByte(field);
+  int next = byte + 1;
+  if (next > kindMaximum[fieldKind[field]]) next = 0;
+  byte = uint8_t(next);
+  *value = next;
 }
+
 void stepValueDown(PartialField field, int* value) {
-  uint8_t& byte = partialByte(workingVoice, currentPartial, fieldOffset[field]);
-  byte = byte == 0 ? kindMaximum[fieldKind[field]] : byte - 1;
-  *value = byte;
+  uint8_t& byte = partialValueByte(field);
+  int next = byte == 0 ? kindMaximum[fieldKind[field]] : byte - 1;
+  byte = uint8_t(next);
+  *value = next;
 }
-int readTypedLine(char*) { return -1; }
-int applyPartialText(const char*, PartialField, int*) { return 0; }
-int applyCommonText(const char*, CommonField, int*) { return 0; }
+
+// Every code but Backspace and Enter is stored and echoed; the two codes of
+// an extended key count as two characters (its zero echoes as nothing).
+int readTypedLine(char* text) {
+  int n = 0;
+  while (n <= lineLength && (n == 0 || text[n - 1] != enterKey)) {
+    int code = readKeyCode();
+    if (code == backspaceKey) {
+      if (n == 0) continue;
+      grMoveRel(-grTextWidth(" "), 0);
+      int x = grGetX(), y = grGetY();
+      grSetFillStyle(solidFill, 0);
+      grBar(x, y, x + 7, y + 7);
+      grSetFillStyle(solidFill, 15);
+      grMoveTo(x, y);
+      --n;
+      text[n] = ' ';
+      if (n == 0) return -1;
+    } else if (n == lineLength) {
+      if (code == enterKey) {
+        text[n++] = char(enterKey);
+      } else {
+        beep();
+      }
+    } else {
+      text[n++] = char(code);
+      if (code != enterKey) {
+        const char echo[2] = {char(code), 0};
+        grOutText(echo);
+      }
+    }
+  }
+  if (text[n - 1] == enterKey) text[n - 1] = ' ';
+  for (; n < lineLength; ++n) text[n] = ' ';
+  text[lineLength] = 0;
+  return enterKey;
+}
+
+// The text is parsed by the kind of the field it is stored in, which the
+// key loop always passes as the selected field.
+int applyPartialText(const char* text, PartialField field, int* value) {
+  FieldKind kind = fieldKind[field];
+  if (kind < 0 || kind >= fieldKindCount) return 0;
+  int stored = candidateValue(text, kind);
+  if (stored < 0 || stored > kindMaximum[kind]) return 0;
+  partialValueByte(field) = uint8_t(stored);
+  *value = stored;
+  return 1;
+}
+
+int applyCommonText(const char* text, CommonField field, int* value) {
+  uint8_t& byte = commonByte(workingVoice, commonFieldOffset[field]);
+  switch (commonFieldKind[field]) {
+    case nameKind: {
+      // Ten characters, blanks included; a shorter text is padded with blanks.
+      int i = 0;
+      for (; i < nameLength && text[i] != 0; ++i) commonByte(workingVoice, i) = uint8_t(text[i]);
+      for (; i < nameLength; ++i) commonByte(workingVoice, i) = ' ';
+      return 1;
+    }
+    case structureKind: {
+      int structure = parseNumber(text) - 1;
+      if (structure < 0 || structure > 12) return 0;
+      byte = uint8_t(structure);
+      *value = structure;
+      return 1;
+    }
+    case partialSwitchKind: {
+      int on = parseNumber(text);
+      if (on < 0 || on > 1) return 0;
+      // Clearing keeps only the other three switch bits.
+      int bit = switchBit(field);
+      byte = on ? uint8_t(byte | bit) : uint8_t(byte & (15 - bit));
+      *value = on;
+      return 1;
+    }
+    case envelopeModeKind: {
+      int mode = parseNumber(text);
+      if (mode < 0 || mode > 1) return 0;
+      byte = uint8_t(mode);
+      *value = mode;
+      return 1;
+    }
+    default:
+      return 0;
+  }
+}

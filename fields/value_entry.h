@@ -4,16 +4,19 @@
 #include "fields/field_tables.h"
 
 enum { typedTextSize = 11 };  // ten characters and the terminator
+enum { notANumber = -200 };   // outside every accepted range, whatever bias a kind adds
 
-void stepValueUp(PartialField field, int* value);
-void stepValueDown(PartialField field, int* value);
+void stepValueUp(PartialField field, int* value);    // of currentPartial, wrapping to 0
+void stepValueDown(PartialField field, int* value);  // wrapping to the kind's maximum
 // Reads up to ten characters, echoing at the graphics position. Returns -1
-// when the entry was cancelled, otherwise the key that ended it (Enter).
+// when the entry was cancelled, otherwise the key that ended it (Enter);
+// then text holds ten characters, blank-padded, and a terminator.
 int readTypedLine(char* text);
-int applyPartialText(const char* text, PartialField field, int* value);  // 1 accepted, 0 rejected
-int applyCommonText(const char* text, CommonField field, int* value);    // 1 accepted, 0 rejected
+// Parse text by the field's kind and store it in workingVoice if it lies in
+// the field's range: 1 accepted (value = the stored byte), 0 rejected and
+// nothing changed.
+int applyPartialText(const char* text, PartialField field, int* value);
+int applyCommonText(const char* text, CommonField field, int* value);  // the name sets no value
 int parseNumber(const char* text);     // the number, or notANumber
-int parseKey(const char* text);        // 0..96, or -1
+int parseKey(const char* text);        // 0..96 (0 = C1), or -1
 int parseBiasPoint(const char* text);  // 0..127, or -1
-
-enum { notANumber = -200 };

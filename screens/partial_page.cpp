@@ -1,34 +1,154 @@
 #include "screens/partial_page.h"
+
 #include <cstdio>
+
 #include "editor/editor_state.h"
 #include "fields/value_format.h"
 #include "platform/graphics.h"
-// Placeholder page: the partial number and the selected field.
+#include "screens/envelope_panels.h"
+#include "screens/partial_page_layout.h"
+#include "screens/world_drawing.h"
+#include "voice/voice_image.h"
+
+namespace {
+
+enum { white = 15, black = 0 };
+enum { promptLeft = 4, promptRight = 404 };
+enum { pulseWidthField = 51, pulseVelocityField = 52, finePitchField = 55 };
+
+const char helpLine[] = "F1-F4=Parts 1-4 F5=Com Copy/Get/Init/Mem/Print/Random/Load/Save/Exit [ESC]=Main";
+
+// On the first drawing three fields are written as plain unaligned numbers;
+// every later redraw uses the three-column form.
+void firstValueText(char* buffer, PartialField field) {
+  int value = partialByte(workingVoice, currentPartial, fieldOffset[field]);
+  switch (field) {
+    case pulseWidthField: std::snprintf(buffer, valueTextSize, "%d", value); break;
+    case pulseVelocityField: std::snprintf(buffer, valueTextSize, "%d", value - 7); break;
+    case finePitchField: std::snprintf(buffer, valueTextSize, "%d", value - 50); break;
+    default: partialValueText(buffer, field); break;
+  }
+}
+
+void drawRows(const TextRow* rows, int count) {
+  for (int r = 0; r < count; ++r) {
+    worldMoveTo(rows[r].x, rows[r].y);
+    for (const RowItem& item : rows[r].items) {
+      if (item.text) {
+        grOutText(item.text);
+      } else if (item.field != noField) {
+        fieldPosition[item.field] = {int16_t(grGetX()), int16_t(grGetY())};
+        char text[valueTextSize];
+        firstValueText(text, item.field);
+        grOutText(text);
+      }
+    }
+  }
+}
+
+int barWidth(FieldKind kind) {
+  switch (kind) {
+    case 2: case 5: case 12: case 13: return 32;  // four characters
+    case 9: return 248;                           // the number and the longest wave name
+    default: return 24;                           // three characters
+  }
+}
+
+}  // namespace
+
+int promptLineY() { return int(0.875 * (screenViewport.bottom - screenViewport.top)); }
+
 void drawPartialPage(int partial) {
   currentPartial = partial;
   grClearDevice();
-  char text[16];
-  std::snprintf(text, sizeof text, "P%d", partial + 1);
-  grMoveTo(8, 8);
-  grOutText(text);
-  for (int f = 0; f < partialFieldCount; ++f) fieldPosition[f] = {200, 40};
+  grSetViewport(screenViewport.left, screenViewport.top, screenViewport.right, screenViewport.bottom, true);
+  grSetColor(white);
+  grSetLineStyle(solidLine, normalWidth);
+  grSetTextStyle(defaultFont, horizontalText, 1);
+
+  // A frame and four bands of equal height: TVA, TVF, pitch, wave.
+  setWorldWindow(0, 0, 100, 100);
+  worldRectangle(0, 0, 100, 100);
+  worldLine(0, 25, 100, 25);
+  worldLine(0, 50, 100, 50);
+  worldLine(0, 75, 100, 75);
+  worldMoveTo(95, 98);
+  char label[8];
+  std::snprintf(label, sizeof label, "P%d", partial + 1);
+  grOutText(label);
+
+  drawTvaEnvelope(partial);
+  setWorldWindow(-410, -555, 600, 105);
+  drawRows(tvaRows, tvaRowCount);
+  drawTvfEnvelope(partial);
+  setWorldWindow(-410, -390, 600, 270);
+  drawRows(tvfRows, tvfRowCount);
+  drawPitchEnvelope(partial);  // its window serves the pitch rows
+  drawRows(pitchRows, pitchRowCount);
+  drawWavePanel(partial);
 }
-void drawWavePanel(int) {}
+
+void drawWavePanel(int) {
+  setWorldWindow(0, 0, 600, 400);
+  drawRows(waveRows, waveRowCount);
+  worldLine(0, 25, 600, 25);
+  drawPartialSwitchStrip();
+  // Text does not scale: on 200 lines it moves up to stay inside the band.
+  worldMoveTo(5, lowResolution ? 20 : 16);
+  grOutText(helpLine);
+}
+
+void drawPartialSwitchStrip() {
+  setWorldWindow(0, 0, 600, 400);
+  grSetFillStyle(solidFill, black);
+  worldBar(400, 25, 600, 50);
+  worldRectangle(400, 25, 600, 50);
+  worldLine(450, 25, 450, 50);
+  worldLine(500, 25, 500, 50);
+  worldLine(550, 25, 550, 50);
+  int switches = commonByte(workingVoice, partialSwitchOffset);
+  for (int p = 0; p < partialCount; ++p) {
+    worldMoveTo(410 + 50 * p, lowResolution ? 44 : 40);
+    grOutText(switchWord(switches & (1 << p)));
+  }
+}
+
 void drawPartialValue(PartialField field) {
+  grMoveTo(fieldPosition[field].x, fieldPosition[field].y);
   char text[valueTextSize];
   partialValueText(text, field);
-  grMoveTo(fieldPosition[field].x, fieldPosition[field].y);
   grOutText(text);
 }
-void highlightPartialField(PartialField field) {
-  grSetFillStyle(solidFill, 0);
-  grBar(0, 40, 639, 48);
-  grSetColor(15);
-  grMoveTo(8, 40);
-  grOutText(fieldLabel[field]);
-  drawPartialValue(field);
-  promptPosition = {8, 60};
+
+// From one row above the text to its last row.
+void fillValueBar(FieldKind kind) {
+  if (kind < 0 || kind >= fieldKindCount) return;
+  int x = grGetX(), y = grGetY();
+  grBar(x, y - 1, x + barWidth(kind), y + 7);
 }
-void unhighlightPartialField(PartialField) {}
-void fillValueBar(FieldKind) {}
-void drawPartialSwitchStrip() {}
+
+void highlightPartialField(PartialField field) {
+  grMoveTo(fieldPosition[field].x, fieldPosition[field].y);
+  grSetFillStyle(solidFill, white);
+  fillValueBar(fieldKind[field]);
+  grSetColor(black);
+  drawPartialValue(field);
+
+  // The prompt line: erase the previous prompt, write this field's label,
+  // and remember where typed entry echoes.
+  int y = promptLineY();
+  grSetFillStyle(solidFill, black);
+  grBar(promptLeft, y, promptRight, y + 8);
+  grMoveTo(promptLeft, y);
+  grSetColor(white);
+  grOutText(fieldLabel[field]);
+  promptPosition = {int16_t(grGetX()), int16_t(grGetY())};
+}
+
+void unhighlightPartialField(PartialField field) {
+  grMoveTo(fieldPosition[field].x, fieldPosition[field].y);
+  grSetFillStyle(solidFill, black);
+  fillValueBar(fieldKind[field]);
+  grSetColor(white);
+  drawPartialValue(field);
+}

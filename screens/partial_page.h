@@ -3,10 +3,11 @@
 // graphs, the partial switch strip, the help line and the prompt line.
 #include "fields/field_tables.h"
 
-void drawPartialPage(int partial);  // sets currentPartial, records fieldPosition
-void drawWavePanel(int partial);
-void drawPartialValue(PartialField field);
+void drawPartialPage(int partial);  // sets currentPartial, records fieldPosition; highlights nothing
+void drawWavePanel(int partial);    // wave rows, switch strip and help line
+void drawPartialValue(PartialField field);  // at its recorded position, current colour, erases nothing
 void highlightPartialField(PartialField field);  // also shows its prompt, records promptPosition
 void unhighlightPartialField(PartialField field);
-void fillValueBar(FieldKind kind);
+void fillValueBar(FieldKind kind);  // behind a value starting at the current position
 void drawPartialSwitchStrip();
+int promptLineY();  // pixel row of the prompt line

@@ -1,24 +1,58 @@
 #include "screens/world_drawing.h"
+
 WorldWindow worldWindow;
 ViewportSettings windowViewport;
 ViewportSettings screenViewport;
+
 void setWorldWindow(double x0, double y0, double x1, double y1) {
   worldWindow = {float(x0), float(y0), float(x1), float(y1)};
   grGetViewport(&windowViewport);
 }
+
+// The fractions are held as floats; the products with the pixel spans are
+// exact in double precision, so the truncation sees the true value. The
+// row is subtracted from the bottom before truncating.
 void worldToPixel(double x, double y, int* px, int* py) {
-  float fx = float((float(x) - double(worldWindow.x0)) / (double(worldWindow.x1) - worldWindow.x0));
-  float fy = float((float(y) - double(worldWindow.y0)) / (double(worldWindow.y1) - worldWindow.y0));
-  int w = windowViewport.right - windowViewport.left, h = windowViewport.bottom - windowViewport.top;
-  *px = int(w * double(fx));
-  *py = int(h - h * double(fy));
+  const WorldWindow& w = worldWindow;
+  float fx = float((double(float(x)) - w.x0) / (double(w.x1) - w.x0));
+  float fy = float((double(float(y)) - w.y0) / (double(w.y1) - w.y0));
+  int width = windowViewport.right - windowViewport.left;
+  int height = windowViewport.bottom - windowViewport.top;
+  *px = int(width * double(fx));
+  *py = int(height - height * double(fy));
 }
-void worldMoveTo(double x, double y) { int px, py; worldToPixel(x, y, &px, &py); grMoveTo(px, py); }
-void worldLineTo(double x, double y) { int px, py; worldToPixel(x, y, &px, &py); grLineTo(px, py); }
-void worldLine(double x0, double y0, double x1, double y1) { worldMoveTo(x0, y0); worldLineTo(x1, y1); }
+
+void worldMoveTo(double x, double y) {
+  int px, py;
+  worldToPixel(x, y, &px, &py);
+  grMoveTo(px, py);
+}
+
+void worldLineTo(double x, double y) {
+  int px, py;
+  worldToPixel(x, y, &px, &py);
+  grLineTo(px, py);
+}
+
+void worldLine(double x0, double y0, double x1, double y1) {
+  worldMoveTo(x0, y0);
+  worldLineTo(x1, y1);
+}
+
+// One stroke, ending back at the first corner.
 void worldRectangle(double x0, double y0, double x1, double y1) {
-  worldMoveTo(x0, y0); worldLineTo(x1, y0); worldLineTo(x1, y1); worldLineTo(x0, y1); worldLineTo(x0, y0);
+  worldMoveTo(x0, y0);
+  worldLineTo(x1, y0);
+  worldLineTo(x1, y1);
+  worldLineTo(x0, y1);
+  worldLineTo(x0, y0);
 }
+
+// The bar primitive takes its corners in either order, so a lower-left
+// first corner (a top edge below the bottom edge) fills the same pixels.
 void worldBar(double x0, double y0, double x1, double y1) {
-  int l, t, r, b; worldToPixel(x0, y0, &l, &t); worldToPixel(x1, y1, &r, &b); grBar(l, t, r, b);
+  int left, top, right, bottom;
+  worldToPixel(x0, y0, &left, &top);
+  worldToPixel(x1, y1, &right, &bottom);
+  grBar(left, top, right, bottom);
 }

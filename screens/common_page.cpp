@@ -1,19 +1,121 @@
 #include "screens/common_page.h"
+
+#include <cstdio>
+
 #include "platform/graphics.h"
-// Placeholder page.
+#include "screens/overview_page.h"
+#include "screens/screen_layout.h"
+#include "screens/structure_diagrams.h"
+#include "screens/world_drawing.h"
+#include "voice/voice_image.h"
+
+namespace {
+
+// Bar widths in characters by common field kind: the longest text each can show.
+const int commonHighlightWidth[4] = {10, 2, 3, 10};
+
+// Labels of the page (not the prompts), all 13 characters, and the world y of each row.
+const struct {
+  const char* label;
+  double y;
+} commonRows[commonFieldCount] = {
+    {"Timbre Name: ", 85}, {"Structure 1: ", 77}, {"Structure 2: ", 69}, {"Partial   1: ", 61},
+    {"Partial   2: ", 53}, {"Partial   3: ", 45}, {"Partial   4: ", 37}, {"Env Mode   : ", 29},
+};
+
+void setFullScreenViewport() {
+  grSetViewport(screenViewport.left, screenViewport.top, screenViewport.right, screenViewport.bottom, true);
+}
+
+}  // namespace
+
 void drawCommonPage() {
   grClearDevice();
+  setFullScreenViewport();
   grSetColor(15);
-  grMoveTo(8, 8);
-  grOutText("Common");
+  grSetLineStyle(solidLine, normalWidth);
+  setWorldWindow(0, 0, 100, 100);
+  worldRectangle(0, 0, 55, 100);
+  worldRectangle(55, 0, 100, 100);
+
+  grSetTextStyle(defaultFont, horizontalText, 2);
+  worldMoveTo(5, 98);
+  grOutText("Common Parameters");
+  worldLine(0, 89, 55, 89);
+  grSetTextStyle(defaultFont, horizontalText, 1);
+
+  for (CommonField field = 0; field < commonFieldCount; ++field) {
+    worldMoveTo(10, commonRows[field].y);
+    grOutText(commonRows[field].label);
+    if (field == 0) commonValueX = int16_t(grGetX());
+    commonFieldY[field] = int16_t(grGetY());
+    drawCommonValue(field);
+  }
+
+  for (int number = 1; number <= structureCount; ++number) drawStructureThumbnail(number);
+  setFullScreenViewport();  // the highlights work in full-screen pixels
 }
+
+void drawStructureThumbnail(int structureNumber) {
+  int width = screenWidthPart(0.15), height = screenHeightPart(0.2);
+  double column = structureNumber <= 5 ? 0.55 : structureNumber <= 10 ? 0.7 : 0.85;
+  int x = screenWidthPart(column);
+  int y = (structureNumber - 1) % 5 * (screenViewport.bottom - screenViewport.top) / 5;
+  grSetViewport(x, y, x + width, y + height, true);
+  setWorldWindow(0, 0, 100, 100);
+  worldRectangle(0, 0, 100, 100);
+  drawStructureDiagram(structureNumber);
+}
+
+void fillCommonHighlight(CommonFieldKind kind) {
+  int x = grGetX(), y = grGetY();
+  grBar(x, y - 1, x + 8 * commonHighlightWidth[kind], y + 8);
+}
+
+void drawCommonValue(CommonField field) {
+  char text[16];
+  grMoveTo(commonValueX, commonFieldY[field]);
+  switch (commonFieldKind[field]) {
+    case nameKind:
+      std::snprintf(text, sizeof text, "%.10s", reinterpret_cast<const char*>(&commonByte(workingVoice, 0)));
+      grOutText(text);
+      break;
+    case structureKind:
+      std::snprintf(text, sizeof text, "%d",
+                    commonByte(workingVoice, field == 1 ? structure12Offset : structure34Offset) + 1);
+      grOutText(text);
+      break;
+    case partialSwitchKind:
+      drawPartialSwitch(field - 3);
+      break;
+    case envelopeModeKind:
+      grOutText(commonByte(workingVoice, envelopeModeOffset) != 0 ? "No Sustain" : "Normal");
+      break;
+  }
+}
+
 void highlightCommonField(CommonField field) {
+  grMoveTo(commonValueX, commonFieldY[field]);
+  grSetFillStyle(solidFill, 15);
+  fillCommonHighlight(commonFieldKind[field]);
+  grSetColor(0);
+  drawCommonValue(field);
+
+  // Clear 33 characters of the prompt line, then show this field's prompt.
+  setWorldWindow(0, 0, 100, 100);
+  worldMoveTo(5, 12.5);
   grSetFillStyle(solidFill, 0);
-  grBar(0, 40, 639, 48);
-  grMoveTo(8, 40);
+  int x = grGetX(), y = grGetY();
+  grBar(x, y, x + 264, y + 8);
+  worldMoveTo(5, 12.5);
+  grSetColor(15);
   grOutText(commonFieldLabel[field]);
 }
-void unhighlightCommonField(CommonField) {}
-void drawCommonValue(CommonField) {}
-void fillCommonHighlight(CommonFieldKind) {}
-void drawStructureThumbnail(int) {}
+
+void unhighlightCommonField(CommonField field) {
+  grMoveTo(commonValueX, commonFieldY[field]);
+  grSetFillStyle(solidFill, 0);
+  fillCommonHighlight(commonFieldKind[field]);
+  grSetColor(15);
+  drawCommonValue(field);
+}

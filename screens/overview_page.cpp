@@ -1,21 +1,66 @@
 #include "screens/overview_page.h"
+
+#include "editor/editor_state.h"
+#include "fields/value_format.h"
 #include "platform/graphics.h"
-// Placeholder page.
+#include "screens/screen_layout.h"
+#include "screens/structure_diagrams.h"
+#include "screens/world_drawing.h"
+#include "voice/voice_image.h"
+
 void drawOverview() {
   grClearDevice();
-  grSetColor(15);
-  grMoveTo(8, 8);
-  grOutText("Overview");
+  grSetViewport(screenViewport.left, screenViewport.top, screenViewport.right, screenViewport.bottom, true);
+  drawOverviewHeader();
+  for (int partial = 0; partial < partialCount; ++partial) {
+    if (commonByte(workingVoice, partialSwitchOffset) & (1 << partial)) {
+      drawPartialSummary(partial);
+    } else {
+      drawPartialOffPanel(partial);
+    }
+  }
+  drawOverviewHelpLine();
 }
-void drawOverviewHeader() {}
-void drawPartialSummary(int) {}
-void drawPartialOffPanel(int) {}
-void drawPartialFrame(int) {}
-void drawWaveSummary(int) {}
-void drawOverviewHelpLine() {}
-bool isPcmPartial(int) { return false; }
-void drawPartialSwitch(int) {}
-void drawKeyboard() {}
-void drawOctaveBlackKeys(int) {}
-void drawTvaBiasGraph(int, int, int, int) {}
-void drawBiasSlope(int, int, int, int) {}
+
+void drawOverviewHeader() {
+  char name[nameLength + 1];
+  copyBytes(reinterpret_cast<uint8_t*>(name), &commonByte(workingVoice, 0), nameLength);
+  name[nameLength] = 0;
+
+  grSetViewport(screenViewport.left, screenViewport.top, screenViewport.right, screenHeightPart(0.2), true);
+  setWorldWindow(0, 0, 600, 50);
+  worldMoveTo(250, 49);
+  grSetTextStyle(gothicFont, horizontalText, 3);
+  grOutText(name);
+
+  grSetTextStyle(defaultFont, horizontalText, 1);
+  static const struct {
+    double x;
+    const char* label;
+  } switches[partialCount] = {{120, "Part1: "}, {200, "Part2: "}, {300, "Part3: "}, {380, "Part4: "}};
+  for (int partial = 0; partial < partialCount; ++partial) {
+    worldMoveTo(switches[partial].x, 15);
+    grOutText(switches[partial].label);
+    drawPartialSwitch(partial);
+  }
+  worldMoveTo(370, 40);
+  grOutText("Env Mode: ");
+  grOutText(commonByte(workingVoice, envelopeModeOffset) == 0 ? "Normal" : "No Sus");
+
+  drawStructurePanel(0, commonByte(workingVoice, structure12Offset) + 1);
+  drawStructurePanel(1, commonByte(workingVoice, structure34Offset) + 1);
+}
+
+void drawOverviewHelpLine() {
+  grSetViewport(screenViewport.left, screenHeightPart(0.95), screenViewport.right, screenViewport.bottom, true);
+  grSetColor(15);
+  grSetLineStyle(solidLine, normalWidth);
+  setWorldWindow(0, 0, 100, 100);
+  worldRectangle(0, 0, 100, 100);
+  worldMoveTo(5, lowResolution ? 78 : 70);  // the 8-pixel text needs more of a shallow frame
+  grOutText("F1-F4=Parts 1-4 F5=Com Copy/Get/Init/Memorize/Print/Random/Load/Save/Exit");
+}
+
+void drawPartialSwitch(int partial) {
+  grOutText(switchWord(commonByte(workingVoice, partialSwitchOffset) & (1 << partial)));
+}

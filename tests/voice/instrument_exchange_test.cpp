@@ -1,0 +1,240 @@
+#include "voice/instrument_exchange.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "editor/editor_state.h"
+#include "platform/console.h"
+#include "platform/graphics.h"
+#include "platform/keyboard.h"
+#include "tests/support/headless_fixture.h"
+#include "tests/support/recording_mpu.h"
+#include "voice/mpu401.h"
+#include "voice/voice_image.h"
+
+namespace {
+
+Bytes dataSet(int address, const Bytes& data, uint8_t device = 0x10) {
+  Bytes m = {0xF0, 0x41, device, 0x16, 0x12, 0x04, static_cast<uint8_t>(address >> 7), static_cast<uint8_t>(address & 0x7F)};
+  for (uint8_t byte : data) m.push_back(byte);
+  unsigned sum = 0;
+  for (std::size_t i = 5; i < m.size(); ++i) sum += m[i];
+  m.push_back((128 - sum % 128) % 128);
+  m.push_back(0xF7);
+  return m;
+}
+
+Bytes someVoiceData() {
+  Bytes data(voiceDataSize);
+  for (int i = 0; i < voiceDataSize; ++i) data[i] = static_cast<uint8_t>((i * 7 + 3) % 100);
+  return data;
+}
+
+Bytes image(const VoiceImage voice) { return Bytes(voice, voice + voiceImageSize); }
+
+std::string fileText(const std::string& path) {
+  std::ifstream file(path);
+  std::stringstream text;
+  text << file.rdbuf();
+  return text.str();
+}
+
+class ExchangeTest : public HeadlessTest {
+ protected:
+  void SetUp() override {
+    HeadlessTest::SetUp();
+    mpuEnterUart();
+    mpu.clear();
+    for (int i = 0; i < voiceImageSize; ++i) workingVoice[i] = static_cast<uint8_t>(i & 0x7F);
+    currentPartial = 0;
+    testNoteSounding = false;
+  }
+  RecordingMpu mpu;
+};
+
+TEST_F(ExchangeTest, GetSendsTheRequestAndTakesTheReplyAfterStrayBytes) {
+  Bytes reply = dataSet(0, someVoiceData(), 0x11);  // another device ID is still the D-10's answer
+  Bytes stray = {0x90, 0x30, 0x40, 0xFE, 0x80, 0x30, 0x00};
+  stray.insert(stray.end(), reply.begin(), reply.begin() + 100);
+  stray.insert(stray.end(), 0xFE);
+  stray.insert(stray.end(), reply.begin() + 100, reply.end());
+  mpu.replyAfterNextSysEx(stray);
+  requestVoice();
+  ASSERT_EQ(mpu.messages().size(), 1u);
+  EXPECT_EQ(mpu.messages()[0], (Bytes{0xF0, 0x41, 0x10, 0x16, 0x11, 0x04, 0x00, 0x00, 0x00, 0x01, 0x76, 0x05, 0xF7}));
+  EXPECT_EQ(mpu.commands(), (Bytes{0xFF, 0x3F}));
+  EXPECT_EQ(image(workingVoice), reply);
+  EXPECT_EQ(virtualMs(), 0u);  // no message box
+}
+
+// What the program shows during a failed Get, in text mode on the bottom line.
+struct FailedGet {
+  const char* name;
+  Bytes reply;
+  bool absent;
+  const char* message;
+};
+
+TEST_F(ExchangeTest, AFailedGetShowsWhyAndLeavesTheVoice) {
+  Bytes good = dataSet(0, someVoiceData());
+  Bytes badChecksum = good;
+  badChecksum[100] ^= 1;
+  Bytes otherModel = good;
+  otherModel[3] = 0x14;
+  otherModel[254] = good[254];
+  Bytes shortSet = dataSet(0, Bytes(20, 5));
+  Bytes statusInside = good;
+  statusInside[50] = 0xF8;  // a clock byte inside shifts the message out of the last 256
+  const FailedGet cases[] = {
+      {"no card", {}, true, "No MIDI interface"},
+      {"silent", {}, false, "No reply from the D-10"},
+      {"checksum", badChecksum, false, "Bad reply from the D-10"},
+      {"model", otherModel, false, "Bad reply from the D-10"},
+      {"short", shortSet, false, "Bad reply from the D-10"},
+      {"clock inside", statusInside, false, "Bad reply from the D-10"},
+  };
+  for (const FailedGet& c : cases) {
+    SCOPED_TRACE(c.name);
+    resetHeadless(::testing::TempDir());
+    conGotoXY(1, 25);
+    conPuts("bottom line");
+    conGotoXY(5, 3);
+    mpu.setAbsent(c.absent);
+    mpu.replyAfterNextSysEx(c.reply);
+    Bytes before = image(workingVoice);
+    typeScript("wait:1250 shot:during-get");  // within each message's 1.5 s
+    EXPECT_EQ(runHeadless([] {
+                requestVoice();
+                return 0;
+              }),
+              0);
+    EXPECT_LT(virtualMs(), 3000u);
+    EXPECT_EQ(image(workingVoice), before);
+    std::string during = fileText(::testing::TempDir() + "during-get.txt");
+    EXPECT_NE(during.find(c.message), std::string::npos) << during;
+    EXPECT_EQ(screenText()[24].substr(0, 12), "bottom line ");
+    int column = 0, row = 0;
+    conCursor(&column, &row);
+    EXPECT_EQ(column, 5);
+    EXPECT_EQ(row, 3);
+  }
+}
+
+TEST_F(ExchangeTest, AFailedGetInGraphicsShowsABoxAndPutsTheScreenBack) {
+  grInit(vgaDriver, vgaHiMode);
+  grSetColor(15);
+  grBar(250, 200, 400, 280);
+  GraphicsPicture picture = grPicture();
+  Bytes screen(picture.pixels, picture.pixels + picture.width * picture.height);
+  typeScript("wait:100 shot:box");
+  uint64_t start = virtualMs();
+  runHeadless([] {
+    requestVoice();
+    return 0;
+  });
+  EXPECT_EQ(virtualMs() - start, mpuReplyMs + 1500);
+  picture = grPicture();
+  EXPECT_EQ(Bytes(picture.pixels, picture.pixels + picture.width * picture.height), screen);
+  grClose();
+}
+
+TEST_F(ExchangeTest, ParameterGoesToTheToneAreaInSevenBitDigits) {
+  currentPartial = 2;
+  sendPartialParameter(60, 9);  // TVA level, partial offset 41: address 171
+  sendParameter(0, 0);
+  sendParameter(127, 245);
+  ASSERT_EQ(mpu.messages().size(), 3u);
+  EXPECT_EQ(mpu.messages()[0], (Bytes{0xF0, 0x41, 0x10, 0x16, 0x12, 0x04, 0x01, 0x2B, 60, 0x14, 0xF7}));
+  EXPECT_EQ(mpu.messages()[1], dataSet(0, {0}));
+  EXPECT_EQ(mpu.messages()[2], dataSet(245, {127}));
+  EXPECT_EQ(mpu.commands(), (Bytes{0xFF, 0x3F, 0xFF, 0x3F, 0xFF, 0x3F}));
+}
+
+TEST_F(ExchangeTest, CommonFieldsSendTheirBytesTheNameTenOfThem) {
+  sendCommonParameter(0);
+  ASSERT_EQ(mpu.messages().size(), 10u);
+  for (int i = 0; i < 10; ++i) EXPECT_EQ(mpu.messages()[i], dataSet(i, {workingVoice[8 + i]}));
+  mpu.clear();
+  sendCommonParameter(3);  // a partial switch: the on/off byte, address 12
+  ASSERT_EQ(mpu.messages().size(), 1u);
+  EXPECT_EQ(mpu.messages()[0], dataSet(12, {workingVoice[20]}));
+}
+
+TEST_F(ExchangeTest, VoiceIsOneDataSetWhateverTheImageHeaderHolds) {
+  workingVoice[0] = 0x12, workingVoice[3] = 0x55, workingVoice[254] = 0x77, workingVoice[255] = 0;
+  Bytes before = image(workingVoice);
+  sendVoice();
+  ASSERT_EQ(mpu.messages().size(), 1u);
+  EXPECT_EQ(mpu.messages()[0], dataSet(0, Bytes(workingVoice + 8, workingVoice + 254)));
+  EXPECT_EQ(image(workingVoice), before);
+}
+
+TEST_F(ExchangeTest, MemorizeSendsTheVoiceAndShowsItsBoxForASecond) {
+  grInit(vgaDriver, vgaHiMode);
+  GraphicsPicture picture = grPicture();
+  Bytes screen(picture.pixels, picture.pixels + picture.width * picture.height);
+  typeScript("wait:500 shot:memorizing");
+  runHeadless([] {
+    memorize();
+    return 0;
+  });
+  ASSERT_EQ(mpu.messages().size(), 1u);
+  EXPECT_EQ(mpu.messages()[0].size(), 256u);
+  EXPECT_EQ(virtualMs(), 1000u);
+  picture = grPicture();
+  EXPECT_EQ(Bytes(picture.pixels, picture.pixels + picture.width * picture.height), screen);
+  grClose();
+}
+
+TEST_F(ExchangeTest, SpaceThreeTimesLeavesTheTestNoteOn) {
+  toggleTestNote();
+  toggleTestNote();
+  toggleTestNote();
+  EXPECT_TRUE(testNoteSounding);
+  EXPECT_EQ(mpu.messages(), (std::vector<Bytes>{{0x90, 0x3C, 0x40}, {0x90, 0x3C, 0x00}, {0x90, 0x3C, 0x40}}));
+  toggleTestNote();
+  EXPECT_FALSE(testNoteSounding);
+}
+
+TEST_F(ExchangeTest, NoteRunsPlaySixtyOneNotesEachAfterItsOwnReset) {
+  for (bool rising : {true, false}) {
+    SCOPED_TRACE(rising ? "rising" : "falling");
+    resetHeadless(::testing::TempDir());
+    mpu.clear();
+    uint64_t start = virtualMs();
+    runHeadless([rising] {
+      playNoteRun(rising);
+      return 0;
+    });
+    ASSERT_EQ(mpu.messages().size(), 122u);
+    for (int n = 0; n < 61; ++n) {
+      uint8_t key = static_cast<uint8_t>(rising ? 0x24 + n : 0x60 - n);
+      EXPECT_EQ(mpu.messages()[2 * n], (Bytes{0x90, key, 0x40}));
+      EXPECT_EQ(mpu.messages()[2 * n + 1], (Bytes{0x90, key, 0x00}));
+    }
+    Bytes resets;
+    for (int i = 0; i < 122; ++i) resets.insert(resets.end(), {0xFF, 0x3F});
+    EXPECT_EQ(mpu.commands(), resets);
+    EXPECT_EQ(virtualMs() - start, 61u * 125);
+  }
+}
+
+TEST_F(ExchangeTest, AKeyDuringARunStopsItAndIsUsedUp) {
+  typeScript("wait:300 Up");
+  runHeadless([] {
+    playNoteRun(true);
+    return 0;
+  });
+  // The key came during the third note, which still ends.
+  ASSERT_EQ(mpu.messages().size(), 6u);
+  EXPECT_EQ(mpu.messages()[5], (Bytes{0x90, 0x26, 0x00}));
+  EXPECT_EQ(virtualMs(), 375u);
+  typeCodes({'x'});
+  EXPECT_EQ(runHeadless([] { return readKeyCode(); }), 'x');  // both codes of Up were taken
+}
+
+}  // namespace

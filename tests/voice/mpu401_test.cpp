@@ -1,0 +1,136 @@
+#include "voice/mpu401.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tests/support/headless_fixture.h"
+#include "tests/support/recording_mpu.h"
+
+namespace {
+
+using Events = std::vector<std::string>;
+
+class MpuDriverTest : public HeadlessTest {
+ protected:
+  void SetUp() override {
+    HeadlessTest::SetUp();
+    mpuEnterUart();  // an answering interface: no fault, no short waits left from before
+    mpu.clear();
+  }
+  RecordingMpu mpu;
+  uint8_t buffer[512] = {};
+};
+
+TEST_F(MpuDriverTest, ReceiveDropsActiveSensingAndEndsAtF7) {
+  mpu.queueIncoming({0x41, 0xFE, 0xFE, 0xF7, 0x99});
+  EXPECT_EQ(mpuReceiveSysEx(buffer, 512), 2);
+  EXPECT_EQ(buffer[0], 0x41);
+  EXPECT_EQ(buffer[1], 0xF7);
+  EXPECT_EQ(mpu.incomingLeft(), 1u);  // nothing is read past the F7
+  EXPECT_EQ(mpuFault, mpuOk);
+}
+
+TEST_F(MpuDriverTest, ReceiveKeepsStrayBytesAheadOfTheMessage) {
+  mpu.queueIncoming({0x90, 0x30, 0x40, 0xF8, 0xF0, 0x41, 0xF7});
+  ASSERT_EQ(mpuReceiveSysEx(buffer, 512), 7);
+  EXPECT_EQ(Bytes(buffer, buffer + 7), (Bytes{0x90, 0x30, 0x40, 0xF8, 0xF0, 0x41, 0xF7}));
+}
+
+TEST_F(MpuDriverTest, AFloodKeepsOnlyTheLastBytesWithinTheBuffer) {
+  Bytes flood(2000, 0x11);
+  flood.push_back(0x22);
+  flood.push_back(0xF7);
+  mpu.queueIncoming(flood);
+  uint8_t small[8] = {};
+  EXPECT_EQ(mpuReceiveSysEx(small, 4), 4);
+  EXPECT_EQ(Bytes(small, small + 4), (Bytes{0x11, 0x11, 0x22, 0xF7}));
+  EXPECT_EQ(small[4], 0);  // nothing written past the capacity
+}
+
+TEST_F(MpuDriverTest, AReplyThatNeverEndsIsCutOffInTime) {
+  mpu.queueIncoming(Bytes(3000, 0x11));
+  uint64_t start = virtualMs();
+  EXPECT_EQ(mpuReceiveSysEx(buffer, 512), 512);
+  EXPECT_EQ(mpuFault, mpuNoReply);
+  EXPECT_LE(virtualMs() - start, mpuReplyMs + 1);
+}
+
+TEST_F(MpuDriverTest, WaitingBytesAreReadAndDiscardedBeforeEachWrite) {
+  mpu.queueIncoming({0xFE, 0xFE, 0x90});
+  mpuWriteByte(0x91);
+  mpu.queueIncoming({0xFE});
+  mpuWriteByte(0x3C);
+  EXPECT_EQ(mpu.events(), (Events{"in FE", "in FE", "in 90", "out 91", "in FE", "out 3C"}));
+  EXPECT_EQ(mpu.incomingLeft(), 0u);
+}
+
+TEST_F(MpuDriverTest, WriteWaitsWhileBusy) {
+  mpu.setBusyReads(2);
+  mpuWriteByte(0x90);
+  EXPECT_EQ(mpu.events(), (Events{"busy", "busy", "out 90"}));
+}
+
+TEST_F(MpuDriverTest, ResetIsWrittenAtOnceOtherCommandsWaitForTheBusyBit) {
+  mpu.setBusyReads(3);
+  mpuCommand(0xFF);
+  ASSERT_FALSE(mpu.events().empty());
+  EXPECT_EQ(mpu.events()[0], "cmd FF");
+  mpu.clear();
+  mpu.setBusyReads(3);
+  mpuCommand(0x3F);
+  EXPECT_EQ(mpu.events(), (Events{"busy", "busy", "busy", "cmd 3F", "in FE"}));
+}
+
+TEST_F(MpuDriverTest, CommandSkipsOtherBytesUntilTheAcknowledge) {
+  mpu.setAcknowledging(false);
+  mpu.queueIncoming({0x90, 0x40, 0xFE, 0x55});
+  mpuCommand(0x3F);
+  EXPECT_EQ(mpu.events(), (Events{"cmd 3F", "in 90", "in 40", "in FE"}));
+  EXPECT_EQ(mpuFault, mpuOk);
+}
+
+TEST_F(MpuDriverTest, EnterUartResetsDiscardsOneByteAndAwaitsTheUartAcknowledge) {
+  mpuEnterUart();
+  EXPECT_EQ(mpu.events(), (Events{"cmd FF", "in FE", "cmd 3F", "in FE"}));
+  mpu.clear();
+  mpuShutdown();
+  EXPECT_EQ(mpu.commands(), (Bytes{0xFF, 0x89}));
+}
+
+// A missing card reads FF everywhere; an interface that never acknowledges is as good as none.
+TEST_F(MpuDriverTest, AMissingInterfaceCostsOneBoundedWaitThenLittle) {
+  for (bool absent : {true, false}) {
+    SCOPED_TRACE(absent ? "absent" : "no acknowledge");
+    mpu.setAbsent(absent);
+    mpu.setAcknowledging(absent);
+    mpuEnterUart();  // a fresh start after the other case: one more short wait at most
+    mpuEnterUart();
+    uint64_t start = virtualMs();
+    mpuEnterUart();
+    for (int i = 0; i < 13; ++i) mpuWriteByte(0x11);
+    EXPECT_EQ(mpuReceiveSysEx(buffer, 512), 0);
+    EXPECT_EQ(mpuFault, mpuNoInterface);
+    EXPECT_LE(virtualMs() - start, mpuSilentAcknowledgeMs + 1);
+  }
+  mpu.setAbsent(false);
+  mpu.setAcknowledging(true);
+  uint64_t start = virtualMs();
+  mpuEnterUart();
+  EXPECT_EQ(mpuFault, mpuOk);  // an answer ends the short waits
+  EXPECT_EQ(virtualMs(), start);
+}
+
+TEST_F(MpuDriverTest, TheFirstMissedAcknowledgeWaitsItsFullBoundOnly) {
+  mpu.setAcknowledging(true);
+  mpuEnterUart();  // the interface answered last
+  mpu.setAbsent(true);
+  uint64_t start = virtualMs();
+  mpuEnterUart();
+  EXPECT_EQ(mpuFault, mpuNoInterface);
+  EXPECT_GE(virtualMs() - start, mpuAcknowledgeMs);
+  EXPECT_LE(virtualMs() - start, mpuAcknowledgeMs + 1);
+}
+
+}  // namespace

@@ -1,2 +1,53 @@
 #include "editor/print_voice.h"
-void printVoice() {}
+
+#include <cstdio>
+#include <string>
+
+#include "editor/editor_state.h"
+#include "fields/field_tables.h"
+#include "fields/value_format.h"
+#include "platform/printer.h"
+#include "voice/voice_image.h"
+
+namespace {
+
+// One line: the label in a column of 30, then the value.
+void addLine(std::string* text, const char* label, const char* value) {
+  std::string line = std::string("  ") + label;
+  line.resize(33, ' ');
+  *text += line + value + "\n";
+}
+
+std::string commonListing() {
+  std::string text;
+  char value[valueTextSize];
+  std::snprintf(value, sizeof value, "%.*s", static_cast<int>(nameLength), reinterpret_cast<const char*>(&commonByte(workingVoice, 0)));
+  addLine(&text, commonFieldLabel[0], value);
+  std::snprintf(value, sizeof value, "%d", commonByte(workingVoice, structure12Offset) + 1);
+  addLine(&text, commonFieldLabel[1], value);
+  std::snprintf(value, sizeof value, "%d", commonByte(workingVoice, structure34Offset) + 1);
+  addLine(&text, commonFieldLabel[2], value);
+  for (int partial = 0; partial < partialCount; ++partial)
+    addLine(&text, commonFieldLabel[3 + partial], switchWord(commonByte(workingVoice, partialSwitchOffset) & (1 << partial)));
+  addLine(&text, commonFieldLabel[7], commonByte(workingVoice, envelopeModeOffset) == 0 ? "Normal" : "No Sustain");
+  return text;
+}
+
+}  // namespace
+
+std::string voiceListing() {
+  std::string text = "Tessaline voice listing\n\n" + commonListing();
+  int shownPartial = currentPartial;  // the value texts read the current partial
+  for (currentPartial = 0; currentPartial < partialCount; ++currentPartial) {
+    text += "\nPartial " + std::to_string(currentPartial + 1) + "\n";
+    for (PartialField field = 0; field < partialFieldCount; ++field) {
+      char value[valueTextSize];
+      partialValueText(value, field);
+      addLine(&text, fieldLabel[field], value);
+    }
+  }
+  currentPartial = shownPartial;
+  return text;
+}
+
+void printVoice() { printText(voiceListing()); }

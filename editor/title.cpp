@@ -1,11 +1,49 @@
 #include "editor/startup.h"
+#include "platform/console.h"
+#include "platform/graphics.h"
+#include "platform/keyboard.h"
+#include "platform/timing.h"
 #include "screens/world_drawing.h"
 
-// Placeholder: graphics and the full-screen viewport, no title yet.
+namespace {
+
+enum { altWScan = 0x11, titlePauseMs = 1500 };
+
+// The hidden banner. The first text is stored with a filler after each of
+// its characters, so it does not stand in the program as plain text.
+const char bannerFirst[] = "T~e~s~s~a~l~i~n~e~ ~v~e~r~s~i~o~n~ ~";
+const char bannerSecond[] = TESSALINE_VERSION ", 2026";
+
+}  // namespace
+
 bool showTitle() {
   if (!startGraphics()) return false;
   grGetViewport(&screenViewport);
   windowViewport = screenViewport;
+  conTextColor(15);
+  grSetColor(15);
+  grClearDevice();
+  grSetTextStyle(gothicFont, horizontalText, 4);
+  setWorldWindow(0, 0, 100, 100);
+  worldMoveTo(10, 66);
+  grOutText("Tessaline");
+  drawTitleBanner();
+  delayMs(titlePauseMs);
   return true;
 }
-void drawTitleBanner() {}
+
+void drawTitleBanner() {
+  // Every other character of the stored form; compacted into a copy, so the
+  // stored form stays as it is for the next title.
+  char shown[sizeof bannerFirst / 2 + 1];
+  int k = static_cast<int>(sizeof bannerFirst - 1) / 2;
+  for (int i = 0; i < k; ++i) shown[i] = bannerFirst[2 * i];
+  shown[k] = '\0';
+  if (!keyWaiting() || readKeyCode() != 0) return;
+  if (!keyWaiting() || readKeyCode() != altWScan) return;
+  grSetColor(15);
+  grSetTextStyle(defaultFont, horizontalText, 1);
+  worldMoveTo(10, 10);
+  grOutText(shown);
+  grOutText(bannerSecond);
+}

@@ -1,3 +1,42 @@
 #include "operations/copy_restore.h"
-void copyOrRestore(VoiceImage, VoiceImage, int) {}
-void copyPartialItem(int, int, int, VoiceImage, VoiceImage) {}
+
+#include "operations/boxed_menu.h"
+#include "platform/graphics.h"
+
+namespace {
+
+struct ByteRange {
+  uint8_t offset, length;
+};
+// The partial bytes each item of the item menu covers.
+const ByteRange copyItemRanges[] = {{0, 58}, {41, 17}, {49, 9}, {23, 18}, {32, 9}, {8, 15}, {11, 9}, {0, 8}};
+
+const MenuItem copyItems[] = {"Entire Partial", "TVA   - All",      "TVA   - Envelope", "TVF   - All",
+                              "TVF   - Envelope", "Pitch - All",    "Pitch - Envelope", "Wave   (General)"};
+const MenuItem sourceItems[] = {"Partial 1", "Partial 2", "Partial 3", "Partial 4", "Restore"};
+const MenuItem targetItems[] = {"Partial 1", "Partial 2", "Partial 3", "Partial 4"};
+
+enum { restoreSource = 4 };
+
+}  // namespace
+
+int askCopyItem() { return runBoxedMenu("Select Item to Copy/Restore:", 25, copyItems, 8, 0); }
+int askCopySource() { return runBoxedMenu("Select Partial to Copy From:", 25, sourceItems, 5, 0); }
+int askCopyTarget(int start) { return runBoxedMenu("Select Partial to Copy To:", 25, targetItems, 4, start); }
+
+void copyPartialItem(int target, int item, int source, VoiceImage working, VoiceImage snapshot) {
+  const ByteRange& range = copyItemRanges[item];
+  const uint8_t* from = source == restoreSource ? &partialByte(snapshot, target, range.offset)
+                                                : &partialByte(working, source, range.offset);
+  copyBytes(&partialByte(working, target, range.offset), from, range.length);
+}
+
+void copyOrRestore(VoiceImage working, VoiceImage snapshot, int startTarget) {
+  int mode = grGetMode();
+  grRestoreTextMode();
+  int item = askCopyItem();
+  int source = item >= 0 ? askCopySource() : -1;
+  int target = source >= 0 ? askCopyTarget(startTarget) : -1;
+  if (target >= 0) copyPartialItem(target, item, source, working, snapshot);
+  grSetMode(mode);
+}

@@ -2,5 +2,10 @@
 // Copy a group of parameters between partials, or restore it from the snapshot.
 #include "voice/voice_image.h"
 
+// The three menus: item 0..7, source 0..3 or 4 (Restore), target 0..3; -1 for Esc.
+int askCopyItem();
+int askCopySource();
+int askCopyTarget(int start);
+
 void copyOrRestore(VoiceImage working, VoiceImage snapshot, int startTarget);
 void copyPartialItem(int target, int item, int source, VoiceImage working, VoiceImage snapshot);

@@ -1,3 +1,40 @@
 #include "operations/initialize.h"
-int askInitializeWhat() { return -1; }
-void newVoice(int) {}
+
+#include "operations/boxed_menu.h"
+#include "voice/voice_image.h"
+
+namespace {
+
+const MenuItem initializeItems[] = {"Everything", "Partial 1", "Partial 2", "Partial 3", "Partial 4"};
+
+const char newVoiceName[nameLength + 1] = "New Voice ";
+
+// The non-zero bytes of a neutral partial: centred pitch and biases,
+// keyfollow "1"; every level, time and the wave settings are 0.
+struct PartialDefault {
+  uint8_t offset, value;
+};
+const PartialDefault partialDefaults[] = {{0, 36},  {1, 50},  {2, 11},  {7, 7},   {15, 50}, {16, 50}, {17, 50},
+                                          {18, 50}, {19, 50}, {25, 11}, {27, 7},  {42, 50}, {44, 12}, {46, 12}};
+
+void resetPartial(int partial) {
+  for (int offset = 0; offset < partialBlockSize; ++offset) partialByte(workingVoice, partial, offset) = 0;
+  for (const PartialDefault& d : partialDefaults) partialByte(workingVoice, partial, d.offset) = d.value;
+}
+
+}  // namespace
+
+int askInitializeWhat() { return runBoxedMenu("Initialize What?", 30, initializeItems, 5, 0); }
+
+void newVoice(int scope) {
+  if (scope == 0) {
+    copyBytes(&commonByte(workingVoice, 0), reinterpret_cast<const uint8_t*>(newVoiceName), nameLength);
+    commonByte(workingVoice, structure12Offset) = 0;
+    commonByte(workingVoice, structure34Offset) = 0;
+    commonByte(workingVoice, partialSwitchOffset) = 15;
+    commonByte(workingVoice, envelopeModeOffset) = 0;
+    for (int partial = 0; partial < partialCount; ++partial) resetPartial(partial);
+  } else if (scope >= 1 && scope <= partialCount) {
+    resetPartial(scope - 1);
+  }
+}

@@ -1,2 +1,149 @@
 #include "operations/voice_files.h"
-void saveVoiceFile() {}
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "operations/text_box.h"
+#include "platform/console.h"
+#include "platform/dos_files.h"
+#include "platform/keyboard.h"
+
+namespace {
+
+// The box, in screen coordinates, and places inside it (window-relative).
+enum { boxLeft = 19, boxTop = 8, boxRight = 61, boxBottom = 12, boxWidth = 42 };
+enum { promptRow = 3, entryColumn = 33, messageRow = 4, messageColumn = 3, messageWidth = 38 };
+enum { baseNameLength = 8 };
+enum { escKey = 27, enterKey = 13, backspaceKey = 8 };
+
+const char defaultFileName[] = "D10.p01";
+const char refusedNameMessage[] = "Plain name only, no / \\ . or ..";
+const char overwriteQuestion[] = "File exists. Overwrite? (Y/N)";
+
+void drawBox(const char* title) {
+  conWindow(boxLeft, boxTop, boxRight, boxBottom);
+  conTextColor(lightGreyText);
+  conTextBackground(blackText);
+  conClear();
+  conGotoXY(1, 1);
+  conPutChar(doubleTopLeft);
+  putRepeated(doubleHorizontal, 9);
+  putRepeated(fullBlock, 22);
+  putRepeated(doubleHorizontal, 9);
+  conPutChar(doubleTopRight);
+  conGotoXY(13, 1);
+  conTextColor(blackText);
+  conTextBackground(lightGreyText);
+  conPuts(title);
+  conTextColor(lightGreyText);
+  conTextBackground(blackText);
+  for (int row = 2; row <= 4; ++row) {
+    conGotoXY(1, row);
+    conPutChar(doubleVertical);
+    conGotoXY(boxWidth, row);
+    conPutChar(doubleVertical);
+  }
+  conGotoXY(1, 5);
+  conPutChar(doubleBottomLeft);
+  putRepeated(doubleHorizontal, 40);
+  conPutChar(doubleBottomRight);
+}
+
+void showMessage(const char* message) {
+  conGotoXY(messageColumn, messageRow);
+  conPrintf("%-*.*s", messageWidth, messageWidth, message);
+}
+
+// The console's line editing, plus Esc when the user may give up (-1).
+int readName(char* buffer, bool mayGiveUp) {
+  int length = 0;
+  for (;;) {
+    int code = readKeyCode();
+    if (code == 0) {  // an extended key: its scan code goes too
+      if (keyWaiting()) readKeyCode();
+      continue;
+    }
+    if (code == enterKey) break;
+    if (code == escKey && mayGiveUp) return -1;
+    if (code == backspaceKey) {
+      if (length > 0) {
+        --length;
+        conPuts("\b \b");
+      }
+      continue;
+    }
+    if (code < ' ' || length >= baseNameLength) continue;
+    buffer[length++] = static_cast<char>(code);
+    conPutChar(static_cast<unsigned char>(code));
+  }
+  buffer[length] = '\0';
+  return length;
+}
+
+// A name that would leave the current directory.
+bool isRefusedName(const char* name) {
+  return std::strchr(name, '/') || std::strchr(name, '\\') || std::strcmp(name, ".") == 0 || std::strcmp(name, "..") == 0;
+}
+
+// Y replaces the file, N (or Esc) does not; other keys are not an answer.
+bool confirmOverwrite() {
+  showMessage(overwriteQuestion);
+  for (;;) {
+    int code = readKeyCode();
+    if (code == 0) {
+      if (keyWaiting()) readKeyCode();
+      continue;
+    }
+    if (code == 'Y' || code == 'y') return true;
+    if (code == 'N' || code == 'n' || code == escKey) return false;
+  }
+}
+
+}  // namespace
+
+void readVoiceFile(const char* fileName, VoiceImage image) {
+  DosFile* file = dosOpenRead(fileName);
+  if (!file) return;
+  for (int i = 0; i < voiceImageSize; ++i) image[i] = static_cast<uint8_t>(dosReadByte(file));  // -1 gives 0xFF
+  dosClose(file);
+}
+
+bool askVoiceFileName(const char* title, const char* message, bool mayGiveUp, char* fileName) {
+  drawBox(title);
+  showMessage(message);
+  for (;;) {
+    conGotoXY(messageColumn, promptRow);
+    conPuts("Enter Filename (No Extension):        ");
+    conGotoXY(entryColumn, promptRow);
+    char name[baseNameLength + 1];
+    int length = readName(name, mayGiveUp);
+    if (length < 0) return false;
+    if (isRefusedName(name)) {
+      showMessage(refusedNameMessage);
+      continue;
+    }
+    if (length == 0) {
+      std::snprintf(fileName, fileNameSize, "%s", defaultFileName);
+    } else {
+      std::snprintf(fileName, fileNameSize, "%s%s", name, voiceFileExtension);
+    }
+    if (dosFileExists(fileName) && !confirmOverwrite()) {
+      showMessage("");
+      continue;
+    }
+    return true;
+  }
+}
+
+void saveVoiceFile() {
+  char fileName[fileNameSize];
+  std::string failure;
+  while (askVoiceFileName("Save Voice To Disk", failure.c_str(), !failure.empty(), fileName)) {
+    std::string reason;
+    if (dosReplaceFile(fileName, workingVoice, voiceImageSize, &reason)) break;
+    failure = reason + " (Esc: give up)";
+  }
+  conWindow(1, 1, consoleColumns, consoleRows);
+  conClear();
+}

@@ -1,0 +1,76 @@
+#include "operations/boxed_menu.h"
+
+#include "operations/text_box.h"
+#include "platform/console.h"
+#include "platform/keyboard.h"
+
+namespace {
+
+enum { frameLeft = 15, frameRight = 62, firstFrameRow = 2, itemColumn = 30, firstItemRow = 6, helpColumn = 21 };
+enum { escKey = 27, spaceKey = 32, upScan = 72, downScan = 80 };
+
+void drawEdge(int row, unsigned char left, unsigned char middle, unsigned char right) {
+  conGotoXY(frameLeft, row);
+  conPutChar(left);
+  putRepeated(middle, frameRight - frameLeft - 1);
+  conPutChar(right);
+}
+
+void drawSides(int row) {
+  conGotoXY(frameLeft, row);
+  conPutChar(doubleVertical);
+  conGotoXY(frameRight, row);
+  conPutChar(doubleVertical);
+}
+
+void drawFrame(const char* title, int titleColumn, int count) {
+  drawEdge(firstFrameRow, doubleTopLeft, doubleHorizontal, doubleTopRight);
+  drawSides(3);
+  conGotoXY(titleColumn, 3);
+  conPuts(title);
+  drawEdge(4, doubleSingleLeftTee, singleHorizontal, doubleSingleRightTee);
+  for (int row = 5; row <= count + 6; ++row) drawSides(row);
+  drawEdge(count + 7, doubleLeftTee, doubleHorizontal, doubleRightTee);
+  drawSides(count + 8);
+  conGotoXY(helpColumn, count + 8);
+  conPuts("[Space Bar] to Select. [Esc] to exit.");
+  drawEdge(count + 9, doubleBottomLeft, doubleHorizontal, doubleBottomRight);
+}
+
+}  // namespace
+
+void drawMenuItem(const MenuItem* items, int index) {
+  conGotoXY(itemColumn, index + firstItemRow);
+  conPrintf("%-20s", items[index]);
+}
+
+void highlightMenuItem(const MenuItem* items, int index) {
+  conGotoXY(itemColumn, index + firstItemRow);
+  conTextColor(blackText);
+  conTextBackground(lightGreyText);
+  conPuts(items[index]);
+  conTextColor(lightGreyText);
+  conTextBackground(blackText);
+}
+
+int runBoxedMenu(const char* title, int titleColumn, const MenuItem* items, int count, int start) {
+  conWindow(1, 1, consoleColumns, consoleRows);
+  conTextColor(lightGreyText);
+  conTextBackground(blackText);
+  conClear();
+  drawFrame(title, titleColumn, count);
+  for (int i = 0; i < count; ++i) drawMenuItem(items, i);
+  int index = start;
+  highlightMenuItem(items, index);
+  for (;;) {
+    int key = readKeyCode();
+    if (key == spaceKey) return index;
+    if (key == escKey) return -1;
+    if (key != 0 || !keyWaiting()) continue;
+    int scan = readKeyCode();
+    if (scan != upScan && scan != downScan) continue;
+    drawMenuItem(items, index);
+    index = scan == upScan ? (index + count - 1) % count : (index + 1) % count;
+    highlightMenuItem(items, index);
+  }
+}

@@ -1,0 +1,111 @@
+#include "platform/dos_files.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <strings.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+struct DosFile {
+  FILE* stream;
+};
+
+namespace {
+
+bool endsWithIgnoringCase(const char* name, const char* suffix) {
+  std::size_t length = std::strlen(name), suffixLength = std::strlen(suffix);
+  return length >= suffixLength && strcasecmp(name + length - suffixLength, suffix) == 0;
+}
+
+bool isOrdinaryFile(const char* name) {
+  struct stat status;
+  return stat(name, &status) == 0 && S_ISREG(status.st_mode);
+}
+
+}  // namespace
+
+std::vector<std::string> dosFindFiles(const char* suffix) {
+  std::vector<std::string> names;
+  DIR* directory = opendir(".");
+  if (!directory) return names;
+  while (dirent* entry = readdir(directory)) {
+    const char* name = entry->d_name;
+    if (name[0] == '.') continue;  // hidden, like the DOS hidden attribute
+    if (endsWithIgnoringCase(name, suffix) && isOrdinaryFile(name)) names.push_back(name);
+  }
+  closedir(directory);
+  return names;
+}
+
+bool dosFileExists(const char* name) {
+  struct stat status;
+  return lstat(name, &status) == 0;
+}
+
+DosFile* dosOpenRead(const char* name) {
+  FILE* stream = std::fopen(name, "rb");
+  if (!stream) return nullptr;
+  struct stat status;
+  if (fstat(fileno(stream), &status) != 0 || !S_ISREG(status.st_mode)) {
+    std::fclose(stream);
+    return nullptr;
+  }
+  return new DosFile{stream};
+}
+
+int dosReadByte(DosFile* file) {
+  int c = std::fgetc(file->stream);
+  return c == EOF ? -1 : c;
+}
+
+void dosClose(DosFile* file) {
+  std::fclose(file->stream);
+  delete file;
+}
+
+bool dosReplaceFile(const char* name, const uint8_t* bytes, std::size_t count, std::string* reason) {
+  struct stat status;
+  if (stat(name, &status) == 0 && S_ISDIR(status.st_mode)) {
+    *reason = std::strerror(EISDIR);
+    return false;
+  }
+  // A hidden name, so the search never lists a half-written file.
+  std::string temporary = std::string(".") + name + ".XXXXXX";
+  int fd = mkstemp(temporary.data());
+  if (fd < 0) {
+    *reason = std::strerror(errno);
+    return false;
+  }
+  // A new file gets the usual permissions (mkstemp makes it private); an
+  // existing one keeps its own.
+  mode_t mode;
+  if (stat(name, &status) == 0) {
+    mode = status.st_mode & 07777;
+  } else {
+    mode_t mask = umask(0);
+    umask(mask);
+    mode = 0666 & ~mask;
+  }
+  int error = 0;
+  if (fchmod(fd, mode) != 0) error = errno;
+  std::size_t done = 0;
+  while (!error && done < count) {
+    ssize_t written = write(fd, bytes + done, count - done);
+    if (written < 0 && errno == EINTR) continue;
+    if (written <= 0) error = written < 0 ? errno : ENOSPC;
+    else done += static_cast<std::size_t>(written);
+  }
+  if (!error && fsync(fd) != 0) error = errno;
+  if (close(fd) != 0 && !error) error = errno;
+  if (!error && rename(temporary.c_str(), name) != 0) error = errno;
+  if (error) {
+    unlink(temporary.c_str());
+    *reason = std::strerror(error);
+    return false;
+  }
+  return true;
+}

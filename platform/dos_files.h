@@ -1,0 +1,24 @@
+#pragma once
+// Our stand-in for the DOS file calls: the search of the current directory,
+// byte-wise reading, and a replacement that never damages the old file.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// Ordinary files of the current directory (no directories, no hidden files)
+// whose names end in suffix, compared without regard to case, in the order
+// the directory gives them. Each name is the file's real name.
+std::vector<std::string> dosFindFiles(const char* suffix);
+
+bool dosFileExists(const char* name);  // anything at all by that name
+
+struct DosFile;
+DosFile* dosOpenRead(const char* name);  // null unless an ordinary file opens
+int dosReadByte(DosFile* file);          // 0..255, or -1 past the end
+void dosClose(DosFile* file);
+
+// Writes count bytes to a temporary file in the current directory and
+// renames it over name, so the old file stays whole when anything fails.
+// On failure returns false with a short reason ("Permission denied").
+bool dosReplaceFile(const char* name, const uint8_t* bytes, std::size_t count, std::string* reason);

@@ -190,10 +190,8 @@ void windowSetTone(unsigned hz) {
   SDL_PauseAudioDevice(audioDevice, hz == 0);  // no audio thread work while silent
 }
 
-void windowKeyboardAccess(bool) {
-  handlePendingEvents();
-  presentIfDue();
-}
+// Host events are handled in windowWaitEvents, which every empty key test and every wait reaches.
+void windowKeyboardAccess(bool) { presentIfDue(); }
 
 const Host windowHost = {windowMonotonicMs, windowWaitEvents, windowWake, windowSetTone, windowKeyboardAccess};
 

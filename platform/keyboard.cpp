@@ -1,5 +1,7 @@
 #include "platform/keyboard.h"
 
+#include <algorithm>
+
 #include "platform/host.h"
 #include "platform/key_polling.h"
 
@@ -11,14 +13,21 @@ unsigned char codes[keyboardCapacity + 1];
 std::size_t head = 0;
 std::size_t count = 0;
 bool lastCallWasEmptyTest = false;
+unsigned pollingSleepMs = 0;  // grows while a polling loop keeps finding nothing
 
 constexpr std::size_t slots = keyboardCapacity + 1;
-constexpr unsigned pollingSleepMs = 50;
+// A key or any other host event ends the sleep at once, so a longer sleep
+// costs no response time; it only saves wake-ups of an idle program.
+constexpr unsigned firstPollingSleepMs = 50;
+constexpr unsigned longestPollingSleepMs = 400;
 
 }  // namespace
 
 std::size_t keyboardCount() { return count; }
-void endKeyPolling() { lastCallWasEmptyTest = false; }
+void endKeyPolling() {
+  lastCallWasEmptyTest = false;
+  pollingSleepMs = 0;
+}
 
 void keyboardPut(unsigned char code) {
   if (count >= keyboardCapacity) return;  // a full buffer drops the new key, as the PC's does
@@ -29,7 +38,7 @@ void keyboardPut(unsigned char code) {
 void keyboardClear() {
   head = 0;
   count = 0;
-  lastCallWasEmptyTest = false;
+  endKeyPolling();
 }
 
 bool keyWaiting() {
@@ -38,14 +47,16 @@ bool keyWaiting() {
   if (count == 0 && lastCallWasEmptyTest) {
     // A loop that keeps asking: sleep until something happens.
     host().keyboardAccess(true);
+    pollingSleepMs = pollingSleepMs == 0 ? firstPollingSleepMs : std::min(2 * pollingSleepMs, longestPollingSleepMs);
     if (count == 0) host().waitEvents(pollingSleepMs);
   }
-  lastCallWasEmptyTest = count == 0;
+  if (count > 0) endKeyPolling();
+  else lastCallWasEmptyTest = true;
   return count > 0;
 }
 
 int readKeyCode() {
-  lastCallWasEmptyTest = false;
+  endKeyPolling();
   if (count == 0) host().keyboardAccess(true);
   else host().keyboardAccess(false);
   while (count == 0) {
@@ -59,7 +70,7 @@ int readKeyCode() {
 }
 
 void unreadKeyCode(int code) {
-  lastCallWasEmptyTest = false;
+  endKeyPolling();
   if (count >= slots) return;
   head = (head + slots - 1) % slots;
   codes[head] = static_cast<unsigned char>(code);

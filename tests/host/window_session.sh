@@ -1,0 +1,22 @@
+#!/bin/sh
+# Runs inside xvfb-run: starts the editor's window, types Esc after the title
+# (leaving the voice source browser for the overview), takes a screenshot, measures its CPU time over 5 seconds of waiting for a key, then
+# closes the window twice (the second close ends it at once).
+# Usage: window_session.sh BINARY OUTDIR
+binary=$1
+out=$2
+"$binary" >"$out/stdout" 2>"$out/stderr" &
+pid=$!
+sleep 2.5
+xdotool search --sync --name Tessaline windowfocus --sync key Escape
+sleep 1
+xwd -root -silent -out "$out/screen.xwd"
+before=$(awk '{print $14 + $15}' "/proc/$pid/stat")
+sleep 5
+after=$(awk '{print $14 + $15}' "/proc/$pid/stat")
+echo "$before $after $(getconf CLK_TCK)" >"$out/cpu"
+kill -TERM "$pid"
+sleep 0.5
+kill -TERM "$pid" 2>/dev/null
+wait "$pid"
+echo $? >"$out/status"

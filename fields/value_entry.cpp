@@ -112,13 +112,9 @@ int applyPartialText(const char* text, PartialField field, int* value) {
 int applyCommonText(const char* text, CommonField field, int* value) {
   uint8_t& byte = commonByte(workingVoice, commonFieldOffset[field]);
   switch (commonFieldKind[field]) {
-    case nameKind: {
-      // Ten characters, blanks included; a shorter text is padded with blanks.
-      int i = 0;
-      for (; i < nameLength && text[i] != 0; ++i) commonByte(workingVoice, i) = uint8_t(text[i]);
-      for (; i < nameLength; ++i) commonByte(workingVoice, i) = ' ';
+    case nameKind:  // the reader's ten characters, blanks included
+      for (int i = 0; i < nameLength; ++i) commonByte(workingVoice, i) = uint8_t(text[i]);
       return 1;
-    }
     case structureKind: {
       int structure = parseNumber(text) - 1;
       if (structure < 0 || structure > 12) return 0;

@@ -16,7 +16,8 @@ int readTypedLine(char* text);
 // the field's range: 1 accepted (value = the stored byte), 0 rejected and
 // nothing changed.
 int applyPartialText(const char* text, PartialField field, int* value);
-int applyCommonText(const char* text, CommonField field, int* value);  // the name sets no value
+// The name takes all ten characters of text (the reader always gives ten) and sets no value.
+int applyCommonText(const char* text, CommonField field, int* value);
 int parseNumber(const char* text);     // the number, or notANumber
 int parseKey(const char* text);        // 0..96 (0 = C1), or -1
 int parseBiasPoint(const char* text);  // 0..127, or -1

@@ -1,0 +1,25 @@
+#!/bin/bash
+# Installs the Debian packages that building, running and testing need, and
+# only those that are missing.
+set -euo pipefail
+packages=(
+  build-essential cmake pkg-config
+  libsdl2-dev libpng-dev zlib1g-dev librtmidi-dev
+  libgtest-dev libgmock-dev libbenchmark-dev
+  console-data hershey-fonts-data       # the fonts compiled into the program
+  xvfb xauth x11-apps xdotool           # the window test: virtual display, screenshot, key
+)
+missing=()
+for package in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" || missing+=("$package")
+done
+if [ ${#missing[@]} -eq 0 ]; then
+  exit 0
+fi
+sudo=()
+if [ "$(id -u)" -ne 0 ]; then
+  sudo=(sudo)
+fi
+export DEBIAN_FRONTEND=noninteractive
+"${sudo[@]}" apt-get update
+"${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"

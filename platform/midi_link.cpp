@@ -26,10 +26,10 @@ bool readVoiceData(const std::string& path, std::vector<uint8_t>* data, std::str
   return true;
 }
 
-std::unique_ptr<MidiBackend> openBackend(const MidiSettings& settings, bool* none, std::string* error) {
+// The backend the settings name; nullptr with *error empty stands for no interface.
+std::unique_ptr<MidiBackend> openBackend(const MidiSettings& settings, std::string* error) {
   const std::string& link = settings.link;
   bool simulated = link == "virtual" || link == "virtual:noisy";
-  *none = link == "none";
   if (!settings.instrumentVoicePath.empty() && !simulated) {
     *error = "--instrument-voice needs the simulated D-10 (--midi virtual or virtual:noisy)";
     return nullptr;
@@ -41,7 +41,7 @@ std::unique_ptr<MidiBackend> openBackend(const MidiSettings& settings, bool* non
     return makeSimulatedD10Backend(mode, tone.empty() ? nullptr : tone.data());
   }
   if (link == "virtual:silent") return makeSilentBackend();
-  if (*none) return nullptr;
+  if (link == "none") return nullptr;
   if (link.rfind("raw:", 0) == 0) return openRawMidiBackend(link.substr(4), error);
   if (link.empty() || link.rfind("virtual", 0) == 0) {
     *error = "unknown MIDI link '" + link + "'";
@@ -54,9 +54,12 @@ std::unique_ptr<MidiBackend> openBackend(const MidiSettings& settings, bool* non
 
 bool openMidiLink(const MidiSettings& settings, std::string* error) {
   closeMidiLink();
-  bool none = false;
-  std::unique_ptr<MidiBackend> backend = openBackend(settings, &none, error);
-  if (!backend && !none) return false;
+  std::string reason;
+  std::unique_ptr<MidiBackend> backend = openBackend(settings, &reason);
+  if (!reason.empty()) {
+    *error = reason;
+    return false;
+  }
   if (!settings.logPath.empty() && !openMidiLog(settings.logPath, error)) return false;
   attachMpuBackend(std::move(backend));
   return true;

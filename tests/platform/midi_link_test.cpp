@@ -1,0 +1,204 @@
+#include "platform/midi_link.h"
+
+#include <fcntl.h>
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+#include "instrument/instrument_link.h"
+#include "platform/host.h"
+#include "platform/timing.h"
+#include "tests/support/headless_fixture.h"
+#include "voice/instrument_exchange.h"
+#include "voice/mpu401.h"
+#include "voice/voice_image.h"
+
+namespace {
+
+std::string fileText(const std::string& path) {
+  std::ifstream file(path);
+  std::stringstream text;
+  text << file.rdbuf();
+  return text.str();
+}
+
+std::vector<std::string> lines(const std::string& text) {
+  std::vector<std::string> out;
+  std::stringstream stream(text);
+  for (std::string line; std::getline(stream, line);) out.push_back(line);
+  return out;
+}
+
+class MidiLinkTest : public HeadlessTest {
+ protected:
+  std::string logPath = ::testing::TempDir() + "midi-link-test.log";
+  void TearDown() override {
+    closeMidiLink();
+    HeadlessTest::TearDown();
+  }
+  void open(const std::string& link, const std::string& voicePath = "") {
+    MidiSettings settings;
+    settings.link = link;
+    settings.logPath = logPath;
+    settings.instrumentVoicePath = voicePath;
+    std::string error;
+    ASSERT_TRUE(openMidiLink(settings, &error)) << error;
+  }
+  void get() {
+    for (int i = 0; i < voiceImageSize; ++i) workingVoice[i] = 0;
+    runHeadless([] {
+      requestVoice();
+      return 0;
+    });
+  }
+};
+
+TEST_F(MidiLinkTest, GetFetchesTheSimulatedToneOnWireTimeAndLogsIt) {
+  open("virtual");
+  get();
+  EXPECT_EQ(mpuFault, mpuOk);
+  EXPECT_EQ(std::vector<uint8_t>(workingVoice + 8, workingVoice + 254),
+            std::vector<uint8_t>(simulatedStartTone, simulatedStartTone + toneAreaSize));
+  // 13 bytes out, the latency, 256 bytes back, on the (virtual) clock.
+  EXPECT_GE(virtualMs(), 86u + SimulatedD10::replyLatencyUs / 1000);
+  EXPECT_LE(virtualMs(), 86u + SimulatedD10::replyLatencyUs / 1000 + 3);
+  std::vector<std::string> log = lines(fileText(logPath));
+  ASSERT_EQ(log.size(), 4u);
+  EXPECT_EQ(log[0], "cmd FF");
+  EXPECT_EQ(log[1], "cmd 3F");
+  EXPECT_EQ(log[2], "out F0 41 10 16 11 04 00 00 00 01 76 05 F7");
+  EXPECT_EQ(log[3].substr(0, 27), "in F0 41 10 16 12 04 00 00 ");
+  EXPECT_EQ(log[3].size(), 2 + 256 * 3u);
+}
+
+TEST_F(MidiLinkTest, GetStartsFromTheInstrumentVoiceFile) {
+  std::string path = ::testing::TempDir() + "instrument-voice.p01";
+  std::vector<uint8_t> file(256);
+  for (int i = 0; i < 256; ++i) file[i] = static_cast<uint8_t>((i * 13) & 0x7F);
+  std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(file.data()), 256);
+  open("virtual", path);
+  get();
+  EXPECT_EQ(std::vector<uint8_t>(workingVoice + 8, workingVoice + 254), std::vector<uint8_t>(file.begin() + 8, file.begin() + 254));
+}
+
+TEST_F(MidiLinkTest, BadSettingsAreRefusedWithAReason) {
+  std::string short_ = ::testing::TempDir() + "short.p01";
+  std::ofstream(short_) << "too short";
+  const MidiSettings cases[] = {
+      {"virtual", "", short_},
+      {"virtual", "", ::testing::TempDir() + "missing.p01"},
+      {"raw:/nonexistent/midi", "", ""},
+      {"none", "", short_},
+      {"virtual:odd", "", ""},
+      {"virtual", "/nonexistent/dir/log", ""},
+  };
+  for (const MidiSettings& settings : cases) {
+    SCOPED_TRACE(settings.link);
+    std::string error;
+    EXPECT_FALSE(openMidiLink(settings, &error));
+    EXPECT_FALSE(error.empty());
+    EXPECT_EQ(error.find('\n'), std::string::npos);
+  }
+}
+
+TEST_F(MidiLinkTest, WithoutAnInstrumentGetEndsWithinThreeSeconds) {
+  for (const char* link : {"none", "virtual:silent"}) {
+    SCOPED_TRACE(link);
+    resetHeadless();
+    open(link);
+    for (int i = 0; i < voiceImageSize; ++i) workingVoice[i] = 9;
+    runHeadless([] {
+      requestVoice();
+      return 0;
+    });
+    EXPECT_NE(mpuFault, mpuOk);
+    EXPECT_LT(virtualMs(), 3000u);
+    EXPECT_EQ(workingVoice[100], 9);
+  }
+}
+
+TEST_F(MidiLinkTest, NoisyInstrumentStillYieldsTheRightImage) {
+  open("virtual:noisy");
+  runHeadless([] {
+    delayMs(1000);  // active sensing piles up meanwhile
+    return 0;
+  });
+  get();
+  EXPECT_EQ(mpuFault, mpuOk);
+  EXPECT_EQ(std::vector<uint8_t>(workingVoice + 8, workingVoice + 254),
+            std::vector<uint8_t>(simulatedStartTone, simulatedStartTone + toneAreaSize));
+}
+
+TEST_F(MidiLinkTest, OutputKeepsToTheWireAndPausesAfterSysEx) {
+  open("virtual");
+  runHeadless([] {
+    sendVoice();  // 256 bytes: 82 ms on the wire
+    sendParameter(5, 171);
+    return 0;
+  });
+  // The parameter waited for the voice's bytes and the 25 ms pause behind them.
+  EXPECT_GE(virtualMs(), 81u + 25u);
+  EXPECT_EQ(attachedSimulatedD10()->dataSetsApplied(), 2);
+  EXPECT_EQ(attachedSimulatedD10()->tone()[171], 5);
+  EXPECT_EQ(lines(fileText(logPath)), (std::vector<std::string>{"cmd FF", "cmd 3F", lines(fileText(logPath))[2], "cmd FF", "cmd 3F",
+                                                                 "out F0 41 10 16 12 04 01 2B 05 4B F7"}));
+}
+
+// The raw backend for real: a pseudo-terminal, with the simulated D-10 on the other end.
+TEST_F(MidiLinkTest, RawBackendTalksToAnInstrumentOnAPseudoTerminal) {
+  int master = posix_openpt(O_RDWR | O_NOCTTY);
+  ASSERT_GE(master, 0);
+  ASSERT_EQ(grantpt(master), 0);
+  ASSERT_EQ(unlockpt(master), 0);
+  std::string slave = ptsname(master);
+  open("raw:" + slave);  // sets the terminal raw
+  fcntl(master, F_SETFL, O_NONBLOCK);
+  std::atomic<bool> stop{false};
+  std::thread instrument([&] {
+    SimulatedD10 d10;
+    uint64_t nowUs = 0;
+    while (!stop) {
+      uint8_t byte;
+      while (read(master, &byte, 1) == 1) d10.receive(byte, nowUs);
+      while (d10.transmit(nowUs, &byte)) (void)!write(master, &byte, 1);
+      usleep(1000);
+      nowUs += 1000000;  // its own clock, fast: timing is not under test here
+    }
+  });
+  installHost(nullptr);  // real time: the other end runs on its own
+  for (int i = 0; i < voiceImageSize; ++i) workingVoice[i] = 0;
+  requestVoice();
+  toggleTestNote();
+  stop = true;
+  instrument.join();
+  close(master);
+  EXPECT_EQ(mpuFault, mpuOk);
+  EXPECT_EQ(std::vector<uint8_t>(workingVoice + 8, workingVoice + 254),
+            std::vector<uint8_t>(simulatedStartTone, simulatedStartTone + toneAreaSize));
+  testNoteSounding = false;
+}
+
+TEST(MidiPorts, ListingWithoutAMidiSystemGivesOneLine) {
+  std::string error;
+  char buffer[4096] = {};
+  FILE* out = fmemopen(buffer, sizeof buffer, "w");
+  bool listed = listMidiPorts(out, &error);
+  std::fclose(out);
+  if (listed) {
+    GTEST_SKIP() << "this machine has a MIDI system";
+  }
+  EXPECT_FALSE(error.empty());
+  EXPECT_EQ(error.find('\n'), std::string::npos);
+  MidiSettings settings;
+  settings.link = "1";
+  EXPECT_FALSE(openMidiLink(settings, &error));
+  EXPECT_FALSE(error.empty());
+}
+
+}  // namespace

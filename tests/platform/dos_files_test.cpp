@@ -1,0 +1,119 @@
+#include "platform/dos_files.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+
+#include "tests/operations/scratch_directory.h"
+
+namespace {
+
+std::vector<std::string> sorted(std::vector<std::string> names) {
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+std::vector<std::string> directoryListing() {
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(".")) names.push_back(entry.path().filename().string());
+  return sorted(names);
+}
+
+TEST(DosFilesTest, SearchFindsOrdinaryFilesByExtensionWithoutRegardToCase) {
+  ScratchDirectory scratch;
+  for (const char* name : {"PIANO.P01", "bass.p01", "Organ.P01", "a.b.p01", "notes.txt", ".hidden.p01", "voice.p01x", "p01"})
+    writeFile(name, {1, 2, 3});
+  std::filesystem::create_directory("folder.p01");
+  std::filesystem::create_symlink("PIANO.P01", "link.p01");
+  std::filesystem::create_symlink("missing", "dangling.p01");
+  EXPECT_EQ(sorted(dosFindFiles(".p01")),
+            (std::vector<std::string>{"Organ.P01", "PIANO.P01", "a.b.p01", "bass.p01", "link.p01"}));
+}
+
+TEST(DosFilesTest, ReadsBytesUntilTheEndAndOpensOnlyOrdinaryFiles) {
+  ScratchDirectory scratch;
+  writeFile("two.p01", {0x00, 0xFF});
+  DosFile* file = dosOpenRead("two.p01");
+  ASSERT_NE(file, nullptr);
+  EXPECT_EQ(dosReadByte(file), 0x00);
+  EXPECT_EQ(dosReadByte(file), 0xFF);  // a byte of 255 is not the end
+  EXPECT_EQ(dosReadByte(file), -1);
+  EXPECT_EQ(dosReadByte(file), -1);
+  dosClose(file);
+  EXPECT_EQ(dosOpenRead("missing.p01"), nullptr);
+  std::filesystem::create_directory("folder.p01");
+  EXPECT_EQ(dosOpenRead("folder.p01"), nullptr);
+  EXPECT_TRUE(dosFileExists("folder.p01"));
+  EXPECT_FALSE(dosFileExists("missing.p01"));
+}
+
+TEST(DosFilesTest, ReplaceWritesANewFileOrReplacesTheOldOneWhole) {
+  ScratchDirectory scratch;
+  const uint8_t bytes[] = {9, 8, 7, 6};
+  std::string reason;
+  ASSERT_TRUE(dosReplaceFile("new.p01", bytes, 4, &reason)) << reason;
+  EXPECT_EQ(readFile("new.p01"), (std::vector<uint8_t>{9, 8, 7, 6}));
+  writeFile("old.p01", std::vector<uint8_t>(1000, 0x55));
+  chmod("old.p01", 0640);
+  ASSERT_TRUE(dosReplaceFile("old.p01", bytes, 2, &reason)) << reason;
+  EXPECT_EQ(readFile("old.p01"), (std::vector<uint8_t>{9, 8}));
+  struct stat status;
+  ASSERT_EQ(stat("old.p01", &status), 0);
+  EXPECT_EQ(status.st_mode & 0777, 0640u);  // the old file's permissions stay
+  EXPECT_EQ(directoryListing(), (std::vector<std::string>{"new.p01", "old.p01"}));  // no temporary file left
+}
+
+TEST(DosFilesTest, ReplaceOfADirectoryFailsWithAReasonAndTouchesNothing) {
+  ScratchDirectory scratch;
+  std::filesystem::create_directory("D10.p01");
+  writeFile("D10.p01/inside", {1});
+  const uint8_t bytes[] = {1, 2};
+  std::string reason;
+  EXPECT_FALSE(dosReplaceFile("D10.p01", bytes, 2, &reason));
+  EXPECT_EQ(reason, "Is a directory");
+  EXPECT_TRUE(std::filesystem::is_directory("D10.p01"));
+  EXPECT_EQ(readFile("D10.p01/inside"), (std::vector<uint8_t>{1}));
+  EXPECT_EQ(directoryListing(), (std::vector<std::string>{"D10.p01"}));
+}
+
+// Root may write into a read-only directory, so as root the save runs in a
+// child that has given up its privileges.
+template <typename Body>
+void runWithoutPrivileges(Body body) {
+  if (geteuid() != 0) {
+    EXPECT_EQ(body(), 0);
+    return;
+  }
+  pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    if (setgid(65534) != 0 || setuid(65534) != 0) _exit(99);
+    _exit(body());
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0) << "1: the save did not fail, 2: wrong reason, 3: the old file changed";
+}
+
+TEST(DosFilesTest, ReplaceInAReadOnlyDirectoryFailsAndKeepsTheOldFile) {
+  ScratchDirectory scratch;
+  writeFile("keep.p01", {1, 2, 3});
+  chmod("keep.p01", 0644);
+  chmod(".", 0555);
+  runWithoutPrivileges([] {
+    const uint8_t bytes[] = {4, 5};
+    std::string reason;
+    if (dosReplaceFile("keep.p01", bytes, 2, &reason)) return 1;
+    if (reason != "Permission denied") return 2;
+    return readFile("keep.p01") == std::vector<uint8_t>{1, 2, 3} ? 0 : 3;
+  });
+  chmod(".", 0755);
+  EXPECT_EQ(directoryListing(), (std::vector<std::string>{"keep.p01"}));
+}
+
+}  // namespace

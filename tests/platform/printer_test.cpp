@@ -1,0 +1,61 @@
+#include "platform/printer.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "tests/operations/scratch_directory.h"
+
+namespace {
+
+// A search path holding only a stand-in for the spooler (or nothing).
+class PrinterTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const char* path = std::getenv("PATH");
+    savedPath = path ? path : "";
+    bin = scratch.path + "/bin";
+    std::filesystem::create_directory(bin);
+    setenv("PATH", bin.c_str(), 1);
+  }
+  void TearDown() override { setenv("PATH", savedPath.c_str(), 1); }
+
+  void installSpooler(const std::string& body) {
+    std::string script = bin + "/lp";
+    std::string text = "#!/bin/sh\n" + body + "\n";
+    writeFile(script, std::vector<uint8_t>(text.begin(), text.end()));
+    chmod(script.c_str(), 0755);
+  }
+
+  ScratchDirectory scratch;
+  std::string savedPath, bin;
+};
+
+const std::string listing = "Tessaline voice listing\n  Level1:  100\n";
+
+TEST_F(PrinterTest, ASpoolerThatTakesTheJobGetsTheTextOnItsInput) {
+  installSpooler("/bin/cat > " + scratch.path + "/spooled; echo 'request id is 1'; echo noise >&2");
+  EXPECT_EQ(printText(listing), printedToSpooler);
+  EXPECT_EQ(readFile("spooled"), std::vector<uint8_t>(listing.begin(), listing.end()));
+  EXPECT_FALSE(std::filesystem::exists(printFileName));
+}
+
+TEST_F(PrinterTest, ARefusedJobOrNoSpoolerGoesToTheFile) {
+  struct Case {
+    const char* spooler;  // null: no lp on the search path
+  };
+  // Refusing before reading anything also checks that a closed pipe does not end the program.
+  const Case cases[] = {{nullptr}, {"exit 1"}, {"/bin/cat > /dev/null; exit 2"}, {"kill -9 $$"}};
+  for (const Case& c : cases) {
+    std::filesystem::remove(printFileName);
+    std::filesystem::remove(bin + "/lp");
+    if (c.spooler) installSpooler(c.spooler);
+    std::string big = listing + std::string(200000, 'x');
+    EXPECT_EQ(printText(big), printedToFile) << (c.spooler ? c.spooler : "no lp");
+    EXPECT_EQ(readFile(printFileName), std::vector<uint8_t>(big.begin(), big.end()));
+  }
+}
+
+}  // namespace

@@ -1,0 +1,48 @@
+#include "platform/keyboard.h"
+
+#include "platform/timing.h"
+#include "tests/support/headless_fixture.h"
+
+class KeyboardTest : public HeadlessTest {};
+
+TEST_F(KeyboardTest, FullBufferDropsNewKeysAndPushBackGoesInFront) {
+  for (int i = 0; i < 40; ++i) keyboardPut(static_cast<unsigned char>(i + 1));
+  unreadKeyCode(99);
+  EXPECT_EQ(readKeyCode(), 99);
+  for (int i = 0; i < 32; ++i) ASSERT_EQ(readKeyCode(), i + 1);
+  EXPECT_FALSE(keyWaiting());
+}
+
+TEST_F(KeyboardTest, SingleTestCostsNoTimeButPollingLoopSleeps) {
+  typeScript("wait:1000 Esc");
+  EXPECT_FALSE(keyWaiting());
+  EXPECT_EQ(virtualMs(), 0u);  // a note run's test between notes must not delay it
+  int polls = 1;
+  while (!keyWaiting()) ++polls;
+  EXPECT_EQ(virtualMs(), 1000u);  // the loop slept until the key came, in few steps
+  EXPECT_LT(polls, 20);
+  EXPECT_EQ(readKeyCode(), 27);
+}
+
+TEST_F(KeyboardTest, ReadingWithNoScriptLeftEndsTheRunWithStatusThree) {
+  typeScript("\"a\"");
+  EXPECT_EQ(runHeadless([] { return readKeyCode() + readKeyCode(); }), 3);
+  resetHeadless();
+  EXPECT_EQ(runHeadless([] {
+              while (!keyWaiting()) {
+              }
+              return 0;
+            }),
+            3);
+}
+
+TEST_F(KeyboardTest, DelayAdvancesTheVirtualClockAndKeysArriveOnTime) {
+  typeScript("wait:300 F3");
+  delayMs(200);
+  EXPECT_EQ(virtualMs(), 200u);
+  EXPECT_FALSE(keyWaiting());
+  delayMs(200);
+  EXPECT_EQ(virtualMs(), 400u);
+  EXPECT_EQ(readKeyCode(), 0);
+  EXPECT_EQ(readKeyCode(), 0x3D);
+}

@@ -1,0 +1,76 @@
+// The tessaline program run headless, as a user or a CI job runs it.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+namespace {
+
+// Up to the overview: Esc reaches the voice source browser during the
+// title's pause (a key typed before it would be swallowed by the title).
+constexpr const char* toOverview = "wait:100 Esc ";
+// Leaving from the overview, and Enter in the Save box that follows.
+constexpr const char* leave = " Esc Enter";
+
+class HeadlessRunTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir = std::filesystem::path(::testing::TempDir()) /
+          ("headless_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+  }
+  // Runs the program in dir (a voice file saved at the end lands there) and returns its exit status.
+  int run(const std::string& script, const std::string& extra = "") {
+    std::ofstream(dir / "keys") << script;
+    std::string command = "cd " + dir.string() + " && " + TESSALINE_BINARY + " --headless --keys keys --shots shots " +
+                          extra + " >stdout 2>stderr";
+    int status = std::system(command.c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+  std::string read(const std::string& name) {
+    std::ifstream file(dir / name);
+    return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+  }
+  std::filesystem::path dir;
+};
+
+}  // namespace
+
+TEST_F(HeadlessRunTest, ShotsOfPagesAndANormalEnd) {
+  EXPECT_EQ(run(std::string(toOverview) + "F3 Down Down shot:a Esc shot:b" + leave), 0) << read("stderr");
+  EXPECT_TRUE(std::filesystem::exists(dir / "shots/a.png"));
+  EXPECT_TRUE(std::filesystem::exists(dir / "shots/b.png"));
+  EXPECT_FALSE(std::filesystem::exists(dir / "shots/a.txt"));  // text only for the text screen
+  EXPECT_NE(read("shots/a.png"), read("shots/b.png"));
+}
+
+TEST_F(HeadlessRunTest, ScriptRunningOutWhileWaitingGivesThree) {
+  EXPECT_EQ(run(std::string(toOverview) + "F3 Down Down shot:a Esc shot:b"), 3);
+  EXPECT_TRUE(std::filesystem::exists(dir / "shots/b.png"));
+}
+
+TEST_F(HeadlessRunTest, TextScreenShotHasItsText) {
+  EXPECT_EQ(run("wait:2000 shot:browser"), 3);
+  std::string text = read("shots/browser.txt");
+  EXPECT_NE(text.find("Select D-10 or Voice File for Editing"), std::string::npos);
+  EXPECT_NE(text.find("╔"), std::string::npos);
+  EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 25);
+}
+
+TEST_F(HeadlessRunTest, MalformedScriptStopsBeforeAnythingIsDrawn) {
+  EXPECT_EQ(run("shot:early F3 Dwn"), 2);
+  EXPECT_EQ(read("stderr"), "tessaline: keys: line 1: bad token 'Dwn'\n");
+  EXPECT_FALSE(std::filesystem::exists(dir / "shots"));
+}
+
+TEST_F(HeadlessRunTest, UnknownOptionGivesUsageAndTwo) {
+  EXPECT_EQ(run("Esc", "--bogus"), 2);
+  EXPECT_EQ(read("stderr").rfind("tessaline: unknown option '--bogus'\nusage:", 0), 0u);
+}

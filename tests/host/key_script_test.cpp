@@ -1,0 +1,70 @@
+#include "host/key_script.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+std::vector<unsigned char> codesOf(const std::string& script) {
+  std::vector<ScriptStep> steps;
+  std::string error;
+  EXPECT_TRUE(parseKeyScript(script, &steps, &error)) << script << ": " << error;
+  std::vector<unsigned char> codes;
+  for (const ScriptStep& step : steps) codes.insert(codes.end(), step.codes.begin(), step.codes.end());
+  return codes;
+}
+
+using Codes = std::vector<unsigned char>;
+
+}  // namespace
+
+TEST(KeyScriptTest, KeysGiveTheirConsoleCodes) {
+  struct Case {
+    const char* script;
+    Codes codes;
+  } cases[] = {
+      {"Esc Enter Space Backspace Tab", {27, 13, 32, 8, 9}},
+      {"F1 F10 Shift-F1 Ctrl-F10 Alt-F1 Alt-F4", {0, 0x3B, 0, 0x44, 0, 0x54, 0, 0x67, 0, 0x68, 0, 0x6B}},
+      {"Up Down Left Right PgUp PgDn Home End Ins Del",
+       {0, 0x48, 0, 0x50, 0, 0x4B, 0, 0x4D, 0, 0x49, 0, 0x51, 0, 0x47, 0, 0x4F, 0, 0x52, 0, 0x53}},
+      {"Alt-S Alt-L Alt-G Alt-I Alt-R Alt-P Alt-C Alt-E Alt-M Alt-W Alt-Q Alt-Z",
+       {0, 0x1F, 0, 0x26, 0, 0x22, 0, 0x17, 0, 0x13, 0, 0x19, 0, 0x2E, 0, 0x12, 0, 0x32, 0, 0x11, 0, 0x10, 0, 0x2C}},
+      {"Ctrl-A Ctrl-Z", {1, 26}},
+      {"\"C#4 <A1\" \"\\\"\\\\\"", {'C', '#', '4', ' ', '<', 'A', '1', '"', '\\'}},
+      {"code:0 code:255  # a comment \"ignored\"\n F5", {0, 255, 0, 0x3F}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(codesOf(c.script), c.codes) << c.script;
+}
+
+TEST(KeyScriptTest, WaitsAndShotsAreSteps) {
+  std::vector<ScriptStep> steps;
+  std::string error;
+  ASSERT_TRUE(parseKeyScript("wait:125 shot:title-1", &steps, &error));
+  ASSERT_EQ(steps.size(), 2u);
+  EXPECT_EQ(steps[0].kind, ScriptStep::wait);
+  EXPECT_EQ(steps[0].waitMs, 125u);
+  EXPECT_EQ(steps[1].kind, ScriptStep::shot);
+  EXPECT_EQ(steps[1].shotName, "title-1");
+}
+
+TEST(KeyScriptTest, MalformedScriptsNameLineAndToken) {
+  struct Case {
+    const char* script;
+    const char* error;
+  } cases[] = {
+      {"F3\nDown Dwn", "line 2: bad token 'Dwn'"},
+      {"a", "line 1: bad token 'a'"},  // single characters go in quotes
+      {"code:256", "line 1: bad token 'code:256'"},
+      {"wait:", "line 1: bad token 'wait:'"},
+      {"shot:../x", "line 1: bad token 'shot:../x'"},  // a shot stays in its directory
+      {"shot:", "line 1: bad token 'shot:'"},
+      {"\"open", "line 1: bad token '\"open'"},
+      {"\"a\\n\"", "line 1: bad token '\"a\\n\"'"},
+      {"Alt-1", "line 1: bad token 'Alt-1'"},
+  };
+  for (const Case& c : cases) {
+    std::vector<ScriptStep> steps;
+    std::string error;
+    EXPECT_FALSE(parseKeyScript(c.script, &steps, &error)) << c.script;
+    EXPECT_EQ(error, c.error);
+  }
+}

@@ -1,0 +1,192 @@
+#include "operations/voice_files.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <filesystem>
+
+#include "tests/operations/scratch_directory.h"
+#include "tests/operations/text_screen.h"
+#include "tests/support/headless_fixture.h"
+
+namespace {
+
+class VoiceFilesTest : public HeadlessTest {
+ protected:
+  void SetUp() override {
+    HeadlessTest::SetUp();
+    for (int i = 0; i < voiceImageSize; ++i) workingVoice[i] = static_cast<uint8_t>(i * 7 + 3);
+  }
+  static std::vector<uint8_t> working() { return std::vector<uint8_t>(workingVoice, workingVoice + voiceImageSize); }
+  static int save(const std::string& keys) {
+    typeScript(keys);
+    return runHeadless([] {
+      saveVoiceFile();
+      return 0;
+    });
+  }
+  // Row 4 of the box, where its messages stand.
+  static std::string messageLine() { return cellText(21, 11, 38); }
+
+  ScratchDirectory scratch;
+};
+
+std::vector<std::string> filesHere() {
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(".")) names.push_back(entry.path().filename().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+TEST_F(VoiceFilesTest, TheBoxIsLaidOutOverTheWindowWithTheTitleReversed) {
+  conPuts("untouched outside the box");
+  EXPECT_EQ(save("shot:box"), 3);  // waits for the name
+  std::vector<std::string> screen = screenText();
+  EXPECT_EQ(screen[0].substr(0, 25), "untouched outside the box");
+  EXPECT_EQ(screen[7], lineWith({{19, "╔═════════██Save Voice To Disk██═════════╗"}}));
+  EXPECT_EQ(screen[8], lineWith({{19, "║"}, {60, "║"}}));
+  EXPECT_EQ(screen[9], lineWith({{19, "║ Enter Filename (No Extension):"}, {60, "║"}}));
+  EXPECT_EQ(screen[10], lineWith({{19, "║"}, {60, "║"}}));
+  EXPECT_EQ(screen[11], lineWith({{19, "╚" + repeated("═", 40) + "╝"}}));
+  EXPECT_EQ(reversedColumns(8), columnRange(31, 48));
+  EXPECT_EQ(attributesAt(29, 8, 2), (std::vector<int>{0x07, 0x07}));  // the blocks beside the title
+  int column, row;
+  conCursor(&column, &row);
+  EXPECT_EQ(column, 51);
+  EXPECT_EQ(row, 10);
+}
+
+TEST_F(VoiceFilesTest, SavedThenReadBackGivesTheSame256Bytes) {
+  ASSERT_EQ(save("\"PIANO\" Enter"), 0);
+  EXPECT_EQ(readFile("PIANO.p01"), working());
+  VoiceImage image = {};
+  readVoiceFile("PIANO.p01", image);
+  EXPECT_EQ(std::vector<uint8_t>(image, image + voiceImageSize), working());
+  // After a save the whole screen is the window, and it is clear.
+  for (const std::string& line : screenText()) EXPECT_EQ(line, std::string(80, ' '));
+  conPuts("x");
+  EXPECT_EQ(screenText()[0][0], 'x');
+}
+
+TEST_F(VoiceFilesTest, NamesBecomeFilesInTheCurrentDirectory) {
+  struct Case {
+    const char* keys;
+    const char* file;
+  };
+  const Case cases[] = {
+      {"Enter", "D10.p01"},
+      {"\"a.b\" Enter", "a.b.p01"},
+      {"\"piano\" Enter", "piano.p01"},               // no change of case
+      {"\"ABCDEFGHIJ\" Enter", "ABCDEFGH.p01"},       // a ninth character is refused
+      {"\"ABX\" Backspace \"C\" Enter", "ABC.p01"},
+      {"\"../x\" Enter \"ok\" Enter", "ok.p01"},      // refused, asked again
+      {"\"a/b\" Enter \"ok\" Enter", "ok.p01"},
+      {"\"a\\\\b\" Enter \"ok\" Enter", "ok.p01"},
+      {"\".\" Enter \"ok\" Enter", "ok.p01"},
+      {"\"..\" Enter \"ok\" Enter", "ok.p01"},
+      {"Esc F1 \"ok\" Enter", "ok.p01"},             // no way to cancel before a failure
+  };
+  for (const Case& c : cases) {
+    ScratchDirectory inner;
+    ASSERT_EQ(save(c.keys), 0) << c.keys;
+    EXPECT_EQ(filesHere(), std::vector<std::string>{c.file}) << c.keys;
+    EXPECT_EQ(readFile(c.file), working()) << c.keys;
+  }
+  EXPECT_TRUE(filesHere().empty());
+  EXPECT_FALSE(std::filesystem::exists("../x.p01"));
+}
+
+TEST_F(VoiceFilesTest, ARefusedNameIsExplainedInTheBox) {
+  EXPECT_EQ(save("\"../x\" Enter"), 3);
+  EXPECT_EQ(messageLine(), "Plain name only, no / \\ . or ..       ");
+  EXPECT_EQ(cellText(51, 10, 8), "        ");  // the entry area is empty again
+  EXPECT_TRUE(filesHere().empty());
+}
+
+TEST_F(VoiceFilesTest, AnExistingFileIsReplacedOnlyAfterY) {
+  writeFile("D10.p01", {1, 2, 3});
+  EXPECT_EQ(save("Enter"), 3);
+  EXPECT_EQ(messageLine().substr(0, 29), "File exists. Overwrite? (Y/N)");
+  resetHeadless();
+  EXPECT_EQ(save("Enter \"x\" Space Enter \"n\""), 3);  // only Y and N answer
+  EXPECT_EQ(messageLine(), std::string(38, ' '));      // N: back to the name entry
+  EXPECT_EQ(readFile("D10.p01"), (std::vector<uint8_t>{1, 2, 3}));
+  resetHeadless();
+  ASSERT_EQ(save("Enter \"N\" \"other\" Enter"), 0);
+  EXPECT_EQ(readFile("D10.p01"), (std::vector<uint8_t>{1, 2, 3}));
+  EXPECT_EQ(readFile("other.p01"), working());
+  ASSERT_EQ(save("Enter \"y\""), 0);
+  EXPECT_EQ(readFile("D10.p01"), working());
+}
+
+TEST_F(VoiceFilesTest, AFailedSaveShowsItsReasonAsksAgainAndEscGivesUp) {
+  std::filesystem::create_directory("D10.p01");
+  EXPECT_EQ(save("Enter \"y\""), 3);
+  EXPECT_EQ(messageLine(), "Is a directory (Esc: give up)         ");
+  resetHeadless();
+  ASSERT_EQ(save("Enter \"y\" Esc"), 0);
+  EXPECT_TRUE(std::filesystem::is_directory("D10.p01"));
+  EXPECT_EQ(filesHere(), std::vector<std::string>{"D10.p01"});
+  resetHeadless();
+  ASSERT_EQ(save("Enter \"y\" \"good\" Enter"), 0);  // or saves under another name
+  EXPECT_EQ(readFile("good.p01"), working());
+}
+
+// Root writes into a read-only directory anyway, so as root the save runs in
+// a child that has given up its privileges.
+TEST_F(VoiceFilesTest, AReadOnlyDirectoryGivesAMessageAndLosesNothing) {
+  writeFile("D10.p01", {5, 6, 7});
+  chmod("D10.p01", 0644);
+  chmod(".", 0555);
+  auto attempt = [] {
+    int status = save("Enter \"y\"");
+    if (status != 3) return 1;  // it must ask again
+    if (cellText(21, 11, 38).substr(0, 32) != "Permission denied (Esc: give up)") return 2;
+    resetHeadless();
+    if (save("Enter \"y\" Esc") != 0) return 3;
+    return readFile("D10.p01") == std::vector<uint8_t>{5, 6, 7} ? 0 : 4;
+  };
+  if (geteuid() == 0) {
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      if (setgid(65534) != 0 || setuid(65534) != 0) _exit(99);
+      _exit(attempt());
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+  } else {
+    EXPECT_EQ(attempt(), 0);
+  }
+  chmod(".", 0755);
+  EXPECT_EQ(filesHere(), std::vector<std::string>{"D10.p01"});
+}
+
+TEST_F(VoiceFilesTest, ReadingTakesExactly256BytesAndAMissingFileChangesNothing) {
+  VoiceImage image;
+  std::memset(image, 0x11, voiceImageSize);
+  readVoiceFile("missing.p01", image);
+  EXPECT_EQ(std::vector<uint8_t>(image, image + voiceImageSize), std::vector<uint8_t>(voiceImageSize, 0x11));
+
+  writeFile("short.p01", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9});
+  readVoiceFile("short.p01", image);
+  for (int i = 0; i < 10; ++i) EXPECT_EQ(image[i], i);
+  for (int i = 10; i < voiceImageSize; ++i) EXPECT_EQ(image[i], 0xFF) << i;
+
+  std::vector<uint8_t> long_(300);
+  for (int i = 0; i < 300; ++i) long_[i] = static_cast<uint8_t>(299 - i);
+  writeFile("long.p01", long_);
+  readVoiceFile("long.p01", image);
+  EXPECT_EQ(std::vector<uint8_t>(image, image + voiceImageSize), std::vector<uint8_t>(long_.begin(), long_.begin() + 256));
+
+  std::filesystem::create_directory("folder.p01");
+  readVoiceFile("folder.p01", image);
+  EXPECT_EQ(image[0], 299 % 256);
+}
+
+}  // namespace

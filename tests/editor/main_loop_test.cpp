@@ -11,6 +11,7 @@
 #include "screens/overview_page.h"
 #include "screens/world_drawing.h"
 #include "tests/support/headless_fixture.h"
+#include "tests/support/recording_mpu.h"
 #include "voice/instrument_exchange.h"
 #include "voice/voice_image.h"
 
@@ -92,18 +93,24 @@ TEST_F(KeyLoopTest, ArrowsOnTheCommonPageMoveOnlyUpAndDown) {
 }
 
 TEST_F(KeyLoopTest, ArrowsAndValueKeysDoNothingOnTheOverview) {
+  RecordingMpu mpu;
   std::vector<uint8_t> before = picture();
   press("Up Down Left Right \"+_=x5\"");
   EXPECT_EQ(editPage, overviewPage);
   EXPECT_EQ(currentField, 0);
   EXPECT_EQ(picture(), before);
   for (int i = 0; i < voiceImageSize; ++i) ASSERT_EQ(workingVoice[i], 0) << "byte " << i;
+  EXPECT_TRUE(mpu.messages().empty());
 }
 
 TEST_F(KeyLoopTest, StepKeysWrapTheSelectedValue) {
+  RecordingMpu mpu;
   // Field 0 is the TVA level 1 (offset 54) of kind 0: 0..100.
   press("F2 \"_\"");
   EXPECT_EQ(partialByte(workingVoice, 1, 54), 100);
+  // Partial 2, offset 54: parameter address 14 + 58 + 54 = 126, i.e. 04 00 7E.
+  ASSERT_EQ(mpu.messages().size(), 1u);
+  EXPECT_EQ(mpu.messages()[0], (Bytes{0xF0, 0x41, 0x10, 0x16, 0x12, 0x04, 0x00, 0x7E, 100, 0x1A, 0xF7}));
   press("\"+\"");
   EXPECT_EQ(partialByte(workingVoice, 1, 54), 0);
   press("\"==\"");
@@ -111,12 +118,19 @@ TEST_F(KeyLoopTest, StepKeysWrapTheSelectedValue) {
   EXPECT_EQ(partialByte(workingVoice, 0, 54), 0);
 }
 
+// A DT1 of one byte at parameter address 12 (04 00 0C) of the tone area.
+Bytes switchMessage(uint8_t value) {
+  return Bytes{0xF0, 0x41, 0x10, 0x16, 0x12, 0x04, 0x00, 0x0C, value, uint8_t((128 - (0x04 + 0x0C + value) % 128) % 128), 0xF7};
+}
+
 TEST_F(KeyLoopTest, PartialSwitchesFlipAndFlipBack) {
+  RecordingMpu mpu;
   commonByte(workingVoice, partialSwitchOffset) = 0x05;
   press("Alt-F2");
   EXPECT_EQ(commonByte(workingVoice, partialSwitchOffset), 0x07);
   press("Alt-F2");
   EXPECT_EQ(commonByte(workingVoice, partialSwitchOffset), 0x05);
+  EXPECT_EQ(mpu.messages(), (std::vector<Bytes>{switchMessage(0x07), switchMessage(0x05)}));
   press("F3 Alt-F1 F5 Alt-F4");
   EXPECT_EQ(commonByte(workingVoice, partialSwitchOffset), 0x0C);
 }

@@ -5,7 +5,10 @@
 # Usage: window_session.sh BINARY OUTDIR
 binary=$1
 out=$2
-"$binary" >"$out/stdout" 2>"$out/stderr" &
+# Under AddressSanitizer, the system's D-Bus and GL libraries that SDL loads
+# leave allocations behind at exit; our own code's leaks are checked by the
+# headless tests, so leak checking is off for the window alone.
+ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" "$binary" >"$out/stdout" 2>"$out/stderr" &
 pid=$!
 sleep 2.5
 xdotool search --sync --name Tessaline windowfocus --sync key Escape

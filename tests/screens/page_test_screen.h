@@ -24,11 +24,8 @@ inline const Adapter cgaAdapter{"CGA", cgaDriver, cgaHiMode, true};
 inline const Adapter herculesAdapter{"Hercules", hercDriver, hercMode, false};
 inline const Adapter everyAdapter[] = {vgaAdapter, egaAdapter, ega64LowAdapter, cgaAdapter, herculesAdapter};
 
-class PageScreen : public ::testing::Test {
- protected:
-  void SetUp() override { start(vgaAdapter); }
-  void TearDown() override { grClose(); }
-
+// Reading back the active screen, for any fixture.
+struct ScreenReading {
   static void start(const Adapter& adapter) {
     grInit(adapter.driver, adapter.mode);
     ASSERT_EQ(grResult(), graphicsOk) << adapter.name;
@@ -84,4 +81,11 @@ class PageScreen : public ::testing::Test {
     worldToPixel(x, y, &px, &py);
     return {px + windowViewport.left, py + windowViewport.top};
   }
+};
+
+// A VGA screen for each test; start() switches to another adapter.
+class PageScreen : public ::testing::Test, public ScreenReading {
+ protected:
+  void SetUp() override { start(vgaAdapter); }
+  void TearDown() override { grClose(); }
 };

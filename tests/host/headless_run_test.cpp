@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -22,10 +23,12 @@ class HeadlessRunTest : public ::testing::Test {
  protected:
   void SetUp() override {
     dir = std::filesystem::path(::testing::TempDir()) /
-          ("headless_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+          ("headless_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "_" +
+           std::to_string(getpid()));
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
   }
+  void TearDown() override { std::filesystem::remove_all(dir); }
   // Runs the program in dir (a voice file saved at the end lands there) and returns its exit status.
   int run(const std::string& script, const std::string& extra = "") {
     std::ofstream(dir / "keys") << script;

@@ -2,6 +2,7 @@
 // run, and use (next to) no CPU while it waits for a key.
 #include <gtest/gtest.h>
 #include <png.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdint>
@@ -92,7 +93,8 @@ int run(const std::string& command) { return std::system(command.c_str()); }
 TEST(WindowTest, ShowsTheOverviewAndIdlesWithoutCpu) {
   ASSERT_EQ(run("command -v xvfb-run >/dev/null && command -v xwd >/dev/null && command -v xdotool >/dev/null"), 0)
       << "xvfb-run, xwd and xdotool are needed: bash scripts/install-deps.sh";
-  std::filesystem::path dir = std::filesystem::path(::testing::TempDir()) / "window_test";
+  // One directory per run: other builds may run this test at the same time.
+  std::filesystem::path dir = std::filesystem::path(::testing::TempDir()) / ("window_test_" + std::to_string(getpid()));
   std::filesystem::remove_all(dir);
   std::filesystem::create_directories(dir);
 
@@ -140,4 +142,5 @@ TEST(WindowTest, ShowsTheOverviewAndIdlesWithoutCpu) {
   int exitStatus = -1;
   ASSERT_TRUE(status >> exitStatus);
   EXPECT_EQ(exitStatus, 0) << "closing the window ends the editor like Alt-E";
+  std::filesystem::remove_all(dir);
 }

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <random>
 
 #include "screens/envelope_panels.h"
 #include "screens/screen_layout.h"
@@ -207,6 +208,14 @@ TEST_F(OverviewPage, EveryByteValueIsDrawnOnEveryAdapter) {
       headerWindow();
       ASSERT_TRUE(textAtWorld(120, 15, "Part1: On")) << adapter.name << " " << value;
     }
+  }
+  // Mixed bytes: bias points and levels, times and levels that never meet in a real voice.
+  grClose();
+  start(vgaAdapter);
+  std::mt19937 random(7);
+  for (int voice = 0; voice < 300; ++voice) {
+    for (uint8_t& byte : workingVoice) byte = uint8_t(random());
+    drawOverview();
   }
 }
 

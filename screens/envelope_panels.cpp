@@ -12,7 +12,7 @@ enum {
   tvfFirstTime = 32, tvfFirstLevel = 37, tvfSustainLevel = 40,
   pitchFirstTime = 11, pitchFirstLevel = 15
 };
-enum { shortestSustain = 100 };
+constexpr float shortestSustain = 100;
 
 float byteAt(int partial, int offset) { return partialByte(workingVoice, partial, offset); }
 

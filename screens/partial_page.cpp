@@ -73,7 +73,7 @@ void drawPartialPage(int partial) {
   worldLine(0, 50, 100, 50);
   worldLine(0, 75, 100, 75);
   worldMoveTo(95, 98);
-  char label[8];
+  char label[16];
   std::snprintf(label, sizeof label, "P%d", partial + 1);
   grOutText(label);
 

@@ -1,0 +1,98 @@
+// The title, the start-up choice and the end of a session.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "editor/startup.h"
+#include "platform/graphics.h"
+#include "platform/keyboard.h"
+#include "screens/world_drawing.h"
+#include "tests/operations/scratch_directory.h"
+#include "tests/support/headless_fixture.h"
+#include "tests/support/recording_mpu.h"
+#include "voice/voice_image.h"
+
+namespace {
+
+class StartupTest : public HeadlessTest {
+ protected:
+  ScratchDirectory scratch;
+};
+
+// Lit pixels in the rows of the screen from top to bottom (inclusive).
+int litPixels(int top, int bottom) {
+  GraphicsPicture p = grPicture();
+  return static_cast<int>(std::count_if(p.pixels + top * p.width, p.pixels + (bottom + 1) * p.width, [](uint8_t c) { return c != 0; }));
+}
+
+TEST_F(StartupTest, TheTitleShowsTheBannerOnlyForAWaitingAltW) {
+  struct Case {
+    std::initializer_list<int> waiting;
+    bool banner;
+  };
+  const Case cases[] = {{{0, 0x11}, true}, {{0, 0x12}, false}, {{'w'}, false}, {{}, false}};
+  for (const Case& c : cases) {
+    resetHeadless();
+    for (int code : c.waiting) keyboardPut(static_cast<unsigned char>(code));
+    ASSERT_EQ(runHeadless([] { return showTitle() ? 0 : 1; }), 0);
+    EXPECT_TRUE(grActive());
+    EXPECT_GT(litPixels(0, 300), 500) << "the title";
+    // World y 10 of the title's window lies at pixel row 432 of a 480-line screen.
+    EXPECT_EQ(litPixels(420, 445) > 0, c.banner) << c.waiting.size();
+    EXPECT_FALSE(keyWaiting()) << "the waiting key is used up";
+    EXPECT_GE(virtualMs(), 1500u);
+    EXPECT_EQ(screenViewport.right, grMaxX());
+    EXPECT_EQ(windowViewport.bottom, grMaxY());
+  }
+}
+
+TEST_F(StartupTest, EscInTheStartUpBrowserStartsEditingOnAnAllZeroVoice) {
+  writeFile("PIANO.p01", std::vector<uint8_t>(256, 7));
+  RecordingMpu mpu;
+  EXPECT_EQ(runEditorScript("wait:1600 shot:startbrowser Esc"), 3);  // editing, waiting for keys
+  EXPECT_TRUE(grActive());
+  EXPECT_EQ(std::count(workingVoice, workingVoice + 256, 0), 256);
+  EXPECT_EQ(std::count(snapshotVoice, snapshotVoice + 256, 0), 256);
+  EXPECT_TRUE(mpu.messages().empty());
+}
+
+TEST_F(StartupTest, AChosenFileIsEditedAndBecomesTheSnapshot) {
+  std::vector<uint8_t> voice(256);
+  for (int i = 0; i < 256; ++i) voice[i] = static_cast<uint8_t>(i);
+  writeFile("bass.P01", voice);
+  EXPECT_EQ(runEditorScript("wait:1600 Right Enter"), 3);
+  EXPECT_EQ(std::vector<uint8_t>(workingVoice, workingVoice + 256), voice);
+  EXPECT_EQ(std::vector<uint8_t>(snapshotVoice, snapshotVoice + 256), voice);
+}
+
+TEST_F(StartupTest, AltEResetsTheInterfaceClosesGraphicsAndOffersTheSaveBox) {
+  RecordingMpu mpu;
+  EXPECT_EQ(runEditorScript("wait:1600 Esc F2 Alt-E shot:endbox Enter"), 0);
+  std::vector<std::string> commands;
+  for (const std::string& event : mpu.events())
+    if (event.rfind("cmd", 0) == 0) commands.push_back(event);
+  ASSERT_GE(commands.size(), 2u);
+  EXPECT_EQ(commands[commands.size() - 2], "cmd FF");  // the last two: the reset, then 89
+  EXPECT_EQ(commands.back(), "cmd 89");
+  EXPECT_FALSE(grActive());
+  EXPECT_EQ(readFile("D10.p01"), std::vector<uint8_t>(256, 0));
+  // The shot has a text dump only when it was taken in text mode.
+  std::ifstream dump(std::filesystem::path(::testing::TempDir()) / "endbox.txt");
+  ASSERT_TRUE(dump.good());
+  std::stringstream text;
+  text << dump.rdbuf();
+  EXPECT_NE(text.str().find("╔═════════██Save Voice To Disk██═════════╗"), std::string::npos);
+}
+
+TEST_F(StartupTest, EscOnTheOverviewEndsWithTheSaveBoxToo) {
+  writeFile("D10.p01", {1, 2, 3});
+  EXPECT_EQ(runEditorScript("wait:1600 Esc Esc Enter \"n\" \"last\" Enter"), 0);
+  EXPECT_EQ(readFile("D10.p01"), (std::vector<uint8_t>{1, 2, 3}));
+  EXPECT_EQ(readFile("last.p01"), std::vector<uint8_t>(256, 0));
+}
+
+}  // namespace

@@ -258,7 +258,8 @@ TEST_F(PartialTypedEntry, AnAcceptedValueIsStoredShownAndSent) {
   press("\"12abc\" Enter");
   EXPECT_EQ(partialByte(workingVoice, 1, 54), 12);
   ASSERT_EQ(mpu.messages().size(), 1u);
-  EXPECT_EQ(mpu.messages()[0][8], 12);
+  // Partial 2's TVA level 1: parameter address 14 + 58 + 54 = 126, after the timbre's base 04 00 00.
+  EXPECT_EQ(Bytes(mpu.messages()[0].begin() + 5, mpu.messages()[0].begin() + 9), (Bytes{0x04, 0x00, 0x7E, 12}));
   // The page shows exactly what drawing it afresh with the field selected shows.
   std::vector<uint8_t> shown = picture();
   drawPartialPage(1);

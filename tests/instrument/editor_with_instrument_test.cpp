@@ -15,6 +15,7 @@
 #include "platform/midi_link.h"
 #include "screens/overview_page.h"
 #include "tests/support/headless_fixture.h"
+#include "tests/support/temp_paths.h"
 #include "voice/instrument_exchange.h"
 #include "voice/voice_image.h"
 
@@ -24,7 +25,7 @@ using Lines = std::vector<std::string>;
 
 class EditorWithInstrumentTest : public HeadlessTest {
  protected:
-  std::string logPath = ::testing::TempDir() + "editor-link.log";
+  std::string logPath = testTempPath("editor-link.log");
 
   void TearDown() override {
     closeMidiLink();
@@ -88,7 +89,7 @@ TEST_F(EditorWithInstrumentTest, AltGFetchesTheInstrumentsTone) {
 }
 
 TEST_F(EditorWithInstrumentTest, AltGFetchesTheVoiceTheInstrumentWasStartedWith) {
-  std::string path = ::testing::TempDir() + "started-with.p01";
+  std::string path = testTempPath("started-with.p01");
   std::vector<uint8_t> file(256);
   for (int i = 0; i < 256; ++i) file[i] = static_cast<uint8_t>((i * 31 + 5) & 0x7F);
   std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(file.data()), 256);

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/temp_paths.h"
+
 namespace {
 
 std::vector<std::string> fileLines(const std::string& path) {
@@ -17,7 +19,7 @@ std::vector<std::string> fileLines(const std::string& path) {
 }
 
 TEST(HeadlessProcess, GetAndANoteRunReachTheLog) {
-  std::string dir = ::testing::TempDir();
+  std::string dir = testTempPath("");
   std::string keys = dir + "process-keys.txt", log = dir + "process-midi.log";
   // Waits keep the keys apart: a key waiting when a run starts would stop it.
   std::ofstream(keys) << "wait:2000 Enter wait:500 Alt-G PgUp wait:9000 Alt-E wait:100 Esc\n";

@@ -15,6 +15,7 @@
 #include "platform/host.h"
 #include "platform/timing.h"
 #include "tests/support/headless_fixture.h"
+#include "tests/support/temp_paths.h"
 #include "voice/instrument_exchange.h"
 #include "voice/mpu401.h"
 #include "voice/voice_image.h"
@@ -37,7 +38,7 @@ std::vector<std::string> lines(const std::string& text) {
 
 class MidiLinkTest : public HeadlessTest {
  protected:
-  std::string logPath = ::testing::TempDir() + "midi-link-test.log";
+  std::string logPath = testTempPath("midi-link-test.log");
   void TearDown() override {
     closeMidiLink();
     HeadlessTest::TearDown();
@@ -78,7 +79,7 @@ TEST_F(MidiLinkTest, GetFetchesTheSimulatedToneOnWireTimeAndLogsIt) {
 }
 
 TEST_F(MidiLinkTest, GetStartsFromTheInstrumentVoiceFile) {
-  std::string path = ::testing::TempDir() + "instrument-voice.p01";
+  std::string path = testTempPath("instrument-voice.p01");
   std::vector<uint8_t> file(256);
   for (int i = 0; i < 256; ++i) file[i] = static_cast<uint8_t>((i * 13) & 0x7F);
   std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(file.data()), 256);
@@ -88,11 +89,11 @@ TEST_F(MidiLinkTest, GetStartsFromTheInstrumentVoiceFile) {
 }
 
 TEST_F(MidiLinkTest, BadSettingsAreRefusedWithAReason) {
-  std::string short_ = ::testing::TempDir() + "short.p01";
+  std::string short_ = testTempPath("short.p01");
   std::ofstream(short_) << "too short";
   const MidiSettings cases[] = {
       {"virtual", "", short_},
-      {"virtual", "", ::testing::TempDir() + "missing.p01"},
+      {"virtual", "", testTempPath("missing.p01")},
       {"raw:/nonexistent/midi", "", ""},
       {"none", "", short_},
       {"virtual:odd", "", ""},

@@ -1,5 +1,9 @@
 #include "tests/support/headless_fixture.h"
 
+#include <filesystem>
+
+#include "tests/support/temp_paths.h"
+
 #include "editor/main_loop.h"
 #include "host/headless_host.h"
 #include "host/host_runner.h"
@@ -11,8 +15,12 @@
 #include "platform/keyboard.h"
 #include "platform/timing.h"
 
-void resetHeadless(const std::string& shotDirectory) {
-  installHeadlessHost(shotDirectory);
+std::string shotDirectory() { return testTempPath("shots/"); }
+
+void resetHeadless(const std::string& directory) {
+  std::string shots = directory.empty() ? shotDirectory() : directory;
+  std::filesystem::create_directories(shots);
+  installHeadlessHost(shots);
   keyboardClear();
   grClose();
   conReset();

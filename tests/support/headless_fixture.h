@@ -19,9 +19,12 @@
 #include <vector>
 
 // Fresh platform state: the headless host with its clock at 0 and no script
-// (shots go to shotDirectory), the keyboard empty, graphics closed, the text
+// (shots go to shotDirectory, by default a directory of the running test's
+// own: see shotDirectory()), the keyboard empty, graphics closed, the text
 // screen blank. HeadlessTest calls it before and after each test.
-void resetHeadless(const std::string& shotDirectory = ::testing::TempDir());
+void resetHeadless(const std::string& shotDirectory = "");
+// Where the running test's shots go by default.
+std::string shotDirectory();
 
 // Appends a script's steps: they are typed as the program reads the keyboard.
 // A malformed script fails the test.

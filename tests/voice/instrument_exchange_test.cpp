@@ -99,7 +99,7 @@ TEST_F(ExchangeTest, AFailedGetShowsWhyAndLeavesTheVoice) {
   };
   for (const FailedGet& c : cases) {
     SCOPED_TRACE(c.name);
-    resetHeadless(::testing::TempDir());
+    resetHeadless();
     conGotoXY(1, 25);
     conPuts("bottom line");
     conGotoXY(5, 3);
@@ -114,7 +114,7 @@ TEST_F(ExchangeTest, AFailedGetShowsWhyAndLeavesTheVoice) {
               0);
     EXPECT_LT(virtualMs(), 3000u);
     EXPECT_EQ(image(workingVoice), before);
-    std::string during = fileText(::testing::TempDir() + "during-get.txt");
+    std::string during = fileText(shotDirectory() + "during-get.txt");
     EXPECT_NE(during.find(c.message), std::string::npos) << during;
     EXPECT_EQ(screenText()[24].substr(0, 12), "bottom line ");
     int column = 0, row = 0;
@@ -203,7 +203,7 @@ TEST_F(ExchangeTest, SpaceThreeTimesLeavesTheTestNoteOn) {
 TEST_F(ExchangeTest, NoteRunsPlaySixtyOneNotesEachAfterItsOwnReset) {
   for (bool rising : {true, false}) {
     SCOPED_TRACE(rising ? "rising" : "falling");
-    resetHeadless(::testing::TempDir());
+    resetHeadless();
     mpu.clear();
     uint64_t start = virtualMs();
     runHeadless([rising] {

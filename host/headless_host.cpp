@@ -44,7 +44,9 @@ void writeShot(const std::string& name) {
 
 // Plays the script up to the clock: keys that are due go into the keyboard
 // buffer while it has room, a shot is taken once the keys before it are read.
-void playScript() {
+// Shots are taken only where the program uses the keyboard or pauses, not in
+// the short waits of its I/O (a shot right after a key shows what the key did).
+void playScript(bool shotsAllowed) {
   while (nextStep < steps.size()) {
     const ScriptStep& step = steps[nextStep];
     if (step.kind == ScriptStep::wait) {
@@ -57,7 +59,7 @@ void playScript() {
       if (keyboardCount() + step.codes.size() > keyboardCapacity) return;
       for (unsigned char code : step.codes) keyboardPut(code);
     } else {
-      if (keyboardCount() > 0) return;
+      if (keyboardCount() > 0 || !shotsAllowed) return;
       writeShot(step.shotName);
     }
     ++nextStep;
@@ -67,19 +69,19 @@ void playScript() {
 uint64_t virtualMonotonicMs() { return virtualNow; }
 
 void virtualWait(unsigned maxMs) {
-  playScript();
+  playScript(false);
   uint64_t until = virtualNow + maxMs;
   // Stop where the next step is due, so the program sees it then.
   if (nextStep < steps.size() && scriptTime > virtualNow && scriptTime < until) until = scriptTime;
   virtualNow = until;
-  playScript();
+  playScript(false);
 }
 
 void noWake() {}
 void noTone(unsigned) {}
 
 void scriptedKeyboardAccess(bool waiting) {
-  playScript();
+  playScript(true);
   if (waiting && keyboardCount() == 0 && nextStep >= steps.size()) throw HostExit{scriptRanOutStatus};
 }
 

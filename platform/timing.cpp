@@ -16,12 +16,16 @@ uint32_t randomState = 1;
 
 uint64_t monotonicMs() { return host().monotonicMs(); }
 
+// The host hears of the pause each time it wakes, so a headless shot can be
+// taken in the middle of it.
 void delayMs(unsigned ms) {
   endKeyPolling();
-  host().keyboardAccess(false);
   const uint64_t deadline = host().monotonicMs() + ms;
-  for (uint64_t now = host().monotonicMs(); now < deadline; now = host().monotonicMs())
+  for (uint64_t now = host().monotonicMs(); now < deadline; now = host().monotonicMs()) {
+    host().keyboardAccess(false);
     host().waitEvents(static_cast<unsigned>(deadline - now));
+  }
+  host().keyboardAccess(false);
 }
 
 void idleWait(unsigned maxMs) {

@@ -54,6 +54,14 @@ TEST_F(HeadlessRunTest, ShotsOfPagesAndANormalEnd) {
   EXPECT_NE(read("shots/a.png"), read("shots/b.png"));
 }
 
+TEST_F(HeadlessRunTest, AShotRightAfterAKeyShowsWhatTheKeyDid) {
+  // Alt-F1 sends to the instrument before it redraws; the MIDI waits in
+  // between take no shot, so both shots show the redrawn overview.
+  EXPECT_EQ(run(std::string(toOverview) + "shot:before Alt-F1 shot:at wait:1000 shot:later" + leave), 0) << read("stderr");
+  EXPECT_EQ(read("shots/at.png"), read("shots/later.png"));
+  EXPECT_NE(read("shots/at.png"), read("shots/before.png"));
+}
+
 TEST_F(HeadlessRunTest, ScriptRunningOutWhileWaitingGivesThree) {
   EXPECT_EQ(run(std::string(toOverview) + "F3 Down Down shot:a Esc shot:b"), 3);
   EXPECT_TRUE(std::filesystem::exists(dir / "shots/b.png"));

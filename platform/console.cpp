@@ -55,10 +55,14 @@ void putOne(unsigned char c) {
 }  // namespace
 
 void conReset() {
-  for (TextCell& cell : cells) cell = TextCell{' ', lightGreyOnBlack};
   windowLeft = 1, windowTop = 1, windowRight = consoleColumns, windowBottom = consoleRows;
-  cursorX = 1, cursorY = 1;
   attribute = lightGreyOnBlack;
+  conModeSet();
+}
+
+void conModeSet() {
+  for (TextCell& cell : cells) cell = TextCell{' ', lightGreyOnBlack};
+  cursorX = windowLeft, cursorY = windowTop;
   markDisplayChanged();
 }
 

@@ -20,6 +20,10 @@ void conPrintf(const char* format, ...) __attribute__((format(printf, 1, 2)));
 // Enter ends it, a character past the bound is refused. Returns its length.
 int conReadLine(char* buffer, int maxLength);
 
+// What setting the text mode does to the screen: every cell blank in light
+// grey on black, the cursor at the top left; the window and colours stay.
+void conModeSet();
+
 // For the hosts: the 80 x 25 cells.
 struct TextCell {
   uint8_t character;  // CP437

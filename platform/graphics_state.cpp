@@ -4,6 +4,8 @@
 #include <cstring>
 
 #include "platform/graphics.h"
+
+#include "platform/console.h"
 #include "platform/graphics_state.h"
 #include "platform/host.h"
 
@@ -75,12 +77,15 @@ void grSetMode(int mode) {
   startMode(display);
 }
 
+// Going back to the text mode sets that mode afresh, which blanks the text screen.
 void grRestoreTextMode() {
+  if (graphics.shown) conModeSet();
   graphics.shown = false;
   markDisplayChanged();
 }
 
 void grClose() {
+  if (graphics.display) conModeSet();
   graphics = GraphicsState{};
   markDisplayChanged();
 }

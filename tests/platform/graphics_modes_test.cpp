@@ -1,6 +1,7 @@
 // Starting the emulated adapters, switching modes and what the host is shown.
 #include <gtest/gtest.h>
 
+#include "platform/console.h"
 #include "platform/graphics.h"
 #include "platform/host.h"
 
@@ -188,3 +189,29 @@ TEST_F(GraphicsModes, DrawingMarksTheDisplayChanged) {
 }
 
 }  // namespace
+
+// Setting the text mode again blanks the text screen, as the adapter does:
+// a dialog never shows over what the previous one left.
+TEST(GraphicsToText, ReturningToTextModeBlanksTheTextScreen) {
+  for (bool closing : {false, true}) {
+    SCOPED_TRACE(closing ? "close" : "restore");
+    conReset();
+    conTextColor(15);
+    conGotoXY(10, 5);
+    conPuts("left over");
+    grInit(vgaDriver, vgaHiMode);
+    if (closing) {
+      grClose();
+    } else {
+      grRestoreTextMode();
+    }
+    for (int i = 0; i < consoleColumns * consoleRows; ++i) ASSERT_EQ(conCells()[i].character, ' ') << "cell " << i;
+    int column = 0, row = 0;
+    conCursor(&column, &row);
+    EXPECT_EQ(column, 1);
+    EXPECT_EQ(row, 1);
+    conPuts("x");
+    EXPECT_EQ(conCells()[0].attribute & 0x0F, 15);  // the colour chosen before stays
+    grClose();
+  }
+}

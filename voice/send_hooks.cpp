@@ -42,9 +42,11 @@ void sendCommonParameter(int field) {
 }
 
 // The whole parameter area at once; the image's own header, checksum and
-// end byte are not used, and stay as they are.
+// end byte are not used, and stay as they are. Data bytes have 7 bits: a
+// higher one (a short voice file leaves FF) would be a status byte.
 void sendVoice() {
   copyBytes(midiOut + dataSetHeaderLength, workingVoice + commonBlockOffset, voiceDataSize);
+  for (int i = 0; i < voiceDataSize; ++i) midiOut[dataSetHeaderLength + i] &= 0x7F;
   sendDataSet(0, voiceDataSize);
 }
 

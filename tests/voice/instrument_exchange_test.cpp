@@ -173,6 +173,19 @@ TEST_F(ExchangeTest, VoiceIsOneDataSetWhateverTheImageHeaderHolds) {
   EXPECT_EQ(image(workingVoice), before);
 }
 
+// A short voice file leaves FF bytes in the image; inside a data set they
+// would be status bytes (FF a system reset) that cut the message off.
+TEST_F(ExchangeTest, VoiceDataGoesOutAsSevenBitBytes) {
+  workingVoice[8] = 0xFF, workingVoice[100] = 0x90, workingVoice[253] = 0xF7;
+  Bytes before = image(workingVoice);
+  sendVoice();
+  Bytes data(workingVoice + 8, workingVoice + 254);
+  for (uint8_t& byte : data) byte &= 0x7F;
+  ASSERT_EQ(mpu.messages().size(), 1u);
+  EXPECT_EQ(mpu.messages()[0], dataSet(0, data));
+  EXPECT_EQ(image(workingVoice), before);
+}
+
 TEST_F(ExchangeTest, MemorizeSendsTheVoiceAndShowsItsBoxForASecond) {
   grInit(vgaDriver, vgaHiMode);
   GraphicsPicture picture = grPicture();

@@ -15,7 +15,7 @@ namespace {
 enum { boxLeft = 19, boxTop = 8, boxRight = 61, boxBottom = 12, boxWidth = 42 };
 enum { promptRow = 3, entryColumn = 33, messageRow = 4, messageColumn = 3, messageWidth = 38 };
 enum { baseNameLength = 8 };
-enum { escKey = 27, enterKey = 13, backspaceKey = 8 };
+enum { escKey = 27 };
 
 const char defaultFileName[] = "D10.p01";
 const char refusedNameMessage[] = "Plain name only, no / \\ . or ..";
@@ -55,32 +55,6 @@ void showMessage(const char* message) {
   conPrintf("%-*.*s", messageWidth, messageWidth, message);
 }
 
-// The console's line editing, plus Esc when the user may give up (-1).
-int readName(char* buffer, bool mayGiveUp) {
-  int length = 0;
-  for (;;) {
-    int code = readKeyCode();
-    if (code == 0) {  // an extended key: its scan code goes too
-      if (keyWaiting()) readKeyCode();
-      continue;
-    }
-    if (code == enterKey) break;
-    if (code == escKey && mayGiveUp) return -1;
-    if (code == backspaceKey) {
-      if (length > 0) {
-        --length;
-        conPuts("\b \b");
-      }
-      continue;
-    }
-    if (code < ' ' || length >= baseNameLength) continue;
-    buffer[length++] = static_cast<char>(code);
-    conPutChar(static_cast<unsigned char>(code));
-  }
-  buffer[length] = '\0';
-  return length;
-}
-
 // A name that would leave the current directory.
 bool isRefusedName(const char* name) {
   return std::strchr(name, '/') || std::strchr(name, '\\') || std::strcmp(name, ".") == 0 || std::strcmp(name, "..") == 0;
@@ -117,7 +91,7 @@ bool askVoiceFileName(const char* title, const char* message, bool mayGiveUp, ch
     conPuts("Enter Filename (No Extension):        ");
     conGotoXY(entryColumn, promptRow);
     char name[baseNameLength + 1];
-    int length = readName(name, mayGiveUp);
+    int length = conReadLine(name, baseNameLength, mayGiveUp);
     if (length < 0) return false;
     if (isRefusedName(name)) {
       showMessage(refusedNameMessage);

@@ -118,7 +118,7 @@ void conPrintf(const char* format, ...) {
   va_end(again);
 }
 
-int conReadLine(char* buffer, int maxLength) {
+int conReadLine(char* buffer, int maxLength, bool escCancels) {
   int length = 0;
   for (;;) {
     int code = readKeyCode();
@@ -127,6 +127,7 @@ int conReadLine(char* buffer, int maxLength) {
       continue;
     }
     if (code == '\r') break;
+    if (code == 0x1B && escCancels) return -1;
     if (code == '\b') {
       if (length > 0) {
         --length;

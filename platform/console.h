@@ -17,8 +17,9 @@ void conPutChar(unsigned char c);    // CP437; '\n' and '\r' move the cursor
 void conPuts(const char* text);
 void conPrintf(const char* format, ...) __attribute__((format(printf, 1, 2)));
 // Reads a line of at most maxLength characters with echo; Backspace corrects,
-// Enter ends it, a character past the bound is refused. Returns its length.
-int conReadLine(char* buffer, int maxLength);
+// Enter ends it, a character past the bound is refused. Returns its length,
+// or -1 when escCancels is set and Esc was pressed.
+int conReadLine(char* buffer, int maxLength, bool escCancels = false);
 
 // What setting the text mode does to the screen: every cell blank in light
 // grey on black, the cursor at the top left; the window and colours stay.

@@ -55,3 +55,12 @@ TEST_F(ConsoleTest, ReadLineEchoesCorrectsAndRefusesPastTheBound) {
     EXPECT_EQ(screenText()[2].substr(32, 8), (std::string(c.line) + "        ").substr(0, 8)) << c.keys;
   }
 }
+
+TEST_F(ConsoleTest, EscCancelsALineOnlyWhenAsked) {
+  typeScript("\"ab\" Esc");
+  char buffer[9];
+  EXPECT_EQ(conReadLine(buffer, 8, true), -1);
+  typeScript("\"cd\" Esc Enter");
+  EXPECT_EQ(conReadLine(buffer, 8), 2);
+  EXPECT_STREQ(buffer, "cd");
+}

@@ -6,62 +6,36 @@
 #include <vector>
 
 #include "editor/editor_state.h"
-#include "editor/startup.h"
-#include "platform/graphics.h"
-#include "screens/overview_page.h"
-#include "screens/world_drawing.h"
-#include "tests/support/headless_fixture.h"
+#include "tests/support/editor_fixture.h"
 #include "tests/support/recording_mpu.h"
 #include "voice/instrument_exchange.h"
 #include "voice/voice_image.h"
 
 namespace {
 
-// The key loop on its own: graphics started, the overview shown, the state
-// as start-up leaves it.
+// The key loop on its own, from an all-zero voice.
 class KeyLoopTest : public HeadlessTest {
  protected:
   void SetUp() override {
     HeadlessTest::SetUp();
     std::memset(workingVoice, 0, voiceImageSize);
-    ASSERT_TRUE(startGraphics());
-    grGetViewport(&screenViewport);
-    windowViewport = screenViewport;
-    editPage = overviewPage;
-    currentPartial = currentField = currentCommonField = 0;
-    running = true;
-    testNoteSounding = false;
-    drawOverview();
-  }
-
-  // Types the keys and handles them until the script has run out.
-  static void press(const std::string& script) {
-    typeScript(script);
-    runHeadless([] {
-      while (running) handleKey();
-      return 0;
-    });
-  }
-
-  static std::vector<uint8_t> picture() {
-    GraphicsPicture p = grPicture();
-    return std::vector<uint8_t>(p.pixels, p.pixels + p.width * p.height);
+    startEditorOnOverview();
   }
 };
 
 TEST_F(KeyLoopTest, FunctionKeysChooseThePageAndKeepTheSelectedField) {
-  press("F3 Down Down");
+  pressKeys("F3 Down Down");
   EXPECT_EQ(editPage, partialPage);
   EXPECT_EQ(currentPartial, 2);
   EXPECT_EQ(currentField, 9);
-  press("F1");
+  pressKeys("F1");
   EXPECT_EQ(currentPartial, 0);
   EXPECT_EQ(currentField, 9);
-  press("F5 Down F2");
+  pressKeys("F5 Down F2");
   EXPECT_EQ(currentField, 9);
   EXPECT_EQ(currentCommonField, 1);
   EXPECT_EQ(currentPartial, 1);
-  press("F5");
+  pressKeys("F5");
   EXPECT_EQ(currentCommonField, 1);
 }
 
@@ -74,31 +48,31 @@ TEST_F(KeyLoopTest, ArrowsFollowTheNavigationTables) {
   const Case cases[] = {{"Left", 3},       {"Left Right", 0},     {"Up", 53},        {"Up Up", 50},
                         {"Down Down", 9},  {"Left Down", 7},      {"Up Right Right Right Right Down", 3}};
   for (const Case& c : cases) {
-    press("F1");
+    pressKeys("F1");
     currentField = 0;
-    press(std::string("F1 ") + c.keys);
+    pressKeys(std::string("F1 ") + c.keys);
     EXPECT_EQ(currentField, c.field) << c.keys;
   }
 }
 
 TEST_F(KeyLoopTest, ArrowsOnTheCommonPageMoveOnlyUpAndDown) {
-  press("F5 Up");
+  pressKeys("F5 Up");
   EXPECT_EQ(currentCommonField, 7);
-  std::vector<uint8_t> before = picture();
-  press("Left Right");
+  std::vector<uint8_t> before = screenPixels();
+  pressKeys("Left Right");
   EXPECT_EQ(currentCommonField, 7);
-  EXPECT_EQ(picture(), before);
-  press("Down");
+  EXPECT_EQ(screenPixels(), before);
+  pressKeys("Down");
   EXPECT_EQ(currentCommonField, 0);
 }
 
 TEST_F(KeyLoopTest, ArrowsAndValueKeysDoNothingOnTheOverview) {
   RecordingMpu mpu;
-  std::vector<uint8_t> before = picture();
-  press("Up Down Left Right \"+_=x5\"");
+  std::vector<uint8_t> before = screenPixels();
+  pressKeys("Up Down Left Right \"+_=x5\"");
   EXPECT_EQ(editPage, overviewPage);
   EXPECT_EQ(currentField, 0);
-  EXPECT_EQ(picture(), before);
+  EXPECT_EQ(screenPixels(), before);
   for (int i = 0; i < voiceImageSize; ++i) ASSERT_EQ(workingVoice[i], 0) << "byte " << i;
   EXPECT_TRUE(mpu.messages().empty());
 }
@@ -106,14 +80,14 @@ TEST_F(KeyLoopTest, ArrowsAndValueKeysDoNothingOnTheOverview) {
 TEST_F(KeyLoopTest, StepKeysWrapTheSelectedValue) {
   RecordingMpu mpu;
   // Field 0 is the TVA level 1 (offset 54) of kind 0: 0..100.
-  press("F2 \"_\"");
+  pressKeys("F2 \"_\"");
   EXPECT_EQ(partialByte(workingVoice, 1, 54), 100);
   // Partial 2, offset 54: parameter address 14 + 58 + 54 = 126, i.e. 04 00 7E.
   ASSERT_EQ(mpu.messages().size(), 1u);
   EXPECT_EQ(mpu.messages()[0], (Bytes{0xF0, 0x41, 0x10, 0x16, 0x12, 0x04, 0x00, 0x7E, 100, 0x1A, 0xF7}));
-  press("\"+\"");
+  pressKeys("\"+\"");
   EXPECT_EQ(partialByte(workingVoice, 1, 54), 0);
-  press("\"==\"");
+  pressKeys("\"==\"");
   EXPECT_EQ(partialByte(workingVoice, 1, 54), 2);
   EXPECT_EQ(partialByte(workingVoice, 0, 54), 0);
 }
@@ -126,47 +100,47 @@ Bytes switchMessage(uint8_t value) {
 TEST_F(KeyLoopTest, PartialSwitchesFlipAndFlipBack) {
   RecordingMpu mpu;
   commonByte(workingVoice, partialSwitchOffset) = 0x05;
-  press("Alt-F2");
+  pressKeys("Alt-F2");
   EXPECT_EQ(commonByte(workingVoice, partialSwitchOffset), 0x07);
-  press("Alt-F2");
+  pressKeys("Alt-F2");
   EXPECT_EQ(commonByte(workingVoice, partialSwitchOffset), 0x05);
   EXPECT_EQ(mpu.messages(), (std::vector<Bytes>{switchMessage(0x07), switchMessage(0x05)}));
-  press("F3 Alt-F1 F5 Alt-F4");
+  pressKeys("F3 Alt-F1 F5 Alt-F4");
   EXPECT_EQ(commonByte(workingVoice, partialSwitchOffset), 0x0C);
 }
 
 TEST_F(KeyLoopTest, ALoneZeroIsDropped) {
-  press("F1");
-  std::vector<uint8_t> before = picture();
-  press("code:0 wait:10 Left");
+  pressKeys("F1");
+  std::vector<uint8_t> before = screenPixels();
+  pressKeys("code:0 wait:10 Left");
   EXPECT_EQ(currentField, 3);  // the zero did not swallow the arrow's own zero
-  press("Right code:0");
+  pressKeys("Right code:0");
   EXPECT_EQ(currentField, 0);
-  EXPECT_EQ(picture(), before);
+  EXPECT_EQ(screenPixels(), before);
   EXPECT_TRUE(running);
 }
 
 TEST_F(KeyLoopTest, EscReturnsToTheOverviewThenEnds) {
-  press("F5 Esc");
+  pressKeys("F5 Esc");
   EXPECT_EQ(editPage, overviewPage);
   EXPECT_TRUE(running);
-  press("Esc");
+  pressKeys("Esc");
   EXPECT_FALSE(running);
 }
 
 TEST_F(KeyLoopTest, AltEEndsFromAnyPage) {
-  press("F4 Alt-E");
+  pressKeys("F4 Alt-E");
   EXPECT_FALSE(running);
 }
 
 TEST_F(KeyLoopTest, SpaceTogglesTheTestNoteWithoutRedrawing) {
-  press("F1");
-  std::vector<uint8_t> before = picture();
-  press("Space");
+  pressKeys("F1");
+  std::vector<uint8_t> before = screenPixels();
+  pressKeys("Space");
   EXPECT_TRUE(testNoteSounding);
-  press("Space");
+  pressKeys("Space");
   EXPECT_FALSE(testNoteSounding);
-  EXPECT_EQ(picture(), before);
+  EXPECT_EQ(screenPixels(), before);
 }
 
 }  // namespace

@@ -16,7 +16,7 @@
 #include "platform/timing.h"
 #include "screens/partial_page.h"
 #include "screens/world_drawing.h"
-#include "tests/support/headless_fixture.h"
+#include "tests/support/editor_fixture.h"
 #include "tests/support/recording_mpu.h"
 #include "voice/voice_image.h"
 
@@ -240,51 +240,40 @@ class PartialTypedEntry : public HeadlessTest {
     currentPartial = currentField = 0;
     HeadlessTest::TearDown();
   }
-  static void press(const std::string& script) {
-    typeScript(script);
-    runHeadless([] {
-      while (running) handleKey();
-      return 0;
-    });
-  }
-  static std::vector<uint8_t> picture() {
-    GraphicsPicture p = grPicture();
-    return std::vector<uint8_t>(p.pixels, p.pixels + p.width * p.height);
-  }
   RecordingMpu mpu;
 };
 
 TEST_F(PartialTypedEntry, AnAcceptedValueIsStoredShownAndSent) {
-  press("\"12abc\" Enter");
+  pressKeys("\"12abc\" Enter");
   EXPECT_EQ(partialByte(workingVoice, 1, 54), 12);
   ASSERT_EQ(mpu.messages().size(), 1u);
   // Partial 2's TVA level 1: parameter address 14 + 58 + 54 = 126, after the timbre's base 04 00 00.
   EXPECT_EQ(Bytes(mpu.messages()[0].begin() + 5, mpu.messages()[0].begin() + 9), (Bytes{0x04, 0x00, 0x7E, 12}));
   // The page shows exactly what drawing it afresh with the field selected shows.
-  std::vector<uint8_t> shown = picture();
+  std::vector<uint8_t> shown = screenPixels();
   drawPartialPage(1);
   highlightPartialField(0);
-  EXPECT_EQ(picture(), shown);
+  EXPECT_EQ(screenPixels(), shown);
 }
 
 TEST_F(PartialTypedEntry, ARejectedValueLeavesTheVoiceAndTheFieldAsTheyWere) {
   partialByte(workingVoice, 1, 54) = 33;
   drawPartialPage(1);
   highlightPartialField(0);
-  std::vector<uint8_t> before = picture();
+  std::vector<uint8_t> before = screenPixels();
   VoiceImage voice;
   std::memcpy(voice, workingVoice, voiceImageSize);
   for (const char* script : {"\"-0\" Enter", "Enter", "\"101\" Enter", "\"4\" Backspace", "\"-\" Enter"}) {
-    press(script);
+    pressKeys(script);
     EXPECT_EQ(std::memcmp(voice, workingVoice, voiceImageSize), 0) << script;
-    EXPECT_EQ(picture(), before) << script;  // old value shown again, echo and prompt restored
+    EXPECT_EQ(screenPixels(), before) << script;  // old value shown again, echo and prompt restored
   }
   EXPECT_TRUE(mpu.messages().empty());
 }
 
 TEST_F(PartialTypedEntry, TheReaderEchoesAfterThePromptOfTheSelectedField) {
-  press("Right Right");  // field 2, prompt "Level3:"
-  std::vector<uint8_t> before = picture();
+  pressKeys("Right Right");  // field 2, prompt "Level3:"
+  std::vector<uint8_t> before = screenPixels();
   typeScript("\"9\"");
   runHeadless([] {
     handleKey();  // stops in the reader, waiting for more

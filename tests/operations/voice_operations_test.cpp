@@ -6,16 +6,12 @@
 #include <vector>
 
 #include "editor/editor_state.h"
-#include "editor/main_loop.h"
-#include "editor/startup.h"
 #include "operations/copy_restore.h"
 #include "operations/initialize.h"
 #include "operations/random_voice.h"
 #include "platform/graphics.h"
 #include "platform/timing.h"
-#include "screens/overview_page.h"
-#include "screens/world_drawing.h"
-#include "tests/support/headless_fixture.h"
+#include "tests/support/editor_fixture.h"
 #include "tests/support/recording_mpu.h"
 #include "voice/instrument_exchange.h"
 #include "voice/voice_image.h"
@@ -52,21 +48,7 @@ class OperationsTest : public HeadlessTest {
     HeadlessTest::SetUp();
     fillDistinct(workingVoice, 1);
     fillDistinct(snapshotVoice, 50);
-    ASSERT_TRUE(startGraphics());
-    grGetViewport(&screenViewport);
-    windowViewport = screenViewport;
-    editPage = overviewPage;
-    currentPartial = currentField = currentCommonField = 0;
-    running = true;
-    testNoteSounding = false;
-    drawOverview();
-  }
-  static void press(const std::string& script) {
-    typeScript(script);
-    runHeadless([] {
-      while (running) handleKey();
-      return 0;
-    });
+    startEditorOnOverview();
   }
 };
 
@@ -107,7 +89,7 @@ TEST_F(OperationsTest, RestoreTakesTheTargetsOwnBytesFromTheSnapshot) {
 TEST_F(OperationsTest, TheCopyCommandThroughItsThreeMenus) {
   RecordingMpu mpu;
   Image before = working();
-  press("Alt-C Down Down Down Down Down Down Space Space shot:target Down Space");  // Pitch - Envelope, 1 to 2
+  pressKeys("Alt-C Down Down Down Down Down Down Space Space shot:target Down Space");  // Pitch - Envelope, 1 to 2
   EXPECT_EQ(changedBytes(before, working(), 91, 99), range(91, 99));
   for (int o = 11; o <= 19; ++o) EXPECT_EQ(partialByte(workingVoice, 1, o), partialByte(workingVoice, 0, o));
   EXPECT_EQ(mpu.messages().size(), 1u) << "the voice is sent";
@@ -115,10 +97,10 @@ TEST_F(OperationsTest, TheCopyCommandThroughItsThreeMenus) {
 }
 
 TEST_F(OperationsTest, TheTargetMenuStartsOnTheShownPartial) {
-  press("F4 Alt-C Space Space Space");  // Entire Partial from 1 to the highlighted 4
+  pressKeys("F4 Alt-C Space Space Space");  // Entire Partial from 1 to the highlighted 4
   for (int o = 0; o < 58; ++o) EXPECT_EQ(partialByte(workingVoice, 3, o), partialByte(workingVoice, 0, o));
   fillDistinct(workingVoice, 1);
-  press("Esc F5 Alt-C Space Down Space Space");  // from 2 onto the highlighted 1
+  pressKeys("Esc F5 Alt-C Space Down Space Space");  // from 2 onto the highlighted 1
   for (int o = 0; o < 58; ++o) EXPECT_EQ(partialByte(workingVoice, 0, o), partialByte(workingVoice, 1, o));
 }
 
@@ -127,7 +109,7 @@ TEST_F(OperationsTest, EscInAnyMenuChangesNothingButTheVoiceIsStillSent) {
   for (const char* script : scripts) {
     RecordingMpu mpu;
     Image before = working(), snap = snapshot();
-    press(script);
+    pressKeys(script);
     EXPECT_EQ(working(), before) << script;
     EXPECT_EQ(snapshot(), snap) << script;
     EXPECT_EQ(mpu.messages().size(), 1u) << script;
@@ -136,28 +118,28 @@ TEST_F(OperationsTest, EscInAnyMenuChangesNothingButTheVoiceIsStillSent) {
 }
 
 TEST_F(OperationsTest, RestoreAfterMemorizeReturnsToTheMemorizedState) {
-  press("Alt-M");
+  pressKeys("Alt-M");
   Image memorized = working();
-  press("Alt-R");  // changes every partial, leaves the snapshot
+  pressKeys("Alt-R");  // changes every partial, leaves the snapshot
   EXPECT_NE(working(), memorized);
   EXPECT_EQ(snapshot(), memorized);
   for (int partial = 1; partial <= 4; ++partial) {
     std::string target;
     for (int i = 1; i < partial; ++i) target += "Down ";
-    press("Alt-C Space Down Down Down Down Space " + target + "Space");
+    pressKeys("Alt-C Space Down Down Down Down Space " + target + "Space");
   }
   for (int i = 22; i < 254; ++i) EXPECT_EQ(workingVoice[i], memorized[i]) << "image byte " << i;
 }
 
 TEST_F(OperationsTest, InitializeResetsTheScopeOnly) {
   Image before = working();
-  press("Alt-I Down Down Down Space");  // Partial 3
+  pressKeys("Alt-I Down Down Down Space");  // Partial 3
   EXPECT_EQ(changedBytes(before, working(), 138, 195), range(138, 195));
   const uint8_t neutral[58] = {36, 50, 11, 0, 0, 0, 0, 7, 0, 0, 0, 0, 0, 0, 0, 50, 50, 50, 50, 50, 0, 0, 0, 0, 0, 11, 0, 7, 0,
                                0,  0,  0,  0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 50, 0, 12, 0, 12, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
   EXPECT_EQ(Image(workingVoice + 138, workingVoice + 196), Image(neutral, neutral + 58));
 
-  press("Alt-I Space");  // Everything
+  pressKeys("Alt-I Space");  // Everything
   Image once = working();
   EXPECT_EQ(std::string(reinterpret_cast<char*>(workingVoice + 8), 10), "New Voice ");
   EXPECT_EQ(Image(workingVoice + 18, workingVoice + 22), (Image{0, 0, 15, 0}));
@@ -243,7 +225,7 @@ TEST_F(OperationsTest, RandomVoicesWithinOneSecondAreTheSame) {
 TEST_F(OperationsTest, TheRandomCommandSendsTheVoiceAndKeepsTheSnapshot) {
   RecordingMpu mpu;
   Image snap = snapshot();
-  press("Alt-R");
+  pressKeys("Alt-R");
   EXPECT_EQ(std::string(reinterpret_cast<char*>(workingVoice + 8), 10), "Rand Voice");
   EXPECT_EQ(snapshot(), snap);
   EXPECT_EQ(mpu.messages().size(), 1u);

@@ -7,12 +7,10 @@
 #include <cstring>
 #include <string>
 
-#include "editor/main_loop.h"
-#include "editor/startup.h"
 #include "screens/structure_diagrams.h"
 #include "tests/screens/page_test_screen.h"
 #include "tests/screens/page_voices.h"
-#include "tests/support/headless_fixture.h"
+#include "tests/support/editor_fixture.h"
 
 namespace {
 
@@ -169,48 +167,36 @@ class CommonPageKeys : public HeadlessTest {
   void SetUp() override {
     HeadlessTest::SetUp();
     loadInitialisedVoice();
-    ASSERT_TRUE(startGraphics());
-    grGetViewport(&screenViewport);
-    windowViewport = screenViewport;
-    editPage = overviewPage;
-    currentPartial = currentField = currentCommonField = 0;
-    running = true;
-  }
-  static void press(const std::string& script) {
-    typeScript(script);
-    runHeadless([] {
-      while (running) handleKey();
-      return 0;
-    });
+    startEditorOnOverview();
   }
 };
 
 TEST_F(CommonPageKeys, UpAndDownWrapAndMoveTheHighlight) {
-  press("F5");
+  pressKeys("F5");
   ASSERT_EQ(editPage, commonPage);
   EXPECT_TRUE(barLit(0, 10));
-  press("Up");
+  pressKeys("Up");
   EXPECT_EQ(currentCommonField, 7);
   EXPECT_TRUE(barLit(7, 10));
   EXPECT_TRUE(valueShown(0, "New Voice ", false)) << "the old field is shown unselected";
-  press("Down");
+  pressKeys("Down");
   EXPECT_EQ(currentCommonField, 0);
   EXPECT_TRUE(barLit(0, 10) && valueShown(7, "Normal    ", false));
-  press("Down Down");
+  pressKeys("Down Down");
   EXPECT_EQ(currentCommonField, 2);
   EXPECT_TRUE(barLit(2, 2));
 }
 
 TEST_F(CommonPageKeys, AltF2FlipsPartialTwoAndKeepsTheSelection) {
-  press("F5 Down Down Down Down");  // partial 2 selected
+  pressKeys("F5 Down Down Down Down");  // partial 2 selected
   ASSERT_EQ(currentCommonField, 4);
   EXPECT_TRUE(valueShown(4, "On ", true));
-  press("Alt-F2");
+  pressKeys("Alt-F2");
   EXPECT_EQ(commonByte(workingVoice, partialSwitchOffset), 0x0D);
   EXPECT_TRUE(valueShown(4, "Off", true)) << "still highlighted, with the new value";
   EXPECT_TRUE(valueShown(3, "On ", false) && valueShown(5, "On ", false) && valueShown(6, "On ", false));
 
-  press("Up Up Up Up Alt-F2");  // the name selected
+  pressKeys("Up Up Up Up Alt-F2");  // the name selected
   EXPECT_EQ(commonByte(workingVoice, partialSwitchOffset), 0x0F);
   EXPECT_TRUE(valueShown(0, "New Voice ", true));
   EXPECT_TRUE(valueShown(4, "On ", false));

@@ -13,6 +13,10 @@ class MidiBackend {
   virtual void send(uint8_t byte, uint64_t atUs) = 0;
   // The next byte that has arrived at MIDI IN by nowUs, if there is one.
   virtual bool receive(uint64_t nowUs, uint8_t* byte) = 0;
+  // When what was sent has left the host's own MIDI wire, where that is
+  // later than the interface's pacing: a port that takes whole messages
+  // starts a message's wire time only at its last byte. 0: never later.
+  virtual uint64_t wireFreeUs() const { return 0; }
 };
 
 uint64_t linkClockUs();

@@ -10,6 +10,7 @@
 #include "platform/midi_backend.h"
 #include "platform/midi_link.h"
 #include "platform/midi_message_assembly.h"
+#include "platform/mpu401_emulation.h"
 
 namespace {
 
@@ -62,7 +63,7 @@ class RtMidiBackend : public MidiBackend {
     input.setCallback(&RtMidiBackend::arrived, this);
   }
 
-  void send(uint8_t byte, uint64_t) override {
+  void send(uint8_t byte, uint64_t atUs) override {
     std::vector<MidiMessage> messages;
     assembler.feed(byte, &messages);
     for (const MidiMessage& message : messages) {
@@ -71,8 +72,12 @@ class RtMidiBackend : public MidiBackend {
         output.sendMessage(message.data(), message.size());
       } catch (const RtMidiError&) {
       }
+      // The host's interface sends the message only now, at wire speed.
+      hostWireFreeUs = std::max(hostWireFreeUs, atUs) + message.size() * wireByteUs;
     }
   }
+
+  uint64_t wireFreeUs() const override { return hostWireFreeUs; }
 
   bool receive(uint64_t, uint8_t* byte) override {
     std::lock_guard<std::mutex> lock(mutex);
@@ -84,6 +89,7 @@ class RtMidiBackend : public MidiBackend {
 
  private:
   MidiMessageAssembler assembler;
+  uint64_t hostWireFreeUs = 0;
   std::mutex mutex;
   std::deque<uint8_t> incoming;
 

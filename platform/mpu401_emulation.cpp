@@ -55,6 +55,7 @@ class EmulatedMpu : public PortDevice {
     if (wireFreeUs < now) wireFreeUs = now;
     wireFreeUs += wireByteUs;
     backend->send(value, wireFreeUs);
+    if (backend->wireFreeUs() > wireFreeUs) wireFreeUs = backend->wireFreeUs();
     if (value == 0xF7) pauseUntilUs = wireFreeUs + sysExPauseUs;
   }
 

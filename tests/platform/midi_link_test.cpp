@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <fstream>
 #include <sstream>
@@ -13,6 +14,7 @@
 
 #include "instrument/instrument_link.h"
 #include "platform/host.h"
+#include "platform/mpu401_emulation.h"
 #include "platform/timing.h"
 #include "tests/support/headless_fixture.h"
 #include "tests/support/temp_paths.h"
@@ -149,6 +151,41 @@ TEST_F(MidiLinkTest, OutputKeepsToTheWireAndPausesAfterSysEx) {
   EXPECT_EQ(attachedSimulatedD10()->tone()[171], 5);
   EXPECT_EQ(lines(fileText(logPath)), (std::vector<std::string>{"cmd FF", "cmd 3F", lines(fileText(logPath))[2], "cmd FF", "cmd 3F",
                                                                  "out F0 41 10 16 12 04 01 2B 05 4B F7"}));
+}
+
+// A host port that takes whole messages (RtMidi) puts a message on its wire
+// only once its last byte has come: the pause after a long one counts from
+// the end of that wire time.
+class WholeMessagePort : public MidiBackend {
+ public:
+  std::vector<uint64_t>* firstBytesAtMs;
+  explicit WholeMessagePort(std::vector<uint64_t>* at) : firstBytesAtMs(at) {}
+  void send(uint8_t byte, uint64_t atUs) override {
+    ++length;
+    if (byte == 0xF0) firstBytesAtMs->push_back(monotonicMs());
+    if (byte == 0xF7) {
+      freeUs = std::max(freeUs, atUs) + length * wireByteUs;
+      length = 0;
+    }
+  }
+  bool receive(uint64_t, uint8_t*) override { return false; }
+  uint64_t wireFreeUs() const override { return freeUs; }
+
+ private:
+  uint64_t length = 0, freeUs = 0;
+};
+
+TEST_F(MidiLinkTest, APortTakingWholeMessagesGetsThePauseAfterItsOwnWireTime) {
+  std::vector<uint64_t> firstBytesAtMs;
+  attachMpuBackend(std::make_unique<WholeMessagePort>(&firstBytesAtMs));
+  runHeadless([] {
+    sendVoice();
+    sendParameter(5, 171);
+    return 0;
+  });
+  ASSERT_EQ(firstBytesAtMs.size(), 2u);
+  // 82 ms of pacing here, 82 ms on the port's wire, then the pause.
+  EXPECT_GE(firstBytesAtMs[1] - firstBytesAtMs[0], 81u + 81u + 25u);
 }
 
 // The raw backend for real: a pseudo-terminal, with the simulated D-10 on the other end.

@@ -15,6 +15,7 @@
 #include "platform/midi_link.h"
 #include "screens/overview_page.h"
 #include "tests/support/headless_fixture.h"
+#include "tests/support/midi_link_fixture.h"
 #include "tests/support/temp_paths.h"
 #include "voice/instrument_exchange.h"
 #include "voice/voice_image.h"
@@ -33,14 +34,7 @@ class EditorWithInstrumentTest : public HeadlessTest {
     HeadlessTest::TearDown();
   }
 
-  void openLink(const std::string& link, const std::string& voicePath = "") {
-    MidiSettings settings;
-    settings.link = link;
-    settings.logPath = logPath;
-    settings.instrumentVoicePath = voicePath;
-    std::string error;
-    ASSERT_TRUE(openMidiLink(settings, &error)) << error;
-  }
+  void openLink(const std::string& link, const std::string& voicePath = "") { openTestMidiLink(link, logPath, voicePath); }
 
   // The key loop on the overview, as start-up leaves it, until the script ends.
   void runKeys(const std::string& script) {

@@ -17,6 +17,7 @@
 #include "platform/mpu401_emulation.h"
 #include "platform/timing.h"
 #include "tests/support/headless_fixture.h"
+#include "tests/support/midi_link_fixture.h"
 #include "tests/support/temp_paths.h"
 #include "voice/instrument_exchange.h"
 #include "voice/mpu401.h"
@@ -45,14 +46,7 @@ class MidiLinkTest : public HeadlessTest {
     closeMidiLink();
     HeadlessTest::TearDown();
   }
-  void open(const std::string& link, const std::string& voicePath = "") {
-    MidiSettings settings;
-    settings.link = link;
-    settings.logPath = logPath;
-    settings.instrumentVoicePath = voicePath;
-    std::string error;
-    ASSERT_TRUE(openMidiLink(settings, &error)) << error;
-  }
+  void open(const std::string& link, const std::string& voicePath = "") { openTestMidiLink(link, logPath, voicePath); }
   void get() {
     for (int i = 0; i < voiceImageSize; ++i) workingVoice[i] = 0;
     runHeadless([] {

@@ -32,8 +32,8 @@ std::string lowered(std::string text) {
 int findPort(RtMidi& midi, const std::string& wanted) {
   unsigned count = midi.getPortCount();
   bool number = !wanted.empty() && std::all_of(wanted.begin(), wanted.end(), [](unsigned char c) { return std::isdigit(c); });
-  if (number) {
-    unsigned long index = std::stoul(wanted);
+  if (number) {  // a number too long to be a port number matches none
+    unsigned long index = wanted.size() <= 9 ? std::stoul(wanted) : count;
     return index < count ? static_cast<int>(index) : -1;
   }
   for (unsigned i = 0; i < count; ++i)

@@ -81,7 +81,7 @@ TEST_F(StartupTest, AltEResetsTheInterfaceClosesGraphicsAndOffersTheSaveBox) {
   EXPECT_FALSE(grActive());
   EXPECT_EQ(readFile("D10.p01"), std::vector<uint8_t>(256, 0));
   // The shot has a text dump only when it was taken in text mode.
-  std::ifstream dump(std::filesystem::path(::testing::TempDir()) / "endbox.txt");
+  std::ifstream dump(shotDirectory() + "endbox.txt");
   ASSERT_TRUE(dump.good());
   std::stringstream text;
   text << dump.rdbuf();

@@ -94,12 +94,17 @@ void drawCommonValue(CommonField field) {
   }
 }
 
-void highlightCommonField(CommonField field) {
+// The field's value on its bar: black on white when selected, white on black when not.
+static void drawValueOnBar(CommonField field, int barColour, int textColour) {
   grMoveTo(commonValueX, commonFieldY[field]);
-  grSetFillStyle(solidFill, 15);
+  grSetFillStyle(solidFill, barColour);
   fillCommonHighlight(commonFieldKind[field]);
-  grSetColor(0);
+  grSetColor(textColour);
   drawCommonValue(field);
+}
+
+void highlightCommonField(CommonField field) {
+  drawValueOnBar(field, 15, 0);
 
   // Clear 33 characters of the prompt line, then show this field's prompt.
   setWorldWindow(0, 0, 100, 100);
@@ -112,10 +117,4 @@ void highlightCommonField(CommonField field) {
   grOutText(commonFieldLabel[field]);
 }
 
-void unhighlightCommonField(CommonField field) {
-  grMoveTo(commonValueX, commonFieldY[field]);
-  grSetFillStyle(solidFill, 0);
-  fillCommonHighlight(commonFieldKind[field]);
-  grSetColor(15);
-  drawCommonValue(field);
-}
+void unhighlightCommonField(CommonField field) { drawValueOnBar(field, 0, 15); }

@@ -127,12 +127,17 @@ void fillValueBar(FieldKind kind) {
   grBar(x, y - 1, x + barWidth(kind), y + 7);
 }
 
-void highlightPartialField(PartialField field) {
+// The field's value on its bar: black on white when selected, white on black when not.
+static void drawValueOnBar(PartialField field, int barColour, int textColour) {
   grMoveTo(fieldPosition[field].x, fieldPosition[field].y);
-  grSetFillStyle(solidFill, white);
+  grSetFillStyle(solidFill, barColour);
   fillValueBar(fieldKind[field]);
-  grSetColor(black);
+  grSetColor(textColour);
   drawPartialValue(field);
+}
+
+void highlightPartialField(PartialField field) {
+  drawValueOnBar(field, white, black);
 
   // The prompt line: erase the previous prompt, write this field's label,
   // and remember where typed entry echoes.
@@ -145,10 +150,4 @@ void highlightPartialField(PartialField field) {
   promptPosition = {int16_t(grGetX()), int16_t(grGetY())};
 }
 
-void unhighlightPartialField(PartialField field) {
-  grMoveTo(fieldPosition[field].x, fieldPosition[field].y);
-  grSetFillStyle(solidFill, black);
-  fillValueBar(fieldKind[field]);
-  grSetColor(white);
-  drawPartialValue(field);
-}
+void unhighlightPartialField(PartialField field) { drawValueOnBar(field, black, white); }

@@ -4,22 +4,18 @@
 // and end byte. Every screen, edit and operation works on these bytes.
 #include <cstdint>
 
+#include "voice/voice_map.h"
+
 typedef uint8_t VoiceImage[256];
 
 enum {
   voiceImageSize = 256,
   commonBlockOffset = 8,   // image offset of the common block
-  commonBlockSize = 14,
   partialBlockOffset = 22, // image offset of partial 0
-  partialBlockSize = 58,
   partialCount = 4,
   voiceDataSize = 246,     // the parameter bytes, image offsets 8..253
-  checksumOffset = 254,
-  nameLength = 10
+  checksumOffset = 254
 };
-
-// Common offsets.
-enum { structure12Offset = 10, structure34Offset = 11, partialSwitchOffset = 12, envelopeModeOffset = 13 };
 
 extern VoiceImage workingVoice;   // the timbre being edited
 extern VoiceImage snapshotVoice;  // the source of Restore: start-up choice or last Memorize

@@ -5,19 +5,18 @@
 // envelope. Offsets count from the start of their block; this is the one
 // place that names them.
 
-enum { commonBlockSize = 14, partialBlockSize = 58, nameLength = 10 };
+constexpr int commonBlockSize = 14, partialBlockSize = 58, nameLength = 10;
 
 // Common block.
-enum {
+constexpr int
   nameOffset = 0,           // ten characters, padded with blanks
   structure12Offset = 10,   // structure of partials 1 and 2, stored number - 1
   structure34Offset = 11,   // structure of partials 3 and 4
   partialSwitchOffset = 12, // bit p set: partial p sounds
-  envelopeModeOffset = 13   // 0 normal, 1 no sustain
-};
+  envelopeModeOffset = 13;  // 0 normal, 1 no sustain
 
 // Partial block: wave generator.
-enum {
+constexpr int
   wgPitchOffset = 0,            // key, 0 = C1
   wgFinePitchOffset = 1,        // biased by 50
   wgPitchKeyfollowOffset = 2,   // index of a keyfollow name
@@ -25,11 +24,10 @@ enum {
   wgWaveformOffset = 4,         // waveform and PCM bank
   wgPcmWaveOffset = 5,          // PCM wave number - 1
   wgPulseWidthOffset = 6,
-  wgPulseWidthVelocityOffset = 7 // biased by 7
-};
+  wgPulseWidthVelocityOffset = 7; // biased by 7
 
 // Partial block: pitch envelope and LFO.
-enum {
+constexpr int
   pitchEnvDepthOffset = 8,
   pitchEnvVelocityOffset = 9,
   pitchEnvTimeKeyfollowOffset = 10,
@@ -44,11 +42,10 @@ enum {
   pitchEnvEndLevelOffset = 19,
   pitchLfoRateOffset = 20,
   pitchLfoDepthOffset = 21,
-  pitchLfoModSensOffset = 22
-};
+  pitchLfoModSensOffset = 22;
 
 // Partial block: TVF and its envelope.
-enum {
+constexpr int
   tvfCutoffOffset = 23,
   tvfResonanceOffset = 24,
   tvfKeyfollowOffset = 25, // index of a keyfollow name
@@ -66,11 +63,10 @@ enum {
   tvfEnvLevel1Offset = 37,
   tvfEnvLevel2Offset = 38,
   tvfEnvLevel3Offset = 39,
-  tvfEnvSustainLevelOffset = 40
-};
+  tvfEnvSustainLevelOffset = 40;
 
 // Partial block: TVA and its envelope.
-enum {
+constexpr int
   tvaLevelOffset = 41,
   tvaVelocityOffset = 42, // biased by 50
   tvaBiasPoint1Offset = 43,
@@ -87,21 +83,19 @@ enum {
   tvaEnvLevel1Offset = 54,
   tvaEnvLevel2Offset = 55,
   tvaEnvLevel3Offset = 56,
-  tvaEnvSustainLevelOffset = 57
-};
+  tvaEnvSustainLevelOffset = 57;
 
 // Lengths of the envelopes' runs of times and levels.
-enum {
+constexpr int
   pitchEnvTimeCount = 4,  // times 1..4
   pitchEnvLevelCount = 5, // level 0, levels 1 and 2, sustain and end level
   tvfEnvTimeCount = 5,    // the TVF and TVA envelopes: times 1..5,
   tvfEnvLevelCount = 3,   // levels 1..3, then the sustain level
   tvaEnvTimeCount = 5,
-  tvaEnvLevelCount = 3
-};
+  tvaEnvLevelCount = 3;
 
 // Sections of a partial block as runs of bytes: first offset and length.
-enum {
+constexpr int
   waveGeneratorFirst = wgPitchOffset,
   waveGeneratorLength = pitchEnvDepthOffset - wgPitchOffset,
   pitchSectionFirst = pitchEnvDepthOffset,
@@ -115,5 +109,4 @@ enum {
   tvaSectionFirst = tvaLevelOffset,
   tvaSectionLength = partialBlockSize - tvaLevelOffset,
   tvaEnvelopeFirst = tvaEnvTime1Offset,
-  tvaEnvelopeLength = partialBlockSize - tvaEnvTime1Offset
-};
+  tvaEnvelopeLength = partialBlockSize - tvaEnvTime1Offset;

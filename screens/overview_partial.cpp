@@ -18,7 +18,7 @@ enum {
   pcmWaveOffset = 5, pulseWidthOffset = 6, pulseWidthVelocityOffset = 7,
   pitchTimeOffset = 11, pitchLevelOffset = 15,
   tvfTimeOffset = 32, tvfLevelOffset = 37,
-  tvaLevelOffset = 41, tvaBiasOffset = 43,
+  tvaBiasOffset = 43,
   tvaTimeOffset = 49, tvaLevelsOffset = 54
 };
 

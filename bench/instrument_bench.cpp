@@ -13,7 +13,7 @@
 #include "platform/graphics.h"
 #include "platform/host.h"
 #include "platform/keyboard.h"
-#include "platform/midi_link.h"
+#include "host/midi_link_assembly.h"
 #include "platform/mpu401_emulation.h"
 #include "voice/instrument_exchange.h"
 #include "voice/mpu401.h"

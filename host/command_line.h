@@ -3,7 +3,7 @@
 // what stands behind the MIDI interface. The editor itself reads no options.
 #include <string>
 
-#include "platform/midi_link.h"
+#include "host/midi_link_assembly.h"
 
 struct HostSettings {
   bool showHelp = false;

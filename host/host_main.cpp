@@ -7,10 +7,10 @@
 #include "host/command_line.h"
 #include "host/headless_host.h"
 #include "host/host_runner.h"
+#include "host/midi_link_assembly.h"
 #include "host/window_host.h"
 #include "platform/graphics.h"
 #include "platform/host.h"
-#include "platform/midi_link.h"
 
 namespace {
 

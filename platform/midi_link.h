@@ -1,17 +1,17 @@
 #pragma once
-// What stands behind the emulated MPU-401 at ports 0x330/0x331: a host MIDI
-// port, a raw MIDI byte stream, the built-in simulated D-10, or nothing.
+// The MIDI link: a backend put behind the emulated MPU-401 at ports
+// 0x330/0x331, with the log of what passes the interface. Which backend that
+// is, is the program's choice (host/midi_link_assembly.h).
 #include <cstdio>
+#include <memory>
 #include <string>
 
-struct MidiSettings {
-  std::string link = "virtual";   // "virtual", "virtual:silent", "virtual:noisy", "none", "raw:PATH", a port name part or number
-  std::string logPath;            // empty: no log
-  std::string instrumentVoicePath;  // start the simulated D-10 with this voice file's 246 data bytes
-};
+#include "platform/midi_backend.h"
 
-// Opens the link; on failure returns false with a one-line reason.
-bool openMidiLink(const MidiSettings& settings, std::string* error);
+// Starts the log at logPath (empty: no log) and puts the backend behind the
+// interface; nullptr means no interface at all. False with a one-line reason
+// when the log cannot be opened; nothing is attached then.
+bool connectMidiLink(std::unique_ptr<MidiBackend> backend, const std::string& logPath, std::string* error);
 void closeMidiLink();
 // Lists the host's MIDI ports, one a line; false with a reason when there is no MIDI system.
 bool listMidiPorts(FILE* out, std::string* error);

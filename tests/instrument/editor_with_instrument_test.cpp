@@ -12,7 +12,7 @@
 #include "editor/main_loop.h"
 #include "instrument/instrument_link.h"
 #include "platform/graphics.h"
-#include "platform/midi_link.h"
+#include "host/midi_link_assembly.h"
 #include "screens/overview_page.h"
 #include "tests/support/headless_fixture.h"
 #include "tests/support/midi_link_fixture.h"

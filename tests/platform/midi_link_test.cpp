@@ -1,4 +1,4 @@
-#include "platform/midi_link.h"
+#include "host/midi_link_assembly.h"
 
 #include <fcntl.h>
 #include <stdlib.h>

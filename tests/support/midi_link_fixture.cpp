@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/midi_link.h"
+#include "host/midi_link_assembly.h"
 
 void openTestMidiLink(const std::string& link, const std::string& logPath, const std::string& voicePath) {
   MidiSettings settings;

@@ -1,0 +1,63 @@
+#include "host/midi_link_assembly.h"
+
+#include <fstream>
+#include <iterator>
+#include <vector>
+
+#include "instrument/instrument_link.h"
+#include "platform/midi_backend.h"
+
+namespace {
+
+enum { voiceFileSize = 256, voiceDataOffset = 8 };
+
+// The 246 data bytes of a voice file: exactly 256 bytes, the data at 8..253.
+bool readVoiceData(const std::string& path, std::vector<uint8_t>* data, std::string* error) {
+  std::ifstream file(path, std::ios::binary);
+  std::vector<uint8_t> bytes;
+  if (file) bytes.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+  if (!file.good() && !file.eof()) bytes.clear();
+  if (bytes.size() != voiceFileSize) {
+    *error = "cannot use " + path + " as a voice: it must be a 256-byte voice file";
+    return false;
+  }
+  data->assign(bytes.begin() + voiceDataOffset, bytes.begin() + voiceDataOffset + toneAreaSize);
+  return true;
+}
+
+// The backend the settings name; nullptr with *error empty stands for no interface.
+std::unique_ptr<MidiBackend> openBackend(const MidiSettings& settings, std::string* error) {
+  const std::string& link = settings.link;
+  bool simulated = link == "virtual" || link == "virtual:noisy";
+  if (!settings.instrumentVoicePath.empty() && !simulated) {
+    *error = "--instrument-voice needs the simulated D-10 (--midi virtual or virtual:noisy)";
+    return nullptr;
+  }
+  if (simulated) {
+    std::vector<uint8_t> tone;
+    if (!settings.instrumentVoicePath.empty() && !readVoiceData(settings.instrumentVoicePath, &tone, error)) return nullptr;
+    SimulatedD10::Mode mode = link == "virtual:noisy" ? SimulatedD10::noisy : SimulatedD10::quiet;
+    return makeSimulatedD10Backend(mode, tone.empty() ? nullptr : tone.data());
+  }
+  if (link == "virtual:silent") return makeSilentBackend();
+  if (link == "none") return nullptr;
+  if (link.rfind("raw:", 0) == 0) return openRawMidiBackend(link.substr(4), error);
+  if (link.empty() || link.rfind("virtual", 0) == 0) {
+    *error = "unknown MIDI link '" + link + "'";
+    return nullptr;
+  }
+  return openRtMidiBackend(link, error);
+}
+
+}  // namespace
+
+bool openMidiLink(const MidiSettings& settings, std::string* error) {
+  closeMidiLink();
+  std::string reason;
+  std::unique_ptr<MidiBackend> backend = openBackend(settings, &reason);
+  if (!reason.empty()) {
+    *error = reason;
+    return false;
+  }
+  return connectMidiLink(std::move(backend), settings.logPath, error);
+}

@@ -1,0 +1,17 @@
+#pragma once
+// Which backend stands behind the emulated MPU-401 at ports 0x330/0x331, chosen
+// from the command line: a host MIDI port, a raw MIDI byte stream, the built-in
+// simulated D-10, an interface with nothing connected, or no interface at all.
+#include <string>
+
+#include "platform/midi_link.h"
+
+struct MidiSettings {
+  std::string link = "virtual";   // "virtual", "virtual:silent", "virtual:noisy", "none", "raw:PATH", a port name part or number
+  std::string logPath;            // empty: no log
+  std::string instrumentVoicePath;  // start the simulated D-10 with this voice file's 246 data bytes
+};
+
+// Opens the link the settings name; on failure returns false with a one-line
+// reason. closeMidiLink() (platform/midi_link.h) takes it down again.
+bool openMidiLink(const MidiSettings& settings, std::string* error);

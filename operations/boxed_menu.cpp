@@ -10,18 +10,10 @@ enum { frameLeft = 15, frameRight = 62, firstFrameRow = 2, itemColumn = 30, firs
 enum { escKey = 27, spaceKey = 32, upScan = 72, downScan = 80 };
 
 void drawEdge(int row, unsigned char left, unsigned char middle, unsigned char right) {
-  conGotoXY(frameLeft, row);
-  conPutChar(left);
-  putRepeated(middle, frameRight - frameLeft - 1);
-  conPutChar(right);
+  drawFrameRow(row, frameLeft, frameRight, left, middle, right);
 }
 
-void drawSides(int row) {
-  conGotoXY(frameLeft, row);
-  conPutChar(doubleVertical);
-  conGotoXY(frameRight, row);
-  conPutChar(doubleVertical);
-}
+void drawSides(int row) { drawFrameSides(row, frameLeft, frameRight); }
 
 void drawFrame(const char* title, int titleColumn, int count) {
   drawEdge(firstFrameRow, doubleTopLeft, doubleHorizontal, doubleTopRight);
@@ -46,17 +38,12 @@ void drawMenuItem(const MenuItem* items, int index) {
 
 void highlightMenuItem(const MenuItem* items, int index) {
   conGotoXY(itemColumn, index + firstItemRow);
-  conTextColor(blackText);
-  conTextBackground(lightGreyText);
-  conPuts(items[index]);
-  conTextColor(lightGreyText);
-  conTextBackground(blackText);
+  putHighlighted(items[index]);
 }
 
 int runBoxedMenu(const char* title, int titleColumn, const MenuItem* items, int count, int start) {
   conWindow(1, 1, consoleColumns, consoleRows);
-  conTextColor(lightGreyText);
-  conTextBackground(blackText);
+  useNormalColours();
   conClear();
   drawFrame(title, titleColumn, count);
   for (int i = 0; i < count; ++i) drawMenuItem(items, i);

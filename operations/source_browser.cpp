@@ -29,10 +29,7 @@ const int dividerColumns[] = {25, 40, 55};
 std::string sourceFile[sourceEntryCount];  // the real file name of each entry
 
 void drawRow(int row, unsigned char left, unsigned char fill, unsigned char divider, unsigned char right) {
-  conGotoXY(frameLeft, row);
-  conPutChar(left);
-  putRepeated(fill, frameRight - frameLeft - 1);
-  conPutChar(right);
+  drawFrameRow(row, frameLeft, frameRight, left, fill, right);
   if (divider == fill) return;
   for (int column : dividerColumns) {
     conGotoXY(column, row);
@@ -107,11 +104,7 @@ void drawBrowserEntry(const SourceEntry* list, int e) {
 
 void highlightBrowserEntry(const SourceEntry* list, int e) {
   placeCursor(e);
-  conTextColor(blackText);
-  conTextBackground(lightGreyText);
-  conPuts(list[e]);
-  conTextBackground(blackText);
-  conTextColor(lightGreyText);
+  putHighlighted(list[e]);
 }
 
 int browseVoiceSources(char* fileName) {
@@ -167,8 +160,7 @@ int browseVoiceSources(char* fileName) {
 }
 
 int chooseVoiceSource(VoiceImage image) {
-  conTextColor(lightGreyText);
-  conTextBackground(blackText);
+  useNormalColours();
   char fileName[fileNameSize];
   int chosen = browseVoiceSources(fileName);
   if (chosen == 0) {

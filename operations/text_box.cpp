@@ -5,3 +5,29 @@
 void putRepeated(unsigned char c, int count) {
   for (int i = 0; i < count; ++i) conPutChar(c);
 }
+
+void drawFrameRow(int row, int left, int right, unsigned char leftEnd, unsigned char fill, unsigned char rightEnd) {
+  conGotoXY(left, row);
+  conPutChar(leftEnd);
+  putRepeated(fill, right - left - 1);
+  conPutChar(rightEnd);
+}
+
+void drawFrameSides(int row, int left, int right) {
+  conGotoXY(left, row);
+  conPutChar(doubleVertical);
+  conGotoXY(right, row);
+  conPutChar(doubleVertical);
+}
+
+void useNormalColours() {
+  conTextColor(lightGreyText);
+  conTextBackground(blackText);
+}
+
+void putHighlighted(const char* text) {
+  conTextColor(blackText);
+  conTextBackground(lightGreyText);
+  conPuts(text);
+  useNormalColours();
+}

@@ -15,3 +15,11 @@ enum TextColour { blackText = 0, lightGreyText = 7 };
 
 // Writes c count times at the cursor.
 void putRepeated(unsigned char c, int count);
+// One row of a frame, columns left to right: the two end characters and the
+// fill between them.
+void drawFrameRow(int row, int left, int right, unsigned char leftEnd, unsigned char fill, unsigned char rightEnd);
+// The double-line sides of a frame on one row; what stands between them stays.
+void drawFrameSides(int row, int left, int right);
+void useNormalColours();  // light grey on black
+// Text at the cursor reversed (black on light grey); the normal colours after it.
+void putHighlighted(const char* text);

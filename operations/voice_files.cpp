@@ -23,8 +23,7 @@ const char overwriteQuestion[] = "File exists. Overwrite? (Y/N)";
 
 void drawBox(const char* title) {
   conWindow(boxLeft, boxTop, boxRight, boxBottom);
-  conTextColor(lightGreyText);
-  conTextBackground(blackText);
+  useNormalColours();
   conClear();
   conGotoXY(1, 1);
   conPutChar(doubleTopLeft);
@@ -33,21 +32,9 @@ void drawBox(const char* title) {
   putRepeated(doubleHorizontal, 9);
   conPutChar(doubleTopRight);
   conGotoXY(13, 1);
-  conTextColor(blackText);
-  conTextBackground(lightGreyText);
-  conPuts(title);
-  conTextColor(lightGreyText);
-  conTextBackground(blackText);
-  for (int row = 2; row <= 4; ++row) {
-    conGotoXY(1, row);
-    conPutChar(doubleVertical);
-    conGotoXY(boxWidth, row);
-    conPutChar(doubleVertical);
-  }
-  conGotoXY(1, 5);
-  conPutChar(doubleBottomLeft);
-  putRepeated(doubleHorizontal, 40);
-  conPutChar(doubleBottomRight);
+  putHighlighted(title);
+  for (int row = 2; row <= 4; ++row) drawFrameSides(row, 1, boxWidth);
+  drawFrameRow(5, 1, boxWidth, doubleBottomLeft, doubleHorizontal, doubleBottomRight);
 }
 
 void showMessage(const char* message) {

@@ -53,15 +53,18 @@ int drawTime() { return weight() <= 900 ? uniform(51) : uniform(101); }
 
 // Levels 1..3 each take their own weight; the sustain level that follows
 // reuses the weight of level 3.
-void drawLevels(int partial, int firstOffset) {
+void drawLevels(int partial, int firstLevelOffset, int sustainLevelOffset) {
   int d = 0;
-  for (int offset = firstOffset; offset <= firstOffset + 3; ++offset) {
-    if (offset < firstOffset + 3) d = weight();
+  for (int offset = firstLevelOffset; offset <= sustainLevelOffset; ++offset) {
+    if (offset < sustainLevelOffset) d = weight();
     partialByte(workingVoice, partial, offset) = static_cast<uint8_t>(d <= 900 ? 50 + uniform(51) : uniform(101));
   }
 }
 
-enum { tvaTimeOffset = 49, tvaLevelOffset = 54, tvaEnvelopeLength = 9, tvfTimeOffset = 32, tvfLevelOffset = 37 };
+void drawTimes(int partial, int firstTimeOffset, int count) {
+  for (int offset = firstTimeOffset; offset < firstTimeOffset + count; ++offset)
+    partialByte(workingVoice, partial, offset) = static_cast<uint8_t>(drawTime());
+}
 
 }  // namespace
 
@@ -69,37 +72,37 @@ void randomizePartial(int partial) {
   auto set = [partial](int offset, int value) { partialByte(workingVoice, partial, offset) = static_cast<uint8_t>(value); };
   bool follower = (partial == 1 && isTiedStructure(commonByte(workingVoice, structure12Offset))) ||
                   (partial == 3 && isTiedStructure(commonByte(workingVoice, structure34Offset)));
-  set(0, drawPitch());
-  if (follower) set(0, drawTiedPitch());
-  set(1, drawFinePitch());
-  set(2, 11);
-  set(3, 1);
-  set(4, drawWaveform());
-  set(5, uniform(128));
-  set(6, uniform(101));
-  set(7, weight() <= 800 ? 7 : uniform(15));
+  set(wgPitchOffset, drawPitch());
+  if (follower) set(wgPitchOffset, drawTiedPitch());
+  set(wgFinePitchOffset, drawFinePitch());
+  set(wgPitchKeyfollowOffset, 11);
+  set(wgBenderOffset, 1);
+  set(wgWaveformOffset, drawWaveform());
+  set(wgPcmWaveOffset, uniform(128));
+  set(wgPulseWidthOffset, uniform(101));
+  set(wgPulseWidthVelocityOffset, weight() <= 800 ? 7 : uniform(15));
   int d = weight();
-  set(41, d <= 700 ? 100 : d <= 900 ? 50 + uniform(51) : uniform(101));
-  set(42, weight() <= 950 ? 60 + uniform(21) : uniform(101));
-  for (int offset = tvaTimeOffset; offset < tvaTimeOffset + 5; ++offset) set(offset, drawTime());
-  drawLevels(partial, tvaLevelOffset);
+  set(tvaLevelOffset, d <= 700 ? 100 : d <= 900 ? 50 + uniform(51) : uniform(101));
+  set(tvaVelocityOffset, weight() <= 950 ? 60 + uniform(21) : uniform(101));
+  drawTimes(partial, tvaEnvTime1Offset, tvaEnvTimeCount);
+  drawLevels(partial, tvaEnvLevel1Offset, tvaEnvSustainLevelOffset);
   if (follower) {
-    copyBytes(&partialByte(workingVoice, partial, tvaTimeOffset), &partialByte(workingVoice, partial - 1, tvaTimeOffset),
-              tvaEnvelopeLength);
+    copyBytes(&partialByte(workingVoice, partial, tvaEnvelopeFirst),
+              &partialByte(workingVoice, partial - 1, tvaEnvelopeFirst), tvaEnvelopeLength);
   }
-  set(28, uniform(101));
-  set(29, uniform(101));
-  set(23, uniform(101));
-  set(24, uniform(31));
-  for (int offset = tvfTimeOffset; offset < tvfTimeOffset + 5; ++offset) set(offset, drawTime());
-  drawLevels(partial, tvfLevelOffset);
+  set(tvfEnvDepthOffset, uniform(101));
+  set(tvfEnvVelocityOffset, uniform(101));
+  set(tvfCutoffOffset, uniform(101));
+  set(tvfResonanceOffset, uniform(31));
+  drawTimes(partial, tvfEnvTime1Offset, tvfEnvTimeCount);
+  drawLevels(partial, tvfEnvLevel1Offset, tvfEnvSustainLevelOffset);
 }
 
 void randomVoice() {
   // The clock's low 16 bits as a signed number, remainder by 10000 with its sign.
   int16_t seconds = static_cast<int16_t>(clockSeconds());
   seedRandom(static_cast<uint16_t>(seconds % 10000));
-  copyBytes(&commonByte(workingVoice, 0), reinterpret_cast<const uint8_t*>(randomVoiceName), nameLength);
+  copyBytes(&commonByte(workingVoice, nameOffset), reinterpret_cast<const uint8_t*>(randomVoiceName), nameLength);
   commonByte(workingVoice, structure12Offset) = static_cast<uint8_t>(uniform(13));
   commonByte(workingVoice, structure34Offset) = static_cast<uint8_t>(uniform(13));
   commonByte(workingVoice, partialSwitchOffset) = switchChoices[uniform(4)];

@@ -10,6 +10,24 @@ typedef int CommonFieldKind;  // 0..3
 
 enum { partialFieldCount = 58, commonFieldCount = 8, fieldKindCount = 14, fieldLabelSize = 30 };
 
+// Partial field kinds: how a value is stepped, typed and shown.
+enum {
+  plainKind = 0,           // 0..100 as stored
+  keyfollowStepKind = 1,   // 0..4 as stored
+  biasPointKind = 2,       // <A1..<C7, >A1..>C7
+  biasLevelKind = 3,       // -12..0
+  resonanceKind = 4,       // 0..30 as stored
+  filterKeyfollowKind = 5, // 15 entries of the keyfollow names
+  signed7Kind = 6,         // -7..+7
+  signed50Kind = 7,        // -50..+50
+  pitchDepthKind = 8,      // 0..10 as stored
+  pcmWaveKind = 9,         // wave number 1..128 and the wave's name
+  switchKind = 10,         // "Off", "On"
+  keyKind = 11,            // C1..C9
+  waveformKind = 12,       // "Squ1", "Saw1", "Squ2", "Saw2"
+  pitchKeyfollowKind = 13  // 17 entries of the keyfollow names
+};
+
 // Common field kinds.
 enum { nameKind = 0, structureKind = 1, partialSwitchKind = 2, envelopeModeKind = 3 };
 
@@ -21,6 +39,9 @@ extern const uint8_t fieldDown[partialFieldCount];
 extern const uint8_t fieldLeft[partialFieldCount];
 extern const uint8_t fieldRight[partialFieldCount];
 extern const uint8_t kindMaximum[fieldKindCount];
+// Added to a stored value to give the number shown; typed entry takes it off
+// again. Zero for the kinds shown as words, keys or table entries.
+extern const int8_t kindDisplayBias[fieldKindCount];
 
 extern const char commonFieldLabel[commonFieldCount][fieldLabelSize];
 extern const uint8_t commonFieldKind[commonFieldCount];

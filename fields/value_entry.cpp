@@ -1,6 +1,5 @@
 #include "fields/value_entry.h"
 
-#include "editor/editor_state.h"
 #include "platform/graphics.h"
 #include "platform/keyboard.h"
 #include "platform/timing.h"
@@ -27,13 +26,9 @@ int switchBit(CommonField field) {
 // added back, or something outside 0..kindMaximum.
 int candidateValue(const char* text, FieldKind kind) {
   switch (kind) {
-    case 2: return parseBiasPoint(text);
-    case 3: return parseNumber(text) + 12;
-    case 6: return parseNumber(text) + 7;
-    case 7: return parseNumber(text) + 50;
-    case 9: return parseNumber(text) - 1;
-    case 11: return parseKey(text);
-    default: return parseNumber(text);  // numbers and stored indices
+    case biasPointKind: return parseBiasPoint(text);
+    case keyKind: return parseKey(text);
+    default: return parseNumber(text) - kindDisplayBias[kind];  // numbers and stored indices
   }
 }
 

@@ -3,7 +3,6 @@
 #include <cstddef>
 #include <cstdio>
 
-#include "editor/editor_state.h"
 #include "voice/voice_image.h"
 
 const char noteNames[noteNameCount][3] = {"C", "C#", "D", "Eb", "E", "F", "F#", "G", "Ab", "A", "Bb", "B"};
@@ -16,7 +15,6 @@ namespace {
 const char waveformNames[4][5] = {"Squ1", "Saw1", "Squ2", "Saw2"};
 
 enum { bank1WaveCount = 128, starredWaveCount = 30 };
-enum { waveformField = 56 };  // its byte picks the bank of the wave number
 
 constexpr char bank1WaveNames[bank1WaveCount][waveNameSize] = {
     "Bass Drum 1", "Bass Drum 2", "Bass Drum 3", "Snare Drum 1", "Snare Drum 2", "Snare Drum 3", "Snare Drum 4",
@@ -119,42 +117,34 @@ const char* waveformName(int value) {
   return waveformNames[2];
 }
 
-void partialValueText(char* buffer, PartialField field) {
-  int value = partialByte(workingVoice, currentPartial, fieldOffset[field]);
-  switch (fieldKind[field]) {
-    case 2:
+void partialValueText(char* buffer, int partial, PartialField field) {
+  int value = partialByte(workingVoice, partial, fieldOffset[field]);
+  FieldKind kind = fieldKind[field];
+  switch (kind) {
+    case biasPointKind:
       formatBiasPoint(buffer, value);
       break;
-    case 3:
-      std::snprintf(buffer, valueTextSize, "%3d", value - 12);
-      break;
-    case 5:
-    case 13:
+    case filterKeyfollowKind:
+    case pitchKeyfollowKind:
       formatKeyfollow(buffer, value);
       break;
-    case 6:
-      std::snprintf(buffer, valueTextSize, "%3d", value - 7);
-      break;
-    case 7:
-      std::snprintf(buffer, valueTextSize, "%3d", value - 50);
-      break;
-    case 9: {
-      int waveform = partialByte(workingVoice, currentPartial, fieldOffset[waveformField]);
-      int written = std::snprintf(buffer, valueTextSize, "(%3d) ", value + 1);
+    case pcmWaveKind: {
+      int waveform = partialByte(workingVoice, partial, wgWaveformOffset);
+      int written = std::snprintf(buffer, valueTextSize, "(%3d) ", value + kindDisplayBias[pcmWaveKind]);
       writeWaveName(buffer + written, valueTextSize - written, waveform, value);
       break;
     }
-    case 10:
+    case switchKind:
       std::snprintf(buffer, valueTextSize, "%s", switchWord(value));
       break;
-    case 11:
+    case keyKind:
       formatKey(buffer, value);
       break;
-    case 12:
+    case waveformKind:
       std::snprintf(buffer, valueTextSize, "%s", waveformName(value));
       break;
-    default:  // kinds 0, 1, 4 and 8: the stored number
-      std::snprintf(buffer, valueTextSize, "%3d", value);
+    default:  // the numbers: the stored value with its bias taken off
+      std::snprintf(buffer, valueTextSize, "%3d", value + kindDisplayBias[kind]);
       break;
   }
 }

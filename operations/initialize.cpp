@@ -14,8 +14,12 @@ const char newVoiceName[nameLength + 1] = "New Voice ";
 struct PartialDefault {
   uint8_t offset, value;
 };
-const PartialDefault partialDefaults[] = {{0, 36},  {1, 50},  {2, 11},  {7, 7},   {15, 50}, {16, 50}, {17, 50},
-                                          {18, 50}, {19, 50}, {25, 11}, {27, 7},  {42, 50}, {44, 12}, {46, 12}};
+const PartialDefault partialDefaults[] = {
+    {wgPitchOffset, 36}, {wgFinePitchOffset, 50}, {wgPitchKeyfollowOffset, 11}, {wgPulseWidthVelocityOffset, 7},
+    {pitchEnvLevel0Offset, 50}, {pitchEnvLevel1Offset, 50}, {pitchEnvLevel2Offset, 50},
+    {pitchEnvSustainLevelOffset, 50}, {pitchEnvEndLevelOffset, 50},
+    {tvfKeyfollowOffset, 11}, {tvfBiasLevelOffset, 7},
+    {tvaVelocityOffset, 50}, {tvaBiasLevel1Offset, 12}, {tvaBiasLevel2Offset, 12}};
 
 void resetPartial(int partial) {
   for (int offset = 0; offset < partialBlockSize; ++offset) partialByte(workingVoice, partial, offset) = 0;
@@ -28,7 +32,7 @@ int askInitializeWhat() { return runBoxedMenu("Initialize What?", 30, initialize
 
 void newVoice(int scope) {
   if (scope == 0) {
-    copyBytes(&commonByte(workingVoice, 0), reinterpret_cast<const uint8_t*>(newVoiceName), nameLength);
+    copyBytes(&commonByte(workingVoice, nameOffset), reinterpret_cast<const uint8_t*>(newVoiceName), nameLength);
     commonByte(workingVoice, structure12Offset) = 0;
     commonByte(workingVoice, structure34Offset) = 0;
     commonByte(workingVoice, partialSwitchOffset) = 15;

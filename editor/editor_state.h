@@ -5,10 +5,8 @@
 enum EditPage { overviewPage, partialPage, commonPage };
 
 extern EditPage editPage;
-extern int currentPartial;             // 0..3
 extern PartialField currentField;      // 0..57
 extern CommonField currentCommonField; // 0..7
 extern PartialField previousField;
 extern CommonField previousCommonField;
 extern bool running;
-extern bool lowResolution;             // a 200-line display

@@ -19,7 +19,6 @@
 #include "voice/instrument_exchange.h"
 
 EditPage editPage = overviewPage;
-int currentPartial = 0;
 PartialField currentField = 0;
 CommonField currentCommonField = 0;
 PartialField previousField = 0;

@@ -7,11 +7,10 @@
 #include "operations/voice_files.h"
 #include "platform/graphics.h"
 #include "screens/overview_page.h"
+#include "screens/world_drawing.h"
 #include "voice/instrument_exchange.h"
 #include "voice/mpu401.h"
 #include "voice/voice_image.h"
-
-bool lowResolution = false;
 
 bool startGraphics() {
   int driver = detectDriver;

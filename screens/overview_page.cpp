@@ -1,6 +1,5 @@
 #include "screens/overview_page.h"
 
-#include "editor/editor_state.h"
 #include "fields/value_format.h"
 #include "platform/graphics.h"
 #include "screens/screen_layout.h"

@@ -1,6 +1,5 @@
 #include <cstdio>
 
-#include "editor/editor_state.h"
 #include "fields/value_format.h"
 #include "platform/graphics.h"
 #include "screens/envelope_panels.h"

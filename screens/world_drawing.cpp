@@ -3,6 +3,7 @@
 WorldWindow worldWindow;
 ViewportSettings windowViewport;
 ViewportSettings screenViewport;
+bool lowResolution = false;
 
 void setWorldWindow(double x0, double y0, double x1, double y1) {
   worldWindow = {float(x0), float(y0), float(x1), float(y1)};

@@ -10,6 +10,7 @@ struct WorldWindow {
 extern WorldWindow worldWindow;
 extern ViewportSettings windowViewport;  // the viewport the window is mapped on
 extern ViewportSettings screenViewport;  // the whole screen, recorded at start-up
+extern bool lowResolution;               // a 200-line screen: the pages leave more room for 8-pixel text
 
 void setWorldWindow(double x0, double y0, double x1, double y1);
 void worldToPixel(double x, double y, int* px, int* py);  // viewport-relative pixels

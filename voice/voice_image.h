@@ -19,6 +19,7 @@ enum {
 
 extern VoiceImage workingVoice;   // the timbre being edited
 extern VoiceImage snapshotVoice;  // the source of Restore: start-up choice or last Memorize
+extern int currentPartial;        // the partial being edited and shown, 0..3
 
 inline int partialImageOffset(int partial, int offset) { return partialBlockOffset + partialBlockSize * partial + offset; }
 inline uint8_t& partialByte(VoiceImage image, int partial, int offset) { return image[partialImageOffset(partial, offset)]; }

@@ -3,6 +3,7 @@
 #include "editor/editor_state.h"
 #include "editor/print_voice.h"
 #include "editor/startup.h"
+#include "fields/field_sending.h"
 #include "fields/value_entry.h"
 #include "operations/copy_restore.h"
 #include "operations/initialize.h"
@@ -17,6 +18,7 @@
 #include "screens/partial_page.h"
 #include "screens/world_drawing.h"
 #include "voice/instrument_exchange.h"
+#include "voice/send_hooks.h"
 
 EditPage editPage = overviewPage;
 PartialField currentField = 0;

@@ -12,6 +12,7 @@
 #include "platform/dos_files.h"
 #include "platform/keyboard.h"
 #include "voice/instrument_exchange.h"
+#include "voice/send_hooks.h"
 
 SourceEntry sourceList[sourceEntryCount];
 int lastEntry = 0;

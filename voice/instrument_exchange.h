@@ -13,8 +13,3 @@ void requestVoice();              // Get: replaces workingVoice with the instrum
 void toggleTestNote();
 void playNote(int key);
 void playNoteRun(bool rising);
-void sendParameter(int value, int address);
-void sendPartialParameter(int value, int field);
-void sendCommonParameter(int field);
-void sendVoice();
-void memorize();

@@ -1,5 +1,5 @@
-#include "editor/editor_state.h"
-#include "fields/field_tables.h"
+#include "voice/send_hooks.h"
+
 #include "voice/instrument_exchange.h"
 #include "voice/link_message.h"
 #include "voice/mpu401.h"
@@ -29,16 +29,6 @@ void sendDataSet(int address, int dataLength) {
 void sendParameter(int value, int address) {
   midiOut[dataSetHeaderLength] = static_cast<uint8_t>(value & 0x7F);
   sendDataSet(address, 1);
-}
-
-void sendPartialParameter(int value, int field) {
-  sendParameter(value, fieldOffset[field] + partialBlockSize * currentPartial + commonBlockSize);
-}
-
-void sendCommonParameter(int field) {
-  int offset = commonFieldOffset[field];
-  int count = field == 0 ? nameLength : 1;
-  for (int address = offset; address < offset + count; ++address) sendParameter(commonByte(workingVoice, address), address);
 }
 
 // The whole parameter area at once; the image's own header, checksum and

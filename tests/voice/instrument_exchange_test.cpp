@@ -7,13 +7,14 @@
 #include <string>
 #include <vector>
 
-#include "editor/editor_state.h"
+#include "fields/field_sending.h"
 #include "platform/console.h"
 #include "platform/graphics.h"
 #include "platform/keyboard.h"
 #include "tests/support/headless_fixture.h"
 #include "tests/support/recording_mpu.h"
 #include "voice/mpu401.h"
+#include "voice/send_hooks.h"
 #include "voice/voice_image.h"
 
 namespace {

@@ -1,0 +1,9 @@
+#pragma once
+// A field's bytes of the working voice to the instrument: the field table
+// names the byte, voice/send_hooks.h sends it.
+#include "fields/field_tables.h"
+
+// value as the byte of a partial field of currentPartial.
+void sendPartialParameter(int value, PartialField field);
+// The working voice's bytes of a common field: the ten bytes of the name, one byte otherwise.
+void sendCommonParameter(CommonField field);

@@ -3,7 +3,6 @@
 #include <cstdio>
 #include <string>
 
-#include "editor/editor_state.h"
 #include "fields/field_tables.h"
 #include "fields/value_format.h"
 #include "platform/printer.h"
@@ -37,16 +36,14 @@ std::string commonListing() {
 
 std::string voiceListing() {
   std::string text = "Tessaline voice listing\n\n" + commonListing();
-  int shownPartial = currentPartial;  // the value texts read the current partial
-  for (currentPartial = 0; currentPartial < partialCount; ++currentPartial) {
-    text += "\nPartial " + std::to_string(currentPartial + 1) + "\n";
+  for (int partial = 0; partial < partialCount; ++partial) {
+    text += "\nPartial " + std::to_string(partial + 1) + "\n";
     for (PartialField field = 0; field < partialFieldCount; ++field) {
       char value[valueTextSize];
-      partialValueText(value, field);
+      partialValueText(value, partial, field);
       addLine(&text, fieldLabel[field], value);
     }
   }
-  currentPartial = shownPartial;
   return text;
 }
 

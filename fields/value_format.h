@@ -25,4 +25,4 @@ void formatKeyfollow(char* buffer, int index);      // an index without an entry
 void formatWaveName(char* buffer, int waveform, int wave);
 const char* switchWord(int value);                  // "Off" for 0, "On" otherwise
 const char* waveformName(int value);                // "Squ1", "Saw1", "Squ2" (and any other byte), "Saw2"
-void partialValueText(char* buffer, PartialField field);  // of currentPartial
+void partialValueText(char* buffer, int partial, PartialField field);

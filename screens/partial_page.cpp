@@ -25,7 +25,7 @@ void firstValueText(char* buffer, PartialField field) {
     case pulseWidthField: std::snprintf(buffer, valueTextSize, "%d", value); break;
     case pulseVelocityField: std::snprintf(buffer, valueTextSize, "%d", value - 7); break;
     case finePitchField: std::snprintf(buffer, valueTextSize, "%d", value - 50); break;
-    default: partialValueText(buffer, field); break;
+    default: partialValueText(buffer, currentPartial, field); break;
   }
 }
 
@@ -115,7 +115,7 @@ void drawPartialSwitchStrip() {
 void drawPartialValue(PartialField field) {
   grMoveTo(fieldPosition[field].x, fieldPosition[field].y);
   char text[valueTextSize];
-  partialValueText(text, field);
+  partialValueText(text, currentPartial, field);
   grOutText(text);
 }
 

@@ -60,15 +60,13 @@ TEST_F(PrintVoiceTest, TheListingHoldsTheCommonValuesAndEveryFieldOfEachPartial)
     auto heading = std::find(all.begin(), all.end(), "Partial " + std::to_string(p + 1));
     ASSERT_NE(heading, all.end()) << p;
     ASSERT_GE(all.end() - heading, 1 + partialFieldCount);
-    currentPartial = p;
     for (PartialField field = 0; field < partialFieldCount; ++field) {
       char value[valueTextSize];
-      partialValueText(value, field);
+      partialValueText(value, p, field);
       std::vector<std::string> one(1, heading[1 + field]);
       EXPECT_TRUE(hasLine(one, fieldLabel[field], value)) << heading[1 + field];
     }
   }
-  currentPartial = 2;
   // Partial 2's fine pitch (offset 1) holds 4, shown as -46.
   std::vector<std::string> partial2(std::find(all.begin(), all.end(), "Partial 2") + 1, all.end());
   partial2.resize(partialFieldCount);

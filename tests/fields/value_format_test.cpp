@@ -22,7 +22,7 @@ class ValueText : public ::testing::Test {
   static std::string text(PartialField field, int stored) {
     partialByte(workingVoice, currentPartial, fieldOffset[field]) = uint8_t(stored);
     char buffer[valueTextSize];
-    partialValueText(buffer, field);
+    partialValueText(buffer, currentPartial, field);
     return buffer;
   }
 };

@@ -9,6 +9,7 @@
 #include "operations/initialize.h"
 #include "operations/random_voice.h"
 #include "operations/source_browser.h"
+#include "operations/text_mode.h"
 #include "operations/voice_files.h"
 #include "platform/graphics.h"
 #include "platform/keyboard.h"
@@ -50,16 +51,6 @@ void showCommonPage() {
   drawCommonPage();
   highlightCommonField(currentCommonField);
   editPage = commonPage;
-}
-
-// Save, Load and Init run in text mode; setting the graphics mode again
-// clears the screen, so the caller redraws.
-template <typename Command>
-void inTextMode(Command command) {
-  int mode = grGetMode();
-  grRestoreTextMode();
-  command();
-  grSetMode(mode);
 }
 
 // What depends on a changed partial value, then the instrument hears it.

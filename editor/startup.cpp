@@ -4,6 +4,7 @@
 
 #include "editor/editor_state.h"
 #include "operations/source_browser.h"
+#include "operations/text_mode.h"
 #include "operations/voice_files.h"
 #include "platform/graphics.h"
 #include "screens/overview_page.h"
@@ -33,10 +34,7 @@ bool startGraphics() {
 }
 
 void startEditing() {
-  int mode = grGetMode();
-  grRestoreTextMode();
-  chooseVoiceSource(workingVoice);
-  grSetMode(mode);
+  inTextMode([] { chooseVoiceSource(workingVoice); });
   copyBytes(snapshotVoice, workingVoice, voiceImageSize);
   editPage = overviewPage;
   currentPartial = 0;

@@ -1,7 +1,7 @@
 #include "operations/copy_restore.h"
 
 #include "operations/boxed_menu.h"
-#include "platform/graphics.h"
+#include "operations/text_mode.h"
 
 namespace {
 
@@ -32,11 +32,10 @@ void copyPartialItem(int target, int item, int source, VoiceImage working, Voice
 }
 
 void copyOrRestore(VoiceImage working, VoiceImage snapshot, int startTarget) {
-  int mode = grGetMode();
-  grRestoreTextMode();
-  int item = askCopyItem();
-  int source = item >= 0 ? askCopySource() : -1;
-  int target = source >= 0 ? askCopyTarget(startTarget) : -1;
-  if (target >= 0) copyPartialItem(target, item, source, working, snapshot);
-  grSetMode(mode);
+  inTextMode([&] {
+    int item = askCopyItem();
+    int source = item >= 0 ? askCopySource() : -1;
+    int target = source >= 0 ? askCopyTarget(startTarget) : -1;
+    if (target >= 0) copyPartialItem(target, item, source, working, snapshot);
+  });
 }

@@ -12,6 +12,25 @@ enum { pollMs = 1 };
 
 bool interfaceSilent = false;  // the last acknowledge wait ran out
 
+// A MIDI wire brings about three bytes a millisecond, and a host port hands
+// over no more than a message or two at once. Bytes that keep coming faster
+// (an input that never stops) are taken at the wire's pace, with the host's
+// wait in between, so each loop still reaches its deadline, on a virtual
+// clock too, and does not spin meanwhile.
+enum { wireBytesPerMs = 4, burstBytes = 512 };
+
+struct Intake {
+  uint64_t startMs;
+  uint64_t taken;
+};
+
+Intake startIntake() { return {monotonicMs(), 0}; }
+
+void tookByte(Intake* intake) {
+  ++intake->taken;
+  if (intake->taken > burstBytes + (monotonicMs() - intake->startMs) * wireBytesPerMs) idleWait(pollMs);
+}
+
 uint8_t status() { return portIn(mpuStatusPort); }
 
 uint64_t deadlineIn(unsigned ms) { return monotonicMs() + ms; }
@@ -55,10 +74,12 @@ uint8_t mpuReadByte() {
 void mpuWriteByte(uint8_t byte) {
   if (mpuFault != mpuOk) return;
   uint64_t deadline = deadlineIn(acknowledgeBound());
+  Intake intake = startIntake();
   for (;;) {
     uint8_t now = status();
     if (!(now & receiveEmpty)) {
       portIn(mpuDataPort);  // we do not listen while we send
+      tookByte(&intake);
     } else if (!(now & transmitBusy)) {
       portOut(mpuDataPort, byte);
       return;
@@ -81,11 +102,13 @@ void mpuCommand(uint8_t command) {
   }
   portOut(mpuStatusPort, command);
   uint8_t byte = 0;
+  Intake intake = startIntake();
   do {
     if (!readByteBy(deadline, &byte) || (byte != acknowledge && monotonicMs() >= deadline)) {
       fail(mpuNoInterface);
       return;
     }
+    tookByte(&intake);
   } while (byte != acknowledge);
   interfaceSilent = false;
 }
@@ -97,12 +120,14 @@ int mpuReceiveSysEx(uint8_t* buffer, int capacity) {
   int count = 0;
   if (mpuFault != mpuOk || capacity <= 0) return 0;
   uint64_t deadline = deadlineIn(mpuReplyMs);
+  Intake intake = startIntake();
   for (;;) {
     uint8_t byte = 0;
     if (!readByteBy(deadline, &byte) || monotonicMs() >= deadline) {
       fail(mpuNoReply);
       return count;
     }
+    tookByte(&intake);
     if (byte == acknowledge) continue;  // active sensing
     if (count == capacity) {
       for (int i = 1; i < capacity; ++i) buffer[i - 1] = buffer[i];

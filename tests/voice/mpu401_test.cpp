@@ -5,6 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "platform/host.h"
+#include "platform/io_ports.h"
+#include "platform/port_device.h"
+#include "platform/timing.h"
 #include "tests/support/headless_fixture.h"
 #include "tests/support/recording_mpu.h"
 
@@ -131,6 +135,55 @@ TEST_F(MpuDriverTest, TheFirstMissedAcknowledgeWaitsItsFullBoundOnly) {
   EXPECT_EQ(mpuFault, mpuNoInterface);
   EXPECT_GE(virtualMs() - start, mpuAcknowledgeMs);
   EXPECT_LE(virtualMs() - start, mpuAcknowledgeMs + 1);
+}
+
+// An input that never stops sending (raw:/dev/zero): a byte is always waiting.
+class EndlessInput : public PortDevice {
+ public:
+  EndlessInput() { replacePortDevice(this); }
+  ~EndlessInput() override { replacePortDevice(nullptr); }
+  uint64_t bytesRead = 0;
+  uint8_t in(uint16_t port) override {
+    if (port == mpuStatusPort) return 0;  // data waiting, never busy
+    ++bytesRead;
+    return 0x00;
+  }
+  void out(uint16_t, uint8_t) override {}
+};
+
+// Each wait ends at its bound however fast the bytes come, and the bytes are
+// taken at no more than the wire's pace meanwhile (no spinning).
+TEST(MpuDriverFloodTest, EveryWaitEndsAtItsBoundUnderAnEndlessInput) {
+  for (bool realTime : {false, true}) {
+    SCOPED_TRACE(realTime ? "real time" : "virtual time");
+    resetHeadless();
+    if (realTime) installHost(nullptr);
+    EndlessInput flood;
+    uint8_t buffer[512];
+    struct Wait {
+      const char* name;
+      void (*run)(uint8_t*);
+      MpuFault fault;
+      unsigned minMs, maxMs;  // a write's bound is the short one after an earlier write failed
+    };
+    const Wait waits[] = {
+        {"write", [](uint8_t*) { mpuWriteByte(0x90); }, mpuNoInterface, mpuSilentAcknowledgeMs, mpuAcknowledgeMs},
+        {"reply", [](uint8_t* b) { mpuReceiveSysEx(b, 512); }, mpuNoReply, mpuReplyMs, mpuReplyMs},
+    };
+    for (const Wait& wait : waits) {
+      SCOPED_TRACE(wait.name);
+      mpuFault = mpuOk;
+      flood.bytesRead = 0;
+      uint64_t start = monotonicMs();
+      wait.run(buffer);
+      uint64_t took = monotonicMs() - start;
+      EXPECT_EQ(mpuFault, wait.fault);
+      EXPECT_GE(took, wait.minMs);
+      EXPECT_LE(took, wait.maxMs + 50);
+      EXPECT_LE(flood.bytesRead, 1000 + 5 * took);
+    }
+    resetHeadless();
+  }
 }
 
 }  // namespace

@@ -96,6 +96,17 @@ const uint16_t commonFieldOffset[commonFieldCount] = {nameOffset,          struc
 const uint8_t commonFieldUp[commonFieldCount] = {7, 0, 1, 2, 3, 4, 5, 6};
 const uint8_t commonFieldDown[commonFieldCount] = {1, 2, 3, 4, 5, 6, 7, 0};
 
+bool fieldInByteRun(PartialField field, int first, int length) {
+  return fieldOffset[field] >= first && fieldOffset[field] < first + length;
+}
+
+// The offsets are a permutation of the fields, so every byte has one field.
+PartialField fieldOfOffset(int offset) {
+  PartialField field = 0;
+  while (field < partialFieldCount - 1 && fieldOffset[field] != offset) ++field;
+  return field;
+}
+
 ScreenPoint fieldPosition[partialFieldCount];
 ScreenPoint promptPosition;
 int16_t commonValueX;

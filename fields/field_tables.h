@@ -43,6 +43,11 @@ extern const uint8_t kindMaximum[fieldKindCount];
 // again. Zero for the kinds shown as words, keys or table entries.
 extern const int8_t kindDisplayBias[fieldKindCount];
 
+// Lookups through fieldOffset: whether a field's byte lies in a run of the
+// partial block, and the field that edits a byte.
+bool fieldInByteRun(PartialField field, int first, int length);
+PartialField fieldOfOffset(int offset);  // 0..57
+
 extern const char commonFieldLabel[commonFieldCount][fieldLabelSize];
 extern const uint8_t commonFieldKind[commonFieldCount];
 extern const uint16_t commonFieldOffset[commonFieldCount];

@@ -27,6 +27,17 @@ TEST(FieldTables, OffsetsArePermutationOfThePartialBlock) {
   EXPECT_EQ(*offsets.rbegin(), 57);
 }
 
+TEST(FieldTables, EachByteHasItsFieldAndTheEnvelopeRunsHoldTheEnvelopeRows) {
+  for (int o = 0; o < 58; ++o) EXPECT_EQ(fieldOffset[fieldOfOffset(o)], o) << "offset " << o;
+  struct Run {
+    int first, length, firstField, lastField;
+  };
+  const Run envelopes[] = {{49, 9, 0, 8}, {32, 9, 17, 25}, {11, 9, 35, 43}};  // TVA, TVF, pitch
+  for (const Run& r : envelopes)
+    for (int f = 0; f < partialFieldCount; ++f)
+      EXPECT_EQ(fieldInByteRun(f, r.first, r.length), f >= r.firstField && f <= r.lastField) << "field " << f;
+}
+
 TEST(FieldTables, LeftAndRightWrapWithinTheirRow) {
   for (auto& row : screenRows) {
     for (int f = row[0]; f <= row[1]; ++f) {

@@ -1,0 +1,155 @@
+#include "operations/bank_files.h"
+
+#include <cstring>
+
+namespace {
+
+enum : uint8_t { sysExStart = 0xF0, sysExEnd = 0xF7, firstRealTime = 0xF8, roland = 0x41, model = 0x16, dt1 = 0x12 };
+enum { dataSetHeader = 8, shortestDataSet = dataSetHeader + 1 + 2 };  // header, one data byte, checksum, F7
+
+constexpr int temporaryEnd = toneTemporaryAddress + toneTemporaryParts * toneDataSize;
+
+// What a file has put where, before it is known which tones are whole.
+struct Gathered {
+  uint8_t memory[toneSlotCount][toneSlotSize];
+  bool memoryHas[toneSlotCount][toneSlotSize];
+  uint8_t temporary[toneTemporaryParts][toneDataSize];
+  bool temporaryHas[toneTemporaryParts][toneDataSize];
+};
+
+bool allSet(const bool* flags, int count) {
+  for (int i = 0; i < count; ++i)
+    if (!flags[i]) return false;
+  return true;
+}
+
+bool anySet(const bool* flags, int count) {
+  for (int i = 0; i < count; ++i)
+    if (flags[i]) return true;
+  return false;
+}
+
+// One complete message, F0 to F7, real-time bytes already left out.
+void takeMessage(const uint8_t* m, std::size_t length, Gathered* g, BankReadCounts* counts) {
+  if (length < shortestDataSet || m[1] != roland || m[3] != model || m[4] != dt1) {
+    ++counts->skipped[skippedOtherMessage];
+    return;
+  }
+  unsigned sum = 0;
+  for (std::size_t i = 5; i < length - 1; ++i) sum += m[i];  // address, data and checksum
+  if (sum % 128 != 0) {
+    ++counts->skipped[skippedChecksum];
+    return;
+  }
+  int address = m[5] << 14 | m[6] << 7 | m[7];
+  bool landed = false;
+  for (std::size_t i = dataSetHeader; i < length - 2; ++i, ++address) {
+    if (address >= toneMemoryAddress && address < toneMemoryEnd) {
+      int offset = address - toneMemoryAddress;
+      g->memory[offset / toneSlotSize][offset % toneSlotSize] = m[i];
+      g->memoryHas[offset / toneSlotSize][offset % toneSlotSize] = true;
+      landed = true;
+    } else if (address >= toneTemporaryAddress && address < temporaryEnd) {
+      int offset = address - toneTemporaryAddress;
+      g->temporary[offset / toneDataSize][offset % toneDataSize] = m[i];
+      g->temporaryHas[offset / toneDataSize][offset % toneDataSize] = true;
+      landed = true;
+    }
+  }
+  if (!landed) ++counts->skipped[skippedOtherArea];
+}
+
+// The whole tones gathered, into the bank.
+void placeTones(const Gathered& g, ToneBank* bank, BankReadCounts* counts) {
+  for (int s = 0; s < toneSlotCount; ++s) {
+    if (allSet(g.memoryHas[s], toneDataSize)) {
+      for (int i = 0; i < toneSlotSize; ++i) bank->slot[s][i] = g.memoryHas[s][i] ? g.memory[s][i] : 0;
+      bank->filled[s] = true;
+      ++counts->tones;
+    } else if (anySet(g.memoryHas[s], toneSlotSize)) {
+      ++counts->skipped[skippedPartTone];
+    }
+  }
+  int nextFree = 0;
+  for (int part = 0; part < toneTemporaryParts; ++part) {
+    if (!allSet(g.temporaryHas[part], toneDataSize)) {
+      if (anySet(g.temporaryHas[part], toneDataSize)) ++counts->skipped[skippedPartTone];
+      continue;
+    }
+    while (nextFree < toneSlotCount && bank->filled[nextFree]) ++nextFree;
+    if (nextFree == toneSlotCount) {
+      ++counts->skipped[skippedNoRoom];
+      continue;
+    }
+    std::memcpy(bank->slot[nextFree], g.temporary[part], toneDataSize);
+    bank->filled[nextFree] = true;
+    ++counts->tones;
+  }
+}
+
+}  // namespace
+
+void clearBank(ToneBank* bank) { std::memset(bank, 0, sizeof *bank); }
+
+int readBankBytes(const uint8_t* bytes, std::size_t length, ToneBank* bank, BankReadCounts* counts) {
+  static Gathered gathered;  // 33 KB: kept off the stack
+  std::memset(&gathered, 0, sizeof gathered);
+  std::memset(counts, 0, sizeof *counts);
+  clearBank(bank);
+
+  // The message being gathered; a data set longer than the whole tone memory
+  // and temporary area together carries nothing more for us.
+  static uint8_t message[dataSetHeader + toneSlotCount * toneSlotSize + 2];
+  std::size_t held = 0;
+  bool inMessage = false;
+  bool tooLong = false;
+  for (std::size_t i = 0; i < length; ++i) {
+    uint8_t byte = bytes[i];
+    if (byte >= firstRealTime) continue;  // may stand anywhere, even inside a message
+    if (byte == sysExStart) {
+      if (inMessage) ++counts->skipped[skippedOtherMessage];  // cut off by the next one
+      inMessage = true;
+      tooLong = false;
+      held = 0;
+    } else if (!inMessage) {
+      continue;  // junk, running status data, other messages between data sets
+    } else if (byte >= 0x80 && byte != sysExEnd) {
+      ++counts->skipped[skippedOtherMessage];  // a status byte cuts the message off
+      inMessage = false;
+      continue;
+    }
+    if (held < sizeof message) message[held++] = byte;
+    else tooLong = true;
+    if (byte == sysExEnd) {
+      inMessage = false;
+      if (tooLong) ++counts->skipped[skippedOtherArea];
+      else takeMessage(message, held, &gathered, counts);
+    }
+  }
+  if (inMessage) ++counts->skipped[skippedOtherMessage];  // the file ends inside one
+  placeTones(gathered, bank, counts);
+  return counts->tones;
+}
+
+std::size_t writeBankBytes(const ToneBank& bank, uint8_t deviceId, uint8_t* out) {
+  std::size_t at = 0;
+  for (int s = 0; s < toneSlotCount; ++s) {
+    if (!bank.filled[s]) continue;
+    int address = slotAddress(s);
+    const uint8_t header[dataSetHeader] = {sysExStart, roland, static_cast<uint8_t>(deviceId & 0x7F), model, dt1,
+                                           static_cast<uint8_t>(address >> 14 & 0x7F),
+                                           static_cast<uint8_t>(address >> 7 & 0x7F),
+                                           static_cast<uint8_t>(address & 0x7F)};
+    std::memcpy(out + at, header, dataSetHeader);
+    unsigned sum = header[5] + header[6] + header[7];
+    for (int i = 0; i < toneSlotSize; ++i) {
+      uint8_t data = bank.slot[s][i] & 0x7F;  // a higher byte would be a status byte
+      out[at + dataSetHeader + i] = data;
+      sum += data;
+    }
+    out[at + dataSetHeader + toneSlotSize] = static_cast<uint8_t>((128 - sum % 128) % 128);
+    out[at + dataSetHeader + toneSlotSize + 1] = sysExEnd;
+    at += bankDataSetSize;
+  }
+  return at;
+}

@@ -1,0 +1,10 @@
+#pragma once
+// Compare: the instrument and the page take the snapshot for a while, so the
+// user hears and sees where the edit came from. The working voice waits
+// aside and comes back at the next key, before that key acts, so nothing is
+// edited while comparing.
+
+extern bool comparing;
+
+void startComparing();  // the snapshot sent and drawn on the current page, with the mark
+void stopComparing();   // the working voice back: sent again and redrawn

@@ -1,0 +1,44 @@
+#include "editor/voice_steps.h"
+
+#include "editor/main_loop.h"
+#include "fields/field_sending.h"
+#include "platform/timing.h"
+#include "voice/send_hooks.h"
+#include "voice/voice_image.h"
+
+namespace {
+
+enum { nothingLeftToneHz = 220, nothingLeftToneMs = 20 };
+enum { nameField = 0 };
+
+// The instrument hears the step's bytes as workingVoice now holds them.
+void sendStep(const UndoStep& step) {
+  switch (step.form) {
+    case parameterStep:
+      sendParameter(workingVoice[commonBlockOffset + step.address], step.address);
+      break;
+    case nameStep:
+      sendCommonParameter(nameField);
+      break;
+    case voiceStep:
+      sendVoice();
+      break;
+  }
+}
+
+void followStep(const UndoStep* step) {
+  if (!step) {
+    speakerTone(nothingLeftToneHz);
+    delayMs(nothingLeftToneMs);
+    speakerOff();
+    return;
+  }
+  sendStep(*step);
+  redrawCurrentPage();
+}
+
+}  // namespace
+
+void undoLastChange() { followStep(undoStep()); }
+
+void redoLastChange() { followStep(redoStep()); }

@@ -1,0 +1,34 @@
+#include "screens/compare_mark.h"
+
+#include "platform/graphics.h"
+#include "screens/screen_layout.h"
+#include "screens/world_drawing.h"
+
+namespace {
+
+const char markText[] = "Compare: snapshot";
+enum { markMargin = 8, white = 15, black = 0 };
+
+}  // namespace
+
+void drawCompareMark() {
+  ViewportSettings viewport;
+  grGetViewport(&viewport);
+  int oldX = grGetX(), oldY = grGetY(), oldColour = grGetColor();
+  grSetViewport(screenViewport.left, screenViewport.top, screenViewport.right, screenViewport.bottom, true);
+  grSetTextStyle(defaultFont, horizontalText, 1);
+
+  // The help line's band is the bottom twentieth of the screen on the pages that have one.
+  int right = screenViewport.right - screenViewport.left, bottom = screenViewport.bottom - screenViewport.top;
+  int top = screenHeightPart(0.95);
+  int left = right - grTextWidth(markText) - 2 * markMargin;
+  grSetFillStyle(solidFill, white);
+  grBar(left, top, right, bottom);
+  grSetColor(black);
+  grMoveTo(left + markMargin, top + (bottom - top + 1 - grTextHeight(markText)) / 2);
+  grOutText(markText);
+
+  grSetViewport(viewport.left, viewport.top, viewport.right, viewport.bottom, viewport.clip);
+  grSetColor(oldColour);
+  grMoveTo(oldX, oldY);
+}

@@ -3,53 +3,57 @@
 #include "platform/graphics.h"
 #include "screens/world_drawing.h"
 #include "voice/voice_image.h"
+#include "voice/voice_map.h"
 
 namespace {
 
-// Partial offsets of the bytes the graphs read.
-enum {
-  tvaFirstTime = 49, tvaFirstLevel = 54, tvaSustainLevel = 57,
-  tvfFirstTime = 32, tvfFirstLevel = 37, tvfSustainLevel = 40,
-  pitchFirstTime = 11, pitchFirstLevel = 15
+enum { silence = -1 };  // in place of a level's offset: level 0
+
+// Where an envelope's bytes lie in a partial. Each key-down time leads to the
+// next level from the first; the last of those levels is the sustain level,
+// held to the common sustain end; the release time leads to the end level.
+struct EnvelopeBytes {
+  int startLevel, firstTime, firstLevel, keyDownTimes, sustainLevel, releaseTime, endLevel;
+};
+const EnvelopeBytes envelopeBytes[] = {
+    {pitchEnvLevel0Offset, pitchEnvTime1Offset, pitchEnvLevel1Offset, 3, pitchEnvSustainLevelOffset,
+     pitchEnvTime4Offset, pitchEnvEndLevelOffset},
+    {silence, tvfEnvTime1Offset, tvfEnvLevel1Offset, 4, tvfEnvSustainLevelOffset, tvfEnvTime5Offset, silence},
+    {silence, tvaEnvTime1Offset, tvaEnvLevel1Offset, 4, tvaEnvSustainLevelOffset, tvaEnvTime5Offset, silence},
 };
 constexpr float shortestSustain = 100;
 
-float byteAt(int partial, int offset) { return partialByte(workingVoice, partial, offset); }
+float byteAt(int partial, int offset) { return offset == silence ? 0 : partialByte(workingVoice, partial, offset); }
 
-// Times before the release: the first `count` times from `firstTime`.
-float keyDownTime(int partial, int firstTime, int count) {
+float keyDownTime(int partial, const EnvelopeBytes& bytes) {
   float sum = 0;
-  for (int i = 0; i < count; ++i) sum += byteAt(partial, firstTime + i);
+  for (int i = 0; i < bytes.keyDownTimes; ++i) sum += byteAt(partial, bytes.firstTime + i);
   return sum;
-}
-
-// TVA and TVF share one shape: from silence through levels 1..3 to the
-// sustain level, held to the common sustain end, then released to silence.
-void drawAmplitudeShape(int partial, int firstTime, int firstLevel, int sustainLevel) {
-  float sustainEnd = sustainEndTime();
-  grSetLineStyle(solidLine, normalWidth);
-  worldMoveTo(0, 0);
-  float t = 0;
-  for (int i = 0; i < 3; ++i) {
-    t += byteAt(partial, firstTime + i);
-    worldLineTo(t, byteAt(partial, firstLevel + i));
-  }
-  t += byteAt(partial, firstTime + 3);
-  float sustain = byteAt(partial, sustainLevel);
-  worldLineTo(t, sustain);
-  worldLineTo(sustainEnd, sustain);
-  t = sustainEnd + byteAt(partial, firstTime + 4);
-  worldLineTo(t, 0);
 }
 
 }  // namespace
 
+void drawEnvelopeShape(Envelope envelope, int partial, const WorldWindow& panel) {
+  const EnvelopeBytes& bytes = envelopeBytes[envelope];
+  float sustainEnd = sustainEndTime();
+  setWorldWindow(panel.x0, panel.y0, panel.x1, panel.y1);
+  grSetLineStyle(solidLine, normalWidth);
+  worldMoveTo(0, byteAt(partial, bytes.startLevel));
+  float t = 0;
+  for (int i = 0; i < bytes.keyDownTimes; ++i) {
+    t += byteAt(partial, bytes.firstTime + i);
+    worldLineTo(t, byteAt(partial, bytes.firstLevel + i));
+  }
+  worldLineTo(sustainEnd, byteAt(partial, bytes.sustainLevel));
+  worldLineTo(sustainEnd + byteAt(partial, bytes.releaseTime), byteAt(partial, bytes.endLevel));
+}
+
 float partialSustainEnd(int partial) {
-  float end = keyDownTime(partial, tvfFirstTime, 4) + shortestSustain;
-  float tva = keyDownTime(partial, tvaFirstTime, 4) + shortestSustain;
-  if (tva > end) end = tva;
-  float pitch = keyDownTime(partial, pitchFirstTime, 3) + shortestSustain;
-  if (pitch > end) end = pitch;
+  float end = 0;
+  for (const EnvelopeBytes& bytes : envelopeBytes) {
+    float keyDown = keyDownTime(partial, bytes) + shortestSustain;
+    if (keyDown > end) end = keyDown;
+  }
   return end;
 }
 
@@ -60,37 +64,25 @@ float sustainEndTime() {
   return end;
 }
 
-// The corner above x 540, y 70 is left alone: the page's partial label stands there.
-void drawTvaEnvelope(int partial) {
-  setWorldWindow(-410, -555, 600, 105);
-  grSetFillStyle(solidFill, 0);
-  worldBar(0, 0, 540, 100);
-  worldBar(540, 0, 598, 70);
-  drawAmplitudeShape(partial, tvaFirstTime, tvaFirstLevel, tvaSustainLevel);
-}
+namespace {
 
-void drawTvfEnvelope(int partial) {
-  setWorldWindow(-410, -390, 600, 270);
+// The graph area of the partial page's panel is erased in the panel's window.
+// The TVA panel leaves the corner above x 540, y 70 alone: the page's partial
+// label stands there.
+void redrawPanel(Envelope envelope, int partial, const WorldWindow& panel) {
+  setWorldWindow(panel.x0, panel.y0, panel.x1, panel.y1);
   grSetFillStyle(solidFill, 0);
-  worldBar(0, 0, 598, 100);
-  drawAmplitudeShape(partial, tvfFirstTime, tvfFirstLevel, tvfSustainLevel);
-}
-
-// Starts at level 0 rather than silence and releases to the end level 4.
-void drawPitchEnvelope(int partial) {
-  float sustainEnd = sustainEndTime();
-  setWorldWindow(-410, -225, 600, 435);
-  grSetFillStyle(solidFill, 0);
-  worldBar(0, 0, 598, 100);
-  grSetLineStyle(solidLine, normalWidth);
-  worldMoveTo(0, byteAt(partial, pitchFirstLevel));
-  float t = 0;
-  for (int i = 0; i < 3; ++i) {
-    t += byteAt(partial, pitchFirstTime + i);
-    worldLineTo(t, byteAt(partial, pitchFirstLevel + 1 + i));
+  if (envelope == tvaEnvelope) {
+    worldBar(0, 0, 540, 100);
+    worldBar(540, 0, 598, 70);
+  } else {
+    worldBar(0, 0, 598, 100);
   }
-  float held = byteAt(partial, pitchFirstLevel + 3);
-  worldLineTo(sustainEnd, held);
-  t = sustainEnd + byteAt(partial, pitchFirstTime + 3);
-  worldLineTo(t, byteAt(partial, pitchFirstLevel + 4));
+  drawEnvelopeShape(envelope, partial, panel);
 }
+
+}  // namespace
+
+void drawTvaEnvelope(int partial) { redrawPanel(tvaEnvelope, partial, {-410, -555, 600, 105}); }
+void drawTvfEnvelope(int partial) { redrawPanel(tvfEnvelope, partial, {-410, -390, 600, 270}); }
+void drawPitchEnvelope(int partial) { redrawPanel(pitchEnvelope, partial, {-410, -225, 600, 435}); }

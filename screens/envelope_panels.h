@@ -1,7 +1,17 @@
 #pragma once
-// The envelope graphs of a partial page, and the one sustain end shared by
-// every envelope graph of every partial: time runs right and level up, both
+// The envelope graphs of the partial page and of the overview, and the one
+// sustain end shared by every envelope graph of every partial: time runs right and level up, both
 // in stored units, so the graphs draw the voice's bytes directly.
+#include "screens/world_drawing.h"
+
+enum Envelope { pitchEnvelope, tvfEnvelope, tvaEnvelope };
+
+// The envelope of a partial in the colour in force, over what is there, with
+// panel as the world window (left set): the partial page's panels and the
+// overview's summaries draw the same shapes at their own sizes. TVA and TVF
+// run from silence to silence, the pitch envelope from its level 0 to its end
+// level; every shape holds its sustain level to the common sustain end.
+void drawEnvelopeShape(Envelope envelope, int partial, const WorldWindow& panel);
 
 // Each erases its graph area, draws the partial's envelope in the colour in
 // force and leaves its own world window set.

@@ -8,18 +8,9 @@
 #include "screens/structure_diagrams.h"
 #include "screens/world_drawing.h"
 #include "voice/voice_image.h"
+#include "voice/voice_map.h"
 
 namespace {
-
-// Partial offsets read by the summary.
-enum {
-  pitchOffset = 0, finePitchOffset = 1, pitchKeyfollowOffset = 2, benderOffset = 3, waveformOffset = 4,
-  pcmWaveOffset = 5, pulseWidthOffset = 6, pulseWidthVelocityOffset = 7,
-  pitchTimeOffset = 11, pitchLevelOffset = 15,
-  tvfTimeOffset = 32, tvfLevelOffset = 37,
-  tvaBiasOffset = 43,
-  tvaTimeOffset = 49, tvaLevelsOffset = 54
-};
 
 // Partials 1 and 2 on the left, 3 and 4 on the right; odd partials below.
 void setPartialQuadrant(int partial) {
@@ -29,31 +20,6 @@ void setPartialQuadrant(int partial) {
   int top = partial % 2 == 0 ? screenHeightPart(0.2) : screenHeightPart(0.575);
   int bottom = partial % 2 == 0 ? screenHeightPart(0.575) : screenHeightPart(0.95);
   grSetViewport(left, top, right, bottom, true);
-}
-
-// TVA and TVF graphs: four times and levels from 0, the sustain up to the
-// common sustain end, the release to silence.
-void drawFilterOrAmplifierGraph(const uint8_t* times, const uint8_t* levels, float sustainEnd) {
-  worldMoveTo(0, 0);
-  float t = 0;
-  for (int i = 0; i < 4; ++i) {
-    t += times[i];
-    worldLineTo(t, levels[i]);
-  }
-  worldLineTo(sustainEnd, levels[3]);
-  worldLineTo(sustainEnd + times[4], 0);
-}
-
-// The pitch graph starts at level 0 and ends at the end level.
-void drawPitchGraph(const uint8_t* times, const uint8_t* levels, float sustainEnd) {
-  worldMoveTo(0, levels[0]);
-  float t = 0;
-  for (int i = 0; i < 3; ++i) {
-    t += times[i];
-    worldLineTo(t, levels[i + 1]);
-  }
-  worldLineTo(sustainEnd, levels[3]);
-  worldLineTo(sustainEnd + times[3], levels[4]);
 }
 
 }  // namespace
@@ -84,18 +50,10 @@ void drawPartialOffPanel(int partial) {
 
 void drawPartialSummary(int partial) {
   const uint8_t* block = &partialByte(workingVoice, partial, 0);
-  float sustainEnd = sustainEndTime();
   drawPartialFrame(partial);
-  grSetLineStyle(solidLine, normalWidth);
-
-  setWorldWindow(-30, -330, 600, 220);
-  drawFilterOrAmplifierGraph(block + tvfTimeOffset, block + tvfLevelOffset, sustainEnd);
-  setWorldWindow(-30, -440, 600, 110);
-  grSetLineStyle(solidLine, normalWidth);
-  drawFilterOrAmplifierGraph(block + tvaTimeOffset, block + tvaLevelsOffset, sustainEnd);
-  setWorldWindow(-30, -220, 600, 330);
-  grSetLineStyle(solidLine, normalWidth);
-  drawPitchGraph(block + pitchTimeOffset, block + pitchLevelOffset, sustainEnd);
+  drawEnvelopeShape(tvfEnvelope, partial, {-30, -330, 600, 220});
+  drawEnvelopeShape(tvaEnvelope, partial, {-30, -440, 600, 110});
+  drawEnvelopeShape(pitchEnvelope, partial, {-30, -220, 600, 330});
 
   // The level bar starts at 15, so levels 0 and 1 show just under the outline.
   setWorldWindow(-30, -110, 600, 330);
@@ -106,7 +64,8 @@ void drawPartialSummary(int partial) {
   setWorldWindow(-30, -110, 600, 440);
   worldMoveTo(0, 50);
   drawKeyboard();
-  drawTvaBiasGraph(block[tvaBiasOffset], block[tvaBiasOffset + 1], block[tvaBiasOffset + 2], block[tvaBiasOffset + 3]);
+  drawTvaBiasGraph(block[tvaBiasPoint1Offset], block[tvaBiasLevel1Offset], block[tvaBiasPoint2Offset],
+                   block[tvaBiasLevel2Offset]);
 
   drawWaveSummary(partial);
 }
@@ -118,36 +77,36 @@ void drawWaveSummary(int partial) {
   worldMoveTo(5, 85);
   grOutText("Wave:");
   if (isPcmPartial(partial)) {
-    std::snprintf(text, sizeof text, "(%3d) ", block[pcmWaveOffset] + 1);
+    std::snprintf(text, sizeof text, "(%3d) ", block[wgPcmWaveOffset] + 1);
     grOutText(text);
-    formatWaveName(text, block[waveformOffset], block[pcmWaveOffset]);
+    formatWaveName(text, block[wgWaveformOffset], block[wgPcmWaveOffset]);
     grOutText(text);
   } else {
-    grOutText(waveformName(block[waveformOffset]));
+    grOutText(waveformName(block[wgWaveformOffset]));
     worldMoveTo(160, 85);
     grOutText("P Width:");
-    std::snprintf(text, sizeof text, "%d", block[pulseWidthOffset]);
+    std::snprintf(text, sizeof text, "%d", block[wgPulseWidthOffset]);
     grOutText(text);
     worldMoveTo(385, 85);
     grOutText("PW Vel Sens:");
-    std::snprintf(text, sizeof text, "%d", block[pulseWidthVelocityOffset] - 7);
+    std::snprintf(text, sizeof text, "%d", block[wgPulseWidthVelocityOffset] - 7);
     grOutText(text);
   }
 
   worldMoveTo(5, 40);
   grOutText("Bend:");
-  grOutText(switchWord(block[benderOffset]));
+  grOutText(switchWord(block[wgBenderOffset]));
 
   worldMoveTo(160, 40);
   grOutText("Pitch:");
-  formatKey(text, block[pitchOffset]);
+  formatKey(text, block[wgPitchOffset]);
   grOutText(text);
-  int fine = block[finePitchOffset] - 50;
+  int fine = block[wgFinePitchOffset] - 50;
   std::snprintf(text, sizeof text, fine >= 0 ? "(+%d)" : "(%d)", fine);
   grOutText(text);
 
   worldMoveTo(385, 40);
   grOutText("P KeyF:");
-  formatKeyfollow(text, block[pitchKeyfollowOffset]);
+  formatKeyfollow(text, block[wgPitchKeyfollowOffset]);
   grOutText(text);
 }

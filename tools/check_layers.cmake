@@ -2,7 +2,8 @@
 #   cmake -DSOURCE_DIR=... -DLAYERS=platform,voice,... -DSTAMP=... -P check_layers.cmake
 # LAYERS runs from the bottom up; a layer may include its own headers and
 # those of the layers below it. instrument/ (the simulated D-10) may include
-# platform/ only; host/ may include every layer. Above platform/, every layer
+# platform/ and voice/, whose byte map and message constants it shares; host/
+# may include every layer. Above platform/, every layer
 # but host/ includes only the C++ standard library, and none of its headers
 # that reach the file system, threads or signals: SDL, MIDI APIs, POSIX and
 # libpng are for platform/ and host/ alone.
@@ -15,7 +16,7 @@ foreach(layer ${layers})
   set(allowed_${layer} ${below} ${layer})
   list(APPEND below ${layer})
 endforeach()
-set(allowed_instrument platform instrument)
+set(allowed_instrument platform voice instrument)
 set(allowed_host ${layers} instrument host)
 
 set(faults "")

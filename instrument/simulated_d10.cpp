@@ -11,6 +11,7 @@ constexpr std::size_t longestMessage = 512;  // the exclusive buffer; longer mes
 constexpr int maxDataSetBytes = 256;
 // The area as one number in the 7-bit digits of Roland addresses.
 constexpr int areaStart = 0x04 << 14;
+constexpr int toneMemoryAddress = 0x08 << 14, toneMemoryEnd = toneMemoryAddress + memorySlotCount * memorySlotSize;
 
 int address21(const uint8_t* a) { return a[0] << 14 | a[1] << 7 | a[2]; }
 
@@ -22,9 +23,20 @@ bool checksumGood(const std::vector<uint8_t>& m, std::size_t first, std::size_t 
 
 }  // namespace
 
-SimulatedD10::SimulatedD10(Mode startMode) : mode(startMode) { loadTone(simulatedStartTone); }
+SimulatedD10::SimulatedD10(Mode startMode) : mode(startMode) {
+  loadTone(simulatedStartTone);
+  makeSimulatedToneMemory(toneMemory);
+}
 
 void SimulatedD10::loadTone(const uint8_t* data) { std::copy(data, data + toneAreaSize, toneArea); }
+
+void SimulatedD10::loadToneMemory(const uint8_t* slots) { std::copy(slots, slots + sizeof toneMemory, toneMemory); }
+
+uint8_t* SimulatedD10::byteAt(int address) {
+  if (address >= areaStart && address < areaStart + toneAreaSize) return toneArea + (address - areaStart);
+  if (address >= toneMemoryAddress && address < toneMemoryEnd) return toneMemory + (address - toneMemoryAddress);
+  return nullptr;
+}
 
 void SimulatedD10::receive(uint8_t byte, uint64_t atUs) {
   if (byte >= 0xF8) return;  // real-time bytes may come anywhere
@@ -72,14 +84,20 @@ void SimulatedD10::handleSysEx(uint64_t atUs) {
       return;
     }
     int offset = address21(&m[5]) - areaStart;
-    for (std::size_t i = 8; i < last; ++i, ++offset)
-      if (offset >= 0 && offset < toneAreaSize) toneArea[offset] = m[i];
+    for (std::size_t i = 8; i < last; ++i, ++offset) {
+      int address = areaStart + offset;
+      bool isProtected = memoryProtected && address >= toneMemoryAddress && address < toneMemoryEnd;
+      if (uint8_t* target = byteAt(address); target && !isProtected) *target = m[i];
+    }
     ++appliedCount;
     return;
   }
   if (m[4] != rq1 || m.size() != 13 || !checksumGood(m, 5, last)) return;
+  // The range asked for, within the area it starts in.
   int first = address21(&m[5]) - areaStart;
-  int end = std::min(first + address21(&m[8]), static_cast<int>(toneAreaSize));
+  int areaEnd = first >= 0 && first < toneAreaSize ? toneAreaSize : 0;
+  if (first + areaStart >= toneMemoryAddress && first + areaStart < toneMemoryEnd) areaEnd = toneMemoryEnd - areaStart;
+  int end = std::min(first + address21(&m[8]), areaEnd);
   if (first < 0 || first >= end) return;
   uint64_t fromUs = atUs + replyLatencyUs;
   if (mode == noisy) queueBytes({0x90, 0x30, 0x40, 0x30, 0x00, 0xB0, 0x40, 0x00}, fromUs);
@@ -89,7 +107,7 @@ void SimulatedD10::handleSysEx(uint64_t atUs) {
     std::vector<uint8_t> reply = {0xF0, roland, deviceId, modelId, dt1,
                                   static_cast<uint8_t>(at >> 14 & 0x7F), static_cast<uint8_t>(at >> 7 & 0x7F),
                                   static_cast<uint8_t>(at & 0x7F)};
-    reply.insert(reply.end(), toneArea + start, toneArea + start + count);
+    for (int i = 0; i < count; ++i) reply.push_back(*byteAt(at + i));
     unsigned sum = 0;
     for (std::size_t i = 5; i < reply.size(); ++i) sum += reply[i];
     reply.push_back(static_cast<uint8_t>((128 - sum % 128) % 128));

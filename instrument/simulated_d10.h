@@ -3,13 +3,14 @@
 // temporary area of part 1 at 04 00 00 (246 bytes). It answers a request
 // (RQ1) for any range of the area with data sets (DT1) of at most 256 data
 // bytes, stores a data set with a correct checksum and ignores one with a
-// wrong checksum, and records the notes it is sent. It keeps MIDI wire time
+// wrong checksum, and records the notes it is sent. It holds the tone memory
+// too (64 slots from 08 00 00), answered and written the same way. It keeps MIDI wire time
 // on the link clock (microseconds) and answers after a short latency.
 #include <cstdint>
 #include <deque>
 #include <vector>
 
-enum { toneAreaSize = 246 };
+enum { toneAreaSize = 246, memorySlotCount = 64, memorySlotSize = 256 };
 
 struct ReceivedNote {
   uint8_t status;  // 8n or 9n
@@ -25,6 +26,11 @@ class SimulatedD10 {
   explicit SimulatedD10(Mode mode = quiet);
   void loadTone(const uint8_t* data);  // toneAreaSize bytes
   const uint8_t* tone() const { return toneArea; }
+  // Tone memory: 64 slots of 256 bytes from 08 00 00. A protected memory
+  // ignores every data set to it, as with the D-10's memory protect on.
+  void loadToneMemory(const uint8_t* slots);  // memorySlotCount x memorySlotSize bytes
+  const uint8_t* toneSlot(int slot) const { return toneMemory + slot * memorySlotSize; }
+  void setMemoryProtect(bool on) { memoryProtected = on; }
   const std::vector<ReceivedNote>& notes() const { return receivedNotes; }
   int dataSetsApplied() const { return appliedCount; }
   int dataSetsRejected() const { return rejectedCount; }
@@ -39,6 +45,8 @@ class SimulatedD10 {
   };
   Mode mode;
   uint8_t toneArea[toneAreaSize];
+  uint8_t toneMemory[memorySlotCount * memorySlotSize];
+  bool memoryProtected = false;
   std::vector<ReceivedNote> receivedNotes;
   int appliedCount = 0;
   int rejectedCount = 0;
@@ -50,8 +58,12 @@ class SimulatedD10 {
 
   void handleMessage(uint64_t atUs);
   void handleSysEx(uint64_t atUs);
+  uint8_t* byteAt(int address);  // a byte of either area, or nullptr
   void queueBytes(const std::vector<uint8_t>& bytes, uint64_t fromUs);
 };
 
 // The tone the simulated instrument holds when it starts.
 extern const uint8_t simulatedStartTone[toneAreaSize];
+// Fills the tone memory the simulated instrument starts with: 64 tones of its
+// own, each with a name of its own.
+void makeSimulatedToneMemory(uint8_t* slots);

@@ -1,0 +1,30 @@
+#include <cstdio>
+#include <cstring>
+
+#include "instrument/simulated_d10.h"
+
+namespace {
+
+// One family of sounds a bank, eight of each: "Bell 1" ... "Lead 8".
+constexpr int slotsPerBank = 8, nameLength = 10, structureOffset = 10, structureCount = 13, partialOneCutoffOffset = 14 + 23;
+const char* const bankFamilies[memorySlotCount / slotsPerBank] = {"Bell", "Brass", "Strings", "Organ",
+                                                                  "Piano", "Bass", "Pad", "Lead"};
+
+}  // namespace
+
+// Each slot holds the start tone under a name of its own, with its own
+// structure and brightness, so that tones taken from different slots differ;
+// the 10 bytes after each tone are zero.
+void makeSimulatedToneMemory(uint8_t* slots) {
+  std::memset(slots, 0, memorySlotCount * memorySlotSize);
+  for (int slot = 0; slot < memorySlotCount; ++slot) {
+    uint8_t* tone = slots + slot * memorySlotSize;
+    std::memcpy(tone, simulatedStartTone, toneAreaSize);
+    char name[nameLength + 1];
+    int length = std::snprintf(name, sizeof name, "%s %d", bankFamilies[slot / slotsPerBank], slot % slotsPerBank + 1);
+    std::memset(tone, ' ', nameLength);
+    std::memcpy(tone, name, static_cast<std::size_t>(length));
+    tone[structureOffset] = static_cast<uint8_t>(slot % structureCount);
+    tone[partialOneCutoffOffset] = static_cast<uint8_t>(30 + slot);
+  }
+}

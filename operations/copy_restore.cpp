@@ -9,7 +9,15 @@ struct ByteRange {
   uint8_t offset, length;
 };
 // The partial bytes each item of the item menu covers.
-const ByteRange copyItemRanges[] = {{0, 58}, {41, 17}, {49, 9}, {23, 18}, {32, 9}, {8, 15}, {11, 9}, {0, 8}};
+const ByteRange copyItemRanges[] = {
+    {0, partialBlockSize},
+    {tvaSectionFirst, tvaSectionLength},
+    {tvaEnvelopeFirst, tvaEnvelopeLength},
+    {tvfSectionFirst, tvfSectionLength},
+    {tvfEnvelopeFirst, tvfEnvelopeLength},
+    {pitchSectionFirst, pitchSectionLength},
+    {pitchEnvelopeFirst, pitchEnvelopeLength},
+    {waveGeneratorFirst, waveGeneratorLength}};
 
 const MenuItem copyItems[] = {"Entire Partial", "TVA   - All",      "TVA   - Envelope", "TVF   - All",
                               "TVF   - Envelope", "Pitch - All",    "Pitch - Envelope", "Wave   (General)"};

@@ -77,7 +77,7 @@ void drawCommonValue(CommonField field) {
   grMoveTo(commonValueX, commonFieldY[field]);
   switch (commonFieldKind[field]) {
     case nameKind:
-      std::snprintf(text, sizeof text, "%.10s", reinterpret_cast<const char*>(&commonByte(workingVoice, 0)));
+      std::snprintf(text, sizeof text, "%.10s", reinterpret_cast<const char*>(&commonByte(workingVoice, nameOffset)));
       grOutText(text);
       break;
     case structureKind:

@@ -23,7 +23,7 @@ void drawOverview() {
 
 void drawOverviewHeader() {
   char name[nameLength + 1];
-  copyBytes(reinterpret_cast<uint8_t*>(name), &commonByte(workingVoice, 0), nameLength);
+  copyBytes(reinterpret_cast<uint8_t*>(name), &commonByte(workingVoice, nameOffset), nameLength);
   name[nameLength] = 0;
 
   grSetViewport(screenViewport.left, screenViewport.top, screenViewport.right, screenHeightPart(0.2), true);

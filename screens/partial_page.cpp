@@ -47,9 +47,12 @@ void drawRows(const TextRow* rows, int count) {
 
 int barWidth(FieldKind kind) {
   switch (kind) {
-    case 2: case 5: case 12: case 13: return 32;  // four characters
-    case 9: return 248;                           // the number and the longest wave name
-    default: return 24;                           // three characters
+    case biasPointKind: case filterKeyfollowKind: case waveformKind: case pitchKeyfollowKind:
+      return 32;   // four characters
+    case pcmWaveKind:
+      return 248;  // the number and the longest wave name
+    default:
+      return 24;   // three characters
   }
 }
 

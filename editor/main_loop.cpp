@@ -12,6 +12,7 @@
 #include "operations/text_mode.h"
 #include "operations/voice_files.h"
 #include "platform/graphics.h"
+#include "platform/key_codes.h"
 #include "platform/keyboard.h"
 #include "screens/common_page.h"
 #include "screens/envelope_panels.h"
@@ -19,6 +20,7 @@
 #include "screens/partial_page.h"
 #include "screens/world_drawing.h"
 #include "voice/instrument_exchange.h"
+#include "voice/note_playing.h"
 #include "voice/send_hooks.h"
 
 EditPage editPage = overviewPage;
@@ -30,15 +32,6 @@ bool running = true;
 
 namespace {
 
-enum PlainKey { escKey = 0x1B, spaceKey = 0x20 };
-enum ScanCode {
-  f1Scan = 0x3B, f4Scan = 0x3E, f5Scan = 0x3F,
-  altF1Scan = 0x68, altF4Scan = 0x6B,
-  upScan = 0x48, downScan = 0x50, leftScan = 0x4B, rightScan = 0x4D,
-  pageUpScan = 0x49, pageDownScan = 0x51,
-  altMScan = 0x32, altSScan = 0x1F, altLScan = 0x26, altGScan = 0x22, altIScan = 0x17,
-  altRScan = 0x13, altPScan = 0x19, altCScan = 0x2E, altEScan = 0x12
-};
 enum { partialSwitchField = 3 };
 
 void showPartialPage(int partial) {
@@ -55,14 +48,14 @@ void showCommonPage() {
 
 // What depends on a changed partial value, then the instrument hears it.
 void partialValueFollowUp(int value) {
-  if (currentField <= 8) {
+  if (fieldInByteRun(currentField, tvaEnvelopeFirst, tvaEnvelopeLength)) {
     drawTvaEnvelope(currentPartial);
-  } else if (currentField >= 17 && currentField <= 25) {
+  } else if (fieldInByteRun(currentField, tvfEnvelopeFirst, tvfEnvelopeLength)) {
     drawTvfEnvelope(currentPartial);
-  } else if (currentField >= 35 && currentField <= 43) {
+  } else if (fieldInByteRun(currentField, pitchEnvelopeFirst, pitchEnvelopeLength)) {
     drawPitchEnvelope(currentPartial);
-  } else if (currentField == 56) {
-    unhighlightPartialField(50);  // the wave name depends on the bank
+  } else if (fieldOffset[currentField] == wgWaveformOffset) {
+    unhighlightPartialField(fieldOfOffset(wgPcmWaveOffset));  // the wave name depends on the bank
   }
   sendPartialParameter(value, currentField);
 }
@@ -86,10 +79,10 @@ void typeCommonValue(int firstKey) {
 }
 
 void handlePlainKey(int key) {
-  if (key == escKey && editPage != overviewPage) {
+  if (key == escapeKey && editPage != overviewPage) {
     drawOverview();
     editPage = overviewPage;
-  } else if (key == escKey) {
+  } else if (key == escapeKey) {
     running = false;
   } else if (key == spaceKey) {
     toggleTestNote();
@@ -208,7 +201,7 @@ void handleKey() {
   while (!keyWaiting()) {
   }
   int key = readKeyCode();
-  if (key != 0) {
+  if (key != extendedPrefix) {
     handlePlainKey(key);
     return;
   }

@@ -1,13 +1,14 @@
 #include "editor/startup.h"
 #include "platform/console.h"
 #include "platform/graphics.h"
+#include "platform/key_codes.h"
 #include "platform/keyboard.h"
 #include "platform/timing.h"
 #include "screens/world_drawing.h"
 
 namespace {
 
-enum { altWScan = 0x11, titlePauseMs = 1500 };
+enum { titlePauseMs = 1500 };
 
 // The hidden banner. The first text is stored with a filler after each of
 // its characters, so it does not stand in the program as plain text.
@@ -39,7 +40,7 @@ void drawTitleBanner() {
   int k = static_cast<int>(sizeof bannerFirst - 1) / 2;
   for (int i = 0; i < k; ++i) shown[i] = bannerFirst[2 * i];
   shown[k] = '\0';
-  if (!keyWaiting() || readKeyCode() != 0) return;
+  if (!keyWaiting() || readKeyCode() != extendedPrefix) return;
   if (!keyWaiting() || readKeyCode() != altWScan) return;
   grSetColor(15);
   grSetTextStyle(defaultFont, horizontalText, 1);

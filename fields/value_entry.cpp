@@ -1,13 +1,14 @@
 #include "fields/value_entry.h"
 
 #include "platform/graphics.h"
+#include "platform/key_codes.h"
 #include "platform/keyboard.h"
 #include "platform/timing.h"
 #include "voice/voice_image.h"
 
 namespace {
 
-enum { enterKey = 13, backspaceKey = 8, lineLength = 10 };
+enum { lineLength = 10 };
 enum { fullLineToneHz = 220, fullLineToneMs = 20 };
 
 uint8_t& partialValueByte(PartialField field) { return partialByte(workingVoice, currentPartial, fieldOffset[field]); }
@@ -108,7 +109,7 @@ int applyCommonText(const char* text, CommonField field, int* value) {
   uint8_t& byte = commonByte(workingVoice, commonFieldOffset[field]);
   switch (commonFieldKind[field]) {
     case nameKind:  // the reader's ten characters, blanks included
-      for (int i = 0; i < nameLength; ++i) commonByte(workingVoice, i) = uint8_t(text[i]);
+      for (int i = 0; i < nameLength; ++i) commonByte(workingVoice, nameOffset + i) = uint8_t(text[i]);
       return 1;
     case structureKind: {
       int structure = parseNumber(text) - 1;

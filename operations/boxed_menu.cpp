@@ -2,12 +2,12 @@
 
 #include "operations/text_box.h"
 #include "platform/console.h"
+#include "platform/key_codes.h"
 #include "platform/keyboard.h"
 
 namespace {
 
 enum { frameLeft = 15, frameRight = 62, firstFrameRow = 2, itemColumn = 30, firstItemRow = 6, helpColumn = 21 };
-enum { escKey = 27, spaceKey = 32, upScan = 72, downScan = 80 };
 
 void drawEdge(int row, unsigned char left, unsigned char middle, unsigned char right) {
   drawFrameRow(row, frameLeft, frameRight, left, middle, right);
@@ -52,8 +52,8 @@ int runBoxedMenu(const char* title, int titleColumn, const MenuItem* items, int 
   for (;;) {
     int key = readKeyCode();
     if (key == spaceKey) return index;
-    if (key == escKey) return -1;
-    if (key != 0 || !keyWaiting()) continue;
+    if (key == escapeKey) return -1;
+    if (key != extendedPrefix || !keyWaiting()) continue;
     int scan = readKeyCode();
     if (scan != upScan && scan != downScan) continue;
     drawMenuItem(items, index);

@@ -10,6 +10,7 @@
 #include "operations/voice_files.h"
 #include "platform/console.h"
 #include "platform/dos_files.h"
+#include "platform/key_codes.h"
 #include "platform/keyboard.h"
 #include "voice/instrument_exchange.h"
 #include "voice/send_hooks.h"
@@ -21,8 +22,6 @@ namespace {
 
 enum { frameLeft = 10, frameRight = 70, titleColumn = 22, footerColumn = 21, firstEntryRow = 5, lastGridRow = 20 };
 enum { columnWidth = 15, firstEntryColumn = 13, entryWidth = 8, columnsPerRow = 4 };
-enum { enterKey = 13, escKey = 27, spaceKey = 32 };
-enum { leftScan = 75, rightScan = 77, upScan = 72, downScan = 80, pageUpScan = 73, pageDownScan = 81 };
 
 const char instrumentEntry[] = "< D-10 >";
 const int dividerColumns[] = {25, 40, 55};
@@ -123,8 +122,8 @@ int browseVoiceSources(char* fileName) {
       std::snprintf(fileName, fileNameSize, "%s", sourceFile[entry()].c_str());
       return entry();
     }
-    if (key == escKey) return -1;
-    if (key != 0 || !keyWaiting()) continue;
+    if (key == escapeKey) return -1;
+    if (key != extendedPrefix || !keyWaiting()) continue;
     int scan = readKeyCode();
     int column = s % columnsPerRow;
     if (scan == leftScan || scan == rightScan || scan == upScan || scan == downScan) {

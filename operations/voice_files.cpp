@@ -7,6 +7,7 @@
 #include "operations/text_box.h"
 #include "platform/console.h"
 #include "platform/dos_files.h"
+#include "platform/key_codes.h"
 #include "platform/keyboard.h"
 
 namespace {
@@ -15,7 +16,6 @@ namespace {
 enum { boxLeft = 19, boxTop = 8, boxRight = 61, boxBottom = 12, boxWidth = 42 };
 enum { promptRow = 3, entryColumn = 33, messageRow = 4, messageColumn = 3, messageWidth = 38 };
 enum { baseNameLength = 8 };
-enum { escKey = 27 };
 
 const char defaultFileName[] = "D10.p01";
 const char refusedNameMessage[] = "Plain name only, no / \\ . or ..";
@@ -52,12 +52,12 @@ bool confirmOverwrite() {
   showMessage(overwriteQuestion);
   for (;;) {
     int code = readKeyCode();
-    if (code == 0) {
+    if (code == extendedPrefix) {
       if (keyWaiting()) readKeyCode();
       continue;
     }
     if (code == 'Y' || code == 'y') return true;
-    if (code == 'N' || code == 'n' || code == escKey) return false;
+    if (code == 'N' || code == 'n' || code == escapeKey) return false;
   }
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/host.h"
+#include "platform/key_codes.h"
 #include "platform/keyboard.h"
 
 namespace {
@@ -122,13 +123,13 @@ int conReadLine(char* buffer, int maxLength, bool escCancels) {
   int length = 0;
   for (;;) {
     int code = readKeyCode();
-    if (code == 0) {  // an extended key: its scan code goes too
+    if (code == extendedPrefix) {  // an extended key: its scan code goes too
       if (keyWaiting()) readKeyCode();
       continue;
     }
-    if (code == '\r') break;
-    if (code == 0x1B && escCancels) return -1;
-    if (code == '\b') {
+    if (code == enterKey) break;
+    if (code == escapeKey && escCancels) return -1;
+    if (code == backspaceKey) {
       if (length > 0) {
         --length;
         conPuts("\b \b");

@@ -3,7 +3,9 @@
 #include <deque>
 
 #include "platform/io_ports.h"
+#include "platform/midi_bytes.h"
 #include "platform/midi_log.h"
+#include "platform/mpu401_codes.h"
 #include "platform/port_device.h"
 #include "platform/timing.h"
 
@@ -11,7 +13,6 @@ uint64_t linkClockUs() { return monotonicMs() * 1000; }
 
 namespace {
 
-enum : uint8_t { receiveEmpty = 0x80, transmitBusy = 0x40, resetCommand = 0xFF, uartCommand = 0x3F, acknowledge = 0xFE };
 // The clock counts whole milliseconds, so the transmitter may run up to one
 // millisecond ahead of the wire and stay right on average.
 constexpr uint64_t transmitSlackUs = 1000;
@@ -33,7 +34,7 @@ class EmulatedMpu : public PortDevice {
   uint8_t in(uint16_t port) override {
     if (!backend) return 0xFF;
     fillDataRegister();
-    if (port == mpuStatusPort) return (dataWaiting ? 0 : receiveEmpty) | (busy() ? transmitBusy : 0);
+    if (port == mpuStatusPort) return (dataWaiting ? 0 : mpuReceiveEmpty) | (busy() ? mpuTransmitBusy : 0);
     if (!dataWaiting) return 0xFF;
     dataWaiting = false;
     return dataRegister;
@@ -43,10 +44,10 @@ class EmulatedMpu : public PortDevice {
     if (!backend) return;
     if (port == mpuStatusPort) {
       logMidiCommand(value);
-      if (value == resetCommand) uart = false;
-      if (value == uartCommand) uart = true;
+      if (value == mpuResetCommand) uart = false;
+      if (value == mpuUartCommand) uart = true;
       dataWaiting = false;  // a command's acknowledge takes the data port
-      if (acknowledges.size() < maxAcknowledges) acknowledges.push_back(acknowledge);
+      if (acknowledges.size() < maxAcknowledges) acknowledges.push_back(mpuAcknowledge);
       return;
     }
     if (!uart) return;
@@ -56,7 +57,7 @@ class EmulatedMpu : public PortDevice {
     wireFreeUs += wireByteUs;
     backend->send(value, wireFreeUs);
     if (backend->wireFreeUs() > wireFreeUs) wireFreeUs = backend->wireFreeUs();
-    if (value == 0xF7) pauseUntilUs = wireFreeUs + sysExPauseUs;
+    if (value == sysExEnd) pauseUntilUs = wireFreeUs + sysExPauseUs;
   }
 
  private:

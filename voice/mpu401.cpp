@@ -1,13 +1,14 @@
 #include "voice/mpu401.h"
 
 #include "platform/io_ports.h"
+#include "platform/midi_bytes.h"
+#include "platform/mpu401_codes.h"
 #include "platform/timing.h"
 
 MpuFault mpuFault = mpuOk;
 
 namespace {
 
-enum : uint8_t { receiveEmpty = 0x80, transmitBusy = 0x40, resetCommand = 0xFF, uartCommand = 0x3F, thruCommand = 0x89, acknowledge = 0xFE, endOfExclusive = 0xF7 };
 enum { pollMs = 1 };
 
 bool interfaceSilent = false;  // the last acknowledge wait ran out
@@ -51,15 +52,15 @@ bool waitForClear(uint8_t mask, uint64_t deadline) {
 }
 
 bool readByteBy(uint64_t deadline, uint8_t* byte) {
-  if (!waitForClear(receiveEmpty, deadline)) return false;
+  if (!waitForClear(mpuReceiveEmpty, deadline)) return false;
   *byte = portIn(mpuDataPort);
   return true;
 }
 
 void resetThenCommand(uint8_t command) {
   mpuFault = mpuOk;
-  portOut(mpuStatusPort, resetCommand);
-  if (!(status() & receiveEmpty)) portIn(mpuDataPort);
+  portOut(mpuStatusPort, mpuResetCommand);
+  if (!(status() & mpuReceiveEmpty)) portIn(mpuDataPort);
   mpuCommand(command);
 }
 
@@ -77,10 +78,10 @@ void mpuWriteByte(uint8_t byte) {
   Intake intake = startIntake();
   for (;;) {
     uint8_t now = status();
-    if (!(now & receiveEmpty)) {
+    if (!(now & mpuReceiveEmpty)) {
       portIn(mpuDataPort);  // we do not listen while we send
       tookByte(&intake);
-    } else if (!(now & transmitBusy)) {
+    } else if (!(now & mpuTransmitBusy)) {
       portOut(mpuDataPort, byte);
       return;
     } else {
@@ -96,7 +97,7 @@ void mpuWriteByte(uint8_t byte) {
 void mpuCommand(uint8_t command) {
   if (mpuFault != mpuOk) return;
   uint64_t deadline = deadlineIn(acknowledgeBound());
-  if (command != resetCommand && !waitForClear(transmitBusy, deadline)) {
+  if (command != mpuResetCommand && !waitForClear(mpuTransmitBusy, deadline)) {
     fail(mpuNoInterface);
     return;
   }
@@ -104,17 +105,17 @@ void mpuCommand(uint8_t command) {
   uint8_t byte = 0;
   Intake intake = startIntake();
   do {
-    if (!readByteBy(deadline, &byte) || (byte != acknowledge && monotonicMs() >= deadline)) {
+    if (!readByteBy(deadline, &byte) || (byte != mpuAcknowledge && monotonicMs() >= deadline)) {
       fail(mpuNoInterface);
       return;
     }
     tookByte(&intake);
-  } while (byte != acknowledge);
+  } while (byte != mpuAcknowledge);
   interfaceSilent = false;
 }
 
-void mpuEnterUart() { resetThenCommand(uartCommand); }
-void mpuShutdown() { resetThenCommand(thruCommand); }
+void mpuEnterUart() { resetThenCommand(mpuUartCommand); }
+void mpuShutdown() { resetThenCommand(mpuThruCommand); }
 
 int mpuReceiveSysEx(uint8_t* buffer, int capacity) {
   int count = 0;
@@ -128,12 +129,12 @@ int mpuReceiveSysEx(uint8_t* buffer, int capacity) {
       return count;
     }
     tookByte(&intake);
-    if (byte == acknowledge) continue;  // active sensing
+    if (byte == activeSensing) continue;
     if (count == capacity) {
       for (int i = 1; i < capacity; ++i) buffer[i - 1] = buffer[i];
       --count;
     }
     buffer[count++] = byte;
-    if (byte == endOfExclusive) return count;
+    if (byte == sysExEnd) return count;
   }
 }

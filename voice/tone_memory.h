@@ -5,6 +5,8 @@
 // n as "i" with its bank n / 8 + 1 and number n % 8 + 1: i11 ... i18, i21 ... i88.
 #include <cstdint>
 
+#include "voice/roland_messages.h"
+
 enum {
   toneSlotCount = 64,
   toneSlotSize = 256,       // the slot's bytes in the instrument
@@ -16,7 +18,6 @@ enum {
 // Addresses as one number in 7-bit digits (a1 << 14 | a2 << 7 | a3).
 constexpr int toneMemoryAddress = 0x08 << 14;
 constexpr int toneMemoryEnd = toneMemoryAddress + toneSlotCount * toneSlotSize;  // 09 00 00
-constexpr int toneTemporaryAddress = 0x04 << 14;
 constexpr int toneTemporaryParts = 8;  // part N at 04 00 00 + (N - 1) x 246
 
 constexpr int slotAddress(int slot) { return toneMemoryAddress + slot * toneSlotSize; }

@@ -10,7 +10,7 @@ packages=(
   xvfb xauth x11-apps xdotool           # the window test: virtual display, screenshot, key
   x11-xkb-utils imagemagick             # keyboard layouts under Xvfb; pictures compared by pixel
   jackd2 libjack-jackd2-dev             # the end-to-end test through a real JACK server
-  libsmf-dev                            # Standard MIDI Files read for their system-exclusive data
+  libportsmf-dev                        # Standard MIDI Files read for their system-exclusive data
   clang libclang-rt-14-dev              # libFuzzer targets
 )
 missing=()

@@ -21,6 +21,7 @@
 #include "screens/world_drawing.h"
 #include "voice/instrument_exchange.h"
 #include "voice/note_playing.h"
+#include "voice/note_playing.h"
 #include "voice/send_hooks.h"
 
 EditPage editPage = overviewPage;

@@ -11,6 +11,7 @@
 #include "screens/world_drawing.h"
 #include "voice/instrument_exchange.h"
 #include "voice/mpu401.h"
+#include "voice/note_playing.h"
 #include "voice/voice_image.h"
 
 bool startGraphics() {

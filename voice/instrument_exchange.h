@@ -2,14 +2,9 @@
 // Everything said to the instrument and the one thing asked of it.
 #include <cstdint>
 
-extern bool testNoteSounding;
-
 // Outgoing messages are built here and the Get reply is collected here; a
 // reply longer than this keeps only its last bytes.
 enum { midiBufferSize = 512 };
 extern uint8_t midiOut[midiBufferSize];
 
 void requestVoice();              // Get: replaces workingVoice with the instrument's timbre
-void toggleTestNote();
-void playNote(int key);
-void playNoteRun(bool rising);

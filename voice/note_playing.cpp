@@ -1,3 +1,5 @@
+#include "voice/note_playing.h"
+
 #include "platform/keyboard.h"
 #include "platform/timing.h"
 #include "voice/instrument_exchange.h"

@@ -18,6 +18,7 @@
 #include "tests/support/midi_link_fixture.h"
 #include "tests/support/temp_paths.h"
 #include "voice/instrument_exchange.h"
+#include "voice/note_playing.h"
 #include "voice/voice_image.h"
 
 namespace {

@@ -21,6 +21,7 @@
 #include "tests/support/temp_paths.h"
 #include "voice/instrument_exchange.h"
 #include "voice/mpu401.h"
+#include "voice/note_playing.h"
 #include "voice/send_hooks.h"
 #include "voice/voice_image.h"
 

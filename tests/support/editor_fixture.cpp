@@ -7,6 +7,7 @@
 #include "screens/overview_page.h"
 #include "screens/world_drawing.h"
 #include "voice/instrument_exchange.h"
+#include "voice/note_playing.h"
 #include "voice/voice_image.h"
 
 void startEditorOnOverview() {

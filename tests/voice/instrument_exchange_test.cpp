@@ -14,6 +14,7 @@
 #include "tests/support/headless_fixture.h"
 #include "tests/support/recording_mpu.h"
 #include "voice/mpu401.h"
+#include "voice/note_playing.h"
 #include "voice/send_hooks.h"
 #include "voice/voice_image.h"
 

@@ -4,8 +4,7 @@
 
 namespace {
 
-enum : uint8_t { sysExStart = 0xF0, sysExEnd = 0xF7, firstRealTime = 0xF8, roland = 0x41, model = 0x16, dt1 = 0x12 };
-enum { dataSetHeader = 8, shortestDataSet = dataSetHeader + 1 + 2 };  // header, one data byte, checksum, F7
+enum { shortestDataSet = rolandHeaderLength + 1 + 2 };  // header, one data byte, checksum, F7
 
 constexpr int temporaryEnd = toneTemporaryAddress + toneTemporaryParts * toneDataSize;
 
@@ -31,19 +30,19 @@ bool anySet(const bool* flags, int count) {
 
 // One complete message, F0 to F7, real-time bytes already left out.
 void takeMessage(const uint8_t* m, std::size_t length, Gathered* g, BankReadCounts* counts) {
-  if (length < shortestDataSet || m[1] != roland || m[3] != model || m[4] != dt1) {
+  if (length < shortestDataSet || m[rolandIdAt] != rolandId || m[rolandModelAt] != d10ModelId || m[rolandCommandAt] != dt1Command) {
     ++counts->skipped[skippedOtherMessage];
     return;
   }
   unsigned sum = 0;
-  for (std::size_t i = 5; i < length - 1; ++i) sum += m[i];  // address, data and checksum
+  for (std::size_t i = rolandAddressAt; i < length - 1; ++i) sum += m[i];  // address, data and checksum
   if (sum % 128 != 0) {
     ++counts->skipped[skippedChecksum];
     return;
   }
-  int address = m[5] << 14 | m[6] << 7 | m[7];
+  int address = rolandNumber(&m[rolandAddressAt]);
   bool landed = false;
-  for (std::size_t i = dataSetHeader; i < length - 2; ++i, ++address) {
+  for (std::size_t i = rolandHeaderLength; i < length - 2; ++i, ++address) {
     if (address >= toneMemoryAddress && address < toneMemoryEnd) {
       int offset = address - toneMemoryAddress;
       g->memory[offset / toneSlotSize][offset % toneSlotSize] = m[i];
@@ -99,7 +98,7 @@ int readBankBytes(const uint8_t* bytes, std::size_t length, ToneBank* bank, Bank
 
   // The message being gathered; a data set longer than the whole tone memory
   // and temporary area together carries nothing more for us.
-  static uint8_t message[dataSetHeader + toneSlotCount * toneSlotSize + 2];
+  static uint8_t message[rolandHeaderLength + toneSlotCount * toneSlotSize + 2];
   std::size_t held = 0;
   bool inMessage = false;
   bool tooLong = false;
@@ -136,19 +135,18 @@ std::size_t writeBankBytes(const ToneBank& bank, uint8_t deviceId, uint8_t* out)
   for (int s = 0; s < toneSlotCount; ++s) {
     if (!bank.filled[s]) continue;
     int address = slotAddress(s);
-    const uint8_t header[dataSetHeader] = {sysExStart, roland, static_cast<uint8_t>(deviceId & 0x7F), model, dt1,
-                                           static_cast<uint8_t>(address >> 14 & 0x7F),
-                                           static_cast<uint8_t>(address >> 7 & 0x7F),
-                                           static_cast<uint8_t>(address & 0x7F)};
-    std::memcpy(out + at, header, dataSetHeader);
+    const uint8_t header[rolandHeaderLength] = {sysExStart, rolandId, static_cast<uint8_t>(deviceId & 0x7F),
+                                                d10ModelId, dt1Command, rolandDigit(address, 0),
+                                                rolandDigit(address, 1), rolandDigit(address, 2)};
+    std::memcpy(out + at, header, rolandHeaderLength);
     unsigned sum = header[5] + header[6] + header[7];
     for (int i = 0; i < toneSlotSize; ++i) {
       uint8_t data = bank.slot[s][i] & 0x7F;  // a higher byte would be a status byte
-      out[at + dataSetHeader + i] = data;
+      out[at + rolandHeaderLength + i] = data;
       sum += data;
     }
-    out[at + dataSetHeader + toneSlotSize] = static_cast<uint8_t>((128 - sum % 128) % 128);
-    out[at + dataSetHeader + toneSlotSize + 1] = sysExEnd;
+    out[at + rolandHeaderLength + toneSlotSize] = static_cast<uint8_t>((128 - sum % 128) % 128);
+    out[at + rolandHeaderLength + toneSlotSize + 1] = sysExEnd;
     at += bankDataSetSize;
   }
   return at;

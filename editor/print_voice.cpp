@@ -20,7 +20,8 @@ void addLine(std::string* text, const char* label, const char* value) {
 std::string commonListing() {
   std::string text;
   char value[valueTextSize];
-  std::snprintf(value, sizeof value, "%.*s", static_cast<int>(nameLength), reinterpret_cast<const char*>(&commonByte(workingVoice, 0)));
+  std::snprintf(value, sizeof value, "%.*s", static_cast<int>(nameLength),
+                reinterpret_cast<const char*>(&commonByte(workingVoice, nameOffset)));
   addLine(&text, commonFieldLabel[0], value);
   std::snprintf(value, sizeof value, "%d", commonByte(workingVoice, structure12Offset) + 1);
   addLine(&text, commonFieldLabel[1], value);

@@ -1,6 +1,7 @@
 #include "host/midi_link_assembly.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <stdlib.h>
 #include <unistd.h>
 
@@ -182,6 +183,28 @@ TEST_F(MidiLinkTest, APortTakingWholeMessagesGetsThePauseAfterItsOwnWireTime) {
   ASSERT_EQ(firstBytesAtMs.size(), 2u);
   // 82 ms of pacing here, 82 ms on the port's wire, then the pause.
   EXPECT_GE(firstBytesAtMs[1] - firstBytesAtMs[0], 81u + 81u + 25u);
+}
+
+// Only a character device is opened: a voice file named by mistake is left as it was.
+TEST_F(MidiLinkTest, RawRefusesAnythingButACharacterDevice) {
+  std::string file = testTempPath("tone.p01"), folder = testTempPath("folder"), fifo = testTempPath("fifo");
+  std::ofstream(file, std::ios::binary) << std::string(256, '\x11');
+  ASSERT_EQ(mkdir(folder.c_str(), 0700), 0);
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  const std::pair<std::string, const char*> cases[] = {
+      {file, "a regular file"}, {folder, "a directory"}, {fifo, "a FIFO"}};
+  for (const auto& [path, kind] : cases) {
+    SCOPED_TRACE(path);
+    MidiSettings settings;
+    settings.link = "raw:" + path;
+    std::string error;
+    EXPECT_FALSE(openMidiLink(settings, &error));
+    EXPECT_EQ(error, "cannot use " + path + " as a MIDI device: it is " + kind);
+  }
+  EXPECT_EQ(fileText(file), std::string(256, '\x11'));
+  rmdir(folder.c_str());
+  unlink(fifo.c_str());
+  unlink(file.c_str());
 }
 
 // The raw backend for real: a pseudo-terminal, with the simulated D-10 on the other end.

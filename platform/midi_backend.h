@@ -17,6 +17,9 @@ class MidiBackend {
   // later than the interface's pacing: a port that takes whole messages
   // starts a message's wire time only at its last byte. 0: never later.
   virtual uint64_t wireFreeUs() const { return 0; }
+  // The port behind the backend has gone away (a device unplugged, a JACK
+  // client or server gone); it may come back at a later message.
+  virtual bool lost() const { return false; }
 };
 
 uint64_t linkClockUs();

@@ -1,8 +1,9 @@
+#include <fcntl.h>
 #include <rtmidi/RtMidi.h>
-#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
-#include <cctype>
+#include <atomic>
 #include <deque>
 #include <mutex>
 
@@ -10,57 +11,101 @@
 #include "platform/midi_backend.h"
 #include "platform/midi_link.h"
 #include "platform/midi_message_assembly.h"
+#include "platform/midi_port_search.h"
 #include "platform/mpu401_emulation.h"
 
 namespace {
 
 constexpr std::size_t incomingLimit = 65536;  // an idle editor does not collect without end
+const char* const clientName = "tessaline";
 
-bool midiSystemPresent() {
-  struct stat info;
-  return stat("/dev/snd", &info) == 0;
+RtMidi::Api rtMidiApi(HostMidiSystem api) { return api == alsaMidi ? RtMidi::LINUX_ALSA : RtMidi::UNIX_JACK; }
+
+bool compiledIn(HostMidiSystem api) {
+  std::vector<RtMidi::Api> apis;
+  RtMidi::getCompiledApi(apis);
+  return std::find(apis.begin(), apis.end(), rtMidiApi(api)) != apis.end();
 }
 
-const char* noMidiSystem = "no MIDI system on this machine (ALSA's /dev/snd is missing)";
+// RtMidi reports through this instead of printing or throwing.
+void noteError(RtMidiError::Type, const std::string&, void* failed) { *static_cast<std::atomic<bool>*>(failed) = true; }
 
-std::string lowered(std::string text) {
-  std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
-  return text;
+bool alsaSequencerOpens() {
+  int fd = open("/dev/snd/seq", O_RDWR | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return false;
+  close(fd);
+  return true;
 }
 
-// The port that a number or a part of a name stands for, or -1.
-int findPort(RtMidi& midi, const std::string& wanted) {
+bool jackServerAnswers() {
+  std::atomic<bool> failed{false};
+  RtMidiIn probe(RtMidi::UNIX_JACK, clientName);
+  probe.setErrorCallback(noteError, &failed);
+  probe.getPortCount();  // connects to the server
+  return !failed;
+}
+
+bool systemPresent(HostMidiSystem api) {
+  if (!compiledIn(api)) return false;
+  return api == alsaMidi ? alsaSequencerOpens() : jackServerAnswers();
+}
+
+std::vector<std::string> portNames(RtMidi& midi) {
+  std::vector<std::string> names;
   unsigned count = midi.getPortCount();
-  bool number = !wanted.empty() && std::all_of(wanted.begin(), wanted.end(), [](unsigned char c) { return std::isdigit(c); });
-  if (number) {  // a number too long to be a port number matches none
-    unsigned long index = wanted.size() <= 9 ? std::stoul(wanted) : count;
-    return index < count ? static_cast<int>(index) : -1;
-  }
-  for (unsigned i = 0; i < count; ++i)
-    if (lowered(midi.getPortName(i)).find(lowered(wanted)) != std::string::npos) return static_cast<int>(i);
-  return -1;
+  for (unsigned i = 0; i < count; ++i) names.push_back(midi.getPortName(i));
+  return names;
 }
 
-// A host MIDI port: whole messages go out, incoming messages come in as bytes
-// from RtMidi's thread, which wakes the program's wait.
+int indexOf(const std::vector<std::string>& names, const std::string& name) {
+  auto found = std::find(names.begin(), names.end(), name);
+  return found == names.end() ? -1 : static_cast<int>(found - names.begin());
+}
+
+// The ports of every MIDI system that is there, ALSA first.
+std::vector<MidiSystemPorts> presentSystems() {
+  std::vector<MidiSystemPorts> systems;
+  for (HostMidiSystem api : {alsaMidi, jackMidi}) {
+    if (!systemPresent(api)) continue;
+    RtMidiOut output(rtMidiApi(api), clientName);
+    RtMidiIn input(rtMidiApi(api), clientName);
+    systems.push_back({api, portNames(output), portNames(input)});
+  }
+  return systems;
+}
+
+// A host MIDI port pair: whole messages go out, incoming messages come in as
+// bytes from RtMidi's thread, which wakes the program's wait. Before each
+// message the two ports are looked for by their names; when one has gone
+// (a device unplugged, the far end's client closed), the link counts as
+// lost, and the next message tries to open ports of the same names again.
 class RtMidiBackend : public MidiBackend {
  public:
-  RtMidiIn input;
-  RtMidiOut output;
+  explicit RtMidiBackend(const MidiPortChoice& ports) : choice(ports) {}
+  ~RtMidiBackend() override { closePorts(); }
 
-  RtMidiBackend() : input(RtMidi::UNSPECIFIED, "tessaline"), output(RtMidi::UNSPECIFIED, "tessaline") {}
-  ~RtMidiBackend() override {
+  // Opens both ports; false with a reason.
+  bool open(std::string* error) {
     try {
-      input.cancelCallback();
-      input.closePort();
-      output.closePort();
+      input = std::make_unique<RtMidiIn>(rtMidiApi(choice.api), clientName);
+      output = std::make_unique<RtMidiOut>(rtMidiApi(choice.api), clientName);
+      input->setErrorCallback(noteError, &failed);
+      output->setErrorCallback(noteError, &failed);
+      failed = false;
+      int in = indexOf(portNames(*input), choice.input), out = indexOf(portNames(*output), choice.output);
+      if (in >= 0 && out >= 0) {
+        output->openPort(static_cast<unsigned>(out), "out");
+        input->ignoreTypes(false, true, false);  // system exclusive wanted, clock not
+        input->setCallback(&RtMidiBackend::arrived, this);
+        input->openPort(static_cast<unsigned>(in), "in");
+      }
+      if (in >= 0 && out >= 0 && !failed) return true;
     } catch (const RtMidiError&) {
     }
-  }
-
-  void start() {
-    input.ignoreTypes(false, true, false);  // system exclusive wanted, clock not
-    input.setCallback(&RtMidiBackend::arrived, this);
+    closePorts();
+    *error = std::string("cannot open the MIDI ports ") + midiApiName(choice.api) + ":" + choice.output + " and " +
+             midiApiName(choice.api) + ":" + choice.input;
+    return false;
   }
 
   void send(uint8_t byte, uint64_t atUs) override {
@@ -68,9 +113,9 @@ class RtMidiBackend : public MidiBackend {
     assembler.feed(byte, &messages);
     for (const MidiMessage& message : messages) {
       if (message[0] < 0x80) continue;  // data without a status cannot go out alone
-      try {
-        output.sendMessage(message.data(), message.size());
-      } catch (const RtMidiError&) {
+      if (portsThere()) {
+        output->sendMessage(message.data(), message.size());
+        if (failed) portLost = true;
       }
       // The host's interface sends the message only now, at wire speed.
       hostWireFreeUs = std::max(hostWireFreeUs, atUs) + message.size() * wireByteUs;
@@ -78,6 +123,7 @@ class RtMidiBackend : public MidiBackend {
   }
 
   uint64_t wireFreeUs() const override { return hostWireFreeUs; }
+  bool lost() const override { return portLost; }
 
   bool receive(uint64_t, uint8_t* byte) override {
     std::lock_guard<std::mutex> lock(mutex);
@@ -88,10 +134,42 @@ class RtMidiBackend : public MidiBackend {
   }
 
  private:
+  MidiPortChoice choice;
+  std::unique_ptr<RtMidiIn> input;
+  std::unique_ptr<RtMidiOut> output;
+  std::atomic<bool> failed{false};  // RtMidi has reported an error (from its own thread too)
+  bool portLost = false;
   MidiMessageAssembler assembler;
   uint64_t hostWireFreeUs = 0;
   std::mutex mutex;
   std::deque<uint8_t> incoming;
+
+  void closePorts() {
+    try {
+      if (input) input->cancelCallback();
+      input.reset();
+      output.reset();
+    } catch (const RtMidiError&) {
+    }
+  }
+
+  // Whether both ports are there to send to; once lost, opened again when
+  // ports of the same names are back.
+  bool portsThere() {
+    try {
+      if (!portLost) {
+        failed = false;
+        portLost = indexOf(portNames(*output), choice.output) < 0 || indexOf(portNames(*input), choice.input) < 0 || failed;
+        if (!portLost) return true;
+      }
+      closePorts();
+      std::string ignored;
+      portLost = !open(&ignored);
+    } catch (const RtMidiError&) {
+      portLost = true;
+    }
+    return !portLost;
+  }
 
   static void arrived(double, std::vector<unsigned char>* message, void* self) {
     auto* backend = static_cast<RtMidiBackend*>(self);
@@ -109,22 +187,11 @@ class RtMidiBackend : public MidiBackend {
 }  // namespace
 
 std::unique_ptr<MidiBackend> openRtMidiBackend(const std::string& port, std::string* error) {
-  if (!midiSystemPresent()) {
-    *error = noMidiSystem;
-    return nullptr;
-  }
   try {
-    auto backend = std::make_unique<RtMidiBackend>();
-    int out = findPort(backend->output, port);
-    // Input and output of one device carry the same name; a number counts the outputs.
-    int in = out < 0 ? -1 : findPort(backend->input, backend->output.getPortName(out));
-    if (out < 0 || in < 0) {
-      *error = "no MIDI port matches '" + port + "' for both input and output (see --list-midi)";
-      return nullptr;
-    }
-    backend->output.openPort(out, "tessaline out");
-    backend->input.openPort(in, "tessaline in");
-    backend->start();
+    MidiPortChoice choice;
+    if (!chooseMidiPorts(port, presentSystems(), &choice, error)) return nullptr;
+    auto backend = std::make_unique<RtMidiBackend>(choice);
+    if (!backend->open(error)) return nullptr;
     return backend;
   } catch (const RtMidiError& e) {
     *error = "MIDI port '" + port + "': " + e.getMessage();
@@ -133,17 +200,13 @@ std::unique_ptr<MidiBackend> openRtMidiBackend(const std::string& port, std::str
 }
 
 bool listMidiPorts(FILE* out, std::string* error) {
-  if (!midiSystemPresent()) {
-    *error = noMidiSystem;
-    return false;
-  }
   try {
-    RtMidiOut output(RtMidi::UNSPECIFIED, "tessaline");
-    RtMidiIn input(RtMidi::UNSPECIFIED, "tessaline");
-    unsigned count = output.getPortCount();
-    for (unsigned i = 0; i < count; ++i) std::fprintf(out, "%u: %s\n", i, output.getPortName(i).c_str());
-    unsigned inputs = input.getPortCount();
-    if (count == 0 && inputs == 0) std::fprintf(out, "no MIDI ports\n");
+    std::vector<MidiSystemPorts> systems = presentSystems();
+    if (systems.empty()) {
+      *error = noMidiSystemMessage;
+      return false;
+    }
+    writeMidiPortList(out, systems);
     return true;
   } catch (const RtMidiError& e) {
     *error = e.getMessage();

@@ -1,13 +1,14 @@
 #!/bin/bash
 # Installs what is missing, builds and runs every test, then builds and runs
-# them again under AddressSanitizer and UndefinedBehaviorSanitizer.
+# them again under AddressSanitizer and UndefinedBehaviorSanitizer. The tests
+# run with a JACK server of their own (the end-to-end test of host MIDI needs one).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
 jobs=$(nproc)
 cmake -S . -B build
 cmake --build build -j"$jobs"
-ctest --test-dir build --output-on-failure -j"$jobs"
+bash scripts/with-jack-server.sh ctest --test-dir build --output-on-failure -j"$jobs"
 cmake -S . -B build-asan -DTESSALINE_SANITIZE=ON -DTESSALINE_BENCHMARKS=OFF
 cmake --build build-asan -j"$jobs"
-ctest --test-dir build-asan --output-on-failure -j"$jobs"
+bash scripts/with-jack-server.sh ctest --test-dir build-asan --output-on-failure -j"$jobs"

@@ -3,6 +3,7 @@
 #include "editor/editor_state.h"
 #include "editor/print_voice.h"
 #include "editor/startup.h"
+#include "editor/title.h"
 #include "fields/field_sending.h"
 #include "fields/value_entry.h"
 #include "operations/copy_restore.h"
@@ -21,7 +22,6 @@
 #include "screens/world_drawing.h"
 #include "voice/instrument_exchange.h"
 #include "voice/note_playing.h"
-#include "voice/note_playing.h"
 #include "voice/send_hooks.h"
 
 EditPage editPage = overviewPage;
@@ -33,7 +33,6 @@ bool running = true;
 
 namespace {
 
-enum { partialSwitchField = 3 };
 
 void showPartialPage(int partial) {
   drawPartialPage(partial);
@@ -105,9 +104,9 @@ void handlePlainKey(int key) {
 
 void flipPartialSwitch(int partial) {
   commonByte(workingVoice, partialSwitchOffset) ^= 1 << partial;
-  sendCommonParameter(partialSwitchField);
+  sendCommonParameter(firstSwitchField);  // sends the whole switch byte
   if (editPage == commonPage) {
-    for (CommonField field = 3; field <= 6; ++field) unhighlightCommonField(field);
+    for (CommonField field = firstSwitchField; field <= lastSwitchField; ++field) unhighlightCommonField(field);
     highlightCommonField(currentCommonField);
   } else if (editPage == partialPage) {
     drawPartialSwitchStrip();

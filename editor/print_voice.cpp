@@ -22,14 +22,14 @@ std::string commonListing() {
   char value[valueTextSize];
   std::snprintf(value, sizeof value, "%.*s", static_cast<int>(nameLength),
                 reinterpret_cast<const char*>(&commonByte(workingVoice, nameOffset)));
-  addLine(&text, commonFieldLabel[0], value);
+  addLine(&text, commonFieldLabel[nameField], value);
   std::snprintf(value, sizeof value, "%d", commonByte(workingVoice, structure12Offset) + 1);
-  addLine(&text, commonFieldLabel[1], value);
+  addLine(&text, commonFieldLabel[structure12Field], value);
   std::snprintf(value, sizeof value, "%d", commonByte(workingVoice, structure34Offset) + 1);
-  addLine(&text, commonFieldLabel[2], value);
+  addLine(&text, commonFieldLabel[structure34Field], value);
   for (int partial = 0; partial < partialCount; ++partial)
-    addLine(&text, commonFieldLabel[3 + partial], switchWord(commonByte(workingVoice, partialSwitchOffset) & (1 << partial)));
-  addLine(&text, commonFieldLabel[7], commonByte(workingVoice, envelopeModeOffset) == 0 ? "Normal" : "No Sustain");
+    addLine(&text, commonFieldLabel[firstSwitchField + partial], switchWord(commonByte(workingVoice, partialSwitchOffset) & (1 << partial)));
+  addLine(&text, commonFieldLabel[envelopeModeField], commonByte(workingVoice, envelopeModeOffset) == 0 ? "Normal" : "No Sustain");
   return text;
 }
 

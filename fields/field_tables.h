@@ -28,6 +28,11 @@ enum {
   pitchKeyfollowKind = 13  // 17 entries of the keyfollow names
 };
 
+// Common fields: the name, the two structures, the four partial switches
+// (one bit each of the switch byte, partial 1 first), the envelope mode.
+enum { nameField = 0, structure12Field = 1, structure34Field = 2, firstSwitchField = 3, lastSwitchField = 6,
+       envelopeModeField = 7 };
+
 // Common field kinds.
 enum { nameKind = 0, structureKind = 1, partialSwitchKind = 2, envelopeModeKind = 3 };
 

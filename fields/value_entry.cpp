@@ -1,5 +1,6 @@
 #include "fields/value_entry.h"
 
+#include "fields/value_parsing.h"
 #include "platform/graphics.h"
 #include "platform/key_codes.h"
 #include "platform/keyboard.h"
@@ -13,14 +14,11 @@ enum { fullLineToneHz = 220, fullLineToneMs = 20 };
 
 uint8_t& partialValueByte(PartialField field) { return partialByte(workingVoice, currentPartial, fieldOffset[field]); }
 
-// The bit of the partial switch byte that a switch field owns.
+// The bit of the partial switch byte that a switch field owns; the last
+// switch field, and any other, owns bit 3.
 int switchBit(CommonField field) {
-  switch (field) {
-    case 3: return 1;
-    case 4: return 2;
-    case 5: return 4;
-    default: return 8;
-  }
+  if (field >= firstSwitchField && field < lastSwitchField) return 1 << (field - firstSwitchField);
+  return 8;
 }
 
 // The stored value a text gives for a kind: the shown form with its bias

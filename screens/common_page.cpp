@@ -86,7 +86,7 @@ void drawCommonValue(CommonField field) {
       grOutText(text);
       break;
     case partialSwitchKind:
-      drawPartialSwitch(field - 3);
+      drawPartialSwitch(field - firstSwitchField);
       break;
     case envelopeModeKind:
       grOutText(commonByte(workingVoice, envelopeModeOffset) != 0 ? "No Sustain" : "Normal");

@@ -27,6 +27,7 @@ void RecordingMpu::clear() {
 
 void RecordingMpu::queueIncoming(const Bytes& bytes) { incoming.insert(incoming.end(), bytes.begin(), bytes.end()); }
 void RecordingMpu::replyAfterNextSysEx(const Bytes& bytes) { pendingReply = bytes; }
+void RecordingMpu::replyAfterEachSysEx(const std::vector<Bytes>& replies) { laterReplies.assign(replies.begin(), replies.end()); }
 
 uint8_t RecordingMpu::in(uint16_t port) {
   if (absent) return 0xFF;
@@ -62,5 +63,8 @@ void RecordingMpu::out(uint16_t port, uint8_t value) {
   if (value == 0xF7 && !pendingReply.empty()) {
     queueIncoming(pendingReply);
     pendingReply.clear();
+  } else if (value == 0xF7 && !laterReplies.empty()) {
+    queueIncoming(laterReplies.front());
+    laterReplies.pop_front();
   }
 }

@@ -36,6 +36,9 @@ class RecordingMpu : public PortDevice {
   void queueIncoming(const Bytes& bytes);
   // Bytes that arrive once the next F7 has been written (a reply to a request).
   void replyAfterNextSysEx(const Bytes& bytes);
+  // One reply for each F7 written from now on, in order (an empty one: none),
+  // for exchanges of several messages such as a write and its read-back.
+  void replyAfterEachSysEx(const std::vector<Bytes>& replies);
   std::size_t incomingLeft() const { return incoming.size(); }
 
   void setBusyReads(int count) { busyReads = count; }  // the next count status reads report busy
@@ -51,6 +54,7 @@ class RecordingMpu : public PortDevice {
   std::vector<std::string> log;
   std::deque<uint8_t> incoming;
   Bytes pendingReply;
+  std::deque<Bytes> laterReplies;
   bool newMessage = true;
   int busyReads = 0;
   bool acknowledging = true;

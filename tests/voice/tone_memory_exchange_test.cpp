@@ -1,0 +1,144 @@
+#include "voice/tone_memory_exchange.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <vector>
+
+#include "instrument/instrument_link.h"
+#include "platform/mpu401_emulation.h"
+#include "tests/support/headless_fixture.h"
+#include "tests/support/recording_mpu.h"
+
+namespace {
+
+uint8_t slots[toneSlotCount][toneSlotSize];
+bool filled[toneSlotCount];
+std::vector<int> progressSeen;
+int stopAtTone = 0;
+
+bool recordProgress(int tone) {
+  progressSeen.push_back(tone);
+  return tone != stopAtTone;
+}
+
+Bytes slotOf(const SimulatedD10& d10, int n) { return Bytes(d10.toneSlot(n), d10.toneSlot(n) + toneSlotSize); }
+Bytes slotOf(int n) { return Bytes(slots[n], slots[n] + toneSlotSize); }
+
+class ToneMemoryExchangeTest : public HeadlessTest {
+ protected:
+  void SetUp() override {
+    HeadlessTest::SetUp();
+    attachMpuBackend(makeSimulatedD10Backend(SimulatedD10::quiet, nullptr));
+    std::memset(slots, 0, sizeof slots);
+    std::memset(filled, 0, sizeof filled);
+    progressSeen.clear();
+    stopAtTone = 0;
+  }
+  void TearDown() override {
+    attachMpuBackend(nullptr);
+    HeadlessTest::TearDown();
+  }
+  static SimulatedD10& d10() { return *attachedSimulatedD10(); }
+};
+
+TEST_F(ToneMemoryExchangeTest, ReadsAll64TonesWithProgress) {
+  EXPECT_EQ(readToneMemory(slots, filled, recordProgress), toneLinkOk);
+  for (int n = 0; n < toneSlotCount; ++n) {
+    EXPECT_TRUE(filled[n]) << n;
+    EXPECT_EQ(slotOf(n), slotOf(d10(), n)) << n;
+  }
+  std::vector<int> expected;
+  for (int tone = 1; tone <= 64; ++tone) expected.push_back(tone);
+  EXPECT_EQ(progressSeen, expected);
+}
+
+TEST_F(ToneMemoryExchangeTest, StoppingKeepsWhatArrivedAndFinishesTheRow) {
+  stopAtTone = 23;
+  EXPECT_EQ(readToneMemory(slots, filled, recordProgress), toneLinkStopped);
+  for (int n = 0; n < toneSlotCount; ++n) EXPECT_EQ(filled[n], n < 24) << n;
+  EXPECT_EQ(slotOf(23), slotOf(d10(), 23));
+  EXPECT_EQ(slotOf(24), Bytes(toneSlotSize, 0));
+  EXPECT_EQ(progressSeen.back(), 23);  // not asked again once stopping
+  // The line is quiet afterwards: the next read gets the instrument's tones.
+  stopAtTone = 0;
+  EXPECT_EQ(readToneMemory(slots, filled, nullptr), toneLinkOk);
+  EXPECT_EQ(slotOf(63), slotOf(d10(), 63));
+}
+
+TEST_F(ToneMemoryExchangeTest, WriteIsReadBackAndCompared) {
+  Bytes tone(toneDataSize);
+  for (int i = 0; i < toneDataSize; ++i) tone[i] = static_cast<uint8_t>((i * 5 + 1) & 0x7F);
+  tone[7] = 0xC1;  // goes out as 41
+  Bytes before = slotOf(d10(), 22);
+  uint8_t held[toneSlotSize] = {};
+  EXPECT_EQ(writeToneSlot(22, tone.data(), toneDataSize, held), toneLinkOk);
+  tone[7] = 0x41;
+  EXPECT_EQ(Bytes(d10().toneSlot(22), d10().toneSlot(22) + toneDataSize), tone);
+  EXPECT_EQ(Bytes(held, held + toneDataSize), tone);
+  EXPECT_EQ(Bytes(held + toneDataSize, held + toneSlotSize), Bytes(before.begin() + toneDataSize, before.end()));
+
+  d10().setMemoryProtect(true);
+  Bytes other(toneDataSize, 0x33);
+  EXPECT_EQ(writeToneSlot(22, other.data(), toneDataSize, held), toneLinkKeptOther);
+  EXPECT_EQ(Bytes(held, held + toneDataSize), tone);  // what the instrument kept
+}
+
+TEST_F(ToneMemoryExchangeTest, MissingInstrumentOrInterface) {
+  uint8_t held[toneSlotSize];
+  std::memset(held, 0x55, sizeof held);
+  Bytes tone(toneDataSize, 1);
+  attachMpuBackend(makeSilentBackend());
+  EXPECT_EQ(writeToneSlot(0, tone.data(), toneDataSize, held), toneLinkNoReply);
+  EXPECT_EQ(held[0], 0x55);
+  uint64_t before = virtualMs();
+  EXPECT_EQ(readToneMemory(slots, filled, nullptr), toneLinkNoReply);
+  EXPECT_GE(virtualMs() - before, 1500u);  // Get's message stood on screen
+  attachMpuBackend(nullptr);
+  EXPECT_EQ(writeToneSlot(0, tone.data(), toneDataSize, held), toneLinkNoInterface);
+  EXPECT_EQ(readToneMemory(slots, filled, nullptr), toneLinkNoInterface);
+  for (bool f : filled) EXPECT_FALSE(f);
+}
+
+Bytes dataSet(uint8_t device, int address, const Bytes& data) {
+  Bytes m = {0xF0, 0x41, device, 0x16, 0x12, static_cast<uint8_t>(address >> 14 & 0x7F),
+             static_cast<uint8_t>(address >> 7 & 0x7F), static_cast<uint8_t>(address & 0x7F)};
+  m.insert(m.end(), data.begin(), data.end());
+  unsigned sum = 0;
+  for (std::size_t i = 5; i < m.size(); ++i) sum += m[i];
+  m.push_back(static_cast<uint8_t>((128 - sum % 128) % 128));
+  m.push_back(0xF7);
+  return m;
+}
+
+TEST_F(ToneMemoryExchangeTest, RequestsAndRepliesOnTheWire) {
+  RecordingMpu mpu;
+  const int slot = 9, address = (0x08 << 14) + 2 * slot * 128;
+  Bytes stray = {0x90, 0x30, 0x40, 0xFE};
+  Bytes reply = dataSet(0x10, address, Bytes(toneSlotSize, 0x21));
+  stray.insert(stray.end(), reply.begin(), reply.end());
+  mpu.replyAfterEachSysEx({{}, stray});
+  uint8_t held[toneSlotSize];
+  Bytes tone(toneDataSize, 0x21);
+  EXPECT_EQ(writeToneSlot(slot, tone.data(), toneDataSize, held), toneLinkOk);
+  ASSERT_EQ(mpu.messages().size(), 2u);
+  EXPECT_EQ(mpu.messages()[0], dataSet(0x10, address, tone));
+  EXPECT_EQ(mpu.messages()[1], (Bytes{0xF0, 0x41, 0x10, 0x16, 0x11, 0x08, 0x12, 0x00, 0x00, 0x02, 0x00, 0x64, 0xF7}));
+
+  struct Bad {
+    const char* what;
+    Bytes reply;
+  } bad[] = {
+      {"wrong checksum", [&] { Bytes m = reply; m[100] ^= 1; return m; }()},
+      {"another device", dataSet(0x11, address, Bytes(toneSlotSize, 0x21))},
+      {"another slot", dataSet(0x10, address + 256, Bytes(toneSlotSize, 0x21))},
+      {"not a data set", {0xF0, 0x43, 0x10, 0x00, 0xF7}},
+  };
+  for (const Bad& b : bad) {
+    RecordingMpu fresh;
+    fresh.replyAfterEachSysEx({{}, b.reply});
+    EXPECT_EQ(writeToneSlot(slot, tone.data(), toneDataSize, held), toneLinkBadReply) << b.what;
+  }
+}
+
+}  // namespace

@@ -1,0 +1,130 @@
+#include "voice/tone_memory_exchange.h"
+
+#include "voice/instrument_exchange.h"
+#include "voice/link_message.h"
+#include "voice/mpu401.h"
+#include "voice/roland_messages.h"
+#include "voice/voice_image.h"
+
+namespace {
+
+// One request asks for a row of the grid: the instrument answers with a data
+// set a slot, and a request to stop waits for at most the rest of the row.
+enum { slotsPerRequest = 4, rangeSize = slotsPerRequest * toneSlotSize };
+enum { dataSetTrailer = 2 };  // checksum and F7
+enum { mostReplies = rangeSize / 16 };  // data sets of 16 bytes at the least
+
+void putAddress(uint8_t* at, int number) {
+  for (int digit = 0; digit < 3; ++digit) at[digit] = rolandDigit(number, digit);
+}
+
+void sendRequest(int address, int size) {
+  const uint8_t header[rolandHeaderLength - 3] = {sysExStart, rolandId, d10DeviceId, d10ModelId, rq1Command};
+  copyBytes(midiOut, header, rolandHeaderLength - 3);
+  putAddress(midiOut + rolandAddressAt, address);
+  putAddress(midiOut + rolandHeaderLength, size);
+  rolandChecksum(midiOut, rolandAddressAt, rolandRequestLength - 2);
+  midiOut[rolandRequestLength - 1] = sysExEnd;
+  mpuEnterUart();
+  for (int i = 0; i < rolandRequestLength; ++i) mpuWriteByte(midiOut[i]);
+}
+
+// The data set that ends the count bytes received, from the D-10 at our
+// device ID: its start in midiOut, or -1.
+int lastDataSet(int count) {
+  int start = count - 1;
+  while (start >= 0 && midiOut[start] != sysExStart) --start;
+  if (start < 0 || count - start < rolandHeaderLength + 1 + dataSetTrailer) return -1;
+  const uint8_t* m = midiOut + start;
+  if (m[rolandIdAt] != rolandId || m[rolandDeviceAt] != d10DeviceId || m[rolandModelAt] != d10ModelId ||
+      m[rolandCommandAt] != dt1Command)
+    return -1;
+  unsigned sum = 0;
+  for (int i = rolandAddressAt; i < count - start - 1; ++i) {
+    if (m[i] & 0x80) return -1;
+    sum += m[i];
+  }
+  return sum % 128 == 0 ? start : -1;
+}
+
+ToneLinkResult linkFault() { return mpuFault == mpuNoInterface ? toneLinkNoInterface : toneLinkNoReply; }
+
+// Asks for slots first .. first + count - 1 and takes the data sets that
+// answer it until all their bytes have come.
+ToneLinkResult readSlots(int first, int count, uint8_t (*slots)[toneSlotSize], bool* filled, bool (*progress)(int),
+                         bool* stopping) {
+  int rangeStart = slotAddress(first), rangeEnd = slotAddress(first + count);
+  sendRequest(rangeStart, rangeEnd - rangeStart);
+  if (mpuFault != mpuOk) return linkFault();
+  bool arrived[rangeSize] = {};
+  int missing = rangeEnd - rangeStart;
+  for (int replies = 0; missing > 0; ++replies) {
+    if (replies == mostReplies) return toneLinkBadReply;  // data sets that never complete the range
+    int tone = first + 1 + (rangeEnd - rangeStart - missing) / toneSlotSize;
+    if (progress && !*stopping && !progress(tone)) *stopping = true;
+    int received = mpuReceiveSysEx(midiOut, midiBufferSize);
+    if (mpuFault != mpuOk) return linkFault();
+    int start = lastDataSet(received);
+    if (start < 0) return toneLinkBadReply;
+    int address = rolandNumber(midiOut + start + rolandAddressAt);
+    for (int i = start + rolandHeaderLength; i < received - dataSetTrailer; ++i, ++address) {
+      if (address < rangeStart || address >= rangeEnd) return toneLinkBadReply;
+      int offset = address - toneMemoryAddress;
+      slots[offset / toneSlotSize][offset % toneSlotSize] = midiOut[i];
+      if (!arrived[address - rangeStart]) --missing;
+      arrived[address - rangeStart] = true;
+    }
+    for (int s = first; s < first + count; ++s) {
+      bool whole = true;
+      for (int i = 0; i < toneSlotSize && whole; ++i) whole = arrived[slotAddress(s) - rangeStart + i];
+      if (whole) filled[s] = true;
+    }
+  }
+  return toneLinkOk;
+}
+
+void showFault(ToneLinkResult result) {
+  if (result == toneLinkNoInterface) showLinkMessage("No MIDI interface");
+  if (result == toneLinkNoReply) showLinkMessage("No reply from the D-10");
+  if (result == toneLinkBadReply) showLinkMessage("Bad reply from the D-10");
+}
+
+}  // namespace
+
+ToneLinkResult readToneMemory(uint8_t (*slots)[toneSlotSize], bool* filled, bool (*progress)(int tone)) {
+  bool stopping = false;
+  for (int first = 0; first < toneSlotCount && !stopping; first += slotsPerRequest) {
+    ToneLinkResult result = readSlots(first, slotsPerRequest, slots, filled, progress, &stopping);
+    if (result != toneLinkOk) {
+      showFault(result);
+      return result;
+    }
+  }
+  return stopping ? toneLinkStopped : toneLinkOk;
+}
+
+ToneLinkResult sendToneSlot(int slot, const uint8_t* data, int count) {
+  const uint8_t header[rolandHeaderLength - 3] = {sysExStart, rolandId, d10DeviceId, d10ModelId, dt1Command};
+  copyBytes(midiOut, header, rolandHeaderLength - 3);
+  putAddress(midiOut + rolandAddressAt, slotAddress(slot));
+  for (int i = 0; i < count; ++i) midiOut[rolandHeaderLength + i] = data[i] & 0x7F;  // a higher byte would be a status byte
+  int end = rolandHeaderLength + count;
+  rolandChecksum(midiOut, rolandAddressAt, end);
+  midiOut[end + 1] = sysExEnd;
+  mpuEnterUart();
+  for (int i = 0; i <= end + 1; ++i) mpuWriteByte(midiOut[i]);
+  return mpuFault == mpuOk ? toneLinkOk : linkFault();
+}
+
+ToneLinkResult writeToneSlot(int slot, const uint8_t* data, int count, uint8_t* heldNow) {
+  if (ToneLinkResult sent = sendToneSlot(slot, data, count); sent != toneLinkOk) return sent;
+  static uint8_t readBack[toneSlotCount][toneSlotSize];
+  bool filled[toneSlotCount] = {};
+  bool stopping = false;
+  ToneLinkResult result = readSlots(slot, 1, readBack, filled, nullptr, &stopping);
+  if (result != toneLinkOk) return result;
+  copyBytes(heldNow, readBack[slot], toneSlotSize);
+  for (int i = 0; i < count; ++i)
+    if (heldNow[i] != (data[i] & 0x7F)) return toneLinkKeptOther;
+  return toneLinkOk;
+}

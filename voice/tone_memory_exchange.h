@@ -1,0 +1,32 @@
+#pragma once
+// The instrument's tone memory over the link: slots read with requests
+// (RQ1), a slot written with a data set (DT1) and read back to see that the
+// instrument kept it.
+#include <cstdint>
+
+#include "voice/tone_memory.h"
+
+enum ToneLinkResult {
+  toneLinkOk,
+  toneLinkStopped,      // the caller asked to stop; what arrived is kept
+  toneLinkNoInterface,
+  toneLinkNoReply,
+  toneLinkBadReply,
+  toneLinkKeptOther     // a write: the slot holds something else afterwards
+};
+
+// Reads all 64 slots into slots and marks them in filled; a slot that does
+// not arrive is left as it was. Before each tone's reply progress(n) is
+// called with its number (1 ... 64); when it returns false, the tones
+// already asked for (at most a grid row) are still taken, and no more.
+// Failures show the same messages as Get.
+ToneLinkResult readToneMemory(uint8_t (*slots)[toneSlotSize], bool* filled, bool (*progress)(int tone));
+
+// Sends count bytes (a tone's toneDataSize, or a whole slot) to the slot as
+// one data set, 7-bit bytes: toneLinkOk, or what kept it from going out.
+ToneLinkResult sendToneSlot(int slot, const uint8_t* data, int count);
+
+// sendToneSlot, then the slot is read back into heldNow (toneSlotSize bytes)
+// and its first count bytes compared with what was sent. heldNow is
+// untouched when no reply came.
+ToneLinkResult writeToneSlot(int slot, const uint8_t* data, int count, uint8_t* heldNow);

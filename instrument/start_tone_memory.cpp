@@ -2,11 +2,12 @@
 #include <cstring>
 
 #include "instrument/simulated_d10.h"
+#include "voice/voice_map.h"
 
 namespace {
 
 // One family of sounds a bank, eight of each: "Bell 1" ... "Lead 8".
-constexpr int slotsPerBank = 8, nameLength = 10, structureOffset = 10, structureCount = 13, partialOneCutoffOffset = 14 + 23;
+constexpr int slotsPerBank = 8, structureCount = 13;
 const char* const bankFamilies[memorySlotCount / slotsPerBank] = {"Bell", "Brass", "Strings", "Organ",
                                                                   "Piano", "Bass", "Pad", "Lead"};
 
@@ -24,7 +25,7 @@ void makeSimulatedToneMemory(uint8_t* slots) {
     int length = std::snprintf(name, sizeof name, "%s %d", bankFamilies[slot / slotsPerBank], slot % slotsPerBank + 1);
     std::memset(tone, ' ', nameLength);
     std::memcpy(tone, name, static_cast<std::size_t>(length));
-    tone[structureOffset] = static_cast<uint8_t>(slot % structureCount);
-    tone[partialOneCutoffOffset] = static_cast<uint8_t>(30 + slot);
+    tone[structure12Offset] = static_cast<uint8_t>(slot % structureCount);
+    tone[commonBlockSize + tvfCutoffOffset] = static_cast<uint8_t>(30 + slot);  // of partial 1
   }
 }

@@ -1,6 +1,7 @@
 #include "voice/note_playing.h"
 
 #include "platform/keyboard.h"
+#include "platform/midi_bytes.h"
 #include "platform/timing.h"
 #include "voice/instrument_exchange.h"
 #include "voice/mpu401.h"
@@ -9,12 +10,12 @@ bool testNoteSounding = false;
 
 namespace {
 
-enum { noteOn = 0x90, testKey = 0x3C, velocity = 0x40, lowestRunKey = 0x24, highestRunKey = 0x60 };
+enum { testKey = 0x3C, velocity = 0x40, lowestRunKey = 0x24, highestRunKey = 0x60 };
 constexpr unsigned runNoteMs = 125;
 
 // Note On on channel 1; velocity 0 ends the note.
 void sendNote(int key, int noteVelocity) {
-  midiOut[0] = noteOn;
+  midiOut[0] = noteOnStatus;
   midiOut[1] = static_cast<uint8_t>(key);
   midiOut[2] = static_cast<uint8_t>(noteVelocity);
   mpuEnterUart();

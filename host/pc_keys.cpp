@@ -2,12 +2,15 @@
 
 #include <SDL2/SDL_scancode.h>
 
+#include "platform/key_codes.h"
+
 namespace {
 
 using enum PcKeyKind;
 
+// The keys the program reads take their codes from the console's names.
 constexpr PcKey keys[] = {
-    {SDL_SCANCODE_ESCAPE, "Esc", character, 0x01, 27, 27},
+    {SDL_SCANCODE_ESCAPE, "Esc", character, 0x01, escapeKey, escapeKey},
     {SDL_SCANCODE_1, "1", character, 0x02, '1', '!'},
     {SDL_SCANCODE_2, "2", character, 0x03, '2', '@'},
     {SDL_SCANCODE_3, "3", character, 0x04, '3', '#'},
@@ -20,81 +23,81 @@ constexpr PcKey keys[] = {
     {SDL_SCANCODE_0, "0", character, 0x0B, '0', ')'},
     {SDL_SCANCODE_MINUS, "-", character, 0x0C, '-', '_'},
     {SDL_SCANCODE_EQUALS, "=", character, 0x0D, '=', '+'},
-    {SDL_SCANCODE_BACKSPACE, "Backspace", character, 0x0E, 8, 8},
-    {SDL_SCANCODE_TAB, "Tab", character, 0x0F, 9, 9},
+    {SDL_SCANCODE_BACKSPACE, "Backspace", character, 0x0E, backspaceKey, backspaceKey},
+    {SDL_SCANCODE_TAB, "Tab", character, 0x0F, tabKey, tabKey},
     {SDL_SCANCODE_Q, "Q", character, 0x10, 'q', 'Q'},
-    {SDL_SCANCODE_W, "W", character, 0x11, 'w', 'W'},
-    {SDL_SCANCODE_E, "E", character, 0x12, 'e', 'E'},
-    {SDL_SCANCODE_R, "R", character, 0x13, 'r', 'R'},
+    {SDL_SCANCODE_W, "W", character, altWScan, 'w', 'W'},
+    {SDL_SCANCODE_E, "E", character, altEScan, 'e', 'E'},
+    {SDL_SCANCODE_R, "R", character, altRScan, 'r', 'R'},
     {SDL_SCANCODE_T, "T", character, 0x14, 't', 'T'},
     {SDL_SCANCODE_Y, "Y", character, 0x15, 'y', 'Y'},
     {SDL_SCANCODE_U, "U", character, 0x16, 'u', 'U'},
-    {SDL_SCANCODE_I, "I", character, 0x17, 'i', 'I'},
+    {SDL_SCANCODE_I, "I", character, altIScan, 'i', 'I'},
     {SDL_SCANCODE_O, "O", character, 0x18, 'o', 'O'},
-    {SDL_SCANCODE_P, "P", character, 0x19, 'p', 'P'},
+    {SDL_SCANCODE_P, "P", character, altPScan, 'p', 'P'},
     {SDL_SCANCODE_LEFTBRACKET, "[", character, 0x1A, '[', '{'},
     {SDL_SCANCODE_RIGHTBRACKET, "]", character, 0x1B, ']', '}'},
-    {SDL_SCANCODE_RETURN, "Enter", character, 0x1C, 13, 13},
-    {SDL_SCANCODE_KP_ENTER, nullptr, character, 0x1C, 13, 13},
+    {SDL_SCANCODE_RETURN, "Enter", character, 0x1C, enterKey, enterKey},
+    {SDL_SCANCODE_KP_ENTER, nullptr, character, 0x1C, enterKey, enterKey},
     {SDL_SCANCODE_A, "A", character, 0x1E, 'a', 'A'},
-    {SDL_SCANCODE_S, "S", character, 0x1F, 's', 'S'},
+    {SDL_SCANCODE_S, "S", character, altSScan, 's', 'S'},
     {SDL_SCANCODE_D, "D", character, 0x20, 'd', 'D'},
     {SDL_SCANCODE_F, "F", character, 0x21, 'f', 'F'},
-    {SDL_SCANCODE_G, "G", character, 0x22, 'g', 'G'},
+    {SDL_SCANCODE_G, "G", character, altGScan, 'g', 'G'},
     {SDL_SCANCODE_H, "H", character, 0x23, 'h', 'H'},
     {SDL_SCANCODE_J, "J", character, 0x24, 'j', 'J'},
     {SDL_SCANCODE_K, "K", character, 0x25, 'k', 'K'},
-    {SDL_SCANCODE_L, "L", character, 0x26, 'l', 'L'},
+    {SDL_SCANCODE_L, "L", character, altLScan, 'l', 'L'},
     {SDL_SCANCODE_SEMICOLON, ";", character, 0x27, ';', ':'},
     {SDL_SCANCODE_APOSTROPHE, "'", character, 0x28, '\'', '"'},
     {SDL_SCANCODE_GRAVE, "`", character, 0x29, '`', '~'},
     {SDL_SCANCODE_BACKSLASH, "\\", character, 0x2B, '\\', '|'},
     {SDL_SCANCODE_Z, "Z", character, 0x2C, 'z', 'Z'},
     {SDL_SCANCODE_X, "X", character, 0x2D, 'x', 'X'},
-    {SDL_SCANCODE_C, "C", character, 0x2E, 'c', 'C'},
+    {SDL_SCANCODE_C, "C", character, altCScan, 'c', 'C'},
     {SDL_SCANCODE_V, "V", character, 0x2F, 'v', 'V'},
     {SDL_SCANCODE_B, "B", character, 0x30, 'b', 'B'},
     {SDL_SCANCODE_N, "N", character, 0x31, 'n', 'N'},
-    {SDL_SCANCODE_M, "M", character, 0x32, 'm', 'M'},
+    {SDL_SCANCODE_M, "M", character, altMScan, 'm', 'M'},
     {SDL_SCANCODE_COMMA, ",", character, 0x33, ',', '<'},
     {SDL_SCANCODE_PERIOD, ".", character, 0x34, '.', '>'},
     {SDL_SCANCODE_SLASH, "/", character, 0x35, '/', '?'},
     {SDL_SCANCODE_KP_MULTIPLY, nullptr, character, 0x37, '*', '*'},
-    {SDL_SCANCODE_SPACE, "Space", character, 0x39, ' ', ' '},
+    {SDL_SCANCODE_SPACE, "Space", character, 0x39, spaceKey, spaceKey},
     {SDL_SCANCODE_KP_MINUS, nullptr, character, 0x4A, '-', '-'},
     {SDL_SCANCODE_KP_PLUS, nullptr, character, 0x4E, '+', '+'},
     {SDL_SCANCODE_KP_DIVIDE, nullptr, character, 0x35, '/', '/'},
-    {SDL_SCANCODE_F1, "F1", function, 0x3B, 0, 0},
-    {SDL_SCANCODE_F2, "F2", function, 0x3C, 0, 0},
-    {SDL_SCANCODE_F3, "F3", function, 0x3D, 0, 0},
-    {SDL_SCANCODE_F4, "F4", function, 0x3E, 0, 0},
-    {SDL_SCANCODE_F5, "F5", function, 0x3F, 0, 0},
-    {SDL_SCANCODE_F6, "F6", function, 0x40, 0, 0},
-    {SDL_SCANCODE_F7, "F7", function, 0x41, 0, 0},
-    {SDL_SCANCODE_F8, "F8", function, 0x42, 0, 0},
-    {SDL_SCANCODE_F9, "F9", function, 0x43, 0, 0},
-    {SDL_SCANCODE_F10, "F10", function, 0x44, 0, 0},
-    {SDL_SCANCODE_HOME, "Home", extended, 0x47, 0, 0},
-    {SDL_SCANCODE_UP, "Up", extended, 0x48, 0, 0},
-    {SDL_SCANCODE_PAGEUP, "PgUp", extended, 0x49, 0, 0},
-    {SDL_SCANCODE_LEFT, "Left", extended, 0x4B, 0, 0},
-    {SDL_SCANCODE_RIGHT, "Right", extended, 0x4D, 0, 0},
-    {SDL_SCANCODE_END, "End", extended, 0x4F, 0, 0},
-    {SDL_SCANCODE_DOWN, "Down", extended, 0x50, 0, 0},
-    {SDL_SCANCODE_PAGEDOWN, "PgDn", extended, 0x51, 0, 0},
-    {SDL_SCANCODE_INSERT, "Ins", extended, 0x52, 0, 0},
-    {SDL_SCANCODE_DELETE, "Del", extended, 0x53, 0, 0},
+    {SDL_SCANCODE_F1, "F1", function, f1Scan, 0, 0},
+    {SDL_SCANCODE_F2, "F2", function, f2Scan, 0, 0},
+    {SDL_SCANCODE_F3, "F3", function, f3Scan, 0, 0},
+    {SDL_SCANCODE_F4, "F4", function, f4Scan, 0, 0},
+    {SDL_SCANCODE_F5, "F5", function, f5Scan, 0, 0},
+    {SDL_SCANCODE_F6, "F6", function, f6Scan, 0, 0},
+    {SDL_SCANCODE_F7, "F7", function, f7Scan, 0, 0},
+    {SDL_SCANCODE_F8, "F8", function, f8Scan, 0, 0},
+    {SDL_SCANCODE_F9, "F9", function, f9Scan, 0, 0},
+    {SDL_SCANCODE_F10, "F10", function, f10Scan, 0, 0},
+    {SDL_SCANCODE_HOME, "Home", extended, homeScan, 0, 0},
+    {SDL_SCANCODE_UP, "Up", extended, upScan, 0, 0},
+    {SDL_SCANCODE_PAGEUP, "PgUp", extended, pageUpScan, 0, 0},
+    {SDL_SCANCODE_LEFT, "Left", extended, leftScan, 0, 0},
+    {SDL_SCANCODE_RIGHT, "Right", extended, rightScan, 0, 0},
+    {SDL_SCANCODE_END, "End", extended, endScan, 0, 0},
+    {SDL_SCANCODE_DOWN, "Down", extended, downScan, 0, 0},
+    {SDL_SCANCODE_PAGEDOWN, "PgDn", extended, pageDownScan, 0, 0},
+    {SDL_SCANCODE_INSERT, "Ins", extended, insertScan, 0, 0},
+    {SDL_SCANCODE_DELETE, "Del", extended, deleteScan, 0, 0},
 };
 
 // Scan codes of Shift-F1, Ctrl-F1 and Alt-F1 lie this far above F1's.
-constexpr int shiftedFunctionOffset = 0x54 - 0x3B;
-constexpr int ctrlFunctionOffset = 0x5E - 0x3B;
-constexpr int altFunctionOffset = 0x68 - 0x3B;
+constexpr int shiftedFunctionOffset = shiftF1Scan - f1Scan;
+constexpr int ctrlFunctionOffset = ctrlF1Scan - f1Scan;
+constexpr int altFunctionOffset = altF1Scan - f1Scan;
 
 bool isLetter(const PcKey& key) { return key.plain >= 'a' && key.plain <= 'z'; }
 
 int extendedCode(unsigned char scan, unsigned char codes[2]) {
-  codes[0] = 0;
+  codes[0] = extendedPrefix;
   codes[1] = scan;
   return 2;
 }

@@ -9,6 +9,7 @@
 #include "host/pc_keys.h"
 #include "host/screen_render.h"
 #include "platform/host.h"
+#include "platform/key_codes.h"
 #include "platform/keyboard.h"
 
 namespace {
@@ -107,8 +108,8 @@ void handleEvent(const SDL_Event& event) {
       break;
     case SDL_QUIT:
       if (++closeRequests > 1) throw HostExit{0};
-      keyboardPut(0);
-      keyboardPut(0x12);  // Alt-E
+      keyboardPut(extendedPrefix);
+      keyboardPut(altEScan);  // the exit command
       break;
     case SDL_WINDOWEVENT:
       if (event.window.event == SDL_WINDOWEVENT_EXPOSED || event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)

@@ -1,8 +1,9 @@
+#include "screens/overview_keyboard.h"
+
 #include <cmath>
 #include <initializer_list>
 
 #include "platform/graphics.h"
-#include "screens/overview_page.h"
 #include "screens/world_drawing.h"
 
 namespace {

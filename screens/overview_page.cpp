@@ -2,6 +2,7 @@
 
 #include "fields/value_format.h"
 #include "platform/graphics.h"
+#include "screens/overview_partial.h"
 #include "screens/screen_layout.h"
 #include "screens/structure_diagrams.h"
 #include "screens/world_drawing.h"

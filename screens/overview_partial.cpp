@@ -1,9 +1,11 @@
+#include "screens/overview_partial.h"
+
 #include <cstdio>
 
 #include "fields/value_format.h"
 #include "platform/graphics.h"
 #include "screens/envelope_panels.h"
-#include "screens/overview_page.h"
+#include "screens/overview_keyboard.h"
 #include "screens/screen_layout.h"
 #include "screens/structure_diagrams.h"
 #include "screens/world_drawing.h"

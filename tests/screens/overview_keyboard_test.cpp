@@ -2,7 +2,9 @@
 // bias ticks and slopes, at the pixel sizes each screen height gives.
 #include <gtest/gtest.h>
 
+#include "screens/overview_keyboard.h"
 #include "screens/overview_page.h"
+#include "screens/overview_partial.h"
 #include "tests/screens/page_test_screen.h"
 #include "tests/screens/page_voices.h"
 

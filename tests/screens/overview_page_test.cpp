@@ -8,6 +8,7 @@
 #include <random>
 
 #include "screens/envelope_panels.h"
+#include "screens/overview_partial.h"
 #include "screens/screen_layout.h"
 #include "tests/screens/page_test_screen.h"
 #include "tests/screens/page_voices.h"

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "screens/overview_page.h"
+#include "screens/overview_partial.h"
 #include "tests/screens/page_test_screen.h"
 #include "tests/screens/page_voices.h"
 

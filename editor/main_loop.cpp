@@ -4,6 +4,7 @@
 #include "editor/print_voice.h"
 #include "editor/startup.h"
 #include "editor/title.h"
+#include "editor/title.h"
 #include "fields/field_sending.h"
 #include "fields/value_entry.h"
 #include "operations/copy_restore.h"

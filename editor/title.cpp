@@ -1,3 +1,5 @@
+#include "editor/title.h"
+
 #include "editor/startup.h"
 #include "platform/console.h"
 #include "platform/graphics.h"

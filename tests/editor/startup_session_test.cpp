@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "editor/startup.h"
+#include "editor/title.h"
 #include "platform/graphics.h"
 #include "platform/keyboard.h"
 #include "screens/world_drawing.h"

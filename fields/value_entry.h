@@ -4,7 +4,6 @@
 #include "fields/field_tables.h"
 
 enum { typedTextSize = 11 };  // ten characters and the terminator
-enum { notANumber = -200 };   // outside every accepted range, whatever bias a kind adds
 
 void stepValueUp(PartialField field, int* value);    // of currentPartial, wrapping to 0
 void stepValueDown(PartialField field, int* value);  // wrapping to the kind's maximum
@@ -18,6 +17,3 @@ int readTypedLine(char* text);
 int applyPartialText(const char* text, PartialField field, int* value);
 // The name takes all ten characters of text (the reader always gives ten) and sets no value.
 int applyCommonText(const char* text, CommonField field, int* value);
-int parseNumber(const char* text);     // the number, or notANumber
-int parseKey(const char* text);        // 0..96 (0 = C1), or -1
-int parseBiasPoint(const char* text);  // 0..127, or -1

@@ -1,4 +1,4 @@
-#include "fields/value_entry.h"
+#include "fields/value_parsing.h"
 
 namespace {
 

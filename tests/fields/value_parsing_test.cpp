@@ -1,7 +1,7 @@
 // Numbers, key names and bias points as the user types them.
 #include <gtest/gtest.h>
 
-#include "fields/value_entry.h"
+#include "fields/value_parsing.h"
 
 namespace {
 

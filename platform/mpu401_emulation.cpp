@@ -87,13 +87,9 @@ class EmulatedMpu : public PortDevice {
 };
 
 EmulatedMpu emulatedMpu;
-PortDevice* portDevice = &emulatedMpu;
 
 }  // namespace
 
 void attachMpuBackend(std::unique_ptr<MidiBackend> backend) { emulatedMpu.attach(std::move(backend)); }
 
-void replacePortDevice(PortDevice* device) { portDevice = device ? device : &emulatedMpu; }
-
-uint8_t portIn(uint16_t port) { return portDevice->in(port); }
-void portOut(uint16_t port, uint8_t value) { portDevice->out(port, value); }
+PortDevice& emulatedMpuPorts() { return emulatedMpu; }

@@ -4,6 +4,11 @@
 
 #include "platform/midi_backend.h"
 
+class PortDevice;
+
+// The interface as it answers at the two ports.
+PortDevice& emulatedMpuPorts();
+
 // Puts a backend behind the interface; nullptr means no interface at all
 // (every port reads FF, as on a PC without the card).
 void attachMpuBackend(std::unique_ptr<MidiBackend> backend);

@@ -1,6 +1,7 @@
 #pragma once
 // What answers at the MPU-401's two ports. Normally the emulated interface
-// of the MIDI link; a test may put its own device there instead.
+// of the MIDI link; a test may put its own device there instead, through
+// replacePortDevice in platform/io_ports.h.
 #include <cstdint>
 
 class PortDevice {
@@ -9,6 +10,3 @@ class PortDevice {
   virtual uint8_t in(uint16_t port) = 0;
   virtual void out(uint16_t port, uint8_t value) = 0;
 };
-
-// nullptr puts the emulated interface back.
-void replacePortDevice(PortDevice* device);

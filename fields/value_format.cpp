@@ -71,11 +71,12 @@ void writeKey(char* buffer, std::size_t room, unsigned key) {
   std::snprintf(buffer, room, "%s%u", noteNames[key % 12], key / 12 + 1);
 }
 
-// Both halves name keys from A1 (9 semitones above C1) upwards.
+// Both halves name keys from A1 upwards.
 void writeBiasPoint(char* buffer, std::size_t room, unsigned value) {
   value &= 0xFF;
-  buffer[0] = value < 64 ? '<' : '>';
-  writeKey(buffer + 1, room - 1, value < 64 ? value + 9 : value - 64 + 9);
+  buffer[0] = value < biasPointAbove ? '<' : '>';
+  writeKey(buffer + 1, room - 1,
+           value < biasPointAbove ? value + biasPointFirstKey : value - biasPointAbove + biasPointFirstKey);
 }
 
 // Waveforms 2 and 3 play bank 2, whose waves follow bank 1's 128; the sum

@@ -13,6 +13,10 @@ enum {
   waveNameSize = 23
 };
 
+// A bias point byte: 0..63 a point below which the bias acts, 64..127 one
+// above which it acts; what remains is a key counted from A1.
+enum { biasPointAbove = 64, biasPointFirstKey = 9 };  // A1 is 9 semitones above C1
+
 extern const char noteNames[noteNameCount][3];
 extern const char keyfollowNames[keyfollowNameCount][5];
 extern const char (&waveNames)[waveNameCount][waveNameSize];

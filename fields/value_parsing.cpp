@@ -1,5 +1,8 @@
 #include "fields/value_parsing.h"
 
+#include "fields/field_tables.h"
+#include "fields/value_format.h"
+
 namespace {
 
 // Far outside every range, and small enough that adding a kind's bias cannot overflow.
@@ -74,7 +77,7 @@ int parseKey(const char* text) {
   const char* octave;
   if (!readNote(text, &note, &octave) || !isDigit(*octave)) return -1;
   int key = note + (parseNumber(octave) - 1) * 12;
-  return key >= 0 && key <= 96 ? key : -1;
+  return key >= 0 && key <= kindMaximum[keyKind] ? key : -1;
 }
 
 // "<" or ">" and a key from A1 to C7. The side is checked last, and the
@@ -83,9 +86,9 @@ int parseBiasPoint(const char* text) {
   int note;
   const char* octave;
   if (text[0] == 0 || !readNote(text + 1, &note, &octave)) return -1;
-  int point = note + (parseNumber(octave) - 1) * 12 - 9;
-  if (point < 0 || point > 63) return -1;
-  if (text[0] == '>') return point + 64;
+  int point = note + (parseNumber(octave) - 1) * 12 - biasPointFirstKey;
+  if (point < 0 || point >= biasPointAbove) return -1;
+  if (text[0] == '>') return point + biasPointAbove;
   if (text[0] == '<') return point;
   return -1;
 }

@@ -1,6 +1,7 @@
 #include "instrument/simulated_d10.h"
 
 #include <algorithm>
+#include <string>
 
 #include "voice/roland_messages.h"
 #include "voice/tone_memory.h"
@@ -11,6 +12,7 @@ constexpr unsigned wireByteUs = 320;  // 3125 bytes a second
 constexpr uint64_t sensingPeriodUs = 300000;
 constexpr std::size_t longestMessage = 512;  // the exclusive buffer; longer messages are dropped
 constexpr int maxDataSetBytes = 256;
+constexpr int partsEnd = toneTemporaryAddress + SimulatedD10::partCount * toneAreaSize;
 
 bool checksumGood(const std::vector<uint8_t>& m, std::size_t first, std::size_t end) {
   unsigned sum = 0;
@@ -20,18 +22,22 @@ bool checksumGood(const std::vector<uint8_t>& m, std::size_t first, std::size_t 
 
 }  // namespace
 
-SimulatedD10::SimulatedD10(Mode startMode) : mode(startMode) {
-  loadTone(simulatedStartTone);
+SimulatedD10::SimulatedD10(Mode startMode) : mode(startMode), deviceId(d10DeviceId) {
+  for (int part = 1; part <= partCount; ++part) {
+    loadTone(simulatedStartTone, part);
+    if (part > 1) std::copy_n(("Sim Part " + std::to_string(part)).c_str(), 10, toneAreas + (part - 1) * toneAreaSize);
+  }
   makeSimulatedToneMemory(toneMemory);
 }
 
-void SimulatedD10::loadTone(const uint8_t* data) { std::copy(data, data + toneAreaSize, toneArea); }
+void SimulatedD10::loadTone(const uint8_t* data, int part) {
+  std::copy(data, data + toneAreaSize, toneAreas + (part - 1) * toneAreaSize);
+}
 
 void SimulatedD10::loadToneMemory(const uint8_t* slots) { std::copy(slots, slots + sizeof toneMemory, toneMemory); }
 
 uint8_t* SimulatedD10::byteAt(int address) {
-  if (address >= toneTemporaryAddress && address < toneTemporaryAddress + toneAreaSize)
-    return toneArea + (address - toneTemporaryAddress);
+  if (address >= toneTemporaryAddress && address < partsEnd) return toneAreas + (address - toneTemporaryAddress);
   if (address >= toneMemoryAddress && address < toneMemoryEnd) return toneMemory + (address - toneMemoryAddress);
   return nullptr;
 }
@@ -74,7 +80,7 @@ void SimulatedD10::handleMessage(uint64_t) {
 
 void SimulatedD10::handleSysEx(uint64_t atUs) {
   const std::vector<uint8_t>& m = message;
-  if (m.size() < 10 || m[rolandIdAt] != rolandId || m[rolandDeviceAt] != d10DeviceId || m[rolandModelAt] != d10ModelId)
+  if (m.size() < 10 || m[rolandIdAt] != rolandId || m[rolandDeviceAt] != deviceId || m[rolandModelAt] != d10ModelId)
     return;
   std::size_t last = m.size() - 2;  // the checksum byte
   if (m[rolandCommandAt] == dt1Command) {
@@ -93,9 +99,9 @@ void SimulatedD10::handleSysEx(uint64_t atUs) {
   }
   if (m[rolandCommandAt] != rq1Command || m.size() != rolandRequestLength || !checksumGood(m, rolandAddressAt, last))
     return;
-  // The range asked for, within the area it starts in.
+  // The range asked for, within the area it starts in (one part's, or the tone memory).
   int first = rolandNumber(&m[rolandAddressAt]) - toneTemporaryAddress;
-  int areaEnd = first >= 0 && first < toneAreaSize ? toneAreaSize : 0;
+  int areaEnd = first >= 0 && first < partCount * toneAreaSize ? (first / toneAreaSize + 1) * toneAreaSize : 0;
   int address = toneTemporaryAddress + first;
   if (address >= toneMemoryAddress && address < toneMemoryEnd) areaEnd = toneMemoryEnd - toneTemporaryAddress;
   int end = std::min(first + rolandNumber(&m[rolandHeaderLength]), areaEnd);
@@ -105,7 +111,7 @@ void SimulatedD10::handleSysEx(uint64_t atUs) {
   for (int start = first; start < end; start += maxDataSetBytes) {
     int count = std::min(end - start, maxDataSetBytes);
     int at = toneTemporaryAddress + start;
-    std::vector<uint8_t> reply = {sysExStart, rolandId,           d10DeviceId,        d10ModelId,
+    std::vector<uint8_t> reply = {sysExStart, rolandId,           deviceId,        d10ModelId,
                                   dt1Command, rolandDigit(at, 0), rolandDigit(at, 1), rolandDigit(at, 2)};
     for (int i = 0; i < count; ++i) reply.push_back(*byteAt(at + i));
     unsigned sum = 0;

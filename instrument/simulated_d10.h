@@ -1,7 +1,9 @@
 #pragma once
-// A D-10 as far as the editor reaches it: device 10h, model 16h, the tone
-// temporary area of part 1 at 04 00 00 (246 bytes). It answers a request
-// (RQ1) for any range of the area with data sets (DT1) of at most 256 data
+// A D-10 as far as the editor reaches it: device 10h (unit 17) unless set
+// otherwise, model 16h, the tone temporary areas of its eight parts (246
+// bytes each, part 1 at 04 00 00, part N at 04 00 00 + (N - 1) x 246 in
+// 7-bit address digits). It answers a request (RQ1) for any range of one
+// part's area with data sets (DT1) of at most 256 data
 // bytes, stores a data set with a correct checksum and ignores one with a
 // wrong checksum, and records the notes it is sent. It holds the tone memory
 // too (64 slots from 08 00 00), answered and written the same way. It keeps MIDI wire time
@@ -23,9 +25,12 @@ class SimulatedD10 {
   enum Mode { quiet, noisy };  // noisy: active sensing every 300 ms and note messages before each reply
   static constexpr uint64_t replyLatencyUs = 5000;
 
+  static constexpr int partCount = 8;
+
   explicit SimulatedD10(Mode mode = quiet);
-  void loadTone(const uint8_t* data);  // toneAreaSize bytes
-  const uint8_t* tone() const { return toneArea; }
+  void setDeviceId(uint8_t id) { deviceId = id; }  // 10h + unit number - 17
+  void loadTone(const uint8_t* data, int part = 1);  // toneAreaSize bytes
+  const uint8_t* tone(int part = 1) const { return toneAreas + (part - 1) * toneAreaSize; }
   // Tone memory: 64 slots of 256 bytes from 08 00 00. A protected memory
   // ignores every data set to it, as with the D-10's memory protect on.
   void loadToneMemory(const uint8_t* slots);  // memorySlotCount x memorySlotSize bytes
@@ -44,7 +49,8 @@ class SimulatedD10 {
     uint64_t dueUs;  // when it has arrived at the other end
   };
   Mode mode;
-  uint8_t toneArea[toneAreaSize];
+  uint8_t deviceId;
+  uint8_t toneAreas[partCount * toneAreaSize];  // part after part, as they lie in the address space
   uint8_t toneMemory[memorySlotCount * memorySlotSize];
   bool memoryProtected = false;
   std::vector<ReceivedNote> receivedNotes;
@@ -62,7 +68,8 @@ class SimulatedD10 {
   void queueBytes(const std::vector<uint8_t>& bytes, uint64_t fromUs);
 };
 
-// The tone the simulated instrument holds when it starts.
+// The tone the simulated instrument holds in part 1 when it starts; part N
+// holds the same tone named "Sim Part N".
 extern const uint8_t simulatedStartTone[toneAreaSize];
 // Fills the tone memory the simulated instrument starts with: 64 tones of its
 // own, each with a name of its own.

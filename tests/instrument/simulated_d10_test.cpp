@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
 namespace {
@@ -53,7 +54,7 @@ TEST(SimulatedD10, IgnoresRequestsItCannotAnswer) {
   const Bytes requests[] = {
       [] { Bytes m = request(0, 246); m[11] ^= 1; return m; }(),    // checksum
       [] { Bytes m = request(0, 246); m[2] = 0x11; return m; }(),   // another device
-      request(246, 1),                                               // past the area
+      request(8 * 246, 1),                                           // past the eighth part
       request(0, 0),
   };
   for (const Bytes& m : requests) {
@@ -61,6 +62,32 @@ TEST(SimulatedD10, IgnoresRequestsItCannotAnswer) {
     send(&d10, m);
     EXPECT_TRUE(drain(&d10, 1000000).empty());
   }
+}
+
+// Part N's area starts at 04 00 00 + (N - 1) x 246 in 7-bit digits: part 2 at 04 01 76, part 8 at 04 0D 3A.
+TEST(SimulatedD10, HoldsEightPartsAndAnswersOnlyItsOwnDeviceId) {
+  SimulatedD10 d10;
+  d10.setDeviceId(0x13);  // unit 20
+  Bytes toDevice10 = request(246, 246);
+  send(&d10, toDevice10);
+  EXPECT_TRUE(drain(&d10, 1000000).empty());
+  Bytes toDevice13 = toDevice10;
+  toDevice13[2] = 0x13;
+  send(&d10, toDevice13, 1000000);
+  Bytes reply = drain(&d10, 2000000);
+  ASSERT_EQ(reply.size(), 256u);
+  EXPECT_EQ(Bytes(reply.begin(), reply.begin() + 8), (Bytes{0xF0, 0x41, 0x13, 0x16, 0x12, 0x04, 0x01, 0x76}));
+  EXPECT_EQ(std::string(reply.begin() + 8, reply.begin() + 18), "Sim Part 2");
+  EXPECT_EQ(Bytes(reply.begin() + 8, reply.end() - 2), Bytes(d10.tone(2), d10.tone(2) + toneAreaSize));
+
+  Bytes part1(d10.tone(1), d10.tone(1) + toneAreaSize), part7(d10.tone(7), d10.tone(7) + toneAreaSize);
+  send(&d10, withChecksum({0xF0, 0x41, 0x13, 0x16, 0x12, 0x04, 0x0D, 0x3A, 0x55, 0x56}));
+  EXPECT_EQ(d10.tone(8)[0], 0x55);
+  EXPECT_EQ(d10.tone(8)[1], 0x56);
+  EXPECT_EQ(Bytes(d10.tone(1), d10.tone(1) + toneAreaSize), part1);
+  EXPECT_EQ(Bytes(d10.tone(7), d10.tone(7) + toneAreaSize), part7);
+  send(&d10, withChecksum({0xF0, 0x41, 0x10, 0x16, 0x12, 0x04, 0x00, 0x00, 0x55}));  // to unit 17: not this one
+  EXPECT_EQ(Bytes(d10.tone(1), d10.tone(1) + toneAreaSize), part1);
 }
 
 TEST(SimulatedD10, KeepsWireTimeAndItsLatency) {

@@ -153,18 +153,27 @@ class RtMidiBackend : public MidiBackend {
     }
   }
 
-  // Whether both ports are there to send to; once lost, opened again when
-  // ports of the same names are back.
+  // Whether both ports are there to send to. A lost pair is opened again
+  // once ports of the same names are back, on the same RtMidi objects, or
+  // on new ones when those no longer work (a JACK server started anew).
   bool portsThere() {
-    try {
-      if (!portLost) {
-        failed = false;
-        portLost = indexOf(portNames(*output), choice.output) < 0 || indexOf(portNames(*input), choice.input) < 0 || failed;
-        if (!portLost) return true;
-      }
-      closePorts();
-      std::string ignored;
+    std::string ignored;
+    if (!output || !input) {
       portLost = !open(&ignored);
+      return !portLost;
+    }
+    try {
+      failed = false;
+      int out = indexOf(portNames(*output), choice.output), in = indexOf(portNames(*input), choice.input);
+      if (out < 0 || in < 0 || failed) {
+        if (!portLost) output->closePort(), input->closePort();
+        portLost = true;
+        return false;
+      }
+      if (!portLost) return true;
+      output->openPort(static_cast<unsigned>(out), "out");
+      input->openPort(static_cast<unsigned>(in), "in");
+      portLost = failed && !open(&ignored);
     } catch (const RtMidiError&) {
       portLost = true;
     }

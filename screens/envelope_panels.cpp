@@ -1,5 +1,7 @@
 #include "screens/envelope_panels.h"
 
+#include <algorithm>
+
 #include "platform/graphics.h"
 #include "screens/world_drawing.h"
 #include "voice/voice_image.h"
@@ -9,25 +11,30 @@ namespace {
 
 enum { silence = -1 };  // in place of a level's offset: level 0
 
-// Where an envelope's bytes lie in a partial. Each key-down time leads to the
-// next level from the first; the last of those levels is the sustain level,
-// held to the common sustain end; the release time leads to the end level.
+// Where an envelope's bytes lie in a partial. The key-down times run from
+// the first time to the release time, each leading to the next level from the
+// first; the last of those levels is the sustain level, held to the common
+// sustain end; the release time leads to the end level.
 struct EnvelopeBytes {
-  int startLevel, firstTime, firstLevel, keyDownTimes, sustainLevel, releaseTime, endLevel;
+  int startLevel, firstTime, firstLevel, sustainLevel, releaseTime, endLevel;
+  constexpr int keyDownTimes() const { return releaseTime - firstTime; }
 };
-const EnvelopeBytes envelopeBytes[] = {
-    {pitchEnvLevel0Offset, pitchEnvTime1Offset, pitchEnvLevel1Offset, 3, pitchEnvSustainLevelOffset,
+constexpr EnvelopeBytes envelopeBytes[] = {
+    {pitchEnvLevel0Offset, pitchEnvTime1Offset, pitchEnvLevel1Offset, pitchEnvSustainLevelOffset,
      pitchEnvTime4Offset, pitchEnvEndLevelOffset},
-    {silence, tvfEnvTime1Offset, tvfEnvLevel1Offset, 4, tvfEnvSustainLevelOffset, tvfEnvTime5Offset, silence},
-    {silence, tvaEnvTime1Offset, tvaEnvLevel1Offset, 4, tvaEnvSustainLevelOffset, tvaEnvTime5Offset, silence},
+    {silence, tvfEnvTime1Offset, tvfEnvLevel1Offset, tvfEnvSustainLevelOffset, tvfEnvTime5Offset, silence},
+    {silence, tvaEnvTime1Offset, tvaEnvLevel1Offset, tvaEnvSustainLevelOffset, tvaEnvTime5Offset, silence},
 };
+static_assert(std::ranges::all_of(envelopeBytes, [](const EnvelopeBytes& bytes) {
+  return bytes.firstLevel + bytes.keyDownTimes() - 1 == bytes.sustainLevel;
+}));
 constexpr float shortestSustain = 100;
 
 float byteAt(int partial, int offset) { return offset == silence ? 0 : partialByte(workingVoice, partial, offset); }
 
 float keyDownTime(int partial, const EnvelopeBytes& bytes) {
   float sum = 0;
-  for (int i = 0; i < bytes.keyDownTimes; ++i) sum += byteAt(partial, bytes.firstTime + i);
+  for (int i = 0; i < bytes.keyDownTimes(); ++i) sum += byteAt(partial, bytes.firstTime + i);
   return sum;
 }
 
@@ -40,7 +47,7 @@ void drawEnvelopeShape(Envelope envelope, int partial, const WorldWindow& panel)
   grSetLineStyle(solidLine, normalWidth);
   worldMoveTo(0, byteAt(partial, bytes.startLevel));
   float t = 0;
-  for (int i = 0; i < bytes.keyDownTimes; ++i) {
+  for (int i = 0; i < bytes.keyDownTimes(); ++i) {
     t += byteAt(partial, bytes.firstTime + i);
     worldLineTo(t, byteAt(partial, bytes.firstLevel + i));
   }

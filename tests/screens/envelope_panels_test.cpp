@@ -15,10 +15,6 @@
 
 namespace {
 
-// Partial offsets the graphs read.
-enum { tvaTime1 = 49, tvaTime5 = 53, tvaLevel1 = 54, tvaSustain = 57, tvfTime1 = 32, tvfTime5 = 36, tvfLevel1 = 37,
-       tvfSustain = 40, pitchTime1 = 11, pitchTime4 = 14, pitchLevel0 = 15 };
-
 class Envelopes : public GraphicsScreen {
  protected:
   void SetUp() override {
@@ -48,15 +44,15 @@ TEST_F(Envelopes, SustainEndIsTheLatestKeyDownTimeOfAnyPartialPlusOneHundred) {
     float end;
   };
   const Case cases[] = {
-      {0, tvaTime1, 0, 0, 100},            // all times 0
-      {3, tvaTime1, 4, 100, 500},          // TVA times 1..4 of one partial
-      {1, tvfTime1, 4, 25, 200},
-      {2, pitchTime1, 3, 30, 190},         // pitch time 3 counts
-      {2, pitchTime1, 4, 30, 190},         // pitch time 4 is the release
-      {0, tvaTime5, 1, 100, 100},          // releases never count
-      {0, tvfTime5, 1, 100, 100},
-      {1, tvfTime1 + 1, 1, 77, 177},       // one time alone
-      {3, tvaTime1, 4, 255, 1120},         // bytes beyond the range still add up
+      {0, tvaEnvTime1Offset, 0, 0, 100},      // all times 0
+      {3, tvaEnvTime1Offset, 4, 100, 500},    // TVA times 1..4 of one partial
+      {1, tvfEnvTime1Offset, 4, 25, 200},
+      {2, pitchEnvTime1Offset, 3, 30, 190},   // pitch time 3 counts
+      {2, pitchEnvTime1Offset, 4, 30, 190},   // pitch time 4 is the release
+      {0, tvaEnvTime5Offset, 1, 100, 100},    // releases never count
+      {0, tvfEnvTime5Offset, 1, 100, 100},
+      {1, tvfEnvTime2Offset, 1, 77, 177},     // one time alone
+      {3, tvaEnvTime1Offset, 4, 255, 1120},   // bytes beyond the range still add up
   };
   for (const Case& c : cases) {
     std::memset(workingVoice, 0, voiceImageSize);
@@ -68,7 +64,7 @@ TEST_F(Envelopes, SustainEndIsTheLatestKeyDownTimeOfAnyPartialPlusOneHundred) {
 }
 
 TEST_F(Envelopes, WithAllTimesZeroTheGraphIsABoxOfWidthOneHundred) {
-  set(1, tvaLevel1, 4, 60);
+  set(1, tvaEnvLevel1Offset, 4, 60);
   drawTvaEnvelope(1);
   EXPECT_TRUE(lit(pixel(0, 30)));    // rises at x 0
   EXPECT_TRUE(lit(pixel(50, 60)));   // sustain
@@ -80,9 +76,9 @@ TEST_F(Envelopes, WithAllTimesZeroTheGraphIsABoxOfWidthOneHundred) {
 }
 
 TEST_F(Envelopes, TheSlowestPartialSetsWhereEveryReleaseStarts) {
-  set(3, tvaTime1, 4, 100);  // partial 4 holds the latest sustain end
-  set(0, tvfLevel1, 4, 40);
-  set(0, tvfTime5, 1, 100);
+  set(3, tvaEnvTime1Offset, 4, 100);  // partial 4 holds the latest sustain end
+  set(0, tvfEnvLevel1Offset, 4, 40);
+  set(0, tvfEnvTime5Offset, 1, 100);
   drawTvfEnvelope(0);
   EXPECT_TRUE(lit(pixel(300, 40)));  // the sustain runs on to 500
   EXPECT_TRUE(lit(pixel(550, 20)));  // then falls over the release time
@@ -91,8 +87,8 @@ TEST_F(Envelopes, TheSlowestPartialSetsWhereEveryReleaseStarts) {
 }
 
 TEST_F(Envelopes, PitchRunsFromLevelZeroToTheEndLevel) {
-  set(2, pitchLevel0, 5, 50);
-  set(2, pitchTime4, 1, 40);
+  set(2, pitchEnvLevel0Offset, 5, 50);
+  set(2, pitchEnvTime4Offset, 1, 40);
   drawPitchEnvelope(2);
   auto [left, row] = pixel(0, 50);
   auto [end, endRow] = pixel(140, 50);
@@ -103,25 +99,26 @@ TEST_F(Envelopes, PitchRunsFromLevelZeroToTheEndLevel) {
 
   // Level 0 stored 0 and end level stored 100: from the bottom to the top.
   grClearDevice();
-  set(2, pitchLevel0, 1, 0);
-  set(2, pitchLevel0 + 4, 1, 100);
+  set(2, pitchEnvLevel0Offset, 1, 0);
+  set(2, pitchEnvEndLevelOffset, 1, 100);
   drawPitchEnvelope(2);
   EXPECT_TRUE(lit(pixel(0, 0)));
   EXPECT_TRUE(lit(pixel(140, 100)));
 }
 
 TEST_F(Envelopes, RedrawingAGraphChangesOnlyItsArea) {
-  set(0, tvaLevel1, 4, 100);
-  set(0, tvfLevel1, 4, 100);
-  set(0, pitchLevel0, 5, 100);
+  set(0, tvaEnvLevel1Offset, 4, 100);
+  set(0, tvfEnvLevel1Offset, 4, 100);
+  set(0, pitchEnvLevel0Offset, 5, 100);
   drawPartialPage(0);
   struct Case {
     void (*draw)(int);
     int offset;
     double topRightCut;  // the TVA area leaves out the corner right of 540 above 70
   };
-  const Case cases[] = {{drawTvaEnvelope, tvaSustain, 70}, {drawTvfEnvelope, tvfSustain, 100},
-                        {drawPitchEnvelope, pitchLevel0 + 3, 100}};
+  const Case cases[] = {{drawTvaEnvelope, tvaEnvSustainLevelOffset, 70},
+                        {drawTvfEnvelope, tvfEnvSustainLevelOffset, 100},
+                        {drawPitchEnvelope, pitchEnvSustainLevelOffset, 100}};
   for (const Case& c : cases) {
     std::vector<uint8_t> before = screen();
     set(0, c.offset, 1, 20);
@@ -145,7 +142,7 @@ TEST_F(Envelopes, RedrawingAGraphChangesOnlyItsArea) {
 TEST_F(Envelopes, RedrawingTheTvaGraphKeepsThePartialLabel) {
   drawPartialPage(2);
   std::vector<uint8_t> before = screen();
-  set(2, tvaLevel1, 4, 100);  // a graph along the top of its area
+  set(2, tvaEnvLevel1Offset, 4, 100);  // a graph along the top of its area
   drawTvaEnvelope(2);
   setWorldWindow(0, 0, 100, 100);
   int x, y;

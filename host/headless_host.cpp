@@ -3,8 +3,8 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 
+#include "host/bounded_file.h"
 #include "host/host_exit.h"
 #include "host/png_writer.h"
 #include "host/screen_render.h"
@@ -23,7 +23,7 @@ std::string shotDir;
 
 void writeShot(const std::string& name) {
   std::filesystem::path base = std::filesystem::path(shotDir) / name;
-  RgbPicture picture;
+  IndexedPicture picture;
   renderScreen(&picture, false);
   std::string error;
   bool written = writePng(base.string() + ".png", picture, &error);
@@ -103,16 +103,15 @@ void appendHeadlessScript(const std::vector<ScriptStep>& moreSteps) {
 }
 
 bool startHeadlessHost(const std::string& scriptPath, const std::string& shotDirectory, std::string* error) {
-  std::ifstream file(scriptPath, std::ios::binary);
-  if (!file) {
-    *error = "cannot read the key script " + scriptPath;
+  std::string text;
+  if (!readFileBounded(scriptPath, longestKeyScript, false, &text, error)) return false;
+  if (text.size() > longestKeyScript) {
+    *error = "the key script " + scriptPath + " is over " + std::to_string(longestKeyScript / (1024 * 1024)) + " MB";
     return false;
   }
-  std::ostringstream text;
-  text << file.rdbuf();
   std::vector<ScriptStep> script;
   std::string scriptError;
-  if (!parseKeyScript(text.str(), &script, &scriptError)) {
+  if (!parseKeyScript(text, &script, &scriptError)) {
     *error = scriptPath + ": " + scriptError;
     return false;
   }

@@ -1,6 +1,7 @@
 #pragma once
 // The host without a window: a virtual clock (pauses take no real time), keys
 // from a script, screens written as PNG files. Also what tests run under.
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,10 @@ void appendHeadlessScript(const std::vector<ScriptStep>& steps);
 
 // Exit statuses of the headless runner beside the editor's own.
 enum { scriptRanOutStatus = 3, shotFailedStatus = 4 };
+
+// A key script longer than this is refused: no real one comes near it, and
+// the host reads no more of a file than this.
+constexpr std::size_t longestKeyScript = 4u * 1024 * 1024;
 
 // The front end's start: reads and checks the script and the shot directory,
 // then installs the host with that script. False with a one-line reason.

@@ -1,9 +1,8 @@
 #include "host/midi_link_assembly.h"
 
-#include <fstream>
-#include <iterator>
 #include <vector>
 
+#include "host/bounded_file.h"
 #include "instrument/instrument_link.h"
 #include "platform/midi_backend.h"
 
@@ -11,12 +10,11 @@ namespace {
 
 enum { voiceFileSize = 256, voiceDataOffset = 8 };
 
-// The 246 data bytes of a voice file: exactly 256 bytes, the data at 8..253.
+// The 246 data bytes of a voice file: an ordinary file of exactly 256 bytes,
+// the data at 8..253. No more than one byte past that is read.
 bool readVoiceData(const std::string& path, std::vector<uint8_t>* data, std::string* error) {
-  std::ifstream file(path, std::ios::binary);
-  std::vector<uint8_t> bytes;
-  if (file) bytes.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-  if (!file.good() && !file.eof()) bytes.clear();
+  std::string bytes;
+  if (!readFileBounded(path, voiceFileSize, true, &bytes, error)) return false;
   if (bytes.size() != voiceFileSize) {
     *error = "cannot use " + path + " as a voice: it must be a 256-byte voice file";
     return false;

@@ -85,3 +85,35 @@ TEST_F(HeadlessRunTest, UnknownOptionGivesUsageAndTwo) {
   EXPECT_EQ(run("Esc", "--bogus"), 2);
   EXPECT_EQ(read("stderr").rfind("tessaline: unknown option '--bogus'\nusage:", 0), 0u);
 }
+
+// Files named on the command line are read no further than their use needs:
+// a device or an oversized file is refused with one line, not read whole.
+TEST_F(HeadlessRunTest, FilesNamedOnTheCommandLineAreReadWithinBounds) {
+  std::filesystem::create_directory(dir / "folder");
+  std::ofstream(dir / "short.p01") << "too short";
+  std::ofstream(dir / "long.p01") << std::string(257, 'x');
+  std::filesystem::path huge = dir / "huge.txt";
+  std::ofstream(huge).close();
+  std::filesystem::resize_file(huge, 5u * 1024 * 1024);  // spaces and zeros would parse; the size alone refuses it
+  struct Case {
+    const char* options;
+    int status;
+    const char* message;
+  } cases[] = {
+      {"--keys /dev/zero", 2, "tessaline: the key script /dev/zero is over 4 MB\n"},
+      {"--keys huge.txt", 2, "tessaline: the key script huge.txt is over 4 MB\n"},
+      {"--keys missing.txt", 2, "tessaline: cannot read missing.txt: No such file or directory\n"},
+      {"--instrument-voice /dev/zero", 1, "tessaline: cannot read /dev/zero: not a regular file\n"},
+      {"--instrument-voice folder", 1, "tessaline: cannot read folder: not a regular file\n"},
+      {"--instrument-voice missing.p01", 1, "tessaline: cannot read missing.p01: No such file or directory\n"},
+      {"--instrument-voice short.p01", 1,
+       "tessaline: cannot use short.p01 as a voice: it must be a 256-byte voice file\n"},
+      {"--instrument-voice long.p01", 1,
+       "tessaline: cannot use long.p01 as a voice: it must be a 256-byte voice file\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.options);
+    EXPECT_EQ(run(std::string(toOverview) + leave, c.options), c.status);
+    EXPECT_EQ(read("stderr"), c.message);
+  }
+}

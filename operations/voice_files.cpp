@@ -9,6 +9,7 @@
 #include "platform/dos_files.h"
 #include "platform/key_codes.h"
 #include "platform/keyboard.h"
+#include "voice/voice_data_set.h"
 
 namespace {
 
@@ -97,12 +98,19 @@ bool askVoiceFileName(const char* title, const char* message, bool mayGiveUp, ch
   }
 }
 
+bool writeVoiceFile(const char* fileName, const VoiceImage image, std::string* reason) {
+  VoiceImage file;
+  copyBytes(file, image, voiceImageSize);
+  completeDataSet(file);
+  return dosReplaceFile(fileName, file, voiceImageSize, reason);
+}
+
 void saveVoiceFile() {
   char fileName[fileNameSize];
   std::string failure;
   while (askVoiceFileName("Save Voice To Disk", failure.c_str(), !failure.empty(), fileName)) {
     std::string reason;
-    if (dosReplaceFile(fileName, workingVoice, voiceImageSize, &reason)) break;
+    if (writeVoiceFile(fileName, workingVoice, &reason)) break;
     failure = reason + " (Esc: give up)";
   }
   conWindow(1, 1, consoleColumns, consoleRows);

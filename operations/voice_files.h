@@ -1,5 +1,7 @@
 #pragma once
 // Voice files: the 256-byte image on disk, and the Save box.
+#include <string>
+
 #include "voice/voice_image.h"
 
 enum { fileNameSize = 256 };  // a file's real name and its terminator
@@ -8,6 +10,14 @@ constexpr const char voiceFileExtension[] = ".p01";
 // Reads the named file into image: 256 bytes, 0xFF for each byte past the
 // file's end. A file that cannot be opened leaves image as it was.
 void readVoiceFile(const char* fileName, VoiceImage image);
+
+// Writes image to the named file as a complete data set (see
+// voice/voice_data_set.h: header, checksum and end byte made valid, the
+// parameter bytes as they are) through the safe replacement of the platform,
+// so an old file stays whole when anything fails; image itself is not
+// changed. Every voice written to a file goes through here. False with a
+// short reason ("Permission denied").
+bool writeVoiceFile(const char* fileName, const VoiceImage image, std::string* reason);
 
 // The name box: asks for a name in the current directory until one is given
 // that may be written (a plain name; an existing file only after Y), and

@@ -24,6 +24,16 @@ class StartupTest : public HeadlessTest {
   ScratchDirectory scratch;
 };
 
+// The all-zero start as a save writes it: a data set to part 1 at unit 17.
+std::vector<uint8_t> savedZeroVoice() {
+  std::vector<uint8_t> file(256, 0);
+  const uint8_t header[] = {0xF0, 0x41, 0x10, 0x16, 0x12, 0x04, 0x00, 0x00};
+  std::copy(header, header + 8, file.begin());
+  file[254] = 0x7C;  // 04 and 246 zeros add up to 128 with it
+  file[255] = 0xF7;
+  return file;
+}
+
 // Lit pixels in the rows of the screen from top to bottom (inclusive).
 int litPixels(int top, int bottom) {
   GraphicsPicture p = grPicture();
@@ -80,7 +90,7 @@ TEST_F(StartupTest, AltEResetsTheInterfaceClosesGraphicsAndOffersTheSaveBox) {
   EXPECT_EQ(commands[commands.size() - 2], "cmd FF");  // the last two: the reset, then 89
   EXPECT_EQ(commands.back(), "cmd 89");
   EXPECT_FALSE(grActive());
-  EXPECT_EQ(readFile("D10.p01"), std::vector<uint8_t>(256, 0));
+  EXPECT_EQ(readFile("D10.p01"), savedZeroVoice());
   // The shot has a text dump only when it was taken in text mode.
   std::ifstream dump(shotDirectory() + "endbox.txt");
   ASSERT_TRUE(dump.good());
@@ -93,7 +103,7 @@ TEST_F(StartupTest, EscOnTheOverviewEndsWithTheSaveBoxToo) {
   writeFile("D10.p01", {1, 2, 3});
   EXPECT_EQ(runEditorScript("wait:1600 Esc Esc Enter \"n\" \"last\" Enter"), 0);
   EXPECT_EQ(readFile("D10.p01"), (std::vector<uint8_t>{1, 2, 3}));
-  EXPECT_EQ(readFile("last.p01"), std::vector<uint8_t>(256, 0));
+  EXPECT_EQ(readFile("last.p01"), savedZeroVoice());
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <filesystem>
 
 #include "tests/operations/scratch_directory.h"
+#include "voice/voice_data_set.h"
 #include "tests/operations/text_screen.h"
 #include "tests/support/headless_fixture.h"
 
@@ -21,6 +22,13 @@ class VoiceFilesTest : public HeadlessTest {
     for (int i = 0; i < voiceImageSize; ++i) workingVoice[i] = static_cast<uint8_t>(i * 7 + 3);
   }
   static std::vector<uint8_t> working() { return std::vector<uint8_t>(workingVoice, workingVoice + voiceImageSize); }
+  // What a save writes: the working voice as a complete data set.
+  static std::vector<uint8_t> saved() {
+    VoiceImage file;
+    copyBytes(file, workingVoice, voiceImageSize);
+    completeDataSet(file);
+    return std::vector<uint8_t>(file, file + voiceImageSize);
+  }
   static int save(const std::string& keys) {
     typeScript(keys);
     return runHeadless([] {
@@ -59,16 +67,45 @@ TEST_F(VoiceFilesTest, TheBoxIsLaidOutOverTheWindowWithTheTitleReversed) {
   EXPECT_EQ(row, 10);
 }
 
-TEST_F(VoiceFilesTest, SavedThenReadBackGivesTheSame256Bytes) {
+TEST_F(VoiceFilesTest, SavedThenReadBackGivesTheSavedBytes) {
   ASSERT_EQ(save("\"PIANO\" Enter"), 0);
-  EXPECT_EQ(readFile("PIANO.p01"), working());
+  EXPECT_EQ(readFile("PIANO.p01"), saved());
   VoiceImage image = {};
   readVoiceFile("PIANO.p01", image);
-  EXPECT_EQ(std::vector<uint8_t>(image, image + voiceImageSize), working());
+  EXPECT_EQ(std::vector<uint8_t>(image, image + voiceImageSize), saved());
   // After a save the whole screen is the window, and it is clear.
   for (const std::string& line : screenText()) EXPECT_EQ(line, std::string(80, ' '));
   conPuts("x");
   EXPECT_EQ(screenText()[0][0], 'x');
+}
+
+// Edits leave the checksum stale and a voice may come with any header: the
+// file is a data set a D-10 takes, with the parameter bytes as they were.
+TEST_F(VoiceFilesTest, ASavedFileIsAValidDataSetOfTheSameParameters) {
+  struct Case {
+    std::vector<uint8_t> header;
+    std::vector<uint8_t> written;
+  } cases[] = {
+      {std::vector<uint8_t>(8, 0), {0xF0, 0x41, 0x10, 0x16, 0x12, 0x04, 0x00, 0x00}},  // the all-zero start
+      {{0xF0, 0x41, 0x13, 0x16, 0x12, 0x04, 0x01, 0x76}, {0xF0, 0x41, 0x13, 0x16, 0x12, 0x04, 0x01, 0x76}},
+  };
+  for (const Case& c : cases) {
+    ScratchDirectory inner;
+    for (int i = 0; i < 8; ++i) workingVoice[i] = c.header[i];
+    workingVoice[254] = 0x55;  // stale
+    workingVoice[255] = 0;
+    std::vector<uint8_t> before = working();
+    ASSERT_EQ(save("\"EDITED\" Enter"), 0);
+    std::vector<uint8_t> file = readFile("EDITED.p01");
+    ASSERT_EQ(file.size(), 256u);
+    EXPECT_EQ(std::vector<uint8_t>(file.begin(), file.begin() + 8), c.written);
+    EXPECT_EQ(std::vector<uint8_t>(file.begin() + 8, file.begin() + 254), std::vector<uint8_t>(before.begin() + 8, before.begin() + 254));
+    unsigned sum = 0;
+    for (int i = 5; i <= 254; ++i) sum += file[i];
+    EXPECT_EQ(sum % 128, 0u);
+    EXPECT_EQ(file[255], 0xF7);
+    EXPECT_EQ(working(), before);  // the voice being edited keeps its own bytes
+  }
 }
 
 TEST_F(VoiceFilesTest, NamesBecomeFilesInTheCurrentDirectory) {
@@ -93,7 +130,7 @@ TEST_F(VoiceFilesTest, NamesBecomeFilesInTheCurrentDirectory) {
     ScratchDirectory inner;
     ASSERT_EQ(save(c.keys), 0) << c.keys;
     EXPECT_EQ(filesHere(), std::vector<std::string>{c.file}) << c.keys;
-    EXPECT_EQ(readFile(c.file), working()) << c.keys;
+    EXPECT_EQ(readFile(c.file), saved()) << c.keys;
   }
   EXPECT_TRUE(filesHere().empty());
   EXPECT_FALSE(std::filesystem::exists("../x.p01"));
@@ -117,9 +154,9 @@ TEST_F(VoiceFilesTest, AnExistingFileIsReplacedOnlyAfterY) {
   resetHeadless();
   ASSERT_EQ(save("Enter \"N\" \"other\" Enter"), 0);
   EXPECT_EQ(readFile("D10.p01"), (std::vector<uint8_t>{1, 2, 3}));
-  EXPECT_EQ(readFile("other.p01"), working());
+  EXPECT_EQ(readFile("other.p01"), saved());
   ASSERT_EQ(save("Enter \"y\""), 0);
-  EXPECT_EQ(readFile("D10.p01"), working());
+  EXPECT_EQ(readFile("D10.p01"), saved());
 }
 
 TEST_F(VoiceFilesTest, AFailedSaveShowsItsReasonAsksAgainAndEscGivesUp) {
@@ -132,7 +169,7 @@ TEST_F(VoiceFilesTest, AFailedSaveShowsItsReasonAsksAgainAndEscGivesUp) {
   EXPECT_EQ(filesHere(), std::vector<std::string>{"D10.p01"});
   resetHeadless();
   ASSERT_EQ(save("Enter \"y\" \"good\" Enter"), 0);  // or saves under another name
-  EXPECT_EQ(readFile("good.p01"), working());
+  EXPECT_EQ(readFile("good.p01"), saved());
 }
 
 // Root writes into a read-only directory anyway, so as root the save runs in

@@ -1,0 +1,27 @@
+#include "voice/voice_data_set.h"
+
+#include "voice/roland_messages.h"
+#include "voice/tone_memory.h"
+
+void editedToneHeader(uint8_t* header) {
+  const int at = toneTemporaryAddress;
+  const uint8_t standard[rolandHeaderLength] = {sysExStart, rolandId,           d10DeviceId,        d10ModelId,
+                                                dt1Command, rolandDigit(at, 0), rolandDigit(at, 1), rolandDigit(at, 2)};
+  copyBytes(header, standard, rolandHeaderLength);
+}
+
+bool isToneDataSetHeader(const uint8_t* header) {
+  if (header[0] != sysExStart || header[rolandIdAt] != rolandId || header[rolandDeviceAt] > 0x7F ||
+      header[rolandModelAt] != d10ModelId || header[rolandCommandAt] != dt1Command)
+    return false;
+  for (int i = rolandAddressAt; i < rolandHeaderLength; ++i)
+    if (header[i] > 0x7F) return false;
+  int offset = rolandNumber(header + rolandAddressAt) - toneTemporaryAddress;
+  return offset >= 0 && offset % voiceDataSize == 0 && offset / voiceDataSize < toneTemporaryParts;
+}
+
+void completeDataSet(VoiceImage image) {
+  if (!isToneDataSetHeader(image)) editedToneHeader(image);
+  rolandChecksum(image, rolandAddressAt, checksumOffset);
+  image[checksumOffset + 1] = sysExEnd;
+}

@@ -13,9 +13,11 @@ uint64_t linkClockUs() { return monotonicMs() * 1000; }
 
 namespace {
 
-// The clock counts whole milliseconds, so the transmitter may run up to one
-// millisecond ahead of the wire and stay right on average.
-constexpr uint64_t transmitSlackUs = 1000;
+// The clock counts whole milliseconds and a program waiting for the
+// transmitter sleeps a millisecond at a time, so the transmitter may run up
+// to two milliseconds ahead of the wire: the wire then never runs dry while
+// a long message is written (one millisecond of slack lost 7 % of the wire).
+constexpr uint64_t transmitSlackUs = 2000;
 constexpr std::size_t maxAcknowledges = 4;  // acknowledges nobody reads do not pile up
 
 // The interface in UART mode: commands answered with FE, data bytes passed

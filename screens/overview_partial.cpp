@@ -79,7 +79,7 @@ void drawWaveSummary(int partial) {
   worldMoveTo(5, 85);
   grOutText("Wave:");
   if (isPcmPartial(partial)) {
-    std::snprintf(text, sizeof text, "(%3d) ", block[wgPcmWaveOffset] + 1);
+    std::snprintf(text, sizeof text, "(%3d) ", block[wgPcmWaveOffset] + kindDisplayBias[pcmWaveKind]);
     grOutText(text);
     formatWaveName(text, block[wgWaveformOffset], block[wgPcmWaveOffset]);
     grOutText(text);
@@ -91,7 +91,7 @@ void drawWaveSummary(int partial) {
     grOutText(text);
     worldMoveTo(385, 85);
     grOutText("PW Vel Sens:");
-    std::snprintf(text, sizeof text, "%d", block[wgPulseWidthVelocityOffset] - 7);
+    std::snprintf(text, sizeof text, "%d", block[wgPulseWidthVelocityOffset] + kindDisplayBias[signed7Kind]);
     grOutText(text);
   }
 
@@ -103,7 +103,7 @@ void drawWaveSummary(int partial) {
   grOutText("Pitch:");
   formatKey(text, block[wgPitchOffset]);
   grOutText(text);
-  int fine = block[wgFinePitchOffset] - 50;
+  int fine = block[wgFinePitchOffset] + kindDisplayBias[signed50Kind];
   std::snprintf(text, sizeof text, fine >= 0 ? "(+%d)" : "(%d)", fine);
   grOutText(text);
 

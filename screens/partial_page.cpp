@@ -22,9 +22,11 @@ const char helpLine[] = "F1-F4=Parts 1-4 F5=Com Copy/Get/Init/Mem/Print/Random/L
 void firstValueText(char* buffer, PartialField field) {
   int value = partialByte(workingVoice, currentPartial, fieldOffset[field]);
   switch (field) {
-    case pulseWidthField: std::snprintf(buffer, valueTextSize, "%d", value); break;
-    case pulseVelocityField: std::snprintf(buffer, valueTextSize, "%d", value - 7); break;
-    case finePitchField: std::snprintf(buffer, valueTextSize, "%d", value - 50); break;
+    case pulseWidthField:
+    case pulseVelocityField:
+    case finePitchField:
+      std::snprintf(buffer, valueTextSize, "%d", value + kindDisplayBias[fieldKind[field]]);
+      break;
     default: partialValueText(buffer, currentPartial, field); break;
   }
 }

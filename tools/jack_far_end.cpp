@@ -12,11 +12,12 @@
 // the editor's MIDI log writes what it sends), a line "bad ..." for each that
 // is not a well-formed message to this unit, and a line "part N: ..." with
 // the 246 bytes each part's tone temporary area holds. --times FILE gets,
-// for each message received, a line with the JACK clock (microseconds of
-// the system's monotonic clock) when it was handed to the instrument.
+// for each message received, a line with the time (microseconds of the
+// system's monotonic clock) when it was taken from JACK.
 #include <jack/jack.h>
 #include <jack/midiport.h>
 #include <semaphore.h>
+#include <time.h>
 
 #include <atomic>
 #include <csignal>
@@ -42,13 +43,19 @@ struct FarEnd {
   uint64_t inWireFreeUs = 0;  // when the last byte received has crossed the wire
   MidiMessageAssembler outgoing;
   std::vector<MidiMessage> received;
-  std::vector<jack_time_t> receivedAt;
+  std::vector<int64_t> receivedAt;
   long quitAfter = -1;
 };
 
 FarEnd farEnd;
 sem_t quitSignal;
 std::atomic<bool> quitting{false};
+
+int64_t monotonicUs() {
+  timespec now;
+  clock_gettime(CLOCK_MONOTONIC, &now);
+  return static_cast<int64_t>(now.tv_sec) * 1000000 + now.tv_nsec / 1000;
+}
 
 uint64_t frameUs(jack_nframes_t frame, jack_nframes_t rate) { return static_cast<uint64_t>(frame) * 1000000 / rate; }
 
@@ -70,7 +77,7 @@ int process(jack_nframes_t frames, void*) {
       farEnd.d10.receive(event.buffer[k], farEnd.inWireFreeUs);
     }
     farEnd.received.emplace_back(event.buffer, event.buffer + event.size);
-    farEnd.receivedAt.push_back(jack_get_time());
+    farEnd.receivedAt.push_back(monotonicUs());
     if (farEnd.quitAfter >= 0 && static_cast<long>(farEnd.received.size()) >= farEnd.quitAfter && !quitting) {
       quitting = true;
       sem_post(&quitSignal);
@@ -126,7 +133,7 @@ void writeLine(FILE* file, const char* label, const uint8_t* bytes, std::size_t 
 bool writeTimes(const char* path) {
   FILE* file = std::fopen(path, "w");
   if (!file) return false;
-  for (jack_time_t at : farEnd.receivedAt) std::fprintf(file, "%llu\n", static_cast<unsigned long long>(at));
+  for (int64_t at : farEnd.receivedAt) std::fprintf(file, "%lld\n", static_cast<long long>(at));
   return std::fclose(file) == 0;
 }
 

@@ -49,38 +49,46 @@ int lastDataSet(int count) {
 
 ToneLinkResult linkFault() { return mpuFault == mpuNoInterface ? toneLinkNoInterface : toneLinkNoReply; }
 
-// Asks for slots first .. first + count - 1 and takes the data sets that
-// answer it until all their bytes have come.
-ToneLinkResult readSlots(int first, int count, uint8_t (*slots)[toneSlotSize], bool* filled, bool (*progress)(int),
+// Asks for size bytes from rangeStart and takes the data sets that answer it
+// into into[0 .. size - 1], marking each byte in arrived, until all have come.
+// Before each reply progress (when given) hears which tone of the range,
+// counted from firstTone, comes next.
+ToneLinkResult readRange(int rangeStart, int size, uint8_t* into, bool* arrived, int firstTone, bool (*progress)(int),
                          bool* stopping) {
-  int rangeStart = slotAddress(first), rangeEnd = slotAddress(first + count);
-  sendRequest(rangeStart, rangeEnd - rangeStart);
+  sendRequest(rangeStart, size);
   if (mpuFault != mpuOk) return linkFault();
-  bool arrived[rangeSize] = {};
-  int missing = rangeEnd - rangeStart;
+  int missing = size;
   for (int replies = 0; missing > 0; ++replies) {
     if (replies == mostReplies) return toneLinkBadReply;  // data sets that never complete the range
-    int tone = first + 1 + (rangeEnd - rangeStart - missing) / toneSlotSize;
-    if (progress && !*stopping && !progress(tone)) *stopping = true;
+    if (progress && !*stopping && !progress(firstTone + (size - missing) / toneSlotSize)) *stopping = true;
     int received = mpuReceiveSysEx(midiOut, midiBufferSize);
     if (mpuFault != mpuOk) return linkFault();
     int start = lastDataSet(received);
     if (start < 0) return toneLinkBadReply;
-    int address = rolandNumber(midiOut + start + rolandAddressAt);
-    for (int i = start + rolandHeaderLength; i < received - dataSetTrailer; ++i, ++address) {
-      if (address < rangeStart || address >= rangeEnd) return toneLinkBadReply;
-      int offset = address - toneMemoryAddress;
-      slots[offset / toneSlotSize][offset % toneSlotSize] = midiOut[i];
-      if (!arrived[address - rangeStart]) --missing;
-      arrived[address - rangeStart] = true;
-    }
-    for (int s = first; s < first + count; ++s) {
-      bool whole = true;
-      for (int i = 0; i < toneSlotSize && whole; ++i) whole = arrived[slotAddress(s) - rangeStart + i];
-      if (whole) filled[s] = true;
+    int offset = rolandNumber(midiOut + start + rolandAddressAt) - rangeStart;
+    for (int i = start + rolandHeaderLength; i < received - dataSetTrailer; ++i, ++offset) {
+      if (offset < 0 || offset >= size) return toneLinkBadReply;
+      into[offset] = midiOut[i];
+      if (!arrived[offset]) --missing;
+      arrived[offset] = true;
     }
   }
   return toneLinkOk;
+}
+
+// Slots first .. first + count - 1, one request; a slot all of whose bytes
+// came is filled.
+ToneLinkResult readSlots(int first, int count, uint8_t (*slots)[toneSlotSize], bool* filled, bool (*progress)(int),
+                         bool* stopping) {
+  bool arrived[rangeSize] = {};
+  ToneLinkResult result =
+      readRange(slotAddress(first), count * toneSlotSize, slots[first], arrived, first + 1, progress, stopping);
+  for (int s = 0; s < count; ++s) {
+    bool whole = true;
+    for (int i = 0; i < toneSlotSize && whole; ++i) whole = arrived[s * toneSlotSize + i];
+    if (whole) filled[first + s] = true;
+  }
+  return result;
 }
 
 void showFault(ToneLinkResult result) {
@@ -127,4 +135,11 @@ ToneLinkResult writeToneSlot(int slot, const uint8_t* data, int count, uint8_t* 
   for (int i = 0; i < count; ++i)
     if (heldNow[i] != (data[i] & 0x7F)) return toneLinkKeptOther;
   return toneLinkOk;
+}
+
+ToneLinkResult readMemory(int address, int size, uint8_t* data) {
+  if (size <= 0 || size > rangeSize) return toneLinkBadReply;
+  bool arrived[rangeSize] = {};
+  bool stopping = false;
+  return readRange(address, size, data, arrived, 1, nullptr, &stopping);
 }

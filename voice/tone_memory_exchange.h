@@ -30,3 +30,7 @@ ToneLinkResult sendToneSlot(int slot, const uint8_t* data, int count);
 // and its first count bytes compared with what was sent. heldNow is
 // untouched when no reply came.
 ToneLinkResult writeToneSlot(int slot, const uint8_t* data, int count, uint8_t* heldNow);
+
+// Reads size bytes (at most a grid row's, 1024) from address into data, as
+// the data sets that answer a request bring them; shows no message.
+ToneLinkResult readMemory(int address, int size, uint8_t* data);

@@ -2,6 +2,8 @@
 
 
 #include "platform/graphics.h"
+#include "voice/instrument_unit.h"
+#include "voice/tone_memory.h"
 
 namespace {
 
@@ -33,6 +35,15 @@ bool setMidiLink(HostSettings* settings, const std::string& value) {
   return true;
 }
 
+// A whole decimal number from first to last.
+bool setNumber(int* field, const std::string& value, int first, int last) {
+  if (value.empty() || value.size() > 2 || value.find_first_not_of("0123456789") != std::string::npos) return false;
+  int number = std::stoi(value);
+  if (number < first || number > last) return false;
+  *field = number;
+  return true;
+}
+
 bool setNonEmpty(std::string* field, const std::string& value) {
   if (value.empty()) return false;
   *field = value;
@@ -54,6 +65,8 @@ constexpr Option options[] = {
     {"--midi", true, setMidiLink},
     {"--midi-log", true, [](HostSettings* s, const std::string& v) { return setNonEmpty(&s->midi.logPath, v); }},
     {"--list-midi", false, [](HostSettings* s, const std::string&) { return s->listMidi = true; }},
+    {"--unit", true, [](HostSettings* s, const std::string& v) { return setNumber(&s->midi.unit, v, firstUnitNumber, lastUnitNumber); }},
+    {"--part", true, [](HostSettings* s, const std::string& v) { return setNumber(&s->midi.part, v, 1, toneTemporaryParts); }},
     {"--instrument-voice", true,
      [](HostSettings* s, const std::string& v) { return setNonEmpty(&s->midi.instrumentVoicePath, v); }},
 };
@@ -120,10 +133,13 @@ const char* usageText() {
          "  --headless              no window: keys from SCRIPT, screens to DIR (default .) as PNG\n"
          "  --keys SCRIPT           the key script of a headless run\n"
          "  --shots DIR             where shot:NAME writes NAME.png (and NAME.txt in text mode)\n"
-         "  --midi LINK             NAME or N (a host MIDI port), raw:PATH (a raw MIDI device),\n"
+         "  --midi LINK             NAME or N (a host MIDI port; alsa:NAME, jack:NAME pick the system),\n"
+         "                          raw:PATH (a raw MIDI device),\n"
          "                          virtual (default), virtual:silent, virtual:noisy, or none\n"
          "  --midi-log FILE         log the MIDI bytes both ways\n"
-         "  --list-midi             list the host's MIDI ports\n"
+         "  --list-midi             list the host's MIDI ports (ALSA and JACK)\n"
+         "  --unit N                the D-10's unit number, 17 to 32 (default 17)\n"
+         "  --part N                the part whose tone is edited, 1 to 8 (default 1)\n"
          "  --instrument-voice FILE start the simulated instrument with this voice file\n"
          "Headless exit status: the editor's own, 2 for a bad script, 3 when the script runs out\n"
          "while the editor waits for a key, 4 when a shot cannot be written.\n";

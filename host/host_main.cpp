@@ -60,7 +60,8 @@ int runHost(int argc, const char* const* argv) {
   if (!openMidiLink(settings.midi, &error)) {
     std::fprintf(stderr, "tessaline: %s\n", error.c_str());
     stopHost(settings);
-    return failureStatus;
+    // A port the command line names that cannot be used is a usage error.
+    return isHostMidiLink(settings.midi) ? usageStatus : failureStatus;
   }
   int status = runUntilHostExit(runEditor);
   closeMidiLink();

@@ -5,6 +5,7 @@
 #include "host/bounded_file.h"
 #include "instrument/instrument_link.h"
 #include "platform/midi_backend.h"
+#include "voice/instrument_unit.h"
 
 namespace {
 
@@ -49,8 +50,17 @@ std::unique_ptr<MidiBackend> openBackend(const MidiSettings& settings, std::stri
 
 }  // namespace
 
+bool isHostMidiLink(const MidiSettings& settings) {
+  const std::string& link = settings.link;
+  return !link.empty() && link != "none" && link.rfind("virtual", 0) != 0;
+}
+
 bool openMidiLink(const MidiSettings& settings, std::string* error) {
   closeMidiLink();
+  if (!setUnitNumber(settings.unit) || !setEditedPart(settings.part)) {
+    *error = "the unit number is 17 to 32 and the part 1 to 8";
+    return false;
+  }
   std::string reason;
   std::unique_ptr<MidiBackend> backend = openBackend(settings, &reason);
   if (!reason.empty()) {

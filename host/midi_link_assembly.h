@@ -10,8 +10,15 @@ struct MidiSettings {
   std::string link = "virtual";   // "virtual", "virtual:silent", "virtual:noisy", "none", "raw:PATH", a port name part or number
   std::string logPath;            // empty: no log
   std::string instrumentVoicePath;  // start the simulated D-10 with this voice file's 246 data bytes
+  int unit = 17;                  // the D-10's unit number, 17..32
+  int part = 1;                   // the part whose tone is edited, 1..8
 };
 
-// Opens the link the settings name; on failure returns false with a one-line
-// reason. closeMidiLink() (platform/midi_link.h) takes it down again.
+// Whether the link is a port of the host (a named or numbered port, raw:PATH),
+// not the simulated instrument or none.
+bool isHostMidiLink(const MidiSettings& settings);
+
+// Opens the link the settings name and sets the unit and part the editor
+// talks to; on failure returns false with a one-line reason. closeMidiLink()
+// (platform/midi_link.h) takes it down again.
 bool openMidiLink(const MidiSettings& settings, std::string* error);

@@ -45,6 +45,13 @@ TEST(CommandLineTest, DefaultsAndChoices) {
   EXPECT_EQ(settings.midi.link, "raw:/dev/snd/midiC1D0");
   EXPECT_EQ(settings.midi.logPath, "m.log");
   EXPECT_EQ(settings.midi.instrumentVoicePath, "v.p01");
+  EXPECT_EQ(settings.midi.unit, 17);
+  EXPECT_EQ(settings.midi.part, 1);
+
+  ASSERT_TRUE(parse({"--midi", "jack:D-10", "--unit", "32", "--part=8"}, &settings, &error)) << error;
+  EXPECT_EQ(settings.midi.link, "jack:D-10");
+  EXPECT_EQ(settings.midi.unit, 32);
+  EXPECT_EQ(settings.midi.part, 8);
 }
 
 TEST(CommandLineTest, BadArgumentsAreRefusedWithOneLine) {
@@ -57,6 +64,13 @@ TEST(CommandLineTest, BadArgumentsAreRefusedWithOneLine) {
       {{"--display"}, "option --display needs a value"},
       {{"--midi", "virtual:loud"}, "bad value 'virtual:loud' for --midi"},
       {{"--midi", "raw:"}, "bad value 'raw:' for --midi"},
+      {{"--unit", "16"}, "bad value '16' for --unit"},
+      {{"--unit", "33"}, "bad value '33' for --unit"},
+      {{"--unit", "2O"}, "bad value '2O' for --unit"},
+      {{"--unit", "000000000017"}, "bad value '000000000017' for --unit"},
+      {{"--part", "0"}, "bad value '0' for --part"},
+      {{"--part", "9"}, "bad value '9' for --part"},
+      {{"--part", "-1"}, "bad value '-1' for --part"},
       {{"--help=yes"}, "option --help takes no value"},
       {{"--headless"}, "--headless needs --keys SCRIPT"},
       {{"--keys", "k.txt"}, "--keys and --shots need --headless"},

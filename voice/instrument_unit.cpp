@@ -1,0 +1,21 @@
+#include "voice/instrument_unit.h"
+
+#include "voice/roland_messages.h"
+#include "voice/tone_memory.h"
+
+uint8_t unitDeviceId = d10DeviceId;
+int editedPart = 1;
+
+bool setUnitNumber(int unit) {
+  if (unit < firstUnitNumber || unit > lastUnitNumber) return false;
+  unitDeviceId = static_cast<uint8_t>(d10DeviceId + unit - firstUnitNumber);
+  return true;
+}
+
+bool setEditedPart(int part) {
+  if (part < 1 || part > toneTemporaryParts) return false;
+  editedPart = part;
+  return true;
+}
+
+int editedToneAddress() { return toneTemporaryAddress + (editedPart - 1) * toneDataSize; }

@@ -1,0 +1,20 @@
+#pragma once
+// The D-10 the editor talks to and the part of it the editor works on, as
+// the command line sets them (--unit, --part) before the editor starts. The
+// unit number 17..32 that the instrument shows is its device ID 10h..1Fh in
+// every message, both ways; part N's tone temporary area lies at 04 00 00 +
+// (N - 1) x 246 in 7-bit address digits (part 1 the upper tone of a
+// performance, part 2 the lower one at 04 01 76).
+#include <cstdint>
+
+enum { firstUnitNumber = 17, lastUnitNumber = 32 };
+
+extern uint8_t unitDeviceId;  // 10h, unit 17, unless set
+extern int editedPart;        // 1, unless set
+
+// False, and nothing changed, for a number out of range.
+bool setUnitNumber(int unit);
+bool setEditedPart(int part);
+
+// The start of the edited part's tone temporary area, as one number in 7-bit digits.
+int editedToneAddress();

@@ -50,11 +50,12 @@ int lastDataSet(int count) {
 ToneLinkResult linkFault() { return mpuFault == mpuNoInterface ? toneLinkNoInterface : toneLinkNoReply; }
 
 // Asks for size bytes from rangeStart and takes the data sets that answer it
-// into into[0 .. size - 1], marking each byte in arrived, until all have come.
-// Before each reply progress (when given) hears which tone of the range,
-// counted from firstTone, comes next.
-ToneLinkResult readRange(int rangeStart, int size, uint8_t* into, bool* arrived, int firstTone, bool (*progress)(int),
-                         bool* stopping) {
+// into into[0 .. size - 1], marking each byte in arrived, until all have come;
+// a slot's worth of bytes that has come whole is marked in filled at once
+// (when given). Before each reply progress (when given) hears which tone of
+// the range, counted from firstTone, comes next.
+ToneLinkResult readRange(int rangeStart, int size, uint8_t* into, bool* arrived, bool* filled, int firstTone,
+                         bool (*progress)(int), bool* stopping) {
   sendRequest(rangeStart, size);
   if (mpuFault != mpuOk) return linkFault();
   int missing = size;
@@ -72,23 +73,21 @@ ToneLinkResult readRange(int rangeStart, int size, uint8_t* into, bool* arrived,
       if (!arrived[offset]) --missing;
       arrived[offset] = true;
     }
+    for (int s = 0; filled && s < size / toneSlotSize; ++s) {
+      bool whole = true;
+      for (int i = 0; i < toneSlotSize && whole; ++i) whole = arrived[s * toneSlotSize + i];
+      if (whole) filled[s] = true;
+    }
   }
   return toneLinkOk;
 }
 
-// Slots first .. first + count - 1, one request; a slot all of whose bytes
-// came is filled.
+// Slots first .. first + count - 1, one request.
 ToneLinkResult readSlots(int first, int count, uint8_t (*slots)[toneSlotSize], bool* filled, bool (*progress)(int),
                          bool* stopping) {
   bool arrived[rangeSize] = {};
-  ToneLinkResult result =
-      readRange(slotAddress(first), count * toneSlotSize, slots[first], arrived, first + 1, progress, stopping);
-  for (int s = 0; s < count; ++s) {
-    bool whole = true;
-    for (int i = 0; i < toneSlotSize && whole; ++i) whole = arrived[s * toneSlotSize + i];
-    if (whole) filled[first + s] = true;
-  }
-  return result;
+  return readRange(slotAddress(first), count * toneSlotSize, slots[first], arrived, filled + first, first + 1, progress,
+                   stopping);
 }
 
 void showFault(ToneLinkResult result) {
@@ -141,5 +140,5 @@ ToneLinkResult readMemory(int address, int size, uint8_t* data) {
   if (size <= 0 || size > rangeSize) return toneLinkBadReply;
   bool arrived[rangeSize] = {};
   bool stopping = false;
-  return readRange(address, size, data, arrived, 1, nullptr, &stopping);
+  return readRange(address, size, data, arrived, nullptr, 1, nullptr, &stopping);
 }

@@ -1,6 +1,7 @@
 #include "voice/tone_memory_exchange.h"
 
 #include "voice/instrument_exchange.h"
+#include "voice/instrument_unit.h"
 #include "voice/link_message.h"
 #include "voice/mpu401.h"
 #include "voice/roland_messages.h"
@@ -19,7 +20,7 @@ void putAddress(uint8_t* at, int number) {
 }
 
 void sendRequest(int address, int size) {
-  const uint8_t header[rolandHeaderLength - 3] = {sysExStart, rolandId, d10DeviceId, d10ModelId, rq1Command};
+  const uint8_t header[rolandHeaderLength - 3] = {sysExStart, rolandId, unitDeviceId, d10ModelId, rq1Command};
   copyBytes(midiOut, header, rolandHeaderLength - 3);
   putAddress(midiOut + rolandAddressAt, address);
   putAddress(midiOut + rolandHeaderLength, size);
@@ -36,7 +37,7 @@ int lastDataSet(int count) {
   while (start >= 0 && midiOut[start] != sysExStart) --start;
   if (start < 0 || count - start < rolandHeaderLength + 1 + dataSetTrailer) return -1;
   const uint8_t* m = midiOut + start;
-  if (m[rolandIdAt] != rolandId || m[rolandDeviceAt] != d10DeviceId || m[rolandModelAt] != d10ModelId ||
+  if (m[rolandIdAt] != rolandId || m[rolandDeviceAt] != unitDeviceId || m[rolandModelAt] != d10ModelId ||
       m[rolandCommandAt] != dt1Command)
     return -1;
   unsigned sum = 0;
@@ -111,7 +112,7 @@ ToneLinkResult readToneMemory(uint8_t (*slots)[toneSlotSize], bool* filled, bool
 }
 
 ToneLinkResult sendToneSlot(int slot, const uint8_t* data, int count) {
-  const uint8_t header[rolandHeaderLength - 3] = {sysExStart, rolandId, d10DeviceId, d10ModelId, dt1Command};
+  const uint8_t header[rolandHeaderLength - 3] = {sysExStart, rolandId, unitDeviceId, d10ModelId, dt1Command};
   copyBytes(midiOut, header, rolandHeaderLength - 3);
   putAddress(midiOut + rolandAddressAt, slotAddress(slot));
   for (int i = 0; i < count; ++i) midiOut[rolandHeaderLength + i] = data[i] & 0x7F;  // a higher byte would be a status byte

@@ -16,6 +16,12 @@
 namespace {
 
 uint64_t virtualNow = 0;
+// With a host MIDI port the instrument keeps real time, and so do the
+// script's waits: the clock is then the real one, counted from the start.
+bool realTime = false;
+uint64_t realStartMs = 0;
+
+uint64_t headlessMs() { return realTime ? realTimeMs() - realStartMs : virtualNow; }
 uint64_t scriptTime = 0;
 std::vector<ScriptStep> steps;
 std::size_t nextStep = 0;
@@ -54,7 +60,7 @@ void playScript(bool shotsAllowed) {
       ++nextStep;
       continue;
     }
-    if (scriptTime > virtualNow) return;
+    if (scriptTime > headlessMs()) return;
     if (step.kind == ScriptStep::keyCodes) {
       if (keyboardCount() + step.codes.size() > keyboardCapacity) return;
       for (unsigned char code : step.codes) keyboardPut(code);
@@ -66,18 +72,19 @@ void playScript(bool shotsAllowed) {
   }
 }
 
-uint64_t virtualMonotonicMs() { return virtualNow; }
-
-void virtualWait(unsigned maxMs) {
+void headlessWait(unsigned maxMs) {
   playScript(false);
-  uint64_t until = virtualNow + maxMs;
+  uint64_t now = headlessMs(), until = now + maxMs;
   // Stop where the next step is due, so the program sees it then.
-  if (nextStep < steps.size() && scriptTime > virtualNow && scriptTime < until) until = scriptTime;
-  virtualNow = until;
+  if (nextStep < steps.size() && scriptTime > now && scriptTime < until) until = scriptTime;
+  if (realTime) realTimeWait(static_cast<unsigned>(until - now));
+  else virtualNow = until;
   playScript(false);
 }
 
-void noWake() {}
+void headlessWake() {
+  if (realTime) realTimeWake();
+}
 void noTone(unsigned) {}
 
 void scriptedKeyboardAccess(bool waiting) {
@@ -85,12 +92,14 @@ void scriptedKeyboardAccess(bool waiting) {
   if (waiting && keyboardCount() == 0 && nextStep >= steps.size()) throw HostExit{scriptRanOutStatus};
 }
 
-const Host headlessHost = {virtualMonotonicMs, virtualWait, noWake, noTone, scriptedKeyboardAccess};
+const Host headlessHost = {headlessMs, headlessWait, headlessWake, noTone, scriptedKeyboardAccess};
 
 }  // namespace
 
-void installHeadlessHost(const std::string& shotDirectory) {
+void installHeadlessHost(const std::string& shotDirectory, bool realClock) {
   virtualNow = 0;
+  realTime = realClock;
+  realStartMs = realTimeMs();
   scriptTime = 0;
   steps.clear();
   nextStep = 0;
@@ -102,7 +111,7 @@ void appendHeadlessScript(const std::vector<ScriptStep>& moreSteps) {
   steps.insert(steps.end(), moreSteps.begin(), moreSteps.end());
 }
 
-bool startHeadlessHost(const std::string& scriptPath, const std::string& shotDirectory, std::string* error) {
+bool startHeadlessHost(const std::string& scriptPath, const std::string& shotDirectory, bool realClock, std::string* error) {
   std::string text;
   if (!readFileBounded(scriptPath, longestKeyScript, false, &text, error)) return false;
   if (text.size() > longestKeyScript) {
@@ -121,7 +130,7 @@ bool startHeadlessHost(const std::string& scriptPath, const std::string& shotDir
     *error = "cannot use " + shotDirectory + " as the shot directory";
     return false;
   }
-  installHeadlessHost(shotDirectory);
+  installHeadlessHost(shotDirectory, realClock);
   appendHeadlessScript(script);
   return true;
 }

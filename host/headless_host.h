@@ -7,8 +7,10 @@
 
 #include "host/key_script.h"
 
-// Installs the headless host with its clock at 0 and no script; shots go to shotDirectory.
-void installHeadlessHost(const std::string& shotDirectory);
+// Installs the headless host with its clock at 0 and no script; shots go to
+// shotDirectory. The clock is virtual unless realClock: a run on a host MIDI
+// port, where the instrument keeps real time and wait: waits for real.
+void installHeadlessHost(const std::string& shotDirectory, bool realClock = false);
 // Adds steps after the ones not yet used. A key becomes available when the
 // script's time reaches it; wait: moves the script's time on.
 void appendHeadlessScript(const std::vector<ScriptStep>& steps);
@@ -22,4 +24,4 @@ constexpr std::size_t longestKeyScript = 4u * 1024 * 1024;
 
 // The front end's start: reads and checks the script and the shot directory,
 // then installs the host with that script. False with a one-line reason.
-bool startHeadlessHost(const std::string& scriptPath, const std::string& shotDirectory, std::string* error);
+bool startHeadlessHost(const std::string& scriptPath, const std::string& shotDirectory, bool realClock, std::string* error);

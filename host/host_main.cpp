@@ -46,7 +46,7 @@ int runHost(int argc, const char* const* argv) {
   }
   grChooseAdapter(settings.graphicsDriver, settings.graphicsMode);
   if (settings.headless) {
-    if (!startHeadlessHost(settings.keysPath, settings.shotsDirectory, &error)) {
+    if (!startHeadlessHost(settings.keysPath, settings.shotsDirectory, isHostMidiLink(settings.midi), &error)) {
       std::fprintf(stderr, "tessaline: %s\n", error.c_str());
       return usageStatus;
     }

@@ -13,32 +13,32 @@ std::mutex wakeMutex;
 std::condition_variable wakeSignal;
 bool wakePending = false;
 
-uint64_t realMonotonicMs() {
+void silentTone(unsigned) {}
+void noKeyboardEvents(bool) {}
+
+const Host defaultHost = {realTimeMs, realTimeWait, realTimeWake, silentTone, noKeyboardEvents};
+const Host* installedHost = &defaultHost;
+
+}  // namespace
+
+uint64_t realTimeMs() {
   using namespace std::chrono;
   return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
 }
 
-void sleepUntilWoken(unsigned maxMs) {
+void realTimeWait(unsigned maxMs) {
   std::unique_lock<std::mutex> lock(wakeMutex);
   wakeSignal.wait_for(lock, std::chrono::milliseconds(maxMs), [] { return wakePending; });
   wakePending = false;
 }
 
-void wakeSleeper() {
+void realTimeWake() {
   {
     std::lock_guard<std::mutex> lock(wakeMutex);
     wakePending = true;
   }
   wakeSignal.notify_all();
 }
-
-void silentTone(unsigned) {}
-void noKeyboardEvents(bool) {}
-
-const Host defaultHost = {realMonotonicMs, sleepUntilWoken, wakeSleeper, silentTone, noKeyboardEvents};
-const Host* installedHost = &defaultHost;
-
-}  // namespace
 
 void installHost(const Host* newHost) { installedHost = newHost ? newHost : &defaultHost; }
 const Host& host() { return *installedHost; }

@@ -14,6 +14,12 @@ struct Host {
 };
 
 void installHost(const Host* host);
+
+// The real clock and the sleep that realTimeWake() ends, as the default host
+// keeps them, for a front end that keeps real time too.
+uint64_t realTimeMs();
+void realTimeWait(unsigned maxMs);
+void realTimeWake();
 const Host& host();
 
 // Counts changes of the picture (graphics framebuffer or text cells), so a

@@ -52,8 +52,53 @@ void appendUtf8(std::string* out, char32_t c) {
   }
 }
 
+// The character at text[*at], moving *at past it; a malformed or cut-off
+// sequence is one byte that decodes as U+FFFD.
+char32_t nextUtf8(const std::string& text, std::size_t* at) {
+  unsigned char lead = static_cast<unsigned char>(text[*at]);
+  int length = lead < 0x80 ? 1 : (lead & 0xE0) == 0xC0 ? 2 : (lead & 0xF0) == 0xE0 ? 3 : (lead & 0xF8) == 0xF0 ? 4 : 0;
+  constexpr char32_t smallest[5] = {0, 0, 0x80, 0x800, 0x10000};  // shorter forms are overlong
+  char32_t c = length == 1 ? lead : lead & (0x7F >> length);
+  for (int i = 1; i < length; ++i) {
+    std::size_t index = *at + i;
+    if (index >= text.size() || (static_cast<unsigned char>(text[index]) & 0xC0) != 0x80) {
+      length = 0;
+      break;
+    }
+    c = c << 6 | (static_cast<unsigned char>(text[index]) & 0x3F);
+  }
+  if (length == 0 || c < smallest[length] || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) {
+    *at += 1;
+    return 0xFFFD;
+  }
+  *at += length;
+  return c;
+}
+
 }  // namespace
 
 char32_t cp437ToUnicode(unsigned char c) { return cp437Table[c]; }
 
 void appendCp437AsUtf8(std::string* out, unsigned char c) { appendUtf8(out, cp437Table[c]); }
+
+bool cp437FromUnicode(char32_t c, unsigned char* code) {
+  if (c >= 0x20 && c < 0x7F) {
+    *code = static_cast<unsigned char>(c);
+    return true;
+  }
+  for (int i = 0x80; i < 0x100; ++i)
+    if (cp437Table[i] == c) {
+      *code = static_cast<unsigned char>(i);
+      return true;
+    }
+  return false;
+}
+
+std::string utf8ToCp437(const std::string& text, char missing) {
+  std::string out;
+  for (std::size_t at = 0; at < text.size();) {
+    unsigned char code = 0;
+    out.push_back(cp437FromUnicode(nextUtf8(text, &at), &code) ? static_cast<char>(code) : missing);
+  }
+  return out;
+}

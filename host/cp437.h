@@ -4,3 +4,10 @@
 
 char32_t cp437ToUnicode(unsigned char c);
 void appendCp437AsUtf8(std::string* out, unsigned char c);
+
+// The code of a printable character in code page 437; false when the page
+// lacks it. Codes 0..31 and 127 are controls on the keyboard, so their
+// glyphs (such as the section sign at 21) do not count.
+bool cp437FromUnicode(char32_t c, unsigned char* code);
+// UTF-8 text as code page 437, each character the page lacks as missing.
+std::string utf8ToCp437(const std::string& text, char missing);

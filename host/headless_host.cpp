@@ -29,7 +29,7 @@ std::string shotDir;
 
 void writeShot(const std::string& name) {
   std::filesystem::path base = std::filesystem::path(shotDir) / name;
-  RgbPicture picture;
+  IndexedPicture picture;
   renderScreen(&picture, false);
   std::string error;
   bool written = writePng(base.string() + ".png", picture, &error);

@@ -62,11 +62,7 @@ constexpr PcKey keys[] = {
     {SDL_SCANCODE_COMMA, ",", character, 0x33, ',', '<'},
     {SDL_SCANCODE_PERIOD, ".", character, 0x34, '.', '>'},
     {SDL_SCANCODE_SLASH, "/", character, 0x35, '/', '?'},
-    {SDL_SCANCODE_KP_MULTIPLY, nullptr, character, 0x37, '*', '*'},
     {SDL_SCANCODE_SPACE, "Space", character, 0x39, spaceKey, spaceKey},
-    {SDL_SCANCODE_KP_MINUS, nullptr, character, 0x4A, '-', '-'},
-    {SDL_SCANCODE_KP_PLUS, nullptr, character, 0x4E, '+', '+'},
-    {SDL_SCANCODE_KP_DIVIDE, nullptr, character, 0x35, '/', '/'},
     {SDL_SCANCODE_F1, "F1", function, f1Scan, 0, 0},
     {SDL_SCANCODE_F2, "F2", function, f2Scan, 0, 0},
     {SDL_SCANCODE_F3, "F3", function, f3Scan, 0, 0},
@@ -109,6 +105,15 @@ const PcKey* pcKeyForScancode(int sdlScancode) {
     if (key.sdlScancode == sdlScancode) return &key;
   return nullptr;
 }
+
+const PcKey* pcKeyForLetter(int letter) {
+  if (letter < 'a' || letter > 'z') return nullptr;
+  for (const PcKey& key : keys)
+    if (key.kind == PcKeyKind::character && key.plain == letter) return &key;
+  return nullptr;
+}
+
+bool pcKeyTypesText(const PcKey& key) { return key.kind == PcKeyKind::character && key.plain >= ' '; }
 
 const PcKey* pcKeyNamed(const std::string& name) {
   for (const PcKey& key : keys)

@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <cstring>
 
-bool writePng(const std::string& path, const RgbPicture& picture, std::string* error) {
+bool writePng(const std::string& path, const IndexedPicture& picture, std::string* error) {
   FILE* file = std::fopen(path.c_str(), "wb");
   if (!file) {
     *error = path + ": " + std::strerror(errno);
@@ -21,11 +21,20 @@ bool writePng(const std::string& path, const RgbPicture& picture, std::string* e
     return false;
   }
   png_init_io(png, file);
-  png_set_IHDR(png, info, static_cast<png_uint_32>(picture.width), static_cast<png_uint_32>(picture.height), 8,
-               PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+  // Four bits a pixel into a palette; a picture of a few flat colours gains
+  // little from row filters, and trying each of them costs most of the time.
+  png_set_IHDR(png, info, static_cast<png_uint_32>(picture.width), static_cast<png_uint_32>(picture.height), 4,
+               PNG_COLOR_TYPE_PALETTE, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+  png_color palette[pictureColours];
+  for (int i = 0; i < pictureColours; ++i)
+    palette[i] = png_color{static_cast<png_byte>(picture.palette[i] >> 16), static_cast<png_byte>(picture.palette[i] >> 8),
+                           static_cast<png_byte>(picture.palette[i])};
+  png_set_PLTE(png, info, palette, pictureColours);
+  png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
   png_write_info(png, info);
+  png_set_packing(png);  // rows are given one index a byte
   for (int y = 0; y < picture.height; ++y)
-    png_write_row(png, picture.rgb.data() + static_cast<std::size_t>(y) * picture.width * 3);
+    png_write_row(png, picture.pixels.data() + static_cast<std::size_t>(y) * picture.width);
   png_write_end(png, nullptr);
   png_destroy_write_struct(&png, &info);
   if (std::fclose(file) != 0) {

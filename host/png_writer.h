@@ -1,8 +1,8 @@
 #pragma once
-// Writes RGB pictures as PNG files.
+// Writes pictures as palette PNG files.
 #include <string>
 
 #include "host/screen_render.h"
 
 // False with a one-line reason when the file cannot be written.
-bool writePng(const std::string& path, const RgbPicture& picture, std::string* error);
+bool writePng(const std::string& path, const IndexedPicture& picture, std::string* error);

@@ -1,5 +1,7 @@
 #include "host/screen_render.h"
 
+#include <algorithm>
+
 #include "host/cp437.h"
 #include "platform/console.h"
 #include "platform/fonts.h"
@@ -8,30 +10,27 @@
 namespace {
 
 // The 16 colours of the PC's text mode, 0xRRGGBB.
-constexpr uint32_t textColours[16] = {0x000000, 0x0000AA, 0x00AA00, 0x00AAAA, 0xAA0000, 0xAA00AA, 0xAA5500, 0xAAAAAA,
-                                      0x555555, 0x5555FF, 0x55FF55, 0x55FFFF, 0xFF5555, 0xFF55FF, 0xFFFF55, 0xFFFFFF};
+constexpr uint32_t textColours[pictureColours] = {0x000000, 0x0000AA, 0x00AA00, 0x00AAAA, 0xAA0000, 0xAA00AA,
+                                                  0xAA5500, 0xAAAAAA, 0x555555, 0x5555FF, 0x55FF55, 0x55FFFF,
+                                                  0xFF5555, 0xFF55FF, 0xFFFF55, 0xFFFFFF};
 constexpr int glyphWidth = 8, glyphHeight = 16;
 constexpr int cursorFirstRow = 14;  // the PC's underline cursor: the glyph's two lowest rows
 
-void putRgb(uint8_t* at, uint32_t colour) {
-  at[0] = static_cast<uint8_t>(colour >> 16);
-  at[1] = static_cast<uint8_t>(colour >> 8);
-  at[2] = static_cast<uint8_t>(colour);
-}
-
-void renderGraphics(RgbPicture* picture) {
+void renderGraphics(IndexedPicture* picture) {
   GraphicsPicture screen = grPicture();
   picture->width = screen.width;
   picture->height = screen.height;
-  picture->rgb.resize(static_cast<std::size_t>(screen.width) * screen.height * 3);
-  for (std::size_t i = 0; i < static_cast<std::size_t>(screen.width) * screen.height; ++i)
-    putRgb(&picture->rgb[i * 3], screen.palette[screen.pixels[i] & 0x0F]);
+  std::size_t size = static_cast<std::size_t>(screen.width) * screen.height;
+  picture->pixels.resize(size);
+  for (std::size_t i = 0; i < size; ++i) picture->pixels[i] = screen.pixels[i] & 0x0F;
+  std::copy(screen.palette, screen.palette + pictureColours, picture->palette);
 }
 
-void renderText(RgbPicture* picture, bool showCursor) {
+void renderText(IndexedPicture* picture, bool showCursor) {
   picture->width = textScreenWidth;
   picture->height = textScreenHeight;
-  picture->rgb.resize(static_cast<std::size_t>(textScreenWidth) * textScreenHeight * 3);
+  picture->pixels.resize(static_cast<std::size_t>(textScreenWidth) * textScreenHeight);
+  std::copy(textColours, textColours + pictureColours, picture->palette);
   int cursorColumn = 0, cursorRow = 0;
   conCursor(&cursorColumn, &cursorRow);
   const TextCell* cells = conCells();
@@ -39,16 +38,16 @@ void renderText(RgbPicture* picture, bool showCursor) {
     for (int column = 0; column < consoleColumns; ++column) {
       const TextCell& cell = cells[row * consoleColumns + column];
       const unsigned char* glyph = textGlyph8x16(cell.character);
-      uint32_t foreground = textColours[cell.attribute & 0x0F];
-      uint32_t background = textColours[(cell.attribute >> 4) & 0x07];
+      uint8_t foreground = cell.attribute & 0x0F;
+      uint8_t background = (cell.attribute >> 4) & 0x07;
       bool cursorHere = showCursor && column + 1 == cursorColumn && row + 1 == cursorRow;
       for (int y = 0; y < glyphHeight; ++y) {
-        uint8_t* line = &picture->rgb[((static_cast<std::size_t>(row) * glyphHeight + y) * textScreenWidth +
-                                       static_cast<std::size_t>(column) * glyphWidth) * 3];
+        uint8_t* line = &picture->pixels[(static_cast<std::size_t>(row) * glyphHeight + y) * textScreenWidth +
+                                         static_cast<std::size_t>(column) * glyphWidth];
         bool cursorLine = cursorHere && y >= cursorFirstRow;
         for (int x = 0; x < glyphWidth; ++x) {
           bool ink = cursorLine || (glyph[y] & (0x80 >> x));
-          putRgb(line + x * 3, ink ? foreground : background);
+          line[x] = ink ? foreground : background;
         }
       }
     }
@@ -56,7 +55,7 @@ void renderText(RgbPicture* picture, bool showCursor) {
 
 }  // namespace
 
-void renderScreen(RgbPicture* picture, bool showCursor) {
+void renderScreen(IndexedPicture* picture, bool showCursor) {
   if (grActive()) renderGraphics(picture);
   else renderText(picture, showCursor);
 }

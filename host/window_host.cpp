@@ -2,12 +2,21 @@
 
 #include <SDL2/SDL.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <atomic>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <string>
 
+#include "host/cp437.h"
 #include "host/host_exit.h"
 #include "host/pc_keys.h"
 #include "host/screen_render.h"
+#include "platform/graphics.h"
 #include "platform/host.h"
 #include "platform/key_codes.h"
 #include "platform/keyboard.h"
@@ -15,29 +24,53 @@
 namespace {
 
 constexpr int frameMs = 16;  // at most one picture per display frame
-constexpr int baseWidth = 640, baseHeight = 480;
 constexpr int toneSampleRate = 44100;
 constexpr int16_t toneAmplitude = 3000;
+// A typed character the console's code page lacks is refused with the beep
+// of a full value line.
+constexpr unsigned refusalToneHz = 220, refusalToneMs = 20;
 
 SDL_Window* window = nullptr;
-SDL_Renderer* renderer = nullptr;
+SDL_Renderer* renderer = nullptr;  // only where an accelerated one serves; otherwise the window's surface
 SDL_Texture* texture = nullptr;
 int textureWidth = 0, textureHeight = 0;
+SDL_Surface* frame = nullptr;  // the picture at 1 x in the pixel format it is presented in
 uint32_t presentedGeneration = 0;
 bool mustPresent = true;  // the window was exposed or resized
 uint64_t lastPresentMs = 0;
+bool presentedOnce = false;
 int closeRequests = 0;
 std::atomic<uint32_t> wakeEventType{0};
 
 SDL_AudioDeviceID audioDevice = 0;
 bool audioUnavailable = false;
-unsigned toneHz = 0;  // read by the audio thread under SDL_LockAudioDevice
+unsigned toneHz = 0;              // read by the audio thread under SDL_LockAudioDevice
+unsigned refusalSamplesLeft = 0;  // the same; the beep sounds over the tone while it lasts
 unsigned tonePhase = 0;
+uint64_t refusalEndsMs = 0;       // 0: no beep to stop
 
 uint64_t windowMonotonicMs() { return SDL_GetTicks64(); }
 
-// The largest integer scale of the 640 x 480 base that fits the area, at least 1.
-int integerScale(int width, int height) { return std::max(1, std::min(width / baseWidth, height / baseHeight)); }
+// Sound and session libraries print warnings of their own while SDL probes
+// them (no sound card, XDG_RUNTIME_DIR unset, no Wayland socket); they are
+// not the user's business, so standard error goes to /dev/null meanwhile.
+template <typename Call>
+auto withStderrMuted(Call call) {
+  std::fflush(stderr);
+  int saved = dup(STDERR_FILENO);
+  int null = open("/dev/null", O_WRONLY | O_CLOEXEC);
+  bool muted = saved >= 0 && null >= 0 && dup2(null, STDERR_FILENO) >= 0;
+  auto result = call();
+  if (muted) dup2(saved, STDERR_FILENO);
+  if (saved >= 0) close(saved);
+  if (null >= 0) close(null);
+  return result;
+}
+
+// The largest integer scale of the picture that fits the area, at least 1.
+int integerScale(int width, int height, int pictureWidth, int pictureHeight) {
+  return std::max(1, std::min(width / pictureWidth, height / pictureHeight));
+}
 
 // The picture keeps the display's 4:3 aspect whatever its pixel size, scaled
 // by whole steps of its width where they fit.
@@ -48,12 +81,41 @@ SDL_Rect pictureRect(int pictureWidth, int outputWidth, int outputHeight) {
   return SDL_Rect{(outputWidth - width) / 2, (outputHeight - height) / 2, width, height};
 }
 
-void present() {
-  RgbPicture picture;
-  renderScreen(&picture, true);
+// The picture at 1 x into frame, converted to the given pixel format.
+bool drawFrame(IndexedPicture& picture, uint32_t format) {
+  if (!frame || frame->w != picture.width || frame->h != picture.height || frame->format->format != format) {
+    SDL_FreeSurface(frame);
+    frame = SDL_CreateRGBSurfaceWithFormat(0, picture.width, picture.height, SDL_BITSPERPIXEL(format), format);
+    if (!frame) return false;
+  }
+  SDL_Surface* indexed = SDL_CreateRGBSurfaceWithFormatFrom(picture.pixels.data(), picture.width, picture.height, 8,
+                                                            picture.width, SDL_PIXELFORMAT_INDEX8);
+  if (!indexed) return false;
+  SDL_Color colours[pictureColours];
+  for (int i = 0; i < pictureColours; ++i)
+    colours[i] = SDL_Color{static_cast<Uint8>(picture.palette[i] >> 16), static_cast<Uint8>(picture.palette[i] >> 8),
+                           static_cast<Uint8>(picture.palette[i]), 255};
+  SDL_SetPaletteColors(indexed->format->palette, colours, 0, pictureColours);
+  bool drawn = SDL_BlitSurface(indexed, nullptr, frame, nullptr) == 0;
+  SDL_FreeSurface(indexed);
+  return drawn;
+}
+
+// Nearest-pixel stretching into the window's own surface keeps the pixels crisp.
+void presentOnSurface(IndexedPicture& picture) {
+  SDL_Surface* screen = SDL_GetWindowSurface(window);  // SDL renews it after a resize
+  if (!screen || !drawFrame(picture, screen->format->format)) return;
+  SDL_Rect target = pictureRect(picture.width, screen->w, screen->h);
+  SDL_FillRect(screen, nullptr, SDL_MapRGB(screen->format, 0, 0, 0));
+  SDL_BlitScaled(frame, nullptr, screen, &target);
+  SDL_UpdateWindowSurface(window);
+}
+
+void presentWithRenderer(IndexedPicture& picture) {
+  if (!drawFrame(picture, SDL_PIXELFORMAT_ARGB8888)) return;
   if (!texture || picture.width != textureWidth || picture.height != textureHeight) {
     if (texture) SDL_DestroyTexture(texture);
-    texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGB24, SDL_TEXTUREACCESS_STREAMING, picture.width,
+    texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, picture.width,
                                 picture.height);
     textureWidth = picture.width;
     textureHeight = picture.height;
@@ -61,11 +123,18 @@ void present() {
   int outputWidth = 0, outputHeight = 0;
   SDL_GetRendererOutputSize(renderer, &outputWidth, &outputHeight);
   SDL_Rect target = pictureRect(picture.width, outputWidth, outputHeight);
-  SDL_UpdateTexture(texture, nullptr, picture.rgb.data(), picture.width * 3);
+  SDL_UpdateTexture(texture, nullptr, frame->pixels, frame->pitch);
   SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
   SDL_RenderClear(renderer);
   SDL_RenderCopy(renderer, texture, nullptr, &target);
   SDL_RenderPresent(renderer);
+}
+
+void present() {
+  IndexedPicture picture;
+  renderScreen(&picture, true);
+  if (renderer) presentWithRenderer(picture);
+  else presentOnSurface(picture);
   lastPresentMs = SDL_GetTicks64();
   mustPresent = false;
 }
@@ -79,32 +148,76 @@ int msUntilPresent() {
   return since >= frameMs ? 0 : static_cast<int>(frameMs - since);
 }
 
+// The window's first picture, shown as soon as the window is, does not hold
+// up the program's first drawing for a frame.
 void presentIfDue() {
   if (msUntilPresent() != 0) return;
   presentedGeneration = displayGeneration;
   present();
+  if (!presentedOnce) lastPresentMs = 0;
+  presentedOnce = true;
 }
 
-PcModifier modifierOf(uint16_t mod, const PcKey& key) {
+void soundRefusal();
+
+PcModifier modifierOf(uint16_t mod) {
   if (mod & KMOD_ALT) return PcModifier::alt;
   if (mod & KMOD_CTRL) return PcModifier::ctrl;
-  bool shift = (mod & KMOD_SHIFT) != 0;
-  if ((mod & KMOD_CAPS) && key.plain >= 'a' && key.plain <= 'z') shift = !shift;
-  return shift ? PcModifier::shift : PcModifier::none;
+  return mod & KMOD_SHIFT ? PcModifier::shift : PcModifier::none;
 }
 
-void typeKey(const SDL_KeyboardEvent& event) {
-  const PcKey* key = pcKeyForScancode(event.keysym.scancode);
-  if (!key) return;
+void typeCodes(const PcKey& key, PcModifier modifier) {
   unsigned char codes[2];
-  int count = pcKeyCodes(*key, modifierOf(event.keysym.mod, *key), codes);
+  int count = pcKeyCodes(key, modifier, codes);
   for (int i = 0; i < count; ++i) keyboardPut(codes[i]);
+}
+
+// SDL queues a key's text right behind the key itself.
+bool textFollows(SDL_Event* text) {
+  return SDL_PeepEvents(text, 1, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1 && text->type == SDL_TEXTINPUT;
+}
+
+bool isTextOfLetter(const SDL_Event& text, const PcKey& letter) {
+  return text.text.text[1] == '\0' && (text.text.text[0] == letter.plain || text.text.text[0] == letter.shifted);
+}
+
+// Keys that type no character go by their place (Esc, Enter, the function and
+// cursor keys); printable characters come as text in the host's layout. A
+// letter with Ctrl or Alt is a command, by the letter the layout puts on the
+// key, and its text is dropped. Right Alt is AltGr on many layouts: with it
+// alone, a key is a command only when it types no other character.
+void typeKey(const SDL_KeyboardEvent& event) {
+  const uint16_t mod = event.keysym.mod;
+  const PcKey* key = pcKeyForScancode(event.keysym.scancode);
+  if (key && !pcKeyTypesText(*key)) {
+    typeCodes(*key, modifierOf(mod));
+    return;
+  }
+  SDL_Event text;
+  bool hasText = textFollows(&text);
+  const PcKey* letter = pcKeyForLetter(event.keysym.sym);
+  bool command = (mod & (KMOD_CTRL | KMOD_LALT)) != 0;
+  if (!command && (mod & KMOD_RALT) && letter) command = !hasText || isTextOfLetter(text, *letter);
+  if (!command) return;
+  if (hasText) SDL_PeepEvents(&text, 1, SDL_GETEVENT, SDL_TEXTINPUT, SDL_TEXTINPUT);
+  if (letter) typeCodes(*letter, modifierOf(mod));
+}
+
+// Each character as its code page 437 code; one the page lacks is refused.
+void typeText(const char* text) {
+  for (char code : utf8ToCp437(text, '\0')) {
+    if (code != '\0') keyboardPut(static_cast<unsigned char>(code));
+    else soundRefusal();
+  }
 }
 
 void handleEvent(const SDL_Event& event) {
   switch (event.type) {
     case SDL_KEYDOWN:  // repeats included: the host's key repeat repeats the key
       typeKey(event.key);
+      break;
+    case SDL_TEXTINPUT:
+      typeText(event.text.text);
       break;
     case SDL_QUIT:
       if (++closeRequests > 1) throw HostExit{0};
@@ -125,15 +238,21 @@ void handlePendingEvents() {
   while (SDL_PollEvent(&event)) handleEvent(event);
 }
 
+void endRefusalIfDone();
+int msUntilRefusalEnds();
+
 void windowWaitEvents(unsigned maxMs) {
   const uint64_t deadline = SDL_GetTicks64() + maxMs;
   for (;;) {
     presentIfDue();
+    endRefusalIfDone();
     uint64_t now = SDL_GetTicks64();
     int timeout = now >= deadline ? 0 : static_cast<int>(deadline - now);
-    int untilPresent = msUntilPresent();
-    bool presentFirst = untilPresent >= 0 && untilPresent < timeout;
-    if (presentFirst) timeout = untilPresent;
+    // Wake for a picture that may be shown, or to pause the sound after a beep.
+    int untilPresent = msUntilPresent(), untilSilence = msUntilRefusalEnds();
+    int untilDue = untilPresent < 0 ? untilSilence : untilSilence < 0 ? untilPresent : std::min(untilPresent, untilSilence);
+    bool dueFirst = untilDue >= 0 && untilDue < timeout;
+    if (dueFirst) timeout = untilDue;
     SDL_Event event;
     if (SDL_WaitEventTimeout(&event, timeout)) {
       handleEvent(event);
@@ -141,7 +260,7 @@ void windowWaitEvents(unsigned maxMs) {
       presentIfDue();
       return;
     }
-    if (!presentFirst) return;
+    if (!dueFirst) return;
   }
 }
 
@@ -157,8 +276,13 @@ void squareWave(void*, Uint8* stream, int length) {
   int16_t* samples = reinterpret_cast<int16_t*>(stream);
   int count = length / static_cast<int>(sizeof(int16_t));
   for (int i = 0; i < count; ++i) {
-    tonePhase = (tonePhase + toneHz * 2) % (toneSampleRate * 2);
-    samples[i] = toneHz == 0 ? 0 : tonePhase < toneSampleRate ? toneAmplitude : -toneAmplitude;
+    unsigned hz = toneHz;
+    if (refusalSamplesLeft > 0) {
+      --refusalSamplesLeft;
+      hz = refusalToneHz;
+    }
+    tonePhase = (tonePhase + hz * 2) % (toneSampleRate * 2);
+    samples[i] = hz == 0 ? 0 : tonePhase < toneSampleRate ? toneAmplitude : -toneAmplitude;
   }
 }
 
@@ -172,8 +296,9 @@ bool openAudio() {
   wanted.channels = 1;
   wanted.samples = 512;
   wanted.callback = squareWave;
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0)
-    audioDevice = SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained, 0);
+  audioDevice = withStderrMuted([&] {
+    return SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 ? SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained, 0) : 0;
+  });
   if (!audioDevice) {
     audioUnavailable = true;
     SDL_Log("no sound: %s", SDL_GetError());
@@ -188,11 +313,73 @@ void windowSetTone(unsigned hz) {
   SDL_LockAudioDevice(audioDevice);
   toneHz = std::min(hz, static_cast<unsigned>(toneSampleRate / 2));
   SDL_UnlockAudioDevice(audioDevice);
-  SDL_PauseAudioDevice(audioDevice, hz == 0);  // no audio thread work while silent
+  SDL_PauseAudioDevice(audioDevice, hz == 0 && refusalEndsMs == 0);  // no audio thread work while silent
+}
+
+void soundRefusal() {
+  if (!openAudio()) return;
+  SDL_LockAudioDevice(audioDevice);
+  refusalSamplesLeft = toneSampleRate * refusalToneMs / 1000;
+  SDL_UnlockAudioDevice(audioDevice);
+  refusalEndsMs = SDL_GetTicks64() + refusalToneMs;
+  SDL_PauseAudioDevice(audioDevice, 0);
+}
+
+// The audio thread plays the beep's samples; once they are out, the device
+// pauses again unless a tone sounds.
+int msUntilRefusalEnds() {
+  if (refusalEndsMs == 0) return -1;
+  uint64_t now = SDL_GetTicks64();
+  return now >= refusalEndsMs ? 0 : static_cast<int>(refusalEndsMs - now);
+}
+
+void endRefusalIfDone() {
+  if (msUntilRefusalEnds() != 0) return;
+  SDL_LockAudioDevice(audioDevice);
+  bool played = refusalSamplesLeft == 0, silent = toneHz == 0;
+  SDL_UnlockAudioDevice(audioDevice);
+  if (!played) {  // the audio thread is behind the clock: look again shortly
+    refusalEndsMs = SDL_GetTicks64() + refusalToneMs / 4;
+    return;
+  }
+  refusalEndsMs = 0;
+  if (silent) SDL_PauseAudioDevice(audioDevice, 1);
 }
 
 // Host events are handled in windowWaitEvents, which every empty key test and every wait reaches.
 void windowKeyboardAccess(bool) { presentIfDue(); }
+
+// A DRM render node tells of a GPU. Without one, an accelerated renderer is
+// a software rasteriser (Mesa's llvmpipe: some 60 MB and 30 threads) that
+// draws no faster than the window's surface.
+bool gpuPresent() {
+  std::error_code ignored;
+  for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", ignored))
+    if (entry.path().filename().string().rfind("renderD", 0) == 0) return true;
+  return false;
+}
+
+// An OpenGL renderer that runs on the CPU after all (no GPU driver for this
+// display, as under Xvfb) gives way to the window's surface.
+bool rendersInSoftware() {
+  SDL_RendererInfo info;
+  if (SDL_GetRendererInfo(renderer, &info) != 0 || !(info.flags & SDL_RENDERER_ACCELERATED)) return true;
+  if (std::strncmp(info.name, "opengl", 6) != 0) return false;
+  constexpr unsigned glRenderer = 0x1F01;
+  using GetString = const unsigned char* (*)(unsigned);
+  auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  const char* name = getString ? reinterpret_cast<const char*>(getString(glRenderer)) : nullptr;
+  return !name || std::strstr(name, "llvmpipe") || std::strstr(name, "softpipe") || std::strstr(name, "Software");
+}
+
+void openAcceleratedRenderer() {
+  renderer = withStderrMuted(
+      [] { return SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC); });
+  if (renderer && rendersInSoftware()) {
+    SDL_DestroyRenderer(renderer);
+    renderer = nullptr;
+  }
+}
 
 const Host windowHost = {windowMonotonicMs, windowWaitEvents, windowWake, windowSetTone, windowKeyboardAccess};
 
@@ -200,7 +387,10 @@ const Host windowHost = {windowMonotonicMs, windowWaitEvents, windowWake, window
 
 bool startWindowHost(std::string* error) {
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");  // nearest neighbour: crisp pixels
-  if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+  // The window's surface is the window system's own (shared memory on X11),
+  // not a texture of a renderer SDL would load for it.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  if (withStderrMuted([] { return SDL_Init(SDL_INIT_VIDEO); }) != 0) {
     *error = std::string("cannot open a display (") + SDL_GetError() + "); without one, run under xvfb-run or use --headless";
     return false;
   }
@@ -211,23 +401,25 @@ bool startWindowHost(std::string* error) {
     SDL_Quit();
     return false;
   }
-  SDL_Rect usable{0, 0, baseWidth, baseHeight};
+  // Room for the widest picture (the adapter's or the text screen's) at 4:3.
+  const int pictureWidth = std::max<int>(grDetectedModeWidth(), textScreenWidth), pictureHeight = pictureWidth * 3 / 4;
+  SDL_Rect usable{0, 0, pictureWidth, pictureHeight};
   SDL_GetDisplayUsableBounds(0, &usable);
-  int scale = integerScale(usable.w * 9 / 10, usable.h * 9 / 10);
-  window = SDL_CreateWindow("Tessaline", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, baseWidth * scale,
-                            baseHeight * scale, SDL_WINDOW_RESIZABLE);
-  if (window) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC);
-  if (window && !renderer) renderer = SDL_CreateRenderer(window, -1, 0);
-  if (!renderer) {
+  int scale = integerScale(usable.w * 9 / 10, usable.h * 9 / 10, pictureWidth, pictureHeight);
+  window = SDL_CreateWindow("Tessaline", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, pictureWidth * scale,
+                            pictureHeight * scale, SDL_WINDOW_RESIZABLE);
+  if (!window) {
     *error = std::string("cannot open a window (") + SDL_GetError() + ")";
     stopWindowHost();
     return false;
   }
-  SDL_SetWindowMinimumSize(window, baseWidth / 2, baseHeight / 2);
-  SDL_StopTextInput();  // keys come by scancode; no input method in between
+  if (gpuPresent()) openAcceleratedRenderer();
+  SDL_SetWindowMinimumSize(window, pictureWidth, pictureHeight);
+  SDL_StartTextInput();  // printable characters come as text, in the user's layout
   wakeEventType = SDL_RegisterEvents(1);
   closeRequests = 0;
   mustPresent = true;
+  presentedOnce = false;
   installHost(&windowHost);
   return true;
 }
@@ -240,8 +432,10 @@ void stopWindowHost() {
   if (texture) SDL_DestroyTexture(texture);
   if (renderer) SDL_DestroyRenderer(renderer);
   if (window) SDL_DestroyWindow(window);
+  SDL_FreeSurface(frame);
   texture = nullptr;
   renderer = nullptr;
   window = nullptr;
+  frame = nullptr;
   SDL_Quit();
 }

@@ -61,3 +61,8 @@ void grDetect(int* driver, int* mode) {
   *driver = chosenDriver;
   *mode = chosenMode;
 }
+
+int grDetectedModeWidth() {
+  const DisplayMode* display = findDisplayMode(chosenDriver, chosenMode);
+  return display ? display->width : 640;
+}

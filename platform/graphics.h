@@ -92,3 +92,4 @@ struct GraphicsPicture {
 };
 bool grActive();  // graphics mode is on the screen (otherwise the text console is)
 GraphicsPicture grPicture();
+int grDetectedModeWidth();  // pixels across the mode detection reports, before graphics starts

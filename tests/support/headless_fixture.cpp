@@ -50,7 +50,7 @@ int runEditorScript(const std::string& script) {
 uint64_t virtualMs() { return monotonicMs(); }
 
 bool saveScreenPng(const std::string& path) {
-  RgbPicture picture;
+  IndexedPicture picture;
   renderScreen(&picture, false);
   std::string error;
   bool written = writePng(path, picture, &error);

@@ -1,0 +1,40 @@
+#!/bin/sh
+# Runs inside xvfb-run: starts the editor's window with a US layout, leaves
+# the voice source browser, then switches the layout while the editor runs
+# and types with it, taking a screenshot after each step:
+#   name.xwd      German layout: the common page after typing Zy€<># as the
+#                 name (the euro sign is not in the console's code page)
+#   bias.xwd      German layout: partial 1's Bias Point1 after typing <C4
+#   memorize.xwd  French layout: Alt with the key that carries M there
+# Usage: layout_session.sh BINARY OUTDIR
+binary=$1
+out=$2
+setxkbmap us || exit 1
+ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" "$binary" >"$out/stdout" 2>"$out/stderr" &
+pid=$!
+sleep 2.5
+xdotool search --sync --name Tessaline windowfocus --sync key Escape
+sleep 0.5
+setxkbmap de || exit 1
+sleep 0.3
+xdotool key F5
+sleep 0.3
+xdotool type --delay 50 'Zy€<>#'
+xdotool key Return
+sleep 0.5
+xwd -root -silent -out "$out/name.xwd"
+xdotool key F1 Down Down Down
+sleep 0.3
+xdotool type --delay 50 '<C4'
+xdotool key Return
+sleep 0.5
+xwd -root -silent -out "$out/bias.xwd"
+setxkbmap fr || exit 1
+sleep 0.3
+xdotool key alt+m
+sleep 0.3
+xwd -root -silent -out "$out/memorize.xwd"
+kill -TERM "$pid"
+sleep 0.5
+kill -TERM "$pid" 2>/dev/null
+wait "$pid"

@@ -67,6 +67,7 @@ constexpr Option options[] = {
     {"--list-midi", false, [](HostSettings* s, const std::string&) { return s->listMidi = true; }},
     {"--unit", true, [](HostSettings* s, const std::string& v) { return setNumber(&s->midi.unit, v, firstUnitNumber, lastUnitNumber); }},
     {"--part", true, [](HostSettings* s, const std::string& v) { return setNumber(&s->midi.part, v, 1, toneTemporaryParts); }},
+    {"--cards", true, [](HostSettings* s, const std::string& v) { return setNonEmpty(&s->cardsDirectory, v); }},
     {"--instrument-voice", true,
      [](HostSettings* s, const std::string& v) { return setNonEmpty(&s->midi.instrumentVoicePath, v); }},
 };
@@ -84,8 +85,17 @@ bool parseCommandLine(int argc, const char* const* argv, HostSettings* settings,
   settings->graphicsDriver = vgaDriver;
   settings->graphicsMode = vgaHiMode;
   bool shotsGiven = false;
+  bool optionsEnded = false;
   for (int i = 1; i < argc; ++i) {
     std::string argument = argv[i];
+    if (!optionsEnded && argument == "--") {
+      optionsEnded = true;
+      continue;
+    }
+    if (optionsEnded || argument.empty() || argument[0] != '-') {
+      settings->cardFiles.push_back(argument);
+      continue;
+    }
     std::string name = argument, value;
     bool valueInline = false;
     if (std::size_t equals = argument.find('='); argument.rfind("--", 0) == 0 && equals != std::string::npos) {
@@ -122,12 +132,22 @@ bool parseCommandLine(int argc, const char* const* argv, HostSettings* settings,
     *error = "--keys and --shots need --headless";
     return false;
   }
+  if (settings->cardsDirectory.empty() != settings->cardFiles.empty()) {
+    *error = settings->cardFiles.empty() ? "--cards needs one or more voice files"
+                                         : "voice files are named only with --cards";
+    return false;
+  }
+  if (!settings->cardsDirectory.empty() && settings->headless) {
+    *error = "--cards and --headless exclude each other";
+    return false;
+  }
   return true;
 }
 
 const char* usageText() {
   return "usage: tessaline [--display vga|ega|ega64|cga|hercules] [MIDI options]\n"
          "       tessaline --headless --keys SCRIPT [--shots DIR] [--display ...] [MIDI options]\n"
+         "       tessaline --cards DIR [--display ...] FILE...\n"
          "       tessaline --list-midi | --help | --version\n"
          "  --display ADAPTER       the emulated display adapter (default vga)\n"
          "  --headless              no window: keys from SCRIPT, screens to DIR (default .) as PNG\n"
@@ -141,6 +161,7 @@ const char* usageText() {
          "  --unit N                the D-10's unit number, 17 to 32 (default 17)\n"
          "  --part N                the part whose tone is edited, 1 to 8 (default 1)\n"
          "  --instrument-voice FILE start the simulated instrument with this voice file\n"
+         "  --cards DIR             write DIR/NAME.png for each voice file NAME.p01: all its pages\n"
          "Headless exit status: the editor's own, 2 for a bad script, 3 when the script runs out\n"
          "while the editor waits for a key, 4 when a shot cannot be written.\n";
 }

@@ -2,6 +2,7 @@
 // The host's command line: which front end, which emulated display adapter,
 // what stands behind the MIDI interface. The editor itself reads no options.
 #include <string>
+#include <vector>
 
 #include "host/midi_link_assembly.h"
 
@@ -12,6 +13,8 @@ struct HostSettings {
   bool headless = false;
   std::string keysPath;          // headless: the key script
   std::string shotsDirectory = ".";
+  std::string cardsDirectory;    // --cards: voice cards go here, one for each of cardFiles
+  std::vector<std::string> cardFiles;
   int graphicsDriver = 0;        // what detection reports, see platform/graphics.h
   int graphicsMode = 0;
   MidiSettings midi;

@@ -8,6 +8,7 @@
 #include "host/headless_host.h"
 #include "host/host_runner.h"
 #include "host/midi_link_assembly.h"
+#include "host/voice_cards.h"
 #include "host/window_host.h"
 #include "platform/graphics.h"
 #include "platform/host.h"
@@ -45,6 +46,7 @@ int runHost(int argc, const char* const* argv) {
     return failureStatus;
   }
   grChooseAdapter(settings.graphicsDriver, settings.graphicsMode);
+  if (!settings.cardsDirectory.empty()) return writeVoiceCards(settings.cardsDirectory, settings.cardFiles);
   if (settings.headless) {
     if (!startHeadlessHost(settings.keysPath, settings.shotsDirectory, isHostMidiLink(settings.midi), &error)) {
       std::fprintf(stderr, "tessaline: %s\n", error.c_str());

@@ -5,6 +5,7 @@
 #include "platform/io_ports.h"
 #include "platform/midi_bytes.h"
 #include "platform/midi_log.h"
+#include "platform/midi_port.h"
 #include "platform/mpu401_codes.h"
 #include "platform/port_device.h"
 #include "platform/timing.h"
@@ -93,5 +94,7 @@ EmulatedMpu emulatedMpu;
 }  // namespace
 
 void attachMpuBackend(std::unique_ptr<MidiBackend> backend) { emulatedMpu.attach(std::move(backend)); }
+
+bool midiPortLost() { return emulatedMpu.backend && emulatedMpu.backend->lost(); }
 
 PortDevice& emulatedMpuPorts() { return emulatedMpu; }

@@ -6,11 +6,13 @@
 
 #include "platform/console.h"
 #include "platform/graphics.h"
+#include "platform/midi_port.h"
 #include "platform/timing.h"
 
 namespace {
 
 constexpr unsigned linkMessageMs = 1500;
+bool lostPortShown = false;
 constexpr int boxMargin = 8;
 constexpr int boxHeight = 24;
 
@@ -81,4 +83,13 @@ void showLinkMessage(const char* text) {
     return;
   }
   showCentredBox(text, grTextWidth(text) + 2 * boxMargin, boxHeight, linkMessageMs);
+}
+
+void noteLostPort() {
+  if (!midiPortLost()) {
+    lostPortShown = false;
+  } else if (!lostPortShown) {
+    lostPortShown = true;
+    showLinkMessage("MIDI port lost");
+  }
 }

@@ -9,3 +9,6 @@
 void showCentredBox(const char* text, int width, int height, unsigned ms);
 // A problem with the instrument link, for 1.5 seconds, in graphics or text mode.
 void showLinkMessage(const char* text);
+// Called after each message sent: when it found the host's MIDI port gone,
+// says "MIDI port lost", once, until the port has been back.
+void noteLostPort();

@@ -4,6 +4,7 @@
 #include "platform/midi_bytes.h"
 #include "platform/timing.h"
 #include "voice/instrument_exchange.h"
+#include "voice/link_message.h"
 #include "voice/mpu401.h"
 
 bool testNoteSounding = false;
@@ -20,6 +21,7 @@ void sendNote(int key, int noteVelocity) {
   midiOut[2] = static_cast<uint8_t>(noteVelocity);
   mpuEnterUart();
   for (int i = 0; i < 3; ++i) mpuWriteByte(midiOut[i]);
+  noteLostPort();
 }
 
 }  // namespace

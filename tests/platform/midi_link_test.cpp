@@ -185,6 +185,40 @@ TEST_F(MidiLinkTest, APortTakingWholeMessagesGetsThePauseAfterItsOwnWireTime) {
   EXPECT_GE(firstBytesAtMs[1] - firstBytesAtMs[0], 81u + 81u + 25u);
 }
 
+// A host port that can go away and come back.
+class VanishingPort : public MidiBackend {
+ public:
+  bool* gone;
+  explicit VanishingPort(bool* flag) : gone(flag) {}
+  void send(uint8_t, uint64_t) override {}
+  bool receive(uint64_t, uint8_t*) override { return false; }
+  bool lost() const override { return *gone; }
+};
+
+// A send that finds the port gone says so once (the notice takes 1.5 s),
+// not at every message, and again only after the port has been back.
+TEST_F(MidiLinkTest, ALostPortIsReportedOnceUntilItIsBack) {
+  bool gone = false;
+  attachMpuBackend(std::make_unique<VanishingPort>(&gone));
+  std::vector<uint64_t> noteMs;
+  auto notes = [&](const std::vector<bool>& lost) {
+    for (bool l : lost) {
+      gone = l;
+      runHeadless([&] {
+        uint64_t start = virtualMs();
+        toggleTestNote();
+        noteMs.push_back(virtualMs() - start);
+        return 0;
+      });
+    }
+  };
+  notes({false, true, true, true, false, true});
+  ASSERT_EQ(noteMs.size(), 6u);
+  for (std::size_t i : {0u, 2u, 3u, 4u}) EXPECT_LT(noteMs[i], 100u) << i;
+  for (std::size_t i : {1u, 5u}) EXPECT_GE(noteMs[i], 1500u) << i;
+  testNoteSounding = false;
+}
+
 // Only a character device is opened: a voice file named by mistake is left as it was.
 TEST_F(MidiLinkTest, RawRefusesAnythingButACharacterDevice) {
   std::string file = testTempPath("tone.p01"), folder = testTempPath("folder"), fifo = testTempPath("fifo");

@@ -21,8 +21,9 @@ bool writePng(const std::string& path, const IndexedPicture& picture, std::strin
     return false;
   }
   png_init_io(png, file);
-  // Four bits a pixel into a palette; a picture of a few flat colours gains
-  // little from row filters, and trying each of them costs most of the time.
+  // Four bits a pixel into a palette. A picture of a few flat colours gains
+  // little from row filters or harder compression (a few KB a screen), and
+  // trying every filter cost most of a headless run.
   png_set_IHDR(png, info, static_cast<png_uint_32>(picture.width), static_cast<png_uint_32>(picture.height), 4,
                PNG_COLOR_TYPE_PALETTE, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
   png_color palette[pictureColours];
@@ -31,6 +32,7 @@ bool writePng(const std::string& path, const IndexedPicture& picture, std::strin
                            static_cast<png_byte>(picture.palette[i])};
   png_set_PLTE(png, info, palette, pictureColours);
   png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
+  png_set_compression_level(png, 1);  // Z_BEST_SPEED
   png_write_info(png, info);
   png_set_packing(png);  // rows are given one index a byte
   for (int y = 0; y < picture.height; ++y)

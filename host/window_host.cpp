@@ -250,7 +250,9 @@ void windowWaitEvents(unsigned maxMs) {
     int timeout = now >= deadline ? 0 : static_cast<int>(deadline - now);
     // Wake for a picture that may be shown, or to pause the sound after a beep.
     int untilPresent = msUntilPresent(), untilSilence = msUntilRefusalEnds();
-    int untilDue = untilPresent < 0 ? untilSilence : untilSilence < 0 ? untilPresent : std::min(untilPresent, untilSilence);
+    int untilDue = untilPresent < 0   ? untilSilence
+                   : untilSilence < 0 ? untilPresent
+                                      : std::min(untilPresent, untilSilence);
     bool dueFirst = untilDue >= 0 && untilDue < timeout;
     if (dueFirst) timeout = untilDue;
     SDL_Event event;

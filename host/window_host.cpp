@@ -303,7 +303,7 @@ bool openAudio() {
   });
   if (!audioDevice) {
     audioUnavailable = true;
-    SDL_Log("no sound: %s", SDL_GetError());
+    std::fprintf(stderr, "tessaline: no sound (%s)\n", SDL_GetError());
     return false;
   }
   return true;

@@ -37,5 +37,9 @@ TEST(KeyboardLayoutTest, TextAndCommandsFollowALayoutSwitchedWhileRunning) {
     ASSERT_TRUE(readXwd((dir / (std::string(step) + ".xwd")).string(), &screen)) << step;
     EXPECT_EQ(mismatchesOnScreen(expected, screen), 0) << step << " (pictures kept in " << dir.string() << ")";
   }
+  // The refused character opened the sound device: whatever the sound
+  // libraries think of this machine, only the editor speaks on the terminal.
+  std::ifstream messages(dir / "stderr");
+  for (std::string line; std::getline(messages, line);) EXPECT_EQ(line.rfind("tessaline: ", 0), 0u) << line;
   if (!HasFailure()) std::filesystem::remove_all(dir);
 }

@@ -1,11 +1,12 @@
 #include "voice/voice_data_set.h"
 
+#include "voice/instrument_unit.h"
 #include "voice/roland_messages.h"
 #include "voice/tone_memory.h"
 
 void editedToneHeader(uint8_t* header) {
-  const int at = toneTemporaryAddress;
-  const uint8_t standard[rolandHeaderLength] = {sysExStart, rolandId,           d10DeviceId,        d10ModelId,
+  const int at = editedToneAddress();
+  const uint8_t standard[rolandHeaderLength] = {sysExStart, rolandId,           unitDeviceId,       d10ModelId,
                                                 dt1Command, rolandDigit(at, 0), rolandDigit(at, 1), rolandDigit(at, 2)};
   copyBytes(header, standard, rolandHeaderLength);
 }

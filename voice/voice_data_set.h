@@ -5,8 +5,8 @@
 // with any header at all (a file of other bytes, the all-zero start).
 #include "voice/voice_image.h"
 
-// The header of a data set to the tone temporary area being edited. It is
-// the one place the device ID and the part of a saved voice come from.
+// The header of a data set to the tone temporary area of the part being
+// edited, from the unit's device ID (voice/instrument_unit.h).
 void editedToneHeader(uint8_t* header);
 
 // F0 41, any device ID, model 16h, DT1, and the start address of one of the

@@ -4,6 +4,8 @@
 
 #include <vector>
 
+#include "voice/instrument_unit.h"
+
 namespace {
 
 using Bytes = std::vector<uint8_t>;
@@ -45,6 +47,17 @@ TEST(VoiceDataSetTest, TheHeaderOfAToneTemporaryAreaIsKeptAnyOtherIsReplaced) {
     EXPECT_LT(image[checksumOffset], 0x80);
     EXPECT_EQ(image[255], 0xF7);
   }
+}
+
+TEST(VoiceDataSetTest, TheStandardHeaderIsThatOfTheUnitAndPartBeingEdited) {
+  ASSERT_TRUE(setUnitNumber(20));
+  ASSERT_TRUE(setEditedPart(2));
+  VoiceImage image = {};
+  completeDataSet(image);
+  setUnitNumber(firstUnitNumber);
+  setEditedPart(1);
+  EXPECT_EQ(Bytes(image, image + 8), (Bytes{0xF0, 0x41, 0x13, 0x16, 0x12, 0x04, 0x01, 0x76}));
+  EXPECT_EQ((image[5] + image[6] + image[7] + image[checksumOffset]) % 128, 0);
 }
 
 TEST(VoiceDataSetTest, ACompleteDataSetStaysAsItIs) {

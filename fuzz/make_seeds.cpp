@@ -1,0 +1,110 @@
+// Writes the seed inputs of every fuzz target into DIR/<target>/, made from
+// the simulated instrument's start tone and the key script's own forms, so the
+// repository keeps no binary seeds. Usage: fuzz_seeds DIR
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "instrument/simulated_d10.h"
+#include "operations/bank_files.h"
+
+namespace {
+
+using Bytes = std::vector<uint8_t>;
+
+Bytes voiceImage() {
+  Bytes image = {0xF0, 0x41, 0x10, 0x16, 0x12, 0x04, 0x00, 0x00};
+  image.insert(image.end(), simulatedStartTone, simulatedStartTone + toneAreaSize);
+  unsigned sum = 0;
+  for (std::size_t i = 5; i < image.size(); ++i) sum += image[i];
+  image.push_back(static_cast<uint8_t>((128 - sum % 128) % 128));
+  image.push_back(0xF7);
+  return image;
+}
+
+Bytes text(const std::string& s) { return Bytes(s.begin(), s.end()); }
+
+Bytes join(std::initializer_list<Bytes> parts) {
+  Bytes all;
+  for (const Bytes& part : parts) all.insert(all.end(), part.begin(), part.end());
+  return all;
+}
+
+void write(const std::filesystem::path& dir, const std::string& target, const std::string& name, const Bytes& bytes) {
+  std::filesystem::create_directories(dir / target);
+  std::ofstream(dir / target / name, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: fuzz_seeds DIR\n");
+    return 2;
+  }
+  std::filesystem::path dir = argv[1];
+  Bytes voice = voiceImage();
+
+  write(dir, "voice_file_pages", "voice", voice);
+  write(dir, "voice_file_pages", "empty", {});
+  write(dir, "voice_file_pages", "short", Bytes(voice.begin(), voice.begin() + 100));
+  write(dir, "voice_file_pages", "long", join({voice, Bytes(44, 0x7F)}));
+  write(dir, "voice_file_pages", "all-ff", Bytes(256, 0xFF));
+  write(dir, "voice_file_pages", "all-zero", Bytes(256, 0));
+
+  write(dir, "key_script", "example", text("F3 Down Down shot:a Esc shot:b Esc\n"));
+  write(dir, "key_script", "every-form",
+        text("wait:100 Esc Enter Space Backspace Tab Up Down Left Right PgUp PgDn Home End Ins Del F1 F10\n"
+             "Alt-A Alt-Z Alt-F1 Shift-F2 Ctrl-F3 Ctrl-C \"a \\\"b\\\\\" code:0 code:255 shot:x.y-z_1 # note\n"));
+  write(dir, "key_script", "bad-token", text("F3\nDwn\n"));
+
+  Bytes noisy = {0xFE, 0x90, 0x30, 0x40, 0x30, 0x00, 0xB0, 0x40, 0x00};
+  write(dir, "midi_stream", "reply", voice);
+  write(dir, "midi_stream", "running-status", {0x90, 0x3C, 0x40, 0x3E, 0x40, 0xC0, 0x05, 0x06, 0xF8, 0x3C, 0x00});
+  write(dir, "midi_stream", "real-time-in-sysex", {0xF0, 0x41, 0xF8, 0x10, 0xFE, 0x16, 0xF7, 0xF2, 0x01, 0x02, 0xF6});
+  write(dir, "midi_stream", "request", {0xF0, 0x41, 0x10, 0x16, 0x11, 0x04, 0x00, 0x00, 0x00, 0x01, 0x76, 0x05, 0xF7});
+
+  Bytes badChecksum = voice;
+  badChecksum[254] ^= 1;
+  Bytes highByte = voice;
+  highByte[100] = 0x80;
+  write(dir, "get_reply", "reply", voice);
+  write(dir, "get_reply", "noisy-reply", join({noisy, voice, {0xFE}}));
+  write(dir, "get_reply", "bad-checksum", badChecksum);
+  write(dir, "get_reply", "high-byte", highByte);
+  write(dir, "get_reply", "two-replies", join({Bytes(voice.begin(), voice.begin() + 50), voice}));
+
+  // Field (partial fields 0..57, then the common fields), partial, keys.
+  write(dir, "typed_entry", "level", join({{9, 0}, text("50")}));
+  write(dir, "typed_entry", "pitch-key", join({{54, 1}, text("C#4")}));
+  write(dir, "typed_entry", "bias-point", join({{31, 2}, text("<A1")}));
+  write(dir, "typed_entry", "fine-pitch", join({{55, 3}, text("-50")}));
+  write(dir, "typed_entry", "pcm-wave", join({{50, 0}, text("128")}));
+  write(dir, "typed_entry", "backspace", join({{12, 0}, text("12"), {8, 8, 8}, text("3")}));
+  write(dir, "typed_entry", "too-long", join({{0, 0}, text("12345678901234")}));
+  write(dir, "typed_entry", "name", join({{58, 0}, text("New Tone")}));
+  write(dir, "typed_entry", "structure", join({{59, 0}, text("13")}));
+  write(dir, "typed_entry", "switch", join({{63, 0}, text("0")}));
+  write(dir, "typed_entry", "envelope-mode", join({{65, 0}, text("1")}));
+  write(dir, "typed_entry", "extended-key", join({{20, 1}, {0x31, 0x00, 0x48}}));
+  // Banks: two tones to tone memory as we write them, a temporary-area tone,
+  // both with junk and real-time bytes around, and a broken checksum.
+  static ToneBank bank;
+  clearBank(&bank);
+  for (int slot : {0, 37}) {
+    std::copy(simulatedStartTone, simulatedStartTone + toneAreaSize, bank.slot[slot]);
+    bank.filled[slot] = true;
+  }
+  Bytes written(bankFileSize);
+  written.resize(writeBankBytes(bank, 0x11, written.data()));
+  Bytes broken = written;
+  broken[100] ^= 1;
+  write(dir, "bank_bytes", "two-tones", written);
+  write(dir, "bank_bytes", "temporary-tone", join({{0x90, 0x40, 0x40, 0xFE}, voice, {0xF8, 0x12}}));
+  write(dir, "bank_bytes", "broken-checksum", broken);
+  write(dir, "bank_bytes", "cut-off", join({Bytes(voice.begin(), voice.begin() + 120), voice}));
+  return 0;
+}

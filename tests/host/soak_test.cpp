@@ -1,0 +1,340 @@
+// A long random session of the real program, headless, against the noisy
+// simulated instrument, in a scratch directory holding a few voice files:
+// a seeded generator types every key the README lists, values, names and
+// every Alt command, and reaches the Save, Load, Init and Copy boxes often.
+// It must end normally within its time-out, touch no file outside the
+// scratch directory, and leave only whole voice files there (256 bytes, a
+// checksum that adds up, F7 at the end).
+//
+// TESSALINE_SOAK_KEYS, TESSALINE_SOAK_SEED and TESSALINE_SOAK_DISPLAY change
+// the length, the seed and the display adapter (scripts/soak.sh uses them).
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <random>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "instrument/simulated_d10.h"
+
+namespace {
+
+using Bytes = std::vector<uint8_t>;
+namespace fs = std::filesystem;
+
+long setting(const char* name, long fallback) {
+  const char* value = std::getenv(name);
+  return value && *value ? std::strtol(value, nullptr, 10) : fallback;
+}
+
+Bytes readBytes(const fs::path& path) {
+  std::ifstream file(path, std::ios::binary);
+  return Bytes(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+}
+
+void writeBytes(const fs::path& path, const Bytes& bytes) {
+  std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+}
+
+// A voice file as the instrument would send it, with the header given.
+Bytes voiceFile(uint8_t device, uint8_t addressMiddle, uint8_t addressLow) {
+  const uint8_t header[8] = {0xF0, 0x41, device, 0x16, 0x12, 0x04, addressMiddle, addressLow};
+  Bytes image(256);
+  std::copy(header, header + 8, image.begin());
+  std::copy(simulatedStartTone, simulatedStartTone + toneAreaSize, image.begin() + 8);
+  unsigned sum = 0;
+  for (int i = 5; i < 254; ++i) sum += image[i];
+  image[254] = static_cast<uint8_t>((128 - sum % 128) % 128);
+  image[255] = 0xF7;
+  return image;
+}
+
+bool isWholeVoiceFile(const Bytes& file) {
+  if (file.size() != 256 || file[0] != 0xF0 || file[1] != 0x41 || file[3] != 0x16 || file[4] != 0x12 || file[255] != 0xF7)
+    return false;
+  unsigned sum = 0;
+  for (int i = 5; i <= 254; ++i) sum += file[i];
+  return sum % 128 == 0;
+}
+
+// The key script of a random session. It follows where the program is
+// (which page, which box), so that Esc leaves a page but never the program
+// before the end, and every box is answered the way it asks.
+class SessionScript {
+ public:
+  SessionScript(unsigned seed, std::set<std::string> voiceNames) : random(seed), files(std::move(voiceNames)) {}
+
+  std::string build(int keyCount, const std::vector<std::string>& mustOverwrite) {
+    add("wait:2000");  // the title's pause, then the source browser
+    browse();
+    while (keys < keyCount) step();
+    for (const std::string& name : mustOverwrite) save(name);
+    leavePage();
+    add("shot:end");   // only reached when every key before it was read
+    add("Alt-E");      // the end: the Save box
+    nameInSaveBox(newName());
+    return text;
+  }
+
+ private:
+  enum Page { overview, partialPage, commonPage };
+  std::mt19937 random;
+  std::set<std::string> files;  // base names of the voice files in the directory
+  std::string text;
+  int keys = 0;
+  int names = 0;
+  Page page = overview;
+
+  int pick(int count) { return std::uniform_int_distribution<int>(0, count - 1)(random); }
+  bool chance(int percent) { return pick(100) < percent; }
+  template <typename T, std::size_t N>
+  const T& oneOf(const T (&items)[N]) { return items[pick(N)]; }
+
+  void add(const std::string& token, int keyCount = 1) {
+    text += token;
+    text += pick(12) == 0 ? '\n' : ' ';
+    if (token.rfind("wait:", 0) != 0 && token.rfind("shot:", 0) != 0) keys += keyCount;
+  }
+  // Printable text as one token of plain keys.
+  void type(const std::string& s) {
+    std::string quoted = "\"";
+    for (char c : s) {
+      if (c == '"' || c == '\\') quoted += '\\';
+      quoted += c;
+    }
+    add(quoted + "\"", static_cast<int>(s.size()));
+  }
+
+  std::string newName() { return "SOAK" + std::to_string(++names % 10000); }
+
+  void step() {
+    int what = pick(100);
+    if (what < 30) pageVisit();
+    else if (what < 40) save(chance(50) && !files.empty() ? existingName() : newName());
+    else if (what < 50) load();
+    else if (what < 58) initialize();
+    else if (what < 66) copyOrRestore();
+    else command();
+  }
+
+  // A page, then moves, steps, typed values and commands on it.
+  void pageVisit() {
+    int target = pick(5);
+    add("F" + std::to_string(target + 1));
+    page = target < 4 ? partialPage : commonPage;
+    for (int n = 1 + pick(20); n > 0; --n) {
+      int what = pick(100);
+      if (what < 40) add(oneOf({"Up", "Down", "Left", "Right"}));
+      else if (what < 55) add(oneOf({"\"+\"", "\"=\"", "\"_\""}));
+      else if (what < 85) typedValue();
+      else command();
+    }
+    if (chance(50)) leavePage();
+  }
+
+  void leavePage() {
+    if (page == overview) return;
+    add("Esc");
+    page = overview;
+  }
+
+  // A value typed on a page: it starts with a character that is no command
+  // and ends on Enter. Backspace may empty the line, which gives the rest to
+  // the key loop: so no Esc and no Space among the characters.
+  void typedValue() {
+    const char* values[] = {"0", "1", "7", "12", "50", "100", "127", "128", "255", "-7", "-12", "-50", "-51",
+                            "C1", "C#4", "A1", "G9", "C9", "<A1", ">C7", "<C#3", ">X", "x", "99999999999", "1.5",
+                            "Hello", "Tone~{}", "-", "<", "abcdefghijk"};
+    std::string value = oneOf(values);
+    if (page == overview) {
+      type(value);  // ignored on the overview
+      add("Enter");
+      return;
+    }
+    type(value);
+    if (chance(20)) {
+      for (int n = pick(4); n > 0; --n) add("Backspace");
+      type(oneOf(values));
+    }
+    if (chance(10)) add(oneOf({"Up", "F3", "Alt-G"}));  // extended keys are two characters of the line
+    add("Enter");
+  }
+
+  void command() {
+    int what = pick(100);
+    if (what < 15) add("Space");
+    else if (what < 25) noteRun();
+    else if (what < 40) add("Alt-F" + std::to_string(1 + pick(4)));
+    else if (what < 55) add("Alt-G");
+    else if (what < 70) add("Alt-R");
+    else if (what < 80) add("Alt-M");
+    else if (what < 90) add("Alt-P");
+    else add(oneOf({"Home", "End", "Tab", "Ins", "Del", "F6", "F10", "Shift-F1", "Ctrl-F2", "Alt-F9"}));  // keys that do nothing
+  }
+
+  // A note run stops at the next key and swallows it: that key is one that
+  // does nothing where it is not swallowed either.
+  void noteRun() {
+    add(chance(50) ? "PgUp" : "PgDn");
+    add(oneOf({"wait:0", "wait:300", "wait:9000"}));
+    add("Home");
+  }
+
+  std::string existingName() {
+    auto it = files.begin();
+    std::advance(it, pick(static_cast<int>(files.size())));
+    return *it;
+  }
+
+  void save(const std::string& name) {
+    add("Alt-S");
+    nameInSaveBox(name);
+  }
+
+  // Answers the Save box until a file is written: refused names first at
+  // times, then the name; an existing file is replaced after Y, or after N
+  // another new name is given.
+  void nameInSaveBox(const std::string& name) {
+    if (chance(15)) {
+      type(oneOf({"..", "a/b", "c\\d", "."}));
+      add("Enter");
+    }
+    if (chance(10)) {
+      type("xy");
+      add("Backspace");
+      add("Backspace");
+    }
+    bool existing = files.count(name) > 0;
+    type(name);
+    add("Enter");
+    if (existing) {
+      if (chance(25)) {
+        add(oneOf({"\"x\"", "Enter", "Up"}));  // no answer
+        add("\"n\"");
+        std::string other = newName();
+        type(other);
+        add("Enter");
+        files.insert(other);
+        return;
+      }
+      add(oneOf({"\"y\"", "\"Y\""}));
+    }
+    files.insert(name);
+  }
+
+  // The source browser, here or at the start: a walk, then a choice or Esc.
+  void browse() {
+    for (int n = pick(8); n > 0; --n) add(oneOf({"Up", "Down", "Left", "Right", "PgUp", "PgDn", "Home", "\"q\""}));
+    add(oneOf({"Enter", "Space", "Esc"}));
+  }
+
+  void load() {
+    add("Alt-L");
+    browse();
+  }
+
+  // A boxed menu: moves, then Space takes the item or Esc leaves.
+  bool menu(int moves) {
+    for (int n = pick(moves); n > 0; --n) add(oneOf({"Up", "Down", "Up", "Down", "Enter", "\"a\""}));
+    if (chance(15)) {
+      add("Esc");
+      return false;
+    }
+    add("Space");
+    return true;
+  }
+
+  void initialize() {
+    add("Alt-I");
+    menu(6);
+  }
+
+  void copyOrRestore() {
+    add("Alt-C");
+    if (menu(10) && menu(6)) menu(5);
+  }
+};
+
+class SoakTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    watched = fs::path(::testing::TempDir()) / ("soak_" + std::to_string(getpid()));
+    fs::remove_all(watched);
+    scratch = watched / "scratch";
+    home = watched / "home";
+    fs::create_directories(scratch);
+    fs::create_directories(home);
+  }
+  void TearDown() override {
+    if (!HasFailure()) fs::remove_all(watched);
+  }
+  fs::path watched, scratch, home;
+};
+
+TEST_F(SoakTest, ARandomSessionEndsNormallyAndLeavesOnlyWholeVoiceFiles) {
+  long keyCount = setting("TESSALINE_SOAK_KEYS", 20000);
+  unsigned seed = static_cast<unsigned>(setting("TESSALINE_SOAK_SEED", 1));
+  const char* display = std::getenv("TESSALINE_SOAK_DISPLAY");
+  SCOPED_TRACE("seed " + std::to_string(seed));
+
+  // Whole voices with headers of their own; a short file and one with a stale
+  // checksum, both saved over before the end.
+  writeBytes(scratch / "BRASS.p01", voiceFile(0x10, 0x00, 0x00));
+  writeBytes(scratch / "PART2.p01", voiceFile(0x13, 0x01, 0x76));
+  writeBytes(scratch / "lower.P01", voiceFile(0x1F, 0x0D, 0x3A));
+  Bytes stale = voiceFile(0x10, 0x00, 0x00);
+  stale[40] ^= 0x11;
+  writeBytes(scratch / "STALE.p01", stale);
+  writeBytes(scratch / "SHORT.p01", Bytes(stale.begin(), stale.begin() + 100));
+
+  SessionScript session(seed, {"BRASS", "PART2", "STALE", "SHORT"});
+  std::ofstream(watched / "keys") << session.build(static_cast<int>(keyCount), {"STALE", "SHORT"});
+
+  // No print spooler on the search path: a listing goes to a file here. A
+  // hang is ended by the time-out, far above what the keys take.
+  long timeoutSeconds = 60 + keyCount / 100;
+  std::string command = "cd " + scratch.string() + " && HOME=" + home.string() + " TMPDIR=" + home.string() +
+                        " PATH=/nonexistent /usr/bin/timeout -s KILL " + std::to_string(timeoutSeconds) + " " +
+                        TESSALINE_BINARY +
+                        " --headless --keys ../keys --shots ../shots --midi virtual:noisy" +
+                        (display ? std::string(" --display ") + display : std::string()) + " >../stdout 2>../stderr";
+  int status = std::system(command.c_str());
+  std::string errors;
+  {
+    std::ifstream file(watched / "stderr");
+    errors.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+  }
+  ASSERT_TRUE(WIFEXITED(status)) << "killed (a hang or a crash); stderr:\n" << errors;
+  EXPECT_EQ(WEXITSTATUS(status), 0) << errors;
+  EXPECT_TRUE(fs::exists(watched / "shots/end.png")) << "the session ended before its last key";
+  EXPECT_EQ(errors.find("runtime error"), std::string::npos) << errors;
+  EXPECT_EQ(errors.find("Sanitizer"), std::string::npos) << errors;
+
+  // Nothing beside the scratch directory and what the test itself made.
+  std::set<std::string> around;
+  for (const fs::directory_entry& entry : fs::directory_iterator(watched)) around.insert(entry.path().filename());
+  EXPECT_EQ(around, (std::set<std::string>{"home", "keys", "scratch", "shots", "stderr", "stdout"}));
+  EXPECT_TRUE(fs::is_empty(home));
+
+  int voices = 0;
+  for (const fs::directory_entry& entry : fs::directory_iterator(scratch)) {
+    std::string name = entry.path().filename();
+    SCOPED_TRACE(name);
+    if (name == "tessaline-print.txt") continue;
+    EXPECT_TRUE(entry.is_regular_file());
+    std::string extension = entry.path().extension();
+    ASSERT_TRUE(extension == ".p01" || extension == ".P01") << "not a voice file (a temporary left behind?)";
+    EXPECT_TRUE(isWholeVoiceFile(readBytes(entry.path())));
+    ++voices;
+  }
+  EXPECT_GE(voices, 6);  // the five, and the one saved at the end at least
+}
+
+}  // namespace

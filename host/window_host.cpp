@@ -57,7 +57,7 @@ uint64_t windowMonotonicMs() { return SDL_GetTicks64(); }
 template <typename Call>
 auto withStderrMuted(Call call) {
   std::fflush(stderr);
-  int saved = dup(STDERR_FILENO);
+  int saved = fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0);
   int null = open("/dev/null", O_WRONLY | O_CLOEXEC);
   bool muted = saved >= 0 && null >= 0 && dup2(null, STDERR_FILENO) >= 0;
   auto result = call();
@@ -196,6 +196,7 @@ void typeKey(const SDL_KeyboardEvent& event) {
   SDL_Event text;
   bool hasText = textFollows(&text);
   const PcKey* letter = pcKeyForLetter(event.keysym.sym);
+  if (!letter && key) letter = pcKeyForLetter(key->plain);  // a layout without Latin letters: the key's place
   bool command = (mod & (KMOD_CTRL | KMOD_LALT)) != 0;
   if (!command && (mod & KMOD_RALT) && letter) command = !hasText || isTextOfLetter(text, *letter);
   if (!command) return;

@@ -1,6 +1,7 @@
 // The window's keyboard under another layout, switched while the editor
 // runs: typed characters are those of the layout, one the console's code
-// page lacks is refused, and an Alt command follows the letter on the key.
+// page lacks is refused, and an Alt command follows the letter on the key
+// (on a layout without Latin letters, the key's place).
 // Each screenshot must match the headless run that types the same text.
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -25,13 +26,13 @@ TEST(KeyboardLayoutTest, TextAndCommandsFollowALayoutSwitchedWhileRunning) {
 
   // The same keys as the window session, as the US key script names them.
   std::ofstream(dir / "keys") << "wait:2500 Esc F5 \"Zy<>#\" Enter shot:name F1 Down Down Down \"<C4\" Enter shot:bias "
-                                 "Alt-M shot:memorize\n";
+                                 "Alt-M shot:memorize wait:1300 Alt-M shot:cyrillic\n";
   ASSERT_EQ(run("cd " + dir.string() + " && " + TESSALINE_BINARY + " --headless --keys keys --shots ."), 3 << 8);
 
   ASSERT_EQ(run("xvfb-run -a -s '-screen 0 1280x1024x24' sh " TESSALINE_SOURCE_DIR "/tests/host/layout_session.sh " +
                 std::string(TESSALINE_BINARY) + " " + dir.string()),
             0);
-  for (const char* step : {"name", "bias", "memorize"}) {
+  for (const char* step : {"name", "bias", "memorize", "cyrillic"}) {
     Picture expected, screen;
     ASSERT_TRUE(readPng((dir / (std::string(step) + ".png")).string(), &expected)) << step;
     ASSERT_TRUE(readXwd((dir / (std::string(step) + ".xwd")).string(), &screen)) << step;

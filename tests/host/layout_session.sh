@@ -6,6 +6,8 @@
 #                 name (the euro sign is not in the console's code page)
 #   bias.xwd      German layout: partial 1's Bias Point1 after typing <C4
 #   memorize.xwd  French layout: Alt with the key that carries M there
+#   cyrillic.xwd  Russian layout, which has no Latin letters: Alt with the
+#                 key in M's place (after the first Memorize box is gone)
 # Usage: layout_session.sh BINARY OUTDIR
 binary=$1
 out=$2
@@ -34,6 +36,12 @@ sleep 0.3
 xdotool key alt+m
 sleep 0.3
 xwd -root -silent -out "$out/memorize.xwd"
+sleep 1
+setxkbmap ru || exit 1
+sleep 0.3
+xdotool key alt+Cyrillic_softsign
+sleep 0.3
+xwd -root -silent -out "$out/cyrillic.xwd"
 kill -TERM "$pid"
 sleep 0.5
 kill -TERM "$pid" 2>/dev/null

@@ -67,6 +67,23 @@ void dosClose(DosFile* file) {
   delete file;
 }
 
+bool dosReadFile(const char* name, std::size_t limit, std::vector<uint8_t>* bytes, std::string* reason) {
+  bytes->clear();
+  errno = 0;
+  DosFile* file = dosOpenRead(name);
+  if (!file) {
+    *reason = errno ? std::strerror(errno) : "Not an ordinary file";
+    return false;
+  }
+  bytes->resize(limit + 1);
+  std::size_t got = std::fread(bytes->data(), 1, limit + 1, file->stream);
+  bool failed = std::ferror(file->stream);
+  dosClose(file);
+  bytes->resize(got);
+  if (failed) *reason = "Read error";
+  return !failed;
+}
+
 bool dosReplaceFile(const char* name, const uint8_t* bytes, std::size_t count, std::string* reason) {
   struct stat status;
   if (stat(name, &status) == 0 && S_ISDIR(status.st_mode)) {

@@ -18,6 +18,11 @@ DosFile* dosOpenRead(const char* name);  // null unless an ordinary file opens
 int dosReadByte(DosFile* file);          // 0..255, or -1 past the end
 void dosClose(DosFile* file);
 
+// The whole file, or its first limit + 1 bytes when it is longer, so a caller
+// sees a file that is too long by its length alone. False with a short
+// reason when it is not an ordinary file that can be read.
+bool dosReadFile(const char* name, std::size_t limit, std::vector<uint8_t>* bytes, std::string* reason);
+
 // Writes count bytes to a temporary file in the current directory and
 // renames it over name, so the old file stays whole when anything fails.
 // On failure returns false with a short reason ("Permission denied").

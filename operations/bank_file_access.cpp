@@ -1,0 +1,60 @@
+#include "operations/bank_file_access.h"
+
+#include <vector>
+
+#include "platform/dos_files.h"
+#include "platform/midi_file.h"
+
+namespace {
+
+// What each reason for skipping is called, for one and for several.
+const char* const skipWords[skipReasonCount][2] = {
+    {"with a bad checksum", "with a bad checksum"},
+    {"for another area", "for other areas"},
+    {"other message", "other messages"},
+    {"part of a tone", "parts of tones"},
+    {"with no free slot", "with no free slot"},
+};
+
+}  // namespace
+
+BankLoad loadBankFile(const char* name, ToneBank* bank, BankReadCounts* counts, std::string* problem) {
+  std::vector<uint8_t> bytes;
+  if (!dosReadFile(name, bankFileLimit, &bytes, problem)) return bankUnreadable;
+  if (bytes.size() > bankFileLimit) {
+    *problem = "over 4 MB, not a bank file";
+    return bankTooBig;
+  }
+  if (isStandardMidiFile(bytes.data(), bytes.size())) {
+    std::vector<uint8_t> sysex;
+    if (!midiFileSystemExclusive(bytes.data(), bytes.size(), &sysex)) {
+      *problem = "not a readable MIDI file";
+      return bankUnreadable;
+    }
+    bytes.swap(sysex);
+  }
+  static ToneBank read;  // the shown bank stays as it was unless this one has a tone
+  if (readBankBytes(bytes.data(), bytes.size(), &read, counts) == 0) {
+    std::string skipped = skippedText(*counts);
+    *problem = "no D-10 tone in it" + (skipped.empty() ? "" : ", " + skipped);
+    return bankNoTone;
+  }
+  *bank = read;
+  return bankLoaded;
+}
+
+bool saveBankFile(const char* name, const ToneBank& bank, uint8_t deviceId, std::string* reason) {
+  static uint8_t file[bankFileSize];
+  std::size_t length = writeBankBytes(bank, deviceId, file);
+  return dosReplaceFile(name, file, length, reason);
+}
+
+std::string skippedText(const BankReadCounts& counts) {
+  std::string text;
+  for (int reason = 0; reason < skipReasonCount; ++reason) {
+    int n = counts.skipped[reason];
+    if (n == 0) continue;
+    text += (text.empty() ? "skipped " : ", ") + std::to_string(n) + " " + skipWords[reason][n == 1 ? 0 : 1];
+  }
+  return text;
+}

@@ -18,7 +18,7 @@ enum { boxLeft = 19, boxTop = 8, boxRight = 61, boxBottom = 12, boxWidth = 42 };
 enum { promptRow = 3, entryColumn = 33, messageRow = 4, messageColumn = 3, messageWidth = 38 };
 enum { baseNameLength = 8 };
 
-const char defaultFileName[] = "D10.p01";
+const char defaultBaseName[] = "D10";
 const char refusedNameMessage[] = "Plain name only, no / \\ . or ..";
 const char overwriteQuestion[] = "File exists. Overwrite? (Y/N)";
 
@@ -71,7 +71,7 @@ void readVoiceFile(const char* fileName, VoiceImage image) {
   dosClose(file);
 }
 
-bool askVoiceFileName(const char* title, const char* message, bool mayGiveUp, char* fileName) {
+bool askFileName(const char* title, const char* extension, const char* message, bool mayGiveUp, char* fileName) {
   drawBox(title);
   showMessage(message);
   for (;;) {
@@ -86,9 +86,9 @@ bool askVoiceFileName(const char* title, const char* message, bool mayGiveUp, ch
       continue;
     }
     if (length == 0) {
-      std::snprintf(fileName, fileNameSize, "%s", defaultFileName);
+      std::snprintf(fileName, fileNameSize, "%s%s", defaultBaseName, extension);
     } else {
-      std::snprintf(fileName, fileNameSize, "%s%s", name, voiceFileExtension);
+      std::snprintf(fileName, fileNameSize, "%s%s", name, extension);
     }
     if (dosFileExists(fileName) && !confirmOverwrite()) {
       showMessage("");
@@ -96,6 +96,10 @@ bool askVoiceFileName(const char* title, const char* message, bool mayGiveUp, ch
     }
     return true;
   }
+}
+
+bool askVoiceFileName(const char* title, const char* message, bool mayGiveUp, char* fileName) {
+  return askFileName(title, voiceFileExtension, message, mayGiveUp, fileName);
 }
 
 bool writeVoiceFile(const char* fileName, const VoiceImage image, std::string* reason) {

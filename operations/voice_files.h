@@ -25,6 +25,9 @@ bool writeVoiceFile(const char* fileName, const VoiceImage image, std::string* r
 // first. Returns false when the user gave up with Esc, which only mayGiveUp
 // allows.
 bool askVoiceFileName(const char* title, const char* message, bool mayGiveUp, char* fileName);
+// The same box for a file of another kind: extension is added to the name
+// typed, and to "D10" when none is.
+bool askFileName(const char* title, const char* extension, const char* message, bool mayGiveUp, char* fileName);
 
 // The Save command; the display is in text mode. Asks again after a failed
 // write, showing why; after a failure Esc ends it without saving.

@@ -1,0 +1,8 @@
+#pragma once
+// Choosing a bank file of the current directory: the *.syx and *.mid files
+// (without regard to case), sorted, in the browser's grid.
+
+// Shows the chooser; on a choice stores the file's name (fileNameSize bytes,
+// operations/voice_files.h) and returns true; false for Esc or when there is
+// no such file, with *noFiles telling which.
+bool chooseBankFile(char* fileName, bool* noFiles);

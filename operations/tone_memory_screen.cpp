@@ -1,0 +1,280 @@
+#include "operations/tone_memory_screen.h"
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "operations/bank_chooser.h"
+#include "operations/bank_file_access.h"
+#include "operations/librarian_grid.h"
+#include "operations/voice_files.h"
+#include "platform/key_codes.h"
+#include "platform/keyboard.h"
+#include "voice/instrument_unit.h"
+#include "voice/send_hooks.h"
+#include "voice/tone_memory_exchange.h"
+#include "voice/voice_data_set.h"
+#include "voice/voice_image.h"
+
+ToneBank shownBank;
+
+namespace {
+
+enum { textSize = 96, typedAheadMost = 32 };  // the keyboard buffer's codes
+
+const char memoryTitle[] = "D-10 Tone Memory";
+const char screenFooter[] = "Enter Take   W Write   S Save   L Load   D Send Bank   Esc Back";
+constexpr const char bankFileExtension[] = ".syx";
+
+std::string shownTitle;
+int cursor = 0;
+
+void drawCell(int slot) {
+  char text[gridCellWidth + 1];
+  slotLabel(slot, text);
+  if (shownBank.filled[slot]) {
+    text[3] = ' ';
+    for (int i = 0; i < nameLength; ++i) {
+      uint8_t c = shownBank.slot[slot][nameOffset + i];
+      text[4 + i] = c == 0 ? ' ' : static_cast<char>(c);
+    }
+    text[4 + nameLength] = '\0';
+  }
+  drawGridCell(slot, text, slot == cursor);
+}
+
+void drawScreen(const char* status) {
+  drawLibrarianFrame(shownTitle.c_str(), screenFooter);
+  for (int slot = 0; slot < toneSlotCount; ++slot) drawCell(slot);
+  showStatus(status);
+}
+
+template <typename... Values>
+void showStatusf(const char* format, Values... values) {
+  char text[textSize];
+  std::snprintf(text, sizeof text, format, values...);
+  showStatus(text);
+}
+
+// Keys typed while the instrument is busy: Esc asks to stop; the others wait
+// in the keyboard buffer for the screen.
+bool escapePressed() {
+  int typed[typedAheadMost];
+  int count = 0;
+  bool escape = false;
+  while (count < typedAheadMost && keyWaiting()) {
+    int key = readKeyCode();
+    if (key == escapeKey) escape = true;
+    else typed[count++] = key;
+  }
+  while (count > 0) unreadKeyCode(typed[--count]);
+  return escape;
+}
+
+// Y answers yes; N or Esc no; other keys are not an answer.
+bool confirm(const char* question) {
+  showStatus(question);
+  for (;;) {
+    int key = readKeyCode();
+    if (key == extendedPrefix) {
+      if (keyWaiting()) readKeyCode();
+      continue;
+    }
+    if (key == 'Y' || key == 'y') return true;
+    if (key == 'N' || key == 'n' || key == escapeKey) return false;
+  }
+}
+
+int filledCount(const ToneBank& bank) {
+  int count = 0;
+  for (bool filled : bank.filled) count += filled;
+  return count;
+}
+
+const char* linkProblem(ToneLinkResult result) {
+  return result == toneLinkNoInterface ? "no MIDI interface" : result == toneLinkBadReply ? "bad reply" : "no reply";
+}
+
+// While the tones come in: the one that has just arrived shows at once.
+bool readingProgress(int tone) {
+  if (tone > 1) drawCell(tone - 2);
+  showStatusf("Reading tone %d of %d   (Esc: stop)", tone, toneSlotCount);
+  return !escapePressed();
+}
+
+void fetchFromInstrument() {
+  clearBank(&shownBank);
+  shownTitle = memoryTitle;
+  drawScreen("");
+  ToneLinkResult result = readToneMemory(shownBank.slot, shownBank.filled, readingProgress);
+  int read = filledCount(shownBank);
+  drawScreen("");
+  if (result == toneLinkOk) showStatusf("%d tones read from the D-10", read);
+  else if (result == toneLinkStopped) showStatusf("Stopped: %d of %d tones read", read, toneSlotCount);
+  else showStatusf("%d of %d tones read: %s", read, toneSlotCount, linkProblem(result));
+}
+
+void moveCursor(int scan) {
+  int column = cursor % gridColumns;
+  int moved = cursor;
+  if (scan == leftScan) moved = column > 0 ? cursor - 1 : cursor + gridColumns - 1;
+  if (scan == rightScan) moved = column < gridColumns - 1 ? cursor + 1 : cursor - (gridColumns - 1);
+  if (scan == upScan) moved = (cursor - gridColumns + toneSlotCount) % toneSlotCount;
+  if (scan == downScan) moved = (cursor + gridColumns) % toneSlotCount;
+  if (moved == cursor) return;
+  int previous = cursor;
+  cursor = moved;
+  drawCell(previous);
+  drawCell(cursor);
+}
+
+void writeVoiceToSlot() {
+  char label[slotLabelSize], question[textSize];
+  slotLabel(cursor, label);
+  std::snprintf(question, sizeof question, "Write the voice to %s? (Y/N)", label);
+  if (!confirm(question)) {
+    showStatus("");
+    return;
+  }
+  showStatusf("Writing the voice to %s ...", label);
+  uint8_t held[toneSlotSize];
+  ToneLinkResult result = writeToneSlot(cursor, workingVoice + commonBlockOffset, voiceDataSize, held);
+  if (result == toneLinkOk || result == toneLinkKeptOther) {
+    std::memcpy(shownBank.slot[cursor], held, toneSlotSize);  // what the instrument holds now
+    shownBank.filled[cursor] = true;
+    drawCell(cursor);
+  }
+  if (result == toneLinkOk) showStatusf("Stored in %s", label);
+  else if (result == toneLinkKeptOther) showStatus("Not stored: the D-10 kept something else (memory protect?)");
+  else showStatusf("Not stored: %s", linkProblem(result));
+}
+
+void saveShownBank() {
+  int count = filledCount(shownBank);
+  if (count == 0) {
+    showStatus("No tone to save");
+    return;
+  }
+  char fileName[fileNameSize];
+  std::string failure;
+  bool saved = false;
+  while (askFileName("Save Bank To Disk", bankFileExtension, failure.c_str(), !failure.empty(), fileName)) {
+    std::string reason;
+    if (saveBankFile(fileName, shownBank, unitDeviceId, &reason)) {
+      saved = true;
+      break;
+    }
+    failure = reason + " (Esc: give up)";
+  }
+  drawScreen("");
+  if (saved) showStatusf("Saved %.60s: %d tones", fileName, count);
+  else showStatus("Not saved");
+}
+
+void loadBank() {
+  char fileName[fileNameSize];
+  bool noFiles = false;
+  bool chosen = chooseBankFile(fileName, &noFiles);
+  if (!chosen) {
+    drawScreen(noFiles ? "No .syx or .mid file in this directory" : "");
+    return;
+  }
+  BankReadCounts counts;
+  std::string problem;
+  if (loadBankFile(fileName, &shownBank, &counts, &problem) != bankLoaded) {
+    drawScreen("");
+    showStatusf("%.30s: %s", fileName, problem.c_str());
+    return;
+  }
+  shownTitle = fileName;
+  std::string skipped = skippedText(counts);
+  drawScreen("");
+  showStatusf("%d tones%s%s", counts.tones, skipped.empty() ? "" : "; ", skipped.c_str());
+}
+
+bool checkingProgress(int tone) {
+  showStatusf("Checking tone %d of %d   (Esc: stop)", tone, toneSlotCount);
+  return !escapePressed();
+}
+
+// Every filled slot of the shown bank to the instrument, then every slot read
+// back: how many the instrument holds as sent.
+void sendShownBank() {
+  int count = filledCount(shownBank);
+  if (count == 0) {
+    showStatus("No tone to send");
+    return;
+  }
+  char question[textSize];
+  if (count == toneSlotCount) std::snprintf(question, sizeof question, "Send all %d tones to the D-10? (Y/N)", count);
+  else std::snprintf(question, sizeof question, "Send the %d tones shown to the D-10? (Y/N)", count);
+  if (!confirm(question)) {
+    showStatus("");
+    return;
+  }
+  bool sent[toneSlotCount] = {};
+  int sentCount = 0;
+  for (int slot = 0; slot < toneSlotCount; ++slot) {
+    if (!shownBank.filled[slot]) continue;
+    showStatusf("Sending tone %d of %d   (Esc: stop)", sentCount + 1, count);
+    if (escapePressed()) break;
+    ToneLinkResult result = sendToneSlot(slot, shownBank.slot[slot], toneSlotSize);
+    if (result != toneLinkOk) {
+      showStatusf("Not sent: %s", linkProblem(result));
+      return;
+    }
+    sent[slot] = true;
+    ++sentCount;
+  }
+  static uint8_t held[toneSlotCount][toneSlotSize];
+  bool heldFilled[toneSlotCount] = {};
+  ToneLinkResult result = readToneMemory(held, heldFilled, checkingProgress);
+  int stored = 0;
+  for (int slot = 0; slot < toneSlotCount; ++slot) {
+    if (!sent[slot] || !heldFilled[slot]) continue;
+    bool same = true;
+    for (int i = 0; i < toneDataSize && same; ++i) same = held[slot][i] == (shownBank.slot[slot][i] & 0x7F);
+    stored += same;
+  }
+  if (result == toneLinkOk || result == toneLinkStopped) {
+    showStatusf("Stored %d of %d tones%s", stored, sentCount, stored < sentCount ? " (memory protect?)" : "");
+  } else {
+    showStatusf("Sent %d tones, not checked: %s", sentCount, linkProblem(result));
+  }
+}
+
+}  // namespace
+
+void takeTone(int slot) {
+  for (int i = 0; i < voiceDataSize; ++i) workingVoice[commonBlockOffset + i] = shownBank.slot[slot][i] & 0x7F;
+  editedToneHeader(workingVoice);  // as a Get reply comes: the part's temporary area, a correct checksum
+  completeDataSet(workingVoice);
+  sendVoice();
+}
+
+void showToneMemory() {
+  cursor = 0;
+  fetchFromInstrument();
+  for (;;) {
+    int key = readKeyCode();
+    if (key == extendedPrefix) {
+      if (keyWaiting()) moveCursor(readKeyCode());
+    } else if (key == escapeKey) {
+      return;
+    } else if (key == enterKey) {
+      if (shownBank.filled[cursor]) {
+        takeTone(cursor);
+        return;
+      }
+      showStatus("No tone there to take");
+    } else if (key == 'W' || key == 'w') {
+      writeVoiceToSlot();
+    } else if (key == 'S' || key == 's') {
+      saveShownBank();
+    } else if (key == 'L' || key == 'l') {
+      loadBank();
+    } else if (key == 'D' || key == 'd') {
+      sendShownBank();
+    }
+  }
+}

@@ -1,0 +1,15 @@
+#pragma once
+// The tone memory screen (Alt-B): the instrument's 64 tones, or a bank
+// file's, in a grid; a tone taken to edit, the working voice written into a
+// slot, a bank saved, loaded and sent.
+#include "operations/bank_files.h"
+
+extern ToneBank shownBank;
+
+// Shows the screen (the display is in text mode) until Esc or Enter on a
+// tone; fetches the instrument's tones first.
+void showToneMemory();
+
+// Makes the tone in slot of the shown bank the working voice, with the
+// header of a Get reply, and sends it to the tone temporary area.
+void takeTone(int slot);

@@ -4,7 +4,6 @@
 #include "editor/print_voice.h"
 #include "editor/startup.h"
 #include "editor/title.h"
-#include "editor/title.h"
 #include "fields/field_sending.h"
 #include "fields/value_entry.h"
 #include "operations/copy_restore.h"
@@ -12,6 +11,7 @@
 #include "operations/random_voice.h"
 #include "operations/source_browser.h"
 #include "operations/text_mode.h"
+#include "operations/tone_memory_screen.h"
 #include "operations/voice_files.h"
 #include "platform/graphics.h"
 #include "platform/key_codes.h"
@@ -161,6 +161,9 @@ void handleExtendedKey(int scan) {
     redrawCurrentPage();
   } else if (scan == altGScan) {
     requestVoice();
+    redrawCurrentPage();
+  } else if (scan == altBScan) {
+    inTextMode(showToneMemory);  // a tone taken there is sent already
     redrawCurrentPage();
   } else if (scan == altIScan) {
     int scope = -1;

@@ -20,4 +20,5 @@ constexpr int homeScan = 0x47, upScan = 0x48, pageUpScan = 0x49, leftScan = 0x4B
 
 // Scan codes of the letter keys the commands use with Alt.
 constexpr int altEScan = 0x12, altRScan = 0x13, altIScan = 0x17, altPScan = 0x19, altSScan = 0x1F, altGScan = 0x22,
-              altLScan = 0x26, altCScan = 0x2E, altMScan = 0x32, altWScan = 0x11;
+              altLScan = 0x26, altCScan = 0x2E, altMScan = 0x32, altWScan = 0x11,
+              altBScan = 0x30;

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "host/cp437.h"
 #include "platform/console.h"
+#include "platform/cp437.h"
 #include "platform/fonts.h"
 #include "platform/graphics.h"
 

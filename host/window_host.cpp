@@ -12,10 +12,10 @@
 #include <filesystem>
 #include <string>
 
-#include "host/cp437.h"
 #include "host/host_exit.h"
 #include "host/pc_keys.h"
 #include "host/screen_render.h"
+#include "platform/cp437.h"
 #include "platform/graphics.h"
 #include "platform/host.h"
 #include "platform/key_codes.h"

@@ -26,11 +26,12 @@ bool setDisplay(HostSettings* settings, const std::string& value) {
   return false;
 }
 
-// NAME, N, raw:PATH, virtual, virtual:silent, virtual:noisy or none; what a
+// NAME, N, raw:PATH, virtual, virtual:silent, virtual:noisy, virtual:protected or none; what a
 // port name or number means is the MIDI link's to decide when it opens.
 bool setMidiLink(HostSettings* settings, const std::string& value) {
   if (value.empty() || value == "raw:") return false;
-  if (value.rfind("virtual:", 0) == 0 && value != "virtual:silent" && value != "virtual:noisy") return false;
+  if (value.rfind("virtual:", 0) == 0 && value != "virtual:silent" && value != "virtual:noisy" && value != "virtual:protected")
+    return false;
   settings->midi.link = value;
   return true;
 }
@@ -70,6 +71,8 @@ constexpr Option options[] = {
     {"--cards", true, [](HostSettings* s, const std::string& v) { return setNonEmpty(&s->cardsDirectory, v); }},
     {"--instrument-voice", true,
      [](HostSettings* s, const std::string& v) { return setNonEmpty(&s->midi.instrumentVoicePath, v); }},
+    {"--instrument-bank", true,
+     [](HostSettings* s, const std::string& v) { return setNonEmpty(&s->midi.instrumentBankPath, v); }},
 };
 
 const Option* findOption(const std::string& name) {
@@ -155,12 +158,14 @@ const char* usageText() {
          "  --shots DIR             where shot:NAME writes NAME.png (and NAME.txt in text mode)\n"
          "  --midi LINK             NAME or N (a host MIDI port; alsa:NAME, jack:NAME pick the system),\n"
          "                          raw:PATH (a raw MIDI device),\n"
-         "                          virtual (default), virtual:silent, virtual:noisy, or none\n"
+         "                          virtual (default), virtual:silent, virtual:noisy,\n"
+         "                          virtual:protected (its memory protect on), or none\n"
          "  --midi-log FILE         log the MIDI bytes both ways\n"
          "  --list-midi             list the host's MIDI ports (ALSA and JACK)\n"
          "  --unit N                the D-10's unit number, 17 to 32 (default 17)\n"
          "  --part N                the part whose tone is edited, 1 to 8 (default 1)\n"
          "  --instrument-voice FILE start the simulated instrument with this voice file\n"
+         "  --instrument-bank FILE  start the simulated instrument's tone memory with this bank file\n"
          "  --cards DIR             write DIR/NAME.png for each voice file NAME.p01: all its pages\n"
          "Headless exit status: the editor's own, 2 for a bad script, 3 when the script runs out\n"
          "while the editor waits for a key, 4 when a shot cannot be written.\n";

@@ -4,6 +4,7 @@
 
 #include "host/bounded_file.h"
 #include "instrument/instrument_link.h"
+#include "operations/bank_file_access.h"
 #include "platform/midi_backend.h"
 #include "voice/instrument_unit.h"
 
@@ -24,19 +25,44 @@ bool readVoiceData(const std::string& path, std::vector<uint8_t>* data, std::str
   return true;
 }
 
+// The tones of a bank file over the simulated instrument's own, slot by slot.
+bool loadInstrumentBank(const std::string& path, SimulatedD10* instrument, std::string* error) {
+  static ToneBank bank;
+  BankReadCounts counts;
+  std::string problem;
+  if (loadBankFile(path.c_str(), &bank, &counts, &problem) != bankLoaded) {
+    *error = "cannot use " + path + " as a bank: " + problem;
+    return false;
+  }
+  std::vector<uint8_t> memory(instrument->toneSlot(0), instrument->toneSlot(0) + memorySlotCount * memorySlotSize);
+  for (int slot = 0; slot < toneSlotCount; ++slot)
+    if (bank.filled[slot]) std::copy(bank.slot[slot], bank.slot[slot] + toneSlotSize, memory.begin() + slot * memorySlotSize);
+  instrument->loadToneMemory(memory.data());
+  return true;
+}
+
 // The backend the settings name; nullptr with *error empty stands for no interface.
 std::unique_ptr<MidiBackend> openBackend(const MidiSettings& settings, std::string* error) {
   const std::string& link = settings.link;
-  bool simulated = link == "virtual" || link == "virtual:noisy";
+  bool simulated = link == "virtual" || link == "virtual:noisy" || link == "virtual:protected";
   if (!settings.instrumentVoicePath.empty() && !simulated) {
-    *error = "--instrument-voice needs the simulated D-10 (--midi virtual or virtual:noisy)";
+    *error = "--instrument-voice needs the simulated D-10 (--midi virtual, virtual:noisy or virtual:protected)";
+    return nullptr;
+  }
+  if (!settings.instrumentBankPath.empty() && !simulated) {
+    *error = "--instrument-bank needs the simulated D-10 (--midi virtual, virtual:noisy or virtual:protected)";
     return nullptr;
   }
   if (simulated) {
     std::vector<uint8_t> tone;
     if (!settings.instrumentVoicePath.empty() && !readVoiceData(settings.instrumentVoicePath, &tone, error)) return nullptr;
     SimulatedD10::Mode mode = link == "virtual:noisy" ? SimulatedD10::noisy : SimulatedD10::quiet;
-    return makeSimulatedD10Backend(mode, tone.empty() ? nullptr : tone.data());
+    std::unique_ptr<MidiBackend> backend = makeSimulatedD10Backend(mode, tone.empty() ? nullptr : tone.data());
+    SimulatedD10* instrument = attachedSimulatedD10();
+    if (!settings.instrumentBankPath.empty() && !loadInstrumentBank(settings.instrumentBankPath, instrument, error))
+      return nullptr;
+    instrument->setMemoryProtect(link == "virtual:protected");  // as a D-10 with its memory protect on
+    return backend;
   }
   if (link == "virtual:silent") return makeSilentBackend();
   if (link == "none") return nullptr;

@@ -1,5 +1,6 @@
 #include "voice/instrument_exchange.h"
 
+#include "voice/instrument_unit.h"
 #include "voice/link_message.h"
 #include "voice/mpu401.h"
 #include "voice/roland_messages.h"
@@ -9,18 +10,26 @@ uint8_t midiOut[midiBufferSize];
 
 namespace {
 
-// The whole parameter area of the temporary tone; the checksum is added when sent.
-const uint8_t getRequest[rolandRequestLength] = {
-    sysExStart, rolandId, d10DeviceId, d10ModelId, rq1Command,
-    rolandDigit(toneTemporaryAddress, 0), rolandDigit(toneTemporaryAddress, 1), rolandDigit(toneTemporaryAddress, 2),
-    rolandDigit(voiceDataSize, 0), rolandDigit(voiceDataSize, 1), rolandDigit(voiceDataSize, 2),
-    0, sysExEnd};
+// The request for the whole parameter area of the edited part's temporary
+// tone, to our unit; the checksum is added when sent.
+void putGetRequest(uint8_t* m) {
+  const int at = editedToneAddress();
+  const uint8_t request[rolandRequestLength] = {
+      sysExStart, rolandId, unitDeviceId, d10ModelId, rq1Command,
+      rolandDigit(at, 0), rolandDigit(at, 1), rolandDigit(at, 2),
+      rolandDigit(voiceDataSize, 0), rolandDigit(voiceDataSize, 1), rolandDigit(voiceDataSize, 2),
+      0, sysExEnd};
+  copyBytes(m, request, rolandRequestLength);
+}
 
-// A data set of the D-10 (any device ID) that fills a whole image: 256
-// bytes, 7-bit data, F7 at the end, and a checksum that adds up.
+// The answer of our unit's D-10 that fills a whole image: a data set from
+// its device ID to the edited part's area, 256 bytes, 7-bit data, F7 at the
+// end, and a checksum that adds up. Another unit's, or a D-110's at another
+// device ID, is not taken.
 bool isVoiceReply(const uint8_t* m) {
-  if (m[0] != sysExStart || m[rolandIdAt] != rolandId || m[rolandModelAt] != d10ModelId ||
-      m[rolandCommandAt] != dt1Command || m[voiceImageSize - 1] != sysExEnd)
+  if (m[0] != sysExStart || m[rolandIdAt] != rolandId || m[rolandDeviceAt] != unitDeviceId ||
+      m[rolandModelAt] != d10ModelId || m[rolandCommandAt] != dt1Command || m[voiceImageSize - 1] != sysExEnd ||
+      rolandNumber(m + rolandAddressAt) != editedToneAddress())
     return false;
   unsigned sum = 0;
   for (int i = 1; i < checksumOffset + 1; ++i) {
@@ -34,9 +43,10 @@ bool isVoiceReply(const uint8_t* m) {
 
 void requestVoice() {
   mpuEnterUart();
-  copyBytes(midiOut, getRequest, rolandRequestLength);
+  putGetRequest(midiOut);
   rolandChecksum(midiOut, rolandAddressAt, rolandRequestLength - 2);
   for (int i = 0; i < rolandRequestLength; ++i) mpuWriteByte(midiOut[i]);
+  noteLostPort();
   int count = mpuReceiveSysEx(midiOut, midiBufferSize);
   if (mpuFault == mpuNoInterface) {
     showLinkMessage("No MIDI interface");

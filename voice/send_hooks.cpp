@@ -1,6 +1,7 @@
 #include "voice/send_hooks.h"
 
 #include "voice/instrument_exchange.h"
+#include "voice/instrument_unit.h"
 #include "voice/link_message.h"
 #include "voice/mpu401.h"
 #include "voice/roland_messages.h"
@@ -11,12 +12,12 @@ namespace {
 enum { memorizeBoxWidth = 96, memorizeBoxHeight = 24 };
 constexpr unsigned memorizeMs = 1000;
 
-// A data set (DT1) to the tone temporary area of part 1, 04 00 00 + address
-// in 7-bit digits; the data are already at midiOut[8..]. Its checksum covers
-// address and data.
+// A data set (DT1) to our unit's tone temporary area of the edited part,
+// its start + address in 7-bit digits; the data are already at midiOut[8..].
+// Its checksum covers address and data.
 void sendDataSet(int address, int dataLength) {
-  int at = toneTemporaryAddress + address;
-  const uint8_t header[rolandHeaderLength] = {sysExStart, rolandId,           d10DeviceId,        d10ModelId,
+  int at = editedToneAddress() + address;
+  const uint8_t header[rolandHeaderLength] = {sysExStart, rolandId,           unitDeviceId,       d10ModelId,
                                               dt1Command, rolandDigit(at, 0), rolandDigit(at, 1), rolandDigit(at, 2)};
   copyBytes(midiOut, header, rolandHeaderLength);
   int end = rolandHeaderLength + dataLength;
@@ -24,6 +25,7 @@ void sendDataSet(int address, int dataLength) {
   midiOut[end + 1] = sysExEnd;
   mpuEnterUart();
   for (int i = 0; i <= end + 1; ++i) mpuWriteByte(midiOut[i]);
+  noteLostPort();
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "platform/keyboard.h"
 #include "tests/support/headless_fixture.h"
 #include "tests/support/recording_mpu.h"
+#include "voice/instrument_unit.h"
 #include "voice/mpu401.h"
 #include "voice/note_playing.h"
 #include "voice/send_hooks.h"
@@ -59,7 +60,7 @@ class ExchangeTest : public HeadlessTest {
 };
 
 TEST_F(ExchangeTest, GetSendsTheRequestAndTakesTheReplyAfterStrayBytes) {
-  Bytes reply = dataSet(0, someVoiceData(), 0x11);  // another device ID is still the D-10's answer
+  Bytes reply = dataSet(0, someVoiceData());
   Bytes stray = {0x90, 0x30, 0x40, 0xFE, 0x80, 0x30, 0x00};
   stray.insert(stray.end(), reply.begin(), reply.begin() + 100);
   stray.insert(stray.end(), 0xFE);
@@ -71,6 +72,44 @@ TEST_F(ExchangeTest, GetSendsTheRequestAndTakesTheReplyAfterStrayBytes) {
   EXPECT_EQ(mpu.commands(), (Bytes{0xFF, 0x3F}));
   EXPECT_EQ(image(workingVoice), reply);
   EXPECT_EQ(virtualMs(), 0u);  // no message box
+}
+
+// Unit 20 (device ID 13h), part 2 (04 01 76): Get asks that unit for that
+// part and takes the answer only from it; another unit's reply, a D-110's at
+// another device ID or a data set of another part is not the one asked for.
+TEST_F(ExchangeTest, GetAsksTheUnitForItsPartAndTakesOnlyItsAnswer) {
+  ASSERT_TRUE(setUnitNumber(20));
+  ASSERT_TRUE(setEditedPart(2));
+  Bytes reply = dataSet(246, someVoiceData(), 0x13);
+  mpu.replyAfterNextSysEx(reply);
+  requestVoice();
+  ASSERT_EQ(mpu.messages().size(), 1u);
+  EXPECT_EQ(mpu.messages()[0], (Bytes{0xF0, 0x41, 0x13, 0x16, 0x11, 0x04, 0x01, 0x76, 0x00, 0x01, 0x76, 0x0E, 0xF7}));
+  EXPECT_EQ(image(workingVoice), reply);
+
+  const std::pair<const char*, Bytes> others[] = {
+      {"unit 17", dataSet(246, someVoiceData(), 0x10)},
+      {"a D-110 at device 11h", dataSet(246, someVoiceData(), 0x11)},
+      {"part 1", dataSet(0, someVoiceData(), 0x13)},
+  };
+  for (const auto& [name, other] : others) {
+    SCOPED_TRACE(name);
+    for (int i = 0; i < voiceImageSize; ++i) workingVoice[i] = 9;
+    mpu.replyAfterNextSysEx(other);
+    runHeadless([] {
+      requestVoice();
+      return 0;
+    });
+    EXPECT_EQ(workingVoice[100], 9);
+  }
+  mpu.clear();
+  sendParameter(5, 171);
+  sendVoice();
+  ASSERT_EQ(mpu.messages().size(), 2u);
+  EXPECT_EQ(mpu.messages()[0], (Bytes{0xF0, 0x41, 0x13, 0x16, 0x12, 0x04, 0x03, 0x21, 0x05, 0x53, 0xF7}));  // 246 + 171
+  EXPECT_EQ(Bytes(mpu.messages()[1].begin(), mpu.messages()[1].begin() + 8), (Bytes{0xF0, 0x41, 0x13, 0x16, 0x12, 0x04, 0x01, 0x76}));
+  setUnitNumber(firstUnitNumber);
+  setEditedPart(1);
 }
 
 // What the program shows during a failed Get, in text mode on the bottom line.

@@ -48,7 +48,7 @@ void showOnBottomLine(const char* text) {
 
 }  // namespace
 
-void showCentredBox(const char* text, int width, int height, unsigned ms) {
+void showCentredBox(const char* text, int width, int height, unsigned ms, void (*during)()) {
   ViewportSettings viewport;
   grGetViewport(&viewport);
   int oldX = grGetX(), oldY = grGetY(), oldColour = grGetColor();
@@ -69,7 +69,10 @@ void showCentredBox(const char* text, int width, int height, unsigned ms) {
     grLineTo(x0, y0);
     grMoveTo(x0 + boxMargin, y0 + boxMargin);
     grOutText(text);
-    delayMs(ms);
+    uint64_t shownAt = monotonicMs();
+    if (during) during();
+    uint64_t spent = monotonicMs() - shownAt;
+    delayMs(spent < ms ? static_cast<unsigned>(ms - spent) : 0);
     grPutImage(x0, y0, saved.get(), copyPut);
   }
   grSetViewport(viewport.left, viewport.top, viewport.right, viewport.bottom, viewport.clip);

@@ -1,16 +1,38 @@
 #include "voice/send_hooks.h"
 
+#include "platform/graphics.h"
 #include "voice/instrument_exchange.h"
 #include "voice/instrument_unit.h"
 #include "voice/link_message.h"
 #include "voice/mpu401.h"
 #include "voice/roland_messages.h"
+#include "voice/tone_memory_exchange.h"
 #include "voice/voice_image.h"
 
 namespace {
 
 enum { memorizeBoxWidth = 96, memorizeBoxHeight = 24 };
-constexpr unsigned memorizeMs = 1000;
+constexpr unsigned memorizeMs = 1000, notVerifiedMs = 1500;
+enum { boxMargin = 8 };
+
+const char* verifyProblem = nullptr;  // what the read-back after Memorize found
+
+// The part's temporary area read back and set against the voice just sent.
+void verifySentVoice() {
+  static uint8_t held[voiceDataSize];
+  ToneLinkResult result = readMemory(editedToneAddress(), voiceDataSize, held);
+  verifyProblem = nullptr;
+  if (result == toneLinkNoInterface) {
+    verifyProblem = "Not verified: no MIDI interface";
+  } else if (result == toneLinkNoReply) {
+    verifyProblem = "Not verified: no reply";
+  } else if (result != toneLinkOk) {
+    verifyProblem = "Not verified: bad reply";
+  } else {
+    for (int i = 0; i < voiceDataSize && !verifyProblem; ++i)
+      if (held[i] != (workingVoice[commonBlockOffset + i] & 0x7F)) verifyProblem = "Not verified: the D-10 holds something else";
+  }
+}
 
 // A data set (DT1) to our unit's tone temporary area of the edited part,
 // its start + address in 7-bit digits; the data are already at midiOut[8..].
@@ -44,7 +66,10 @@ void sendVoice() {
   sendDataSet(0, voiceDataSize);
 }
 
+// The box stands its second while the voice is read back; a difference or
+// no reply is shown in its place a moment longer.
 void memorize() {
   sendVoice();
-  showCentredBox("Memorizing", memorizeBoxWidth, memorizeBoxHeight, memorizeMs);
+  showCentredBox("Memorizing", memorizeBoxWidth, memorizeBoxHeight, memorizeMs, verifySentVoice);
+  if (verifyProblem) showCentredBox(verifyProblem, grTextWidth(verifyProblem) + 2 * boxMargin, memorizeBoxHeight, notVerifiedMs);
 }

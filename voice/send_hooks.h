@@ -7,5 +7,7 @@
 void sendParameter(int value, int address);
 // The working voice's 246 parameter bytes at once.
 void sendVoice();
-// sendVoice with a "Memorizing" notice on screen.
+// sendVoice with a "Memorizing" notice on screen, during which the part's
+// temporary area is read back; "Not verified: ..." follows when it does not
+// hold the voice or does not answer.
 void memorize();

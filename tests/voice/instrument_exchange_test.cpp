@@ -231,13 +231,16 @@ TEST_F(ExchangeTest, MemorizeSendsTheVoiceAndShowsItsBoxForASecond) {
   grInit(vgaDriver, vgaHiMode);
   GraphicsPicture picture = grPicture();
   Bytes screen(picture.pixels, picture.pixels + picture.width * picture.height);
+  Bytes data(workingVoice + 8, workingVoice + 254);
+  mpu.replyAfterEachSysEx({{}, dataSet(0, data)});  // the read-back finds the voice
   typeScript("wait:500 shot:memorizing");
   runHeadless([] {
     memorize();
     return 0;
   });
-  ASSERT_EQ(mpu.messages().size(), 1u);
+  ASSERT_EQ(mpu.messages().size(), 2u);
   EXPECT_EQ(mpu.messages()[0].size(), 256u);
+  EXPECT_EQ(mpu.messages()[1], (Bytes{0xF0, 0x41, 0x10, 0x16, 0x11, 0x04, 0x00, 0x00, 0x00, 0x01, 0x76, 0x05, 0xF7}));
   EXPECT_EQ(virtualMs(), 1000u);
   picture = grPicture();
   EXPECT_EQ(Bytes(picture.pixels, picture.pixels + picture.width * picture.height), screen);

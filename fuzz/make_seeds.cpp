@@ -3,11 +3,13 @@
 // repository keeps no binary seeds. Usage: fuzz_seeds DIR
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
+#include "host/key_script.h"
 #include "instrument/simulated_d10.h"
 #include "operations/bank_files.h"
 
@@ -26,6 +28,19 @@ Bytes voiceImage() {
 }
 
 Bytes text(const std::string& s) { return Bytes(s.begin(), s.end()); }
+
+// The console codes of a key script's keys, in order.
+Bytes keyCodes(const std::string& script) {
+  std::vector<ScriptStep> steps;
+  std::string error;
+  Bytes codes;
+  if (!parseKeyScript(script, &steps, &error)) {
+    std::fprintf(stderr, "fuzz_seeds: %s\n", error.c_str());
+    std::exit(1);
+  }
+  for (const ScriptStep& step : steps) codes.insert(codes.end(), step.codes.begin(), step.codes.end());
+  return codes;
+}
 
 Bytes join(std::initializer_list<Bytes> parts) {
   Bytes all;
@@ -90,6 +105,12 @@ int main(int argc, char** argv) {
   write(dir, "typed_entry", "switch", join({{63, 0}, text("0")}));
   write(dir, "typed_entry", "envelope-mode", join({{65, 0}, text("1")}));
   write(dir, "typed_entry", "extended-key", join({{20, 1}, {0x31, 0x00, 0x48}}));
+  // Sessions: the display adapter, then keys.
+  write(dir, "editor_keys", "pages", join({{0}, keyCodes("Esc F1 Right Down \"50\" Enter \"+\" F5 Down \"3\" Enter Esc Esc Enter")}));
+  write(dir, "editor_keys", "save-load", join({{1}, keyCodes("Right Enter Alt-S \"NEW\" Enter Alt-L Right Right Enter Alt-E Enter \"y\"")}));
+  write(dir, "editor_keys", "init-copy", join({{3}, keyCodes("Space F2 Alt-I Down Space Alt-C Down Space Space Down Space Alt-R Alt-M Esc Esc Enter")}));
+  write(dir, "editor_keys", "get-notes", join({{4}, keyCodes("Enter Alt-G Space Space PgUp Home Alt-F2 Alt-P Alt-E \"WHOLE\" Enter \"y\"")}));
+
   // Banks: two tones to tone memory as we write them, a temporary-area tone,
   // both with junk and real-time bytes around, and a broken checksum.
   static ToneBank bank;
@@ -106,5 +127,25 @@ int main(int argc, char** argv) {
   write(dir, "bank_bytes", "temporary-tone", join({{0x90, 0x40, 0x40, 0xFE}, voice, {0xF8, 0x12}}));
   write(dir, "bank_bytes", "broken-checksum", broken);
   write(dir, "bank_bytes", "cut-off", join({Bytes(voice.begin(), voice.begin() + 120), voice}));
+
+  // Bank files: the above, and a Standard MIDI File of format 0 with the
+  // voice in one system-exclusive event and a bank split over an F0 event
+  // and an F7 continuation event.
+  auto varLength = [](std::size_t n) {
+    Bytes v = {static_cast<uint8_t>(n & 0x7F)};
+    for (n >>= 7; n > 0; n >>= 7) v.insert(v.begin(), static_cast<uint8_t>(0x80 | (n & 0x7F)));
+    return v;
+  };
+  Bytes events = join({{0x00, 0xF0}, varLength(voice.size() - 1), Bytes(voice.begin() + 1, voice.end())});
+  Bytes firstHalf(written.begin() + 1, written.begin() + 200), rest(written.begin() + 200, written.end());
+  events = join({events, {0x00, 0xF0}, varLength(firstHalf.size()), firstHalf, {0x10, 0xF7}, varLength(rest.size()), rest,
+                 {0x00, 0xFF, 0x2F, 0x00}});
+  Bytes trackLength = {static_cast<uint8_t>(events.size() >> 24), static_cast<uint8_t>(events.size() >> 16),
+                       static_cast<uint8_t>(events.size() >> 8), static_cast<uint8_t>(events.size())};
+  Bytes midiFile = join({text("MThd"), {0, 0, 0, 6, 0, 0, 0, 1, 0, 96}, text("MTrk"), trackLength, events});
+  write(dir, "bank_file", "two-tones.syx", written);
+  write(dir, "bank_file", "voice.p01", voice);
+  write(dir, "bank_file", "split.mid", midiFile);
+  write(dir, "bank_file", "junk", text("not a bank at all"));
   return 0;
 }

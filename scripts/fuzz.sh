@@ -16,7 +16,7 @@ if ! [[ "$seconds" =~ ^[0-9]+$ ]] || [ "$seconds" -eq 0 ]; then
   exit 2
 fi
 bash scripts/install-deps.sh
-build=${TESSALINE_FUZZ_BUILD:-build-fuzz}
+build=$(realpath -m "${TESSALINE_FUZZ_BUILD:-build-fuzz}")  # absolute: a target may change directory
 cores=$(nproc)
 jobs=${TESSALINE_FUZZ_JOBS:-$((cores < 6 ? cores : 6))}
 cmake -S . -B "$build" -DCMAKE_CXX_COMPILER=clang++ -DTESSALINE_FUZZ=ON -DTESSALINE_BENCHMARKS=OFF >/dev/null
@@ -32,7 +32,8 @@ max_len() {
   case "$1" in
     voice_file_pages) echo 1000 ;;
     typed_entry) echo 64 ;;
-    midi_stream | bank_bytes) echo 20000 ;;
+    editor_keys) echo 600 ;;
+    midi_stream | bank_bytes | bank_file) echo 20000 ;;
     *) echo 4096 ;;
   esac
 }
@@ -41,7 +42,7 @@ max_len() {
 run_target() {
   local target=$1 binary="$build/fuzz/fuzz_$1" log="$build/fuzz-logs/$1.log"
   local corpus="$build/fuzz-corpus/$target" findings="$build/fuzz-findings/$target/"
-  local regressions="fuzz/regressions/$target"
+  local regressions="$PWD/fuzz/regressions/$target"
   mkdir -p "$corpus" "$findings"
   : >"$log"
   if compgen -G "$regressions/*" >/dev/null; then

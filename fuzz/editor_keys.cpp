@@ -1,0 +1,99 @@
+// Any key codes through the whole editor, from the title to the end, with
+// the noisy simulated instrument behind the interface, in a directory of its
+// own holding two voice files (one whole, one short). Whatever the keys do,
+// every voice file left there is a whole data set: 256 bytes, a checksum
+// that adds up, F7 at the end. Input: the display adapter (byte 0), then the
+// console codes typed (an extended key is 0 and its scan code).
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "editor/main_loop.h"
+#include "fuzz/fuzz_platform.h"
+#include "host/host_runner.h"
+#include "instrument/instrument_link.h"
+#include "platform/graphics.h"
+#include "platform/midi_link.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Adapter {
+  int driver, mode;
+};
+constexpr Adapter adapters[] = {{vgaDriver, vgaHiMode}, {egaDriver, egaHiMode}, {ega64Driver, ega64LoMode},
+                                {cgaDriver, cgaHiMode}, {hercDriver, hercMode}};
+
+std::vector<uint8_t> wholeVoice() {
+  std::vector<uint8_t> image = {0xF0, 0x41, 0x10, 0x16, 0x12, 0x04, 0x00, 0x00};
+  image.resize(256);
+  for (int i = 0; i < toneAreaSize; ++i) image[8 + i] = simulatedStartTone[i];
+  unsigned sum = 0;
+  for (int i = 5; i < 254; ++i) sum += image[i];
+  image[254] = static_cast<uint8_t>((128 - sum % 128) % 128);
+  image[255] = 0xF7;
+  return image;
+}
+
+// The directory the fuzzer runs in, to come back to after each input.
+const fs::path startDirectory = fs::current_path();
+
+// A fresh directory with the two voice files, made the current one: the
+// program's own files land here.
+void freshDirectory() {
+  static const fs::path directory = fs::path(fuzzScratchDirectory()) / "editor";
+  static const std::vector<uint8_t> voice = wholeVoice();
+  std::error_code ignored;
+  fs::remove_all(directory, ignored);
+  fs::create_directories(directory);
+  if (chdir(directory.c_str()) != 0) fuzzFailure("cannot enter the scratch directory");
+  std::ofstream("WHOLE.p01", std::ios::binary).write(reinterpret_cast<const char*>(voice.data()), 256);
+  std::ofstream("SHORT.p01", std::ios::binary).write(reinterpret_cast<const char*>(voice.data()), 100);
+}
+
+bool isWholeVoiceFile(const fs::path& path) {
+  std::ifstream file(path, std::ios::binary);
+  std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  if (bytes.size() != 256 || bytes[0] != 0xF0 || bytes[1] != 0x41 || bytes[3] != 0x16 || bytes[4] != 0x12 ||
+      bytes[255] != 0xF7)
+    return false;
+  unsigned sum = 0;
+  for (int i = 5; i <= 254; ++i) sum += bytes[i];
+  return sum % 128 == 0;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  setenv("PATH", "/nonexistent", 1);  // no print spooler: a listing goes to a file in the directory
+  return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
+  if (size < 1) return -1;
+  resetFuzzPlatform();
+  freshDirectory();
+  std::string error;
+  if (!connectMidiLink(makeSimulatedD10Backend(SimulatedD10::noisy, nullptr), "", &error)) fuzzFailure("no link");
+  const Adapter& adapter = adapters[data[0] % 5];
+  grChooseAdapter(adapter.driver, adapter.mode);
+  typeFuzzCodes(data + 1, size - 1);
+  runUntilHostExit(runEditor);
+  closeMidiLink();
+  grClose();
+
+  for (const fs::directory_entry& entry : fs::directory_iterator(".")) {
+    std::string name = entry.path().filename();
+    if (name == "tessaline-print.txt" || (name == "SHORT.p01" && fs::file_size(entry.path()) == 100)) continue;
+    if (entry.path().extension() != ".p01") fuzzFailure("a file that is not a voice file");
+    if (!isWholeVoiceFile(entry.path())) fuzzFailure("a voice file that is not a whole data set");
+  }
+  fs::current_path(startDirectory);
+  return 0;
+}

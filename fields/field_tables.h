@@ -32,6 +32,8 @@ enum {
 // (one bit each of the switch byte, partial 1 first), the envelope mode.
 enum { nameField = 0, structure12Field = 1, structure34Field = 2, firstSwitchField = 3, lastSwitchField = 6,
        envelopeModeField = 7 };
+// The bit of the switch byte that a partial switch field shows.
+inline int partialSwitchBit(CommonField field) { return 1 << (field - firstSwitchField); }
 
 // Common field kinds.
 enum { nameKind = 0, structureKind = 1, partialSwitchKind = 2, envelopeModeKind = 3 };

@@ -118,8 +118,10 @@ const char* waveformName(int value) {
   return waveformNames[2];
 }
 
-void partialValueText(char* buffer, int partial, PartialField field) {
-  int value = partialByte(workingVoice, partial, fieldOffset[field]);
+void partialValueText(char* buffer, int partial, PartialField field) { partialValueText(buffer, workingVoice, partial, field); }
+
+void partialValueText(char* buffer, const uint8_t* image, int partial, PartialField field) {
+  int value = image[partialImageOffset(partial, fieldOffset[field])];
   FieldKind kind = fieldKind[field];
   switch (kind) {
     case biasPointKind:
@@ -130,7 +132,7 @@ void partialValueText(char* buffer, int partial, PartialField field) {
       formatKeyfollow(buffer, value);
       break;
     case pcmWaveKind: {
-      int waveform = partialByte(workingVoice, partial, wgWaveformOffset);
+      int waveform = image[partialImageOffset(partial, wgWaveformOffset)];
       int written = std::snprintf(buffer, valueTextSize, "(%3d) ", value + kindDisplayBias[pcmWaveKind]);
       writeWaveName(buffer + written, valueTextSize - written, waveform, value);
       break;
@@ -146,6 +148,24 @@ void partialValueText(char* buffer, int partial, PartialField field) {
       break;
     default:  // the numbers: the stored value with its bias taken off
       std::snprintf(buffer, valueTextSize, "%3d", value + kindDisplayBias[kind]);
+      break;
+  }
+}
+
+void commonValueText(char* buffer, const uint8_t* image, CommonField field) {
+  const uint8_t* common = image + commonBlockOffset;
+  switch (commonFieldKind[field]) {
+    case nameKind:
+      std::snprintf(buffer, valueTextSize, "%.*s", int(nameLength), reinterpret_cast<const char*>(common + nameOffset));
+      break;
+    case structureKind:
+      std::snprintf(buffer, valueTextSize, "%d", common[commonFieldOffset[field]] + 1);
+      break;
+    case partialSwitchKind:
+      std::snprintf(buffer, valueTextSize, "%s", switchWord(common[partialSwitchOffset] & partialSwitchBit(field)));
+      break;
+    default:  // the envelope mode
+      std::snprintf(buffer, valueTextSize, "%s", common[envelopeModeOffset] != 0 ? "No Sustain" : "Normal");
       break;
   }
 }

@@ -1,0 +1,172 @@
+#include "operations/difference_list.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "fields/field_tables.h"
+#include "fields/value_format.h"
+#include "operations/text_box.h"
+#include "platform/console.h"
+#include "platform/keyboard.h"
+
+namespace {
+
+enum { frameLeft = 2, frameRight = 79, titleRow = 3, firstListRow = 5, lastListRow = 20, footerRow = 22 };
+enum { listColumn = 4, listWidth = 74, listRows = lastListRow - firstListRow + 1 };
+enum { whereWidth = 8, labelWidth = 29, beforeWidth = 10, valueIndent = whereWidth + 1 };
+enum { escKey = 27, pageUpScan = 73, pageDownScan = 81 };
+
+const char title[] = "Differences from the Snapshot";
+const char footer[] = "PgUp/PgDn = Previous/Next page   Esc = Back to the page";
+
+// The groups of a partial's bytes, as the partial page shows them.
+const struct {
+  const char* name;
+  int first, length;
+} partialGroups[] = {{"TVA", tvaSectionFirst, tvaSectionLength},
+                     {"TVF", tvfSectionFirst, tvfSectionLength},
+                     {"Pitch", pitchSectionFirst, pitchSectionLength},
+                     {"WG", waveGeneratorFirst, waveGeneratorLength}};
+
+const char* partialGroupName(PartialField field) {
+  for (const auto& group : partialGroups)
+    if (fieldInByteRun(field, group.first, group.length)) return group.name;
+  return "";
+}
+
+// The bytes (or, for a partial switch, the bit) a common field shows.
+bool commonFieldDiffers(const VoiceImage a, const VoiceImage b, CommonField field) {
+  int offset = commonBlockOffset + commonFieldOffset[field];
+  if (commonFieldKind[field] == nameKind) return std::memcmp(a + offset, b + offset, nameLength) != 0;
+  int mask = commonFieldKind[field] == partialSwitchKind ? partialSwitchBit(field) : 0xFF;
+  return ((a[offset] ^ b[offset]) & mask) != 0;
+}
+
+// Control characters (a name may hold any byte) show as "?": the console
+// would move its cursor on some, and a line break would split the entry.
+void showControlsAsQuestionMarks(char* text) {
+  for (; *text; ++text)
+    if (static_cast<unsigned char>(*text) < ' ' || *text == 0x7F) *text = '?';
+}
+
+// "P1 TVA   Level1:    ...     3 ->   4": the arrow in one column as long
+// as the values fit beside the label; longer values go on a line below.
+std::string entryText(const char* where, const char* label, char* before, char* after) {
+  while (*label == ' ') ++label;
+  showControlsAsQuestionMarks(before);
+  showControlsAsQuestionMarks(after);
+  char line[2 * valueTextSize + 2 * fieldLabelSize];
+  std::snprintf(line, sizeof line, "%-*s %-*s %*s -> %s", int(whereWidth), where, int(labelWidth), label,
+                int(beforeWidth), before, after);
+  if (std::strlen(line) <= listWidth) return line;
+  char values[2 * valueTextSize + 8];
+  std::snprintf(line, sizeof line, "%-*s %s", int(whereWidth), where, label);
+  std::snprintf(values, sizeof values, "%*s%s -> %s", int(valueIndent), "", before, after);
+  return std::string(line) + "\n" + values;
+}
+
+int entryRows(const std::string& entry) { return entry.find('\n') == std::string::npos ? 1 : 2; }
+
+// The first entry of each page; an entry never straddles two pages.
+std::vector<int> pageStarts(const std::vector<std::string>& entries) {
+  std::vector<int> starts = {0};
+  int rows = 0;
+  for (int e = 0; e < int(entries.size()); ++e) {
+    if (rows + entryRows(entries[e]) > listRows) {
+      starts.push_back(e);
+      rows = 0;
+    }
+    rows += entryRows(entries[e]);
+  }
+  return starts;
+}
+
+// A row of text, cut to the list's width.
+void putListRow(int row, const std::string& text) {
+  conGotoXY(listColumn, row);
+  for (int i = 0; i < int(text.size()) && i < listWidth; ++i) conPutChar(static_cast<unsigned char>(text[i]));
+}
+
+void drawFrame() {
+  drawFrameRow(2, frameLeft, frameRight, doubleTopLeft, doubleHorizontal, doubleTopRight);
+  drawFrameRow(titleRow, frameLeft, frameRight, doubleVertical, ' ', doubleVertical);
+  conGotoXY((frameLeft + frameRight + 1 - int(sizeof title - 1)) / 2, titleRow);
+  conPuts(title);
+  drawFrameRow(4, frameLeft, frameRight, doubleSingleLeftTee, singleHorizontal, doubleSingleRightTee);
+  for (int row = firstListRow; row <= lastListRow; ++row)
+    drawFrameRow(row, frameLeft, frameRight, doubleVertical, ' ', doubleVertical);
+  drawFrameRow(21, frameLeft, frameRight, doubleLeftTee, doubleHorizontal, doubleRightTee);
+  drawFrameRow(footerRow, frameLeft, frameRight, doubleVertical, ' ', doubleVertical);
+  conGotoXY(listColumn, footerRow);
+  conPuts(footer);
+  drawFrameRow(23, frameLeft, frameRight, doubleBottomLeft, doubleHorizontal, doubleBottomRight);
+}
+
+void drawPage(const std::vector<std::string>& entries, const std::vector<int>& starts, int page) {
+  for (int row = firstListRow; row <= lastListRow; ++row) {
+    conGotoXY(listColumn, row);
+    putRepeated(' ', listWidth);
+  }
+  if (entries.empty()) {
+    putListRow(firstListRow, "No differences");
+    return;
+  }
+  int end = page + 1 < int(starts.size()) ? starts[page + 1] : int(entries.size());
+  int row = firstListRow;
+  for (int e = starts[page]; e < end; ++e) {
+    std::size_t split = entries[e].find('\n');
+    putListRow(row++, entries[e].substr(0, split));
+    if (split != std::string::npos) putListRow(row++, entries[e].substr(split + 1));
+  }
+  char pageText[24];
+  std::snprintf(pageText, sizeof pageText, "Page %d of %d", page + 1, int(starts.size()));
+  conGotoXY(frameRight - 1 - int(std::strlen(pageText)), footerRow);
+  conPuts(pageText);
+}
+
+}  // namespace
+
+std::vector<std::string> differenceEntries(const VoiceImage snapshot, const VoiceImage working) {
+  std::vector<std::string> entries;
+  char before[valueTextSize], after[valueTextSize];
+  for (CommonField field = 0; field < commonFieldCount; ++field) {
+    if (!commonFieldDiffers(snapshot, working, field)) continue;
+    commonValueText(before, snapshot, field);
+    commonValueText(after, working, field);
+    entries.push_back(entryText("Common", commonFieldLabel[field], before, after));
+  }
+  for (int partial = 0; partial < partialCount; ++partial) {
+    for (PartialField field = 0; field < partialFieldCount; ++field) {
+      int offset = partialImageOffset(partial, fieldOffset[field]);
+      if (snapshot[offset] == working[offset]) continue;
+      partialValueText(before, snapshot, partial, field);
+      partialValueText(after, working, partial, field);
+      char where[whereWidth + 1];
+      std::snprintf(where, sizeof where, "P%d %s", partial + 1, partialGroupName(field));
+      entries.push_back(entryText(where, fieldLabel[field], before, after));
+    }
+  }
+  return entries;
+}
+
+void showDifferences(const VoiceImage snapshot, const VoiceImage working) {
+  std::vector<std::string> entries = differenceEntries(snapshot, working);
+  std::vector<int> starts = pageStarts(entries);
+  useNormalColours();
+  conWindow(1, 1, consoleColumns, consoleRows);
+  conClear();
+  drawFrame();
+  int page = 0;
+  drawPage(entries, starts, page);
+  for (;;) {
+    int key = readKeyCode();
+    if (key == escKey) return;
+    if (key != 0 || !keyWaiting()) continue;
+    int scan = readKeyCode();
+    if (scan == pageUpScan && page > 0) {
+      drawPage(entries, starts, --page);
+    } else if (scan == pageDownScan && page + 1 < int(starts.size())) {
+      drawPage(entries, starts, ++page);
+    }
+  }
+}

@@ -1,12 +1,15 @@
 #include "editor/main_loop.h"
 
+#include "editor/compare_mode.h"
 #include "editor/editor_state.h"
 #include "editor/print_voice.h"
 #include "editor/startup.h"
 #include "editor/title.h"
+#include "editor/voice_steps.h"
 #include "fields/field_sending.h"
 #include "fields/value_entry.h"
 #include "operations/copy_restore.h"
+#include "operations/difference_list.h"
 #include "operations/initialize.h"
 #include "operations/random_voice.h"
 #include "operations/source_browser.h"
@@ -61,13 +64,17 @@ void partialValueFollowUp(int value) {
   sendPartialParameter(value, currentField);
 }
 
+int currentFieldAddress() { return partialParameterAddress(currentPartial, fieldOffset[currentField]); }
+
 void typePartialValue(int firstKey) {
   char text[typedTextSize];
   int value = 0;
   unreadKeyCode(firstKey);
   setWorldWindow(0, 0, 600, 400);
   grMoveTo(promptPosition.x, promptPosition.y);
-  if (readTypedLine(text) != -1 && applyPartialText(text, currentField, &value)) partialValueFollowUp(value);
+  changeAsStep(parameterStep, currentFieldAddress(), [&] {
+    if (readTypedLine(text) != -1 && applyPartialText(text, currentField, &value)) partialValueFollowUp(value);
+  });
   highlightPartialField(currentField);
 }
 
@@ -75,7 +82,11 @@ void typeCommonValue(int firstKey) {
   char text[typedTextSize];
   int value = 0;
   unreadKeyCode(firstKey);
-  if (readTypedLine(text) != -1 && applyCommonText(text, currentCommonField, &value)) sendCommonParameter(currentCommonField);
+  StepForm form = currentCommonField == nameField ? nameStep : parameterStep;
+  changeAsStep(form, commonFieldOffset[currentCommonField], [&] {
+    if (readTypedLine(text) != -1 && applyCommonText(text, currentCommonField, &value))
+      sendCommonParameter(currentCommonField);
+  });
   highlightCommonField(currentCommonField);
 }
 
@@ -87,13 +98,19 @@ void handlePlainKey(int key) {
     running = false;
   } else if (key == spaceKey) {
     toggleTestNote();
+  } else if (key == ctrlZKey) {
+    undoLastChange();
+  } else if (key == ctrlYKey) {
+    redoLastChange();
   } else if (editPage == partialPage && (key == '+' || key == '=' || key == '_')) {
     int value = 0;
-    if (key == '_') {
-      stepValueDown(currentField, &value);
-    } else {
-      stepValueUp(currentField, &value);
-    }
+    changeAsStep(parameterStep, currentFieldAddress(), [&] {
+      if (key == '_') {
+        stepValueDown(currentField, &value);
+      } else {
+        stepValueUp(currentField, &value);
+      }
+    });
     highlightPartialField(currentField);
     partialValueFollowUp(value);
   } else if (editPage == partialPage) {
@@ -104,7 +121,7 @@ void handlePlainKey(int key) {
 }
 
 void flipPartialSwitch(int partial) {
-  commonByte(workingVoice, partialSwitchOffset) ^= 1 << partial;
+  changeAsStep(parameterStep, partialSwitchOffset, [partial] { commonByte(workingVoice, partialSwitchOffset) ^= 1 << partial; });
   sendCommonParameter(firstSwitchField);  // sends the whole switch byte
   if (editPage == commonPage) {
     for (CommonField field = firstSwitchField; field <= lastSwitchField; ++field) unhighlightCommonField(field);
@@ -154,36 +171,51 @@ void handleExtendedKey(int scan) {
     inTextMode(saveVoiceFile);
     redrawCurrentPage();
   } else if (scan == altLScan) {
-    inTextMode([] {
-      chooseVoiceSource(workingVoice);
-      sendVoice();
+    changeAsStep(voiceStep, 0, [] {
+      inTextMode([] {
+        chooseVoiceSource(workingVoice);
+        sendVoice();
+      });
     });
     redrawCurrentPage();
   } else if (scan == altGScan) {
-    requestVoice();
+    changeAsStep(voiceStep, 0, requestVoice);
     redrawCurrentPage();
   } else if (scan == altBScan) {
-    inTextMode(showToneMemory);  // a tone taken there is sent already
+    changeAsStep(voiceStep, 0, [] { inTextMode(showToneMemory); });  // a tone taken there is sent already
     redrawCurrentPage();
   } else if (scan == altIScan) {
-    int scope = -1;
-    inTextMode([&scope] { scope = askInitializeWhat(); });
-    if (scope >= 0) newVoice(scope);
+    changeAsStep(voiceStep, 0, [] {
+      int scope = -1;
+      inTextMode([&scope] { scope = askInitializeWhat(); });
+      if (scope >= 0) newVoice(scope);
+    });
     sendVoice();
     redrawCurrentPage();
   } else if (scan == altRScan) {
-    newVoice(0);
-    randomVoice();
+    changeAsStep(voiceStep, 0, [] {
+      newVoice(0);
+      randomVoice();
+    });
     sendVoice();
     redrawCurrentPage();
   } else if (scan == altPScan) {
     printVoice();
   } else if (scan == altCScan) {
-    copyOrRestore(workingVoice, snapshotVoice, editPage == partialPage ? currentPartial : 0);
+    changeAsStep(voiceStep, 0, [] { copyOrRestore(workingVoice, snapshotVoice, editPage == partialPage ? currentPartial : 0); });
     sendVoice();
     redrawCurrentPage();
   } else if (scan == altEScan) {
     running = false;
+  } else if (scan == altZScan) {
+    undoLastChange();
+  } else if (scan == altYScan) {
+    redoLastChange();
+  } else if (scan == altAScan) {
+    startComparing();
+  } else if (scan == altDScan) {
+    inTextMode([] { showDifferences(snapshotVoice, workingVoice); });
+    redrawCurrentPage();
   }
 }
 
@@ -201,22 +233,30 @@ void redrawCurrentPage() {
   }
 }
 
+// While comparing, any key first brings the working voice back; Alt-A has
+// then done all it does.
 void handleKey() {
   while (!keyWaiting()) {
   }
   int key = readKeyCode();
+  int scan = key == extendedPrefix && keyWaiting() ? readKeyCode() : -1;
+  if (comparing) {
+    stopComparing();
+    if (scan == altAScan) return;
+  }
   if (key != extendedPrefix) {
     handlePlainKey(key);
     return;
   }
-  if (!keyWaiting()) return;  // a lone zero is dropped
+  if (scan < 0) return;  // a lone zero is dropped
   previousField = currentField;
   previousCommonField = currentCommonField;
-  handleExtendedKey(readKeyCode());
+  handleExtendedKey(scan);
 }
 
 int runEditor() {
   for (int i = 0; i < voiceImageSize; ++i) workingVoice[i] = snapshotVoice[i] = 0;
+  clearUndoHistory();
   if (!showTitle()) return 1;
   startEditing();
   while (running) handleKey();

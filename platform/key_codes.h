@@ -5,6 +5,7 @@
 
 // Plain keys.
 constexpr int backspaceKey = 0x08, tabKey = 0x09, enterKey = 0x0D, escapeKey = 0x1B, spaceKey = 0x20;
+constexpr int ctrlYKey = 0x19, ctrlZKey = 0x1A;  // Ctrl with a letter gives the letter's place in the alphabet
 
 constexpr int extendedPrefix = 0x00;
 
@@ -22,3 +23,5 @@ constexpr int homeScan = 0x47, upScan = 0x48, pageUpScan = 0x49, leftScan = 0x4B
 constexpr int altEScan = 0x12, altRScan = 0x13, altIScan = 0x17, altPScan = 0x19, altSScan = 0x1F, altGScan = 0x22,
               altLScan = 0x26, altCScan = 0x2E, altMScan = 0x32, altWScan = 0x11,
               altBScan = 0x30;
+// Undo, redo, compare and the differences list.
+constexpr int altZScan = 0x2C, altYScan = 0x15, altAScan = 0x1E, altDScan = 0x20;

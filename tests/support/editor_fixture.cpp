@@ -1,8 +1,10 @@
 #include "tests/support/editor_fixture.h"
 
+#include "editor/compare_mode.h"
 #include "editor/editor_state.h"
 #include "editor/main_loop.h"
 #include "editor/startup.h"
+#include "editor/undo_history.h"
 #include "platform/graphics.h"
 #include "screens/overview_page.h"
 #include "screens/world_drawing.h"
@@ -17,6 +19,8 @@ void startEditorOnOverview() {
   editPage = overviewPage;
   currentPartial = currentField = currentCommonField = 0;
   running = true;
+  comparing = false;
+  clearUndoHistory();
   testNoteSounding = false;
   drawOverview();
 }

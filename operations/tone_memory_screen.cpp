@@ -62,10 +62,16 @@ bool escapePressed() {
   int typed[typedAheadMost];
   int count = 0;
   bool escape = false;
-  while (count < typedAheadMost && keyWaiting()) {
+  while (count + 1 < typedAheadMost && keyWaiting()) {
     int key = readKeyCode();
-    if (key == escapeKey) escape = true;
-    else typed[count++] = key;
+    if (key == extendedPrefix && keyWaiting()) {
+      typed[count++] = key;
+      typed[count++] = readKeyCode();  // a scan code, never Esc
+    } else if (key == escapeKey) {
+      escape = true;
+    } else {
+      typed[count++] = key;
+    }
   }
   while (count > 0) unreadKeyCode(typed[--count]);
   return escape;

@@ -125,6 +125,11 @@ TEST_F(ToneMemoryScreenTest, ReadingShowsItsProgressAndEscStopsIt) {
   EXPECT_EQ(row(20), gridRow("i85", "i86", "i87", "i88"));
 }
 
+TEST_F(ToneMemoryScreenTest, KeysTypedWhileReadingWaitForTheGrid) {
+  EXPECT_EQ(runNow("Right Right Enter"), 0);  // typed at once, while the tones come in
+  EXPECT_EQ(std::memcmp(workingVoice + commonBlockOffset, d10().toneSlot(2), voiceDataSize), 0);  // i13
+}
+
 TEST_F(ToneMemoryScreenTest, EnterTakesTheToneAsAGetReplyAndSendsIt) {
   Bytes before(workingVoice, workingVoice + voiceImageSize);
   EXPECT_EQ(run("Esc"), 0);

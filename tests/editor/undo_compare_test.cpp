@@ -9,8 +9,10 @@
 
 #include "editor/editor_state.h"
 #include "editor/main_loop.h"
+#include "instrument/instrument_link.h"
 #include "platform/graphics.h"
 #include "platform/host.h"
+#include "platform/mpu401_emulation.h"
 #include "screens/compare_mark.h"
 #include "tests/support/editor_fixture.h"
 #include "tests/support/recording_mpu.h"
@@ -257,6 +259,35 @@ TEST_F(UndoCompareTest, TheDifferencesListReturnsToThePageAndChangesNothing) {
   EXPECT_EQ(working(), before);
   EXPECT_TRUE(mpu.messages().empty());
   EXPECT_EQ(editPage, partialPage);
+}
+
+// A tone taken from the tone memory screen, against the simulated instrument.
+class ToneMemoryUndoTest : public HeadlessTest {
+ protected:
+  void SetUp() override {
+    HeadlessTest::SetUp();
+    fillVoice(workingVoice, 3);
+    attachMpuBackend(makeSimulatedD10Backend(SimulatedD10::quiet, nullptr));
+    startEditorOnOverview();
+  }
+  void TearDown() override {
+    attachMpuBackend(nullptr);
+    HeadlessTest::TearDown();
+  }
+};
+
+TEST_F(ToneMemoryUndoTest, ATakenToneIsOneStepAndItsUndoSendsTheVoiceBefore) {
+  Image before = working();
+  pressKeys("Alt-B wait:7000 Right Enter");  // i12
+  SimulatedD10& d10 = *attachedSimulatedD10();
+  ASSERT_EQ(std::memcmp(workingVoice + commonBlockOffset, d10.toneSlot(1), voiceDataSize), 0);
+  pressKeys("Alt-Z");
+  EXPECT_EQ(working(), before);
+  Image heard(d10.tone(), d10.tone() + voiceDataSize);
+  EXPECT_EQ(heard, Image(before.begin() + commonBlockOffset, before.begin() + commonBlockOffset + voiceDataSize));
+  pressKeys("Alt-Y");
+  EXPECT_EQ(std::memcmp(workingVoice + commonBlockOffset, d10.toneSlot(1), voiceDataSize), 0);
+  EXPECT_EQ(std::memcmp(d10.tone(), d10.toneSlot(1), voiceDataSize), 0);
 }
 
 }  // namespace

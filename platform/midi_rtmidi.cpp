@@ -8,6 +8,7 @@
 #include <mutex>
 
 #include "platform/host.h"
+#include "platform/jack_server.h"
 #include "platform/midi_backend.h"
 #include "platform/midi_link.h"
 #include "platform/midi_message_assembly.h"
@@ -35,14 +36,6 @@ bool alsaSequencerOpens() {
   if (fd < 0) return false;
   close(fd);
   return true;
-}
-
-bool jackServerAnswers() {
-  std::atomic<bool> failed{false};
-  RtMidiIn probe(RtMidi::UNIX_JACK, clientName);
-  probe.setErrorCallback(noteError, &failed);
-  probe.getPortCount();  // connects to the server
-  return !failed;
 }
 
 bool systemPresent(HostMidiSystem api) {
@@ -77,8 +70,9 @@ std::vector<MidiSystemPorts> presentSystems() {
 // A host MIDI port pair: whole messages go out, incoming messages come in as
 // bytes from RtMidi's thread, which wakes the program's wait. Before each
 // message the two ports are looked for by their names; when one has gone
-// (a device unplugged, the far end's client closed), the link counts as
-// lost, and the next message tries to open ports of the same names again.
+// (a device unplugged, the far end's client closed, the JACK server
+// stopped), the link counts as lost, and the next message tries to open
+// ports of the same names again.
 class RtMidiBackend : public MidiBackend {
  public:
   explicit RtMidiBackend(const MidiPortChoice& ports) : choice(ports) {}
@@ -87,6 +81,10 @@ class RtMidiBackend : public MidiBackend {
   // Opens both ports; false with a reason.
   bool open(std::string* error) {
     try {
+      if (choice.api == jackMidi) {
+        serverWatch = std::make_unique<JackServerWatch>();
+        if (serverWatch->gone()) throw RtMidiError("no JACK server answers");
+      }
       input = std::make_unique<RtMidiIn>(rtMidiApi(choice.api), clientName);
       output = std::make_unique<RtMidiOut>(rtMidiApi(choice.api), clientName);
       input->setErrorCallback(noteError, &failed);
@@ -137,6 +135,7 @@ class RtMidiBackend : public MidiBackend {
   MidiPortChoice choice;
   std::unique_ptr<RtMidiIn> input;
   std::unique_ptr<RtMidiOut> output;
+  std::unique_ptr<JackServerWatch> serverWatch;  // JACK only: RtMidi's clients do not notice the server go
   std::atomic<bool> failed{false};  // RtMidi has reported an error (from its own thread too)
   bool portLost = false;
   MidiMessageAssembler assembler;
@@ -149,6 +148,7 @@ class RtMidiBackend : public MidiBackend {
       if (input) input->cancelCallback();
       input.reset();
       output.reset();
+      serverWatch.reset();
     } catch (const RtMidiError&) {
     }
   }
@@ -158,6 +158,10 @@ class RtMidiBackend : public MidiBackend {
   // on new ones when those no longer work (a JACK server started anew).
   bool portsThere() {
     std::string ignored;
+    if (serverWatch && serverWatch->gone()) {  // every client of that server is dead: new ones are needed
+      portLost = true;
+      closePorts();
+    }
     if (!output || !input) {
       portLost = !open(&ignored);
       return !portLost;

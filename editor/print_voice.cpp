@@ -1,6 +1,5 @@
 #include "editor/print_voice.h"
 
-#include <cstdio>
 #include <string>
 
 #include "fields/field_tables.h"
@@ -20,16 +19,10 @@ void addLine(std::string* text, const char* label, const char* value) {
 std::string commonListing() {
   std::string text;
   char value[valueTextSize];
-  std::snprintf(value, sizeof value, "%.*s", static_cast<int>(nameLength),
-                reinterpret_cast<const char*>(&commonByte(workingVoice, nameOffset)));
-  addLine(&text, commonFieldLabel[nameField], value);
-  std::snprintf(value, sizeof value, "%d", commonByte(workingVoice, structure12Offset) + 1);
-  addLine(&text, commonFieldLabel[structure12Field], value);
-  std::snprintf(value, sizeof value, "%d", commonByte(workingVoice, structure34Offset) + 1);
-  addLine(&text, commonFieldLabel[structure34Field], value);
-  for (int partial = 0; partial < partialCount; ++partial)
-    addLine(&text, commonFieldLabel[firstSwitchField + partial], switchWord(commonByte(workingVoice, partialSwitchOffset) & (1 << partial)));
-  addLine(&text, commonFieldLabel[envelopeModeField], commonByte(workingVoice, envelopeModeOffset) == 0 ? "Normal" : "No Sustain");
+  for (CommonField field = 0; field < commonFieldCount; ++field) {
+    commonValueText(value, workingVoice, field);
+    addLine(&text, commonFieldLabel[field], value);
+  }
   return text;
 }
 

@@ -1,9 +1,7 @@
 #include "screens/common_page.h"
 
-#include <cstdio>
-
+#include "fields/value_format.h"
 #include "platform/graphics.h"
-#include "screens/overview_page.h"
 #include "screens/screen_layout.h"
 #include "screens/structure_diagrams.h"
 #include "screens/world_drawing.h"
@@ -73,25 +71,10 @@ void fillCommonHighlight(CommonFieldKind kind) {
 }
 
 void drawCommonValue(CommonField field) {
-  char text[16];
+  char text[valueTextSize];
   grMoveTo(commonValueX, commonFieldY[field]);
-  switch (commonFieldKind[field]) {
-    case nameKind:
-      std::snprintf(text, sizeof text, "%.10s", reinterpret_cast<const char*>(&commonByte(workingVoice, nameOffset)));
-      grOutText(text);
-      break;
-    case structureKind:
-      std::snprintf(text, sizeof text, "%d",
-                    commonByte(workingVoice, field == 1 ? structure12Offset : structure34Offset) + 1);
-      grOutText(text);
-      break;
-    case partialSwitchKind:
-      drawPartialSwitch(field - firstSwitchField);
-      break;
-    case envelopeModeKind:
-      grOutText(commonByte(workingVoice, envelopeModeOffset) != 0 ? "No Sustain" : "Normal");
-      break;
-  }
+  commonValueText(text, workingVoice, field);
+  grOutText(text);
 }
 
 // The field's value on its bar: black on white when selected, white on black when not.

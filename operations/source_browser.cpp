@@ -2,31 +2,33 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "operations/text_box.h"
 #include "operations/voice_files.h"
 #include "platform/console.h"
+#include "platform/cp437.h"
 #include "platform/dos_files.h"
 #include "platform/key_codes.h"
 #include "platform/keyboard.h"
 #include "voice/instrument_exchange.h"
+#include "voice/kept_voice.h"
 #include "voice/send_hooks.h"
 
-SourceEntry sourceList[sourceEntryCount];
+std::vector<std::string> sourceList;
 int lastEntry = 0;
 
 namespace {
 
 enum { frameLeft = 10, frameRight = 70, titleColumn = 22, footerColumn = 21, firstEntryRow = 5, lastGridRow = 20 };
-enum { columnWidth = 15, firstEntryColumn = 13, entryWidth = 8, columnsPerRow = 4 };
+enum { bottomRow = 23, columnWidth = 15, firstEntryColumn = 13, columnsPerRow = 4 };
 
 const char instrumentEntry[] = "< D-10 >";
 const int dividerColumns[] = {25, 40, 55};
 
-std::string sourceFile[sourceEntryCount];  // the real file name of each entry
+std::vector<std::string> sourceFile;  // the real file name of each entry
 
 void drawRow(int row, unsigned char left, unsigned char fill, unsigned char divider, unsigned char right) {
   drawFrameRow(row, frameLeft, frameRight, left, fill, right);
@@ -48,43 +50,32 @@ void drawFrame() {
   drawRow(22, doubleVertical, ' ', ' ', doubleVertical);
   conGotoXY(footerColumn, 22);
   conPuts("PgUp/PgDn = Previous/Next page of Files");
-  drawRow(23, doubleBottomLeft, doubleHorizontal, doubleHorizontal, doubleBottomRight);
+  drawRow(bottomRow, doubleBottomLeft, doubleHorizontal, doubleHorizontal, doubleBottomRight);
 }
 
-// The name as listed: up to its first ".", at most 8 characters; control
-// characters, which would move the cursor, show as "?".
-void setEntry(int e, const std::string& fileName) {
-  std::size_t i = 0;
-  for (; i < entryWidth && i < fileName.size() && fileName[i] != '.'; ++i) {
-    unsigned char c = static_cast<unsigned char>(fileName[i]);
-    sourceList[e][i] = c < ' ' || c == 0x7F ? '?' : static_cast<char>(c);
-  }
-  sourceList[e][i] = '\0';
-  sourceFile[e] = fileName;
+// "Page 2 of 16" in the bottom edge, at its right, when there is more than one page.
+void drawPageNumber(int page) {
+  int pages = lastEntry / entriesPerPage + 1;
+  if (pages == 1) return;
+  drawRow(bottomRow, doubleBottomLeft, doubleHorizontal, doubleHorizontal, doubleBottomRight);
+  std::string text = " Page " + std::to_string(page + 1) + " of " + std::to_string(pages) + " ";
+  conGotoXY(frameRight - 2 - static_cast<int>(text.size()), bottomRow);
+  conPuts(text.c_str());
 }
 
+// Every voice file of the directory, sorted as shown, byte by byte; equal
+// shown names keep a fixed order by their real names.
 void buildList() {
-  std::snprintf(sourceList[0], sourceEntrySize, "%s", instrumentEntry);
-  sourceFile[0] = instrumentEntry;
-  lastEntry = 0;
-  for (const std::string& name : dosFindFiles(voiceFileExtension)) {
-    if (lastEntry >= sourceEntryCount - 1) break;  // files beyond the 255th are not listed
-    setEntry(++lastEntry, name);
+  std::vector<std::pair<std::string, std::string>> files;
+  for (const std::string& name : dosFindFiles(voiceFileExtension)) files.emplace_back(shownFileName(name), name);
+  std::sort(files.begin(), files.end());
+  sourceList.assign(1, instrumentEntry);
+  sourceFile.assign(1, instrumentEntry);
+  for (const auto& [shown, name] : files) {
+    sourceList.push_back(shown);
+    sourceFile.push_back(name);
   }
-  // Sorted as shown, byte by byte; equal shown names keep a fixed order by their real names.
-  std::vector<int> order;
-  for (int e = 1; e <= lastEntry; ++e) order.push_back(e);
-  std::sort(order.begin(), order.end(), [](int a, int b) {
-    int byShown = std::strcmp(sourceList[a], sourceList[b]);
-    return byShown != 0 ? byShown < 0 : sourceFile[a] < sourceFile[b];
-  });
-  std::vector<std::string> names;
-  for (int e : order) names.push_back(sourceFile[e]);
-  for (int e = 1; e <= lastEntry; ++e) setEntry(e, names[e - 1]);
-  for (int e = lastEntry + 1; e < sourceEntryCount; ++e) {
-    std::snprintf(sourceList[e], sourceEntrySize, "        ");
-    sourceFile[e].clear();
-  }
+  lastEntry = static_cast<int>(files.size());
 }
 
 void placeCursor(int e) {
@@ -93,18 +84,25 @@ void placeCursor(int e) {
 
 void drawPage(int page) {
   for (int e = page * entriesPerPage; e < (page + 1) * entriesPerPage; ++e) drawBrowserEntry(sourceList, e);
+  drawPageNumber(page);
 }
 
 }  // namespace
 
-void drawBrowserEntry(const SourceEntry* list, int e) {
-  placeCursor(e);
-  conPrintf("%-8s", list[e]);
+std::string shownFileName(const std::string& fileName) {
+  std::string shown = utf8ToCp437(fileName.substr(0, fileName.find('.')), '?');
+  if (shown.size() > entryWidth) shown.resize(entryWidth);
+  return shown;
 }
 
-void highlightBrowserEntry(const SourceEntry* list, int e) {
+void drawBrowserEntry(const std::vector<std::string>& list, int e) {
   placeCursor(e);
-  putHighlighted(list[e]);
+  conPrintf("%-*s", static_cast<int>(entryWidth), e < static_cast<int>(list.size()) ? list[e].c_str() : "");
+}
+
+void highlightBrowserEntry(const std::vector<std::string>& list, int e) {
+  placeCursor(e);
+  putHighlighted(list[e].c_str());
 }
 
 int browseVoiceSources(char* fileName) {
@@ -112,7 +110,7 @@ int browseVoiceSources(char* fileName) {
   conWindow(1, 1, consoleColumns, consoleRows);
   conClear();
   drawFrame();
-  for (int e = 0; e <= lastEntry && e < entriesPerPage; ++e) drawBrowserEntry(sourceList, e);
+  drawPage(0);
   int p = 0, s = 0;
   auto entry = [&] { return entriesPerPage * p + s; };
   highlightBrowserEntry(sourceList, 0);
@@ -146,7 +144,7 @@ int browseVoiceSources(char* fileName) {
     } else if (scan == pageUpScan && p > 0) {
       --p;
       drawPage(p);
-    } else if (scan == pageDownScan && p < browserPageCount - 1 && entriesPerPage * (p + 1) <= lastEntry) {
+    } else if (scan == pageDownScan && entriesPerPage * (p + 1) <= lastEntry) {
       ++p;
       drawPage(p);
       while (entry() > lastEntry) s -= columnsPerRow;
@@ -162,12 +160,13 @@ int browseVoiceSources(char* fileName) {
 int chooseVoiceSource(VoiceImage image) {
   useNormalColours();
   char fileName[fileNameSize];
-  int chosen = browseVoiceSources(fileName);
-  if (chosen == 0) {
-    requestVoice();
-  } else if (chosen > 0) {
-    readVoiceFile(fileName, image);
-    sendVoice();
+  for (;;) {
+    int chosen = browseVoiceSources(fileName);
+    if (chosen == 0 && !requestVoice()) continue;  // its message has been shown: another choice
+    if (chosen > 0) {
+      if (readVoiceFile(fileName, image)) keepVoice(image);
+      sendVoice();
+    }
+    return chosen;
   }
-  return chosen;
 }

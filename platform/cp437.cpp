@@ -81,6 +81,12 @@ char32_t cp437ToUnicode(unsigned char c) { return cp437Table[c]; }
 
 void appendCp437AsUtf8(std::string* out, unsigned char c) { appendUtf8(out, cp437Table[c]); }
 
+std::string cp437ToUtf8(const std::string& text) {
+  std::string out;
+  for (char c : text) appendCp437AsUtf8(&out, static_cast<unsigned char>(c));
+  return out;
+}
+
 bool cp437FromUnicode(char32_t c, unsigned char* code) {
   if (c >= 0x20 && c < 0x7F) {
     *code = static_cast<unsigned char>(c);

@@ -4,6 +4,8 @@
 
 char32_t cp437ToUnicode(unsigned char c);
 void appendCp437AsUtf8(std::string* out, unsigned char c);
+// Code page 437 text as UTF-8, each code as its character.
+std::string cp437ToUtf8(const std::string& text);
 
 // The code of a printable character in code page 437; false when the page
 // lacks it. Codes 0..31 and 127 are controls on the keyboard, so their

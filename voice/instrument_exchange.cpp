@@ -1,6 +1,7 @@
 #include "voice/instrument_exchange.h"
 
 #include "voice/instrument_unit.h"
+#include "voice/kept_voice.h"
 #include "voice/link_message.h"
 #include "voice/mpu401.h"
 #include "voice/roland_messages.h"
@@ -41,7 +42,7 @@ bool isVoiceReply(const uint8_t* m) {
 
 }  // namespace
 
-void requestVoice() {
+bool requestVoice() {
   mpuEnterUart();
   putGetRequest(midiOut);
   rolandChecksum(midiOut, rolandAddressAt, rolandRequestLength - 2);
@@ -56,5 +57,8 @@ void requestVoice() {
     showLinkMessage("Bad reply from the D-10");
   } else {
     copyBytes(workingVoice, midiOut + count - voiceImageSize, voiceImageSize);
+    keepVoice(workingVoice);
+    return true;
   }
+  return false;
 }

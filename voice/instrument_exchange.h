@@ -7,4 +7,6 @@
 enum { midiBufferSize = 512 };
 extern uint8_t midiOut[midiBufferSize];
 
-void requestVoice();              // Get: replaces workingVoice with the instrument's timbre
+// Get: replaces workingVoice with the instrument's timbre; false, with the
+// problem shown and workingVoice as it was, when no good reply came.
+bool requestVoice();

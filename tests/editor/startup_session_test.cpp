@@ -80,6 +80,55 @@ TEST_F(StartupTest, AChosenFileIsEditedAndBecomesTheSnapshot) {
   EXPECT_EQ(std::vector<uint8_t>(snapshotVoice, snapshotVoice + 256), voice);
 }
 
+std::string shotText(const std::string& name) {
+  std::ifstream dump(shotDirectory() + name + ".txt");
+  std::stringstream text;
+  text << dump.rdbuf();
+  return text.str();
+}
+
+// The instrument's reply to Get: its voice, a data set of unit 17 to part 1's area.
+std::vector<uint8_t> instrumentReply(const std::vector<uint8_t>& data) {
+  std::vector<uint8_t> m = {0xF0, 0x41, 0x10, 0x16, 0x12, 0x04, 0x00, 0x00};
+  m.insert(m.end(), data.begin(), data.end());
+  unsigned sum = 0;
+  for (std::size_t i = 5; i < m.size(); ++i) sum += m[i];
+  m.push_back(static_cast<uint8_t>((128 - sum % 128) % 128));
+  m.push_back(0xF7);
+  return m;
+}
+
+// Get waits 1.2 s for the reply, its message stands 1.5 s; then the browser
+// is back, for a file or another try.
+TEST_F(StartupTest, AnInstrumentThatDoesNotAnswerAtStartUpGivesItsMessageAndTheBrowserAgain) {
+  std::vector<uint8_t> file(256);
+  for (int i = 0; i < 256; ++i) file[i] = static_cast<uint8_t>(i);
+  writeFile("bass.p01", file);
+  std::vector<uint8_t> data(246);
+  for (int i = 0; i < 246; ++i) data[i] = static_cast<uint8_t>(i % 100);
+  struct Case {
+    const char* choiceAfter;
+    std::vector<uint8_t> edited;
+  };
+  const Case cases[] = {
+      {"Right Enter", file},                          // a file instead
+      {"Space", instrumentReply(data)},               // the instrument again, and now it answers
+  };
+  for (const Case& c : cases) {
+    resetHeadless();
+    RecordingMpu mpu;
+    mpu.replyAfterEachSysEx({{}, instrumentReply(data)});
+    EXPECT_EQ(runEditorScript(std::string("wait:1600 Space wait:2000 shot:message wait:2000 shot:again ") + c.choiceAfter), 3);
+    EXPECT_NE(shotText("message").find("No reply from the D-10"), std::string::npos) << shotText("message");
+    std::string again = shotText("again");
+    EXPECT_NE(again.find("Select D-10 or Voice File for Editing"), std::string::npos) << again;
+    EXPECT_EQ(again.find("No reply"), std::string::npos) << "the bottom line is put back";
+    EXPECT_TRUE(grActive()) << "editing";
+    EXPECT_EQ(std::vector<uint8_t>(workingVoice, workingVoice + 256), c.edited);
+    EXPECT_EQ(std::vector<uint8_t>(snapshotVoice, snapshotVoice + 256), c.edited);
+  }
+}
+
 TEST_F(StartupTest, AltEResetsTheInterfaceClosesGraphicsAndOffersTheSaveBox) {
   RecordingMpu mpu;
   EXPECT_EQ(runEditorScript("wait:1600 Esc F2 Alt-E shot:endbox Enter"), 0);

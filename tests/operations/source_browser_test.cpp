@@ -34,7 +34,7 @@ class SourceBrowserTest : public HeadlessTest {
   // The screen cell of entry e.
   static int entryColumn(int e) { return (e % 4) * 15 + 13; }
   static int entryRow(int e) { return (e % 64) / 4 + 5; }
-  static std::string shown(int e) { return cellText(entryColumn(e), entryRow(e), 8); }
+  static std::string shown(int e) { return cellText(entryColumn(e), entryRow(e), 12); }
 
   ScratchDirectory scratch;
 };
@@ -68,7 +68,8 @@ TEST_F(SourceBrowserTest, EveryListedFileOpensByItsRealName) {
     const char* file;
     const char* shownName;
   };
-  const Case cases[] = {{"PIANO.P01", "PIANO"}, {"averylongname.p01", "averylon"}, {"a.b.p01", "a"}, {"Mixed.P01", "Mixed"}};
+  const Case cases[] = {{"PIANO.P01", "PIANO"}, {"averylongname.p01", "averylongnam"}, {"a.b.p01", "a"}, {"Mixed.P01", "Mixed"},
+                        {"t\xC3\xB6n.p01", "t\x94n"}};
   for (const Case& c : cases) {
     ScratchDirectory inner;
     std::vector<uint8_t> bytes(256);
@@ -78,10 +79,46 @@ TEST_F(SourceBrowserTest, EveryListedFileOpensByItsRealName) {
     RecordingMpu mpu;
     typeScript("Right Enter");
     EXPECT_EQ(runHeadless([] { return chooseVoiceSource(workingVoice); }), 1) << c.file;
-    EXPECT_STREQ(sourceList[1], c.shownName);
+    EXPECT_EQ(sourceList[1], c.shownName);
     EXPECT_EQ(std::vector<uint8_t>(workingVoice, workingVoice + 256), bytes) << c.file;
     EXPECT_FALSE(mpu.messages().empty()) << "the loaded voice is sent";
   }
+}
+
+// Each file alone in the first cell after the instrument's: what its cell
+// shows (as UTF-8) up to the divider, and the letters the cursor covers.
+TEST_F(SourceBrowserTest, NamesShowUpToTheCellsWidthInTheLettersOfTheCodePage) {
+  struct Case {
+    const char* file;
+    const char* cell;
+  };
+  const Case cases[] = {
+      {"BASS.p01", "BASS"},
+      {"eightchr.p01", "eightchr"},
+      {"longname-A.p01", "longname-A"},
+      {"twelve-chars.p01", "twelve-chars"},
+      {"thirteen-char.p01", "thirteen-cha"},
+      {"t\xC3\xB6n.p01", "tön"},
+      {"Z\xC3\xBCrich-Stra\xC3\x9F" "e.p01", "Zürich-Straß"},  // 12 letters of 16 bytes
+      {"\xE2\x82\xACuro.p01", "?uro"},                        // the euro sign is not in the page
+      {"\xE6\x97\xA5\xE6\x9C\xAC.p01", "??"},
+      {"\xFF\xFEok.p01", "??ok"},                              // bytes that are not UTF-8
+  };
+  for (const Case& c : cases) {
+    ScratchDirectory inner;
+    writeFile(c.file, {1});
+    resetHeadless();
+    EXPECT_EQ(browse("Right shot:name"), 3) << c.file;
+    EXPECT_EQ(screenText()[4], lineWith({{10, "║"}, {13, "< D-10 >"}, {25, "│"}, {28, c.cell}, {40, "│"}, {55, "│"}, {70, "║"}}))
+        << c.file;
+    int letters = static_cast<int>(sourceList[1].size());
+    EXPECT_EQ(reversedColumns(5), columnRange(28, 27 + letters)) << c.file;
+  }
+  // Names alike in their first eight letters are told apart.
+  writeFile("longname-B.p01", {1});
+  writeFile("longname-A.p01", {1});
+  EXPECT_EQ(browse("shot:both"), 3);
+  EXPECT_EQ(sourceList, (std::vector<std::string>{"< D-10 >", "longname-A", "longname-B"}));
 }
 
 TEST_F(SourceBrowserTest, EscLeavesTheVoiceAsItWasAndTellsTheInstrumentNothing) {
@@ -136,28 +173,44 @@ TEST_F(SourceBrowserTest, TheCursorMovesByTheGridRules) {
   }
 }
 
-TEST_F(SourceBrowserTest, PagesHold64EntriesAndOnly255FilesAreListed) {
+TEST_F(SourceBrowserTest, PagesHold64EntriesAndEveryFileIsListedSorted) {
   makeFiles(64);
   EXPECT_EQ(browse("PgDn shot:page1"), 3);
   EXPECT_EQ(lastEntry, 64);
-  EXPECT_EQ(shown(64), "v063    ");
+  EXPECT_EQ(shown(64), "v063        ");
   EXPECT_EQ(reversedColumns(5), columnRange(13, 16));
-  EXPECT_EQ(shown(65), "        ");  // the rest of page 1 is blank
-  EXPECT_EQ(shown(127), "        ");
+  EXPECT_EQ(shown(65), "            ");  // the rest of page 1 is blank
+  EXPECT_EQ(shown(127), "            ");
+  EXPECT_EQ(screenText()[22], lineWith({{10, "╚" + repeated("═", 44) + " Page 2 of 2 ══╝"}}));
 
-  ScratchDirectory many;
-  makeFiles(300);
-  resetHeadless();
-  EXPECT_EQ(browse("PgDn PgDn PgDn PgDn shot:page3"), 3);
-  EXPECT_EQ(lastEntry, 255);
-  std::vector<std::string> names;
-  for (int e = 1; e <= 255; ++e) names.push_back(sourceList[e]);
-  EXPECT_TRUE(std::is_sorted(names.begin(), names.end()));
-  EXPECT_EQ(std::set<std::string>(names.begin(), names.end()).size(), 255u);
-  for (int e = 192; e <= 255; ++e) EXPECT_EQ(shown(e), std::string(sourceList[e]) + "    ") << e;  // page 3 is full
-  EXPECT_EQ(reversedColumns(5), columnRange(13, 16));
-  resetHeadless();
-  EXPECT_EQ(browse("PgDn PgDn PgDn PgDn Down Enter"), 196);
+  struct Case {
+    int files;
+    int pages;
+  };
+  for (const Case& c : {Case{300, 5}, Case{1000, 16}}) {
+    ScratchDirectory many;
+    makeFiles(c.files);
+    resetHeadless();
+    EXPECT_EQ(browse(repeated("PgDn ", c.pages + 2) + "shot:last"), 3) << c.files;
+    ASSERT_EQ(lastEntry, c.files);
+    ASSERT_EQ(static_cast<int>(sourceList.size()), c.files + 1);
+    std::vector<std::string> names(sourceList.begin() + 1, sourceList.end());
+    EXPECT_TRUE(std::is_sorted(names.begin(), names.end())) << c.files;
+    EXPECT_EQ(std::set<std::string>(names.begin(), names.end()).size(), static_cast<std::size_t>(c.files));
+    EXPECT_EQ(names.front(), "v000");
+    EXPECT_EQ(names.back(), c.files == 300 ? "v299" : "v999");
+    // The last page holds the last entries, the cursor keeps its place, the edge counts the pages.
+    int first = (c.pages - 1) * entriesPerPage;
+    for (int e = first; e <= lastEntry; ++e) EXPECT_EQ(shown(e), sourceList[e] + "        ") << e;
+    EXPECT_EQ(reversedColumns(5), columnRange(13, 16));
+    std::string pages = " Page " + std::to_string(c.pages) + " of " + std::to_string(c.pages) + " ";
+    EXPECT_NE(screenText()[22].find(pages), std::string::npos) << screenText()[22];
+    // Every page is reached and back; Enter opens the file under the cursor.
+    resetHeadless();
+    EXPECT_EQ(browse(repeated("PgDn ", c.pages - 1) + "Down Right Enter"), first + 5) << c.files;
+    resetHeadless();
+    EXPECT_EQ(browse(repeated("PgDn ", c.pages - 1) + repeated("PgUp ", c.pages) + "Right Enter"), 1) << c.files;
+  }
 }
 
 TEST_F(SourceBrowserTest, OnlyOrdinaryVisibleVoiceFilesAreListed) {
@@ -166,9 +219,7 @@ TEST_F(SourceBrowserTest, OnlyOrdinaryVisibleVoiceFilesAreListed) {
   writeFile("line\nbreak.p01", {1});
   EXPECT_EQ(browse("shot:x"), 3);
   EXPECT_EQ(lastEntry, 2);
-  EXPECT_STREQ(sourceList[1], "keep");
-  EXPECT_STREQ(sourceList[2], "line?bre");  // a control character cannot move the cursor
-  EXPECT_STREQ(sourceList[3], "        ");
+  EXPECT_EQ(sourceList, (std::vector<std::string>{"< D-10 >", "keep", "line?break"}));  // a control character cannot move the cursor
 }
 
 }  // namespace

@@ -4,10 +4,28 @@
 
 #include "fields/field_tables.h"
 #include "fields/value_format.h"
+#include "platform/graphics.h"
 #include "platform/printer.h"
+#include "voice/link_message.h"
 #include "voice/voice_image.h"
+#include "voice/voice_map.h"
 
 namespace {
+
+enum { printBoxHeight = 24, printBoxMargin = 8 };
+constexpr unsigned printBoxMs = 2000;
+
+// A partial's sections in the order of the partial page, each a heading over
+// its fields, so that labels such as "Level1:" in several of them are told apart.
+const struct {
+  const char* heading;
+  int first, length;
+} partialSections[] = {
+    {"TVA", tvaSectionFirst, tvaSectionLength},
+    {"TVF", tvfSectionFirst, tvfSectionLength},
+    {"Pitch", pitchSectionFirst, pitchSectionLength},
+    {"WG", waveGeneratorFirst, waveGeneratorLength},
+};
 
 // One line: the label in a column of 30, then the value.
 void addLine(std::string* text, const char* label, const char* value) {
@@ -32,13 +50,24 @@ std::string voiceListing() {
   std::string text = "Tessaline voice listing\n\n" + commonListing();
   for (int partial = 0; partial < partialCount; ++partial) {
     text += "\nPartial " + std::to_string(partial + 1) + "\n";
-    for (PartialField field = 0; field < partialFieldCount; ++field) {
-      char value[valueTextSize];
-      partialValueText(value, partial, field);
-      addLine(&text, fieldLabel[field], value);
+    for (const auto& section : partialSections) {
+      text += std::string(" ") + section.heading + "\n";
+      for (PartialField field = 0; field < partialFieldCount; ++field) {
+        if (!fieldInByteRun(field, section.first, section.length)) continue;
+        char value[valueTextSize];
+        partialValueText(value, partial, field);
+        addLine(&text, fieldLabel[field], value);
+      }
     }
   }
   return text;
 }
 
-void printVoice() { printText(voiceListing()); }
+void printVoice() {
+  std::string reason;
+  PrintOutcome outcome = printText(voiceListing(), &reason);
+  std::string said = outcome == printedToSpooler ? std::string("Listing sent to the printer")
+                     : outcome == printedToFile  ? std::string("Listing written to ") + printFileName
+                                                 : "Not printed: " + reason;
+  showCentredBox(said.c_str(), grTextWidth(said.c_str()) + 2 * printBoxMargin, printBoxHeight, printBoxMs);
+}

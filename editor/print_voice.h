@@ -3,6 +3,9 @@
 #include <string>
 
 // The name, structures, switches and envelope mode, then every field of each
-// partial with its prompt label and its value as the pages show it.
+// partial with its prompt label and its value as the pages show it, under
+// the heading of its section (TVA, TVF, Pitch, WG).
 std::string voiceListing();
-void printVoice();  // the listing to the printer; nothing on screen changes
+// The listing to the printer, then a box like Memorize's says where it went:
+// the printer, the file's name, or why neither took it.
+void printVoice();

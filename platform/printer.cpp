@@ -62,9 +62,10 @@ bool sendToSpooler(const std::string& text) {
 
 }  // namespace
 
-PrintOutcome printText(const std::string& text) {
+PrintOutcome printText(const std::string& text, std::string* reason) {
   if (sendToSpooler(text)) return printedToSpooler;
-  std::string reason;
-  if (dosReplaceFile(printFileName, reinterpret_cast<const uint8_t*>(text.data()), text.size(), &reason)) return printedToFile;
+  std::string failure;
+  if (dosReplaceFile(printFileName, reinterpret_cast<const uint8_t*>(text.data()), text.size(), &failure)) return printedToFile;
+  if (reason) *reason = failure;
   return printFailed;
 }

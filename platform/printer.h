@@ -9,5 +9,6 @@ constexpr const char printFileName[] = "tessaline-print.txt";
 
 // Runs the spooler "lp" (found on the search path, started directly, no
 // shell) with the text on its standard input; if there is none or it refuses
-// the job, writes the text to printFileName instead.
-PrintOutcome printText(const std::string& text);
+// the job, writes the text to printFileName instead. When that fails too,
+// *reason (when given) says why ("Permission denied").
+PrintOutcome printText(const std::string& text, std::string* reason = nullptr);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -10,8 +12,11 @@
 #include "editor/editor_state.h"
 #include "fields/field_tables.h"
 #include "fields/value_format.h"
+#include "platform/graphics.h"
 #include "platform/printer.h"
 #include "tests/operations/scratch_directory.h"
+#include "tests/support/headless_fixture.h"
+#include "voice/link_message.h"
 #include "voice/voice_image.h"
 
 namespace {
@@ -30,9 +35,11 @@ bool hasLine(const std::vector<std::string>& all, const std::string& label, cons
   return std::find(all.begin(), all.end(), wanted) != all.end();
 }
 
-class PrintVoiceTest : public ::testing::Test {
+class PrintVoiceTest : public HeadlessTest {
  protected:
   void SetUp() override {
+    HeadlessTest::SetUp();
+    grInit(vgaDriver, vgaHiMode);
     std::memset(workingVoice, 0, voiceImageSize);
     std::memcpy(workingVoice + 8, "Organ Pipe", 10);
     commonByte(workingVoice, structure12Offset) = 12;
@@ -43,7 +50,41 @@ class PrintVoiceTest : public ::testing::Test {
       for (int o = 0; o < partialBlockSize; ++o) partialByte(workingVoice, p, o) = static_cast<uint8_t>((o + 3 * p) % 11);
     currentPartial = 2;
   }
+  void TearDown() override {
+    grClose();
+    HeadlessTest::TearDown();
+  }
 };
+
+// The partial's sections, their headings in the listing, in page order.
+const struct {
+  const char* heading;
+  int first, length;
+} sections[] = {{" TVA", tvaSectionFirst, tvaSectionLength},
+                {" TVF", tvfSectionFirst, tvfSectionLength},
+                {" Pitch", pitchSectionFirst, pitchSectionLength},
+                {" WG", waveGeneratorFirst, waveGeneratorLength}};
+
+// The shot of the screen half a second into what show puts up, as PNG bytes.
+std::vector<uint8_t> shotOfBox(const std::function<void()>& show) {
+  std::filesystem::remove(shotDirectory() + "box.png");
+  typeScript("wait:500 shot:box");
+  runHeadless([&show] {
+    show();
+    return 0;
+  });
+  return readFile(shotDirectory() + "box.png");
+}
+
+// A box like Memorize's with this text, as a shot shows it.
+std::vector<uint8_t> expectedBox(const std::string& text) {
+  return shotOfBox([&text] { showCentredBox(text.c_str(), grTextWidth(text.c_str()) + 16, 24, 2000); });
+}
+
+std::vector<uint8_t> pixels() {
+  GraphicsPicture picture = grPicture();
+  return std::vector<uint8_t>(picture.pixels, picture.pixels + picture.width * picture.height);
+}
 
 TEST_F(PrintVoiceTest, TheListingHoldsTheCommonValuesAndEveryFieldOfEachPartial) {
   std::vector<std::string> all = lines(voiceListing());
@@ -56,22 +97,38 @@ TEST_F(PrintVoiceTest, TheListingHoldsTheCommonValuesAndEveryFieldOfEachPartial)
   EXPECT_TRUE(hasLine(all, "Partial 4 (0=Off 1=On):", "Off"));
   EXPECT_TRUE(hasLine(all, "Env Mode (0=Sus 1=No Sus):", "No Sustain"));
   EXPECT_EQ(currentPartial, 2) << "the shown partial stays";
+  // Each partial: the four section headings, each over its fields in screen order.
   for (int p = 0; p < partialCount; ++p) {
-    auto heading = std::find(all.begin(), all.end(), "Partial " + std::to_string(p + 1));
-    ASSERT_NE(heading, all.end()) << p;
-    ASSERT_GE(all.end() - heading, 1 + partialFieldCount);
-    for (PartialField field = 0; field < partialFieldCount; ++field) {
-      char value[valueTextSize];
-      partialValueText(value, p, field);
-      std::vector<std::string> one(1, heading[1 + field]);
-      EXPECT_TRUE(hasLine(one, fieldLabel[field], value)) << heading[1 + field];
+    auto line = std::find(all.begin(), all.end(), "Partial " + std::to_string(p + 1));
+    ASSERT_NE(line, all.end()) << p;
+    ASSERT_GE(all.end() - line, 1 + 4 + partialFieldCount);
+    ++line;
+    int listed = 0;
+    for (const auto& section : sections) {
+      EXPECT_EQ(*line++, section.heading) << p;
+      for (PartialField field = 0; field < partialFieldCount; ++field) {
+        if (!fieldInByteRun(field, section.first, section.length)) continue;
+        char value[valueTextSize];
+        partialValueText(value, p, field);
+        std::vector<std::string> one(1, *line++);
+        EXPECT_TRUE(hasLine(one, fieldLabel[field], value)) << one[0];
+        ++listed;
+      }
     }
+    EXPECT_EQ(listed, partialFieldCount);
   }
   // Partial 2's fine pitch (offset 1) holds 4, shown as -46.
-  std::vector<std::string> partial2(std::find(all.begin(), all.end(), "Partial 2") + 1, all.end());
-  partial2.resize(partialFieldCount);
-  EXPECT_TRUE(hasLine(partial2, "Fine Pitch(-50:50):", "-46"));
-  EXPECT_TRUE(hasLine(partial2, "Bend(0:1):", "On"));  // offset 3 holds 6
+  auto partial2 = std::find(all.begin(), all.end(), "Partial 2");
+  auto under = [&](const char* heading) {
+    auto from = std::find(partial2, all.end(), heading);
+    auto to = std::find_if(from + 1, all.end(), [](const std::string& l) { return l.size() > 1 && l[0] == ' ' && l[1] != ' '; });
+    return std::vector<std::string>(from + 1, to);
+  };
+  EXPECT_TRUE(hasLine(under(" WG"), "Fine Pitch(-50:50):", "-46"));
+  EXPECT_TRUE(hasLine(under(" WG"), "Bend(0:1):", "On"));  // offset 3 holds 6
+  // "Level1:" of the TVA envelope (offset 54) and of the TVF's (offset 37), each under its heading.
+  EXPECT_TRUE(hasLine(under(" TVA"), "Level1:", "  2"));
+  EXPECT_TRUE(hasLine(under(" TVF"), "Level1:", "  7"));
 }
 
 TEST_F(PrintVoiceTest, WithoutASpoolerTheListingGoesToAFile) {
@@ -83,6 +140,48 @@ TEST_F(PrintVoiceTest, WithoutASpoolerTheListingGoesToAFile) {
   setenv("PATH", saved.c_str(), 1);
   std::vector<uint8_t> bytes = readFile(printFileName);
   EXPECT_EQ(std::string(bytes.begin(), bytes.end()), voiceListing());
+}
+
+// The box says where the listing went, stands two seconds and gives the screen back.
+TEST_F(PrintVoiceTest, ABoxSaysWhereTheListingWent) {
+  ScratchDirectory scratch;
+  std::filesystem::create_directory("bin");
+  const char* path = std::getenv("PATH");
+  std::string saved = path ? path : "";
+  setenv("PATH", (scratch.path + "/bin").c_str(), 1);
+  auto installSpooler = [](const std::string& body) {
+    std::string text = "#!/bin/sh\n" + body + "\n";
+    writeFile("bin/lp", std::vector<uint8_t>(text.begin(), text.end()));
+    chmod("bin/lp", 0755);
+  };
+  struct Case {
+    const char* spooler;  // null: none
+    bool folderInTheWay;  // a directory of the print file's name
+    const char* said;
+  };
+  const Case cases[] = {
+      {"/bin/cat > /dev/null", false, "Listing sent to the printer"},
+      {nullptr, false, "Listing written to tessaline-print.txt"},
+      {"exit 1", false, "Listing written to tessaline-print.txt"},
+      {nullptr, true, "Not printed: Is a directory"},
+  };
+  for (const Case& c : cases) {
+    std::filesystem::remove("bin/lp");
+    std::filesystem::remove_all(printFileName);
+    if (c.spooler) installSpooler(c.spooler);
+    if (c.folderInTheWay) std::filesystem::create_directory(printFileName);
+    resetHeadless();
+    grInit(vgaDriver, vgaHiMode);
+    std::vector<uint8_t> before = pixels();
+    std::vector<uint8_t> shown = shotOfBox(printVoice);
+    EXPECT_GE(virtualMs(), 2000u) << c.said;
+    EXPECT_EQ(pixels(), before) << c.said;
+    ASSERT_FALSE(shown.empty()) << c.said;
+    resetHeadless();
+    grInit(vgaDriver, vgaHiMode);
+    EXPECT_EQ(shown, expectedBox(c.said)) << c.said;
+  }
+  setenv("PATH", saved.c_str(), 1);
 }
 
 }  // namespace

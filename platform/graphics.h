@@ -73,6 +73,10 @@ int grGetPixel(int x, int y);
 // gothicFont: stroked, scaled so capitals plus descenders fill 8 x size pixels.
 // Sizes are 1..10; text is always horizontal.
 void grSetTextStyle(int font, int direction, int size);
+// Stroked text narrower than its size: widths and strokes across times
+// multiplier / divisor, which is at most 1; the height stays. grSetTextStyle
+// sets it back to 1. The bitmap font keeps its width.
+void grSetTextNarrowing(int multiplier, int divisor);
 void grOutText(const char* text);  // at the current position, left/top aligned, advances by its width
 int grTextWidth(const char* text);
 int grTextHeight(const char* text);

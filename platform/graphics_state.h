@@ -34,6 +34,7 @@ struct GraphicsState {
   int colour = 0;
   int fillPattern = 1, fillColour = 0;
   int font = 0, textSize = 1;
+  int narrowing = 1, narrowingDivisor = 1;  // stroked text's widths times narrowing / narrowingDivisor
 };
 
 extern GraphicsState graphics;

@@ -14,10 +14,11 @@ namespace {
 constexpr int largestSize = 10;
 
 double gothicScale() { return 8.0 * graphics.textSize / (gothicBottom() - gothicTop()); }
+double gothicScaleAcross() { return gothicScale() * graphics.narrowing / graphics.narrowingDivisor; }
 
 int gothicAdvance(unsigned char c) {
   const StrokedGlyph& glyph = gothicGlyph(c);
-  return static_cast<int>(std::lround((glyph.right - glyph.left) * gothicScale()));
+  return static_cast<int>(std::lround((glyph.right - glyph.left) * gothicScaleAcross()));
 }
 
 int charWidth(unsigned char c) { return graphics.font == gothicFont ? gothicAdvance(c) : 8 * graphics.textSize; }
@@ -36,8 +37,8 @@ void drawBitmapChar(const PixelRect& r, long long x, long long y, unsigned char 
 
 void drawGothicChar(const PixelRect& r, long long x, long long y, unsigned char c, uint8_t value) {
   const StrokedGlyph& glyph = gothicGlyph(c);
-  double scale = gothicScale();
-  auto px = [&](StrokePoint p) { return x + std::lround((p.x - glyph.left) * scale); };
+  double scale = gothicScale(), across = gothicScaleAcross();
+  auto px = [&](StrokePoint p) { return x + std::lround((p.x - glyph.left) * across); };
   auto py = [&](StrokePoint p) { return y + std::lround((p.y - gothicTop()) * scale); };
   for (const auto& stroke : glyph.strokes)
     for (std::size_t i = 1; i < stroke.size(); ++i)
@@ -50,6 +51,13 @@ void drawGothicChar(const PixelRect& r, long long x, long long y, unsigned char 
 void grSetTextStyle(int font, int /*direction: only horizontal text exists*/, int size) {
   graphics.font = font == gothicFont ? gothicFont : defaultFont;
   graphics.textSize = std::clamp(size, 1, largestSize);
+  graphics.narrowing = graphics.narrowingDivisor = 1;
+}
+
+void grSetTextNarrowing(int multiplier, int divisor) {
+  if (multiplier < 1 || divisor < 1 || multiplier > divisor) multiplier = divisor = 1;
+  graphics.narrowing = multiplier;
+  graphics.narrowingDivisor = divisor;
 }
 
 int grTextWidth(const char* text) {

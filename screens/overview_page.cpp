@@ -22,16 +22,37 @@ void drawOverview() {
   drawOverviewHelpLine();
 }
 
+namespace {
+
+// The name and "Env Mode: ..." share the header's top lines, the name on the left.
+constexpr double nameX = 250, nameY = 49, envModeX = 370, envModeY = 40;
+enum { nameGap = 6 };  // pixels kept clear before "Env Mode:"
+
+// The timbre name in Gothic; a name that would reach "Env Mode:" is drawn
+// narrower, as wide as there is room.
+void drawTimbreName(const char* name) {
+  grSetTextStyle(gothicFont, horizontalText, 3);
+  int left, right, y;
+  worldToPixel(nameX, nameY, &left, &y);
+  worldToPixel(envModeX, envModeY, &right, &y);
+  int room = right - left - nameGap, natural = grTextWidth(name);
+  for (int multiplier = room; multiplier > 0 && grTextWidth(name) > room; --multiplier)
+    grSetTextNarrowing(multiplier, natural);
+  worldMoveTo(nameX, nameY);
+  grOutText(name);
+}
+
+}  // namespace
+
 void drawOverviewHeader() {
   char name[nameLength + 1];
   copyBytes(reinterpret_cast<uint8_t*>(name), &commonByte(workingVoice, nameOffset), nameLength);
   name[nameLength] = 0;
+  for (int end = nameLength - 1; end >= 0 && name[end] == ' '; --end) name[end] = 0;  // the padding takes no room
 
   grSetViewport(screenViewport.left, screenViewport.top, screenViewport.right, screenHeightPart(0.2), true);
   setWorldWindow(0, 0, 600, 50);
-  worldMoveTo(250, 49);
-  grSetTextStyle(gothicFont, horizontalText, 3);
-  grOutText(name);
+  drawTimbreName(name);
 
   grSetTextStyle(defaultFont, horizontalText, 1);
   static const struct {
@@ -43,7 +64,7 @@ void drawOverviewHeader() {
     grOutText(switches[partial].label);
     drawPartialSwitch(partial);
   }
-  worldMoveTo(370, 40);
+  worldMoveTo(envModeX, envModeY);
   grOutText("Env Mode: ");
   grOutText(commonByte(workingVoice, envelopeModeOffset) == 0 ? "Normal" : "No Sus");
 

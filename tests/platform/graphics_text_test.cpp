@@ -95,4 +95,39 @@ TEST_F(GraphicsText, GothicWidthGrowsWithTheSizeAndTextIsClipped) {
   EXPECT_GT(litPixels(), 0);
 }
 
+// Narrowed Gothic text keeps its height and its top, and ink and advance
+// shrink across by the factor; a new text style, or a factor outside 0..1,
+// gives the full width again; the bitmap font is never narrowed.
+TEST_F(GraphicsText, NarrowedGothicKeepsItsHeightAndShrinksAcross) {
+  grSetTextStyle(gothicFont, horizontalText, 3);
+  int natural = grTextWidth("Wavy Hg");
+  grMoveTo(10, 20);
+  grOutText("Wavy Hg");
+  Box full = inkBox();
+  struct Case {
+    int multiplier, divisor;
+    double factor;
+  } cases[] = {{1, 2, 0.5}, {2, 3, 2.0 / 3}, {3, 3, 1}, {0, 2, 1}, {3, 2, 1}, {1, 0, 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.multiplier) + "/" + std::to_string(c.divisor));
+    grClearDevice();
+    grSetTextStyle(gothicFont, horizontalText, 3);
+    grSetTextNarrowing(c.multiplier, c.divisor);
+    EXPECT_NEAR(grTextWidth("Wavy Hg"), natural * c.factor, 7);  // each glyph's advance rounds
+    grMoveTo(10, 20);
+    grOutText("Wavy Hg");
+    Box b = inkBox();
+    EXPECT_EQ(b.top, full.top);
+    EXPECT_EQ(b.bottom, full.bottom);
+    EXPECT_NEAR(b.right - b.left, (full.right - full.left) * c.factor, 7);
+    EXPECT_EQ(grGetX(), 10 + grTextWidth("Wavy Hg"));
+  }
+  grSetTextNarrowing(1, 2);
+  grSetTextStyle(gothicFont, horizontalText, 3);
+  EXPECT_EQ(grTextWidth("Wavy Hg"), natural);
+  grSetTextStyle(defaultFont, horizontalText, 1);
+  grSetTextNarrowing(1, 2);
+  EXPECT_EQ(grTextWidth("Wavy Hg"), 7 * 8);
+}
+
 }  // namespace

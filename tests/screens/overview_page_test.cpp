@@ -89,6 +89,47 @@ TEST_F(OverviewPage, HeaderShowsSwitchesEnvelopeModeAndName) {
   EXPECT_FALSE(textAtWorld(45, 55, "Off"));
 }
 
+// The Gothic name and "Env Mode: ..." share the header's top lines: on every
+// adapter a name that would reach it is narrowed, one that fits is drawn as it is.
+TEST_F(OverviewPage, ALongNameIsNarrowedToStopShortOfTheEnvelopeMode) {
+  struct Case {
+    const char* name;
+    bool fitsOnVga;
+  } cases[] = {{"WWWWWWWWWW", false}, {"FulloutOrg", false}, {"Bass", true}, {"Shaku 8   ", true}};
+  for (const Adapter& adapter : everyAdapter)
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(adapter.name) + " " + c.name);
+      grClose();
+      start(adapter);
+      loadZeroVoice();
+      std::memcpy(&commonByte(workingVoice, nameOffset), c.name, nameLength);
+      drawOverview();
+      headerWindow();
+      EXPECT_TRUE(textAtWorld(370, 40, "Env Mode: Normal"));
+      Pixel name = worldPixel(250, 49), env = worldPixel(370, 40);
+      int top = name.y, bottom = name.y + 24;
+      int right = -1;
+      for (int x = name.x; x < env.x; ++x)
+        if (litIn(x, top, x, bottom) > 0) right = x;
+      EXPECT_LT(right, env.x - 3) << "a gap before Env Mode";
+      grSetTextStyle(gothicFont, horizontalText, 3);
+      std::string text(c.name, nameLength);
+      text.erase(text.find_last_not_of(' ') + 1);  // blanks at the end take no room
+      int natural = grTextWidth(text.c_str());
+      bool fits = name.x + natural < env.x - 6;
+      if (adapter.driver == vgaDriver) {
+        EXPECT_EQ(fits, c.fitsOnVga);
+      }
+      // The ink reaches about as far as the name at its own width would, or
+      // nearly to the gap (the last letter's ink stops short of its advance).
+      if (fits) {
+        EXPECT_NEAR(right, name.x + natural, 6);
+      } else {
+        EXPECT_GE(right, env.x - 6 - 16);
+      }
+    }
+}
+
 TEST_F(OverviewPage, TvaLevelBarAgainstItsOutline) {
   // VGA, partial 1: the outline spans columns 5..11 and rows 101..221 (world y 315 and 20);
   // the bar runs from world y 20 to 3 * level + 15, so level 0 ends at row 223, below the outline.

@@ -8,24 +8,11 @@
 #include "platform/printer.h"
 #include "voice/link_message.h"
 #include "voice/voice_image.h"
-#include "voice/voice_map.h"
 
 namespace {
 
 enum { printBoxHeight = 24, printBoxMargin = 8 };
 constexpr unsigned printBoxMs = 2000;
-
-// A partial's sections in the order of the partial page, each a heading over
-// its fields, so that labels such as "Level1:" in several of them are told apart.
-const struct {
-  const char* heading;
-  int first, length;
-} partialSections[] = {
-    {"TVA", tvaSectionFirst, tvaSectionLength},
-    {"TVF", tvfSectionFirst, tvfSectionLength},
-    {"Pitch", pitchSectionFirst, pitchSectionLength},
-    {"WG", waveGeneratorFirst, waveGeneratorLength},
-};
 
 // One line: the label in a column of 30, then the value.
 void addLine(std::string* text, const char* label, const char* value) {
@@ -51,7 +38,7 @@ std::string voiceListing() {
   for (int partial = 0; partial < partialCount; ++partial) {
     text += "\nPartial " + std::to_string(partial + 1) + "\n";
     for (const auto& section : partialSections) {
-      text += std::string(" ") + section.heading + "\n";
+      text += std::string(" ") + section.name + "\n";  // tells apart labels such as "Level1:" of several sections
       for (PartialField field = 0; field < partialFieldCount; ++field) {
         if (!fieldInByteRun(field, section.first, section.length)) continue;
         char value[valueTextSize];

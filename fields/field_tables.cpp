@@ -107,6 +107,20 @@ PartialField fieldOfOffset(int offset) {
   return field;
 }
 
+const PartialSection partialSections[partialSectionCount] = {
+    {"TVA", tvaSectionFirst, tvaSectionLength},
+    {"TVF", tvfSectionFirst, tvfSectionLength},
+    {"Pitch", pitchSectionFirst, pitchSectionLength},
+    {"WG", waveGeneratorFirst, waveGeneratorLength},
+};
+
+// The sections cover the whole block, so every field has one.
+const char* partialSectionName(PartialField field) {
+  int s = 0;
+  while (s < partialSectionCount - 1 && !fieldInByteRun(field, partialSections[s].first, partialSections[s].length)) ++s;
+  return partialSections[s].name;
+}
+
 ScreenPoint fieldPosition[partialFieldCount];
 ScreenPoint promptPosition;
 int16_t commonValueX;

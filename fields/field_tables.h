@@ -55,6 +55,16 @@ extern const int8_t kindDisplayBias[fieldKindCount];
 bool fieldInByteRun(PartialField field, int first, int length);
 PartialField fieldOfOffset(int offset);  // 0..57
 
+// A partial's sections in the order of the partial page, by name and run of
+// bytes; the printout's headings and the differences list read them.
+struct PartialSection {
+  const char* name;
+  int first, length;
+};
+enum { partialSectionCount = 4 };
+extern const PartialSection partialSections[partialSectionCount];
+const char* partialSectionName(PartialField field);  // "TVA", "TVF", "Pitch" or "WG"
+
 extern const char commonFieldLabel[commonFieldCount][fieldLabelSize];
 extern const uint8_t commonFieldKind[commonFieldCount];
 extern const uint16_t commonFieldOffset[commonFieldCount];

@@ -19,21 +19,6 @@ enum { escKey = 27, pageUpScan = 73, pageDownScan = 81 };
 const char title[] = "Differences from the Snapshot";
 const char footer[] = "PgUp/PgDn = Previous/Next page   Esc = Back to the page";
 
-// The groups of a partial's bytes, as the partial page shows them.
-const struct {
-  const char* name;
-  int first, length;
-} partialGroups[] = {{"TVA", tvaSectionFirst, tvaSectionLength},
-                     {"TVF", tvfSectionFirst, tvfSectionLength},
-                     {"Pitch", pitchSectionFirst, pitchSectionLength},
-                     {"WG", waveGeneratorFirst, waveGeneratorLength}};
-
-const char* partialGroupName(PartialField field) {
-  for (const auto& group : partialGroups)
-    if (fieldInByteRun(field, group.first, group.length)) return group.name;
-  return "";
-}
-
 // The bytes (or, for a partial switch, the bit) a common field shows.
 bool commonFieldDiffers(const VoiceImage a, const VoiceImage b, CommonField field) {
   int offset = commonBlockOffset + commonFieldOffset[field];
@@ -142,7 +127,7 @@ std::vector<std::string> differenceEntries(const VoiceImage snapshot, const Voic
       partialValueText(before, snapshot, partial, field);
       partialValueText(after, working, partial, field);
       char where[whereWidth + 1];
-      std::snprintf(where, sizeof where, "P%d %s", partial + 1, partialGroupName(field));
+      std::snprintf(where, sizeof where, "P%d %s", partial + 1, partialSectionName(field));
       entries.push_back(entryText(where, fieldLabel[field], before, after));
     }
   }

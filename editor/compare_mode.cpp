@@ -22,6 +22,8 @@ void startComparing() {
   drawCompareMark();
 }
 
+const uint8_t* voiceBeingEdited() { return comparing ? setAsideVoice : workingVoice; }
+
 void stopComparing() {
   copyBytes(workingVoice, setAsideVoice, voiceImageSize);
   comparing = false;

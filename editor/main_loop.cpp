@@ -25,6 +25,7 @@
 #include "screens/partial_page.h"
 #include "screens/world_drawing.h"
 #include "voice/instrument_exchange.h"
+#include "voice/kept_voice.h"
 #include "voice/note_playing.h"
 #include "voice/send_hooks.h"
 
@@ -244,6 +245,10 @@ void handleKey() {
     stopComparing();
     if (scan == altAScan) return;
   }
+  if (takeEndRequest()) {  // the window's close: the key read was its Esc; the end, as Alt-E
+    running = false;
+    return;
+  }
   if (key != extendedPrefix) {
     handlePlainKey(key);
     return;
@@ -255,7 +260,7 @@ void handleKey() {
 }
 
 int runEditor() {
-  for (int i = 0; i < voiceImageSize; ++i) workingVoice[i] = snapshotVoice[i] = 0;
+  for (int i = 0; i < voiceImageSize; ++i) workingVoice[i] = snapshotVoice[i] = keptVoice[i] = 0;
   clearUndoHistory();
   if (!showTitle()) return 1;
   startEditing();

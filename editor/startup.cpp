@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "editor/compare_mode.h"
 #include "editor/editor_state.h"
 #include "operations/source_browser.h"
 #include "operations/text_mode.h"
@@ -10,6 +11,7 @@
 #include "screens/overview_page.h"
 #include "screens/world_drawing.h"
 #include "voice/instrument_exchange.h"
+#include "voice/kept_voice.h"
 #include "voice/mpu401.h"
 #include "voice/note_playing.h"
 #include "voice/voice_image.h"
@@ -43,11 +45,22 @@ void startEditing() {
   currentCommonField = 0;
   running = true;
   testNoteSounding = false;
+  runKeySounding = noRunKey;
   drawOverview();
 }
 
 void shutDown() {
+  silenceNotes();
   mpuShutdown();
   grClose();
-  saveVoiceFile();
+  saveVoiceAtEnd();
+}
+
+bool endKeepingVoice(char* fileName, std::string* reason) {
+  fileName[0] = '\0';
+  const uint8_t* voice = voiceBeingEdited();
+  bool kept = !hasUnsavedChanges(voice) || writeRescueFile(voice, fileName, reason);
+  silenceNotes();
+  mpuShutdown();
+  return kept;
 }

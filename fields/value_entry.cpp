@@ -61,6 +61,7 @@ int readTypedLine(char* text) {
   int n = 0;
   while (n <= lineLength && (n == 0 || text[n - 1] != enterKey)) {
     int code = readKeyCode();
+    if (code == escapeKey && endRequested()) return -1;  // the session is ending: the entry is dropped
     if (code == backspaceKey) {
       if (n == 0) continue;
       grMoveRel(-grTextWidth(" "), 0);

@@ -7,6 +7,7 @@
 #include "host/bounded_file.h"
 #include "host/host_exit.h"
 #include "host/png_writer.h"
+#include "host/session_end.h"
 #include "host/screen_render.h"
 #include "platform/graphics.h"
 #include "platform/host.h"
@@ -61,6 +62,11 @@ void playScript(bool shotsAllowed) {
       continue;
     }
     if (scriptTime > headlessMs()) return;
+    if (step.kind == ScriptStep::close) {
+      ++nextStep;  // first: a second close ends the run from here
+      windowClosed();
+      continue;
+    }
     if (step.kind == ScriptStep::keyCodes) {
       if (keyboardCount() + step.codes.size() > keyboardCapacity) return;
       for (unsigned char code : step.codes) keyboardPut(code);
@@ -73,12 +79,14 @@ void playScript(bool shotsAllowed) {
 }
 
 void headlessWait(unsigned maxMs) {
+  endIfSignalled();
   playScript(false);
   uint64_t now = headlessMs(), until = now + maxMs;
   // Stop where the next step is due, so the program sees it then.
   if (nextStep < steps.size() && scriptTime > now && scriptTime < until) until = scriptTime;
   if (realTime) realTimeWait(static_cast<unsigned>(until - now));
   else virtualNow = until;
+  endIfSignalled();
   playScript(false);
 }
 
@@ -88,6 +96,7 @@ void headlessWake() {
 void noTone(unsigned) {}
 
 void scriptedKeyboardAccess(bool waiting) {
+  endIfSignalled();
   playScript(true);
   if (waiting && keyboardCount() == 0 && nextStep >= steps.size()) throw HostExit{scriptRanOutStatus};
 }
@@ -104,6 +113,7 @@ void installHeadlessHost(const std::string& shotDirectory, bool realClock) {
   steps.clear();
   nextStep = 0;
   shotDir = shotDirectory;
+  resetSessionEnd();
   installHost(&headlessHost);
 }
 

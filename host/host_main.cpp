@@ -8,6 +8,7 @@
 #include "host/headless_host.h"
 #include "host/host_runner.h"
 #include "host/midi_link_assembly.h"
+#include "host/session_end.h"
 #include "host/voice_cards.h"
 #include "host/window_host.h"
 #include "platform/graphics.h"
@@ -47,6 +48,7 @@ int runHost(int argc, const char* const* argv) {
   }
   grChooseAdapter(settings.graphicsDriver, settings.graphicsMode);
   if (!settings.cardsDirectory.empty()) return writeVoiceCards(settings.cardsDirectory, settings.cardFiles);
+  catchEndSignals();  // from here on a signal ends the session keeping the voice
   if (settings.headless) {
     if (!startHeadlessHost(settings.keysPath, settings.shotsDirectory, isHostMidiLink(settings.midi), &error)) {
       std::fprintf(stderr, "tessaline: %s\n", error.c_str());

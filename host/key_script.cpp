@@ -67,6 +67,8 @@ bool parseToken(const std::string& token, std::vector<ScriptStep>* steps) {
     if (!parseNumber(token.substr(5), longestWaitMs, &number)) return false;
     step.kind = ScriptStep::wait;
     step.waitMs = number;
+  } else if (token == "close") {
+    step.kind = ScriptStep::close;
   } else if (startsWith(token, "shot:")) {
     step.kind = ScriptStep::shot;
     step.shotName = token.substr(5);

@@ -8,11 +8,12 @@
 //   wait:MS    the script's time moves on by MS milliseconds
 //   shot:NAME  the screen to NAME.png (and NAME.txt in text mode); NAME is
 //              letters, digits, '-', '_' and '.', not starting with '.'
+//   close      the window is closed, as the window host hears it
 #include <string>
 #include <vector>
 
 struct ScriptStep {
-  enum Kind { keyCodes, wait, shot } kind;
+  enum Kind { keyCodes, wait, shot, close } kind;
   std::vector<unsigned char> codes;  // keyCodes: one key's codes
   unsigned waitMs = 0;               // wait
   std::string shotName;              // shot

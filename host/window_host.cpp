@@ -12,13 +12,12 @@
 #include <filesystem>
 #include <string>
 
-#include "host/host_exit.h"
 #include "host/pc_keys.h"
 #include "host/screen_render.h"
+#include "host/session_end.h"
 #include "platform/cp437.h"
 #include "platform/graphics.h"
 #include "platform/host.h"
-#include "platform/key_codes.h"
 #include "platform/keyboard.h"
 
 namespace {
@@ -39,7 +38,6 @@ uint32_t presentedGeneration = 0;
 bool mustPresent = true;  // the window was exposed or resized
 uint64_t lastPresentMs = 0;
 bool presentedOnce = false;
-int closeRequests = 0;
 std::atomic<uint32_t> wakeEventType{0};
 
 SDL_AudioDeviceID audioDevice = 0;
@@ -221,9 +219,7 @@ void handleEvent(const SDL_Event& event) {
       typeText(event.text.text);
       break;
     case SDL_QUIT:
-      if (++closeRequests > 1) throw HostExit{0};
-      keyboardPut(extendedPrefix);
-      keyboardPut(altEScan);  // the exit command
+      windowClosed();
       break;
     case SDL_WINDOWEVENT:
       if (event.window.event == SDL_WINDOWEVENT_EXPOSED || event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
@@ -245,6 +241,7 @@ int msUntilRefusalEnds();
 void windowWaitEvents(unsigned maxMs) {
   const uint64_t deadline = SDL_GetTicks64() + maxMs;
   for (;;) {
+    endIfSignalled();
     presentIfDue();
     endRefusalIfDone();
     uint64_t now = SDL_GetTicks64();
@@ -260,6 +257,7 @@ void windowWaitEvents(unsigned maxMs) {
     if (SDL_WaitEventTimeout(&event, timeout)) {
       handleEvent(event);
       handlePendingEvents();
+      endIfSignalled();
       presentIfDue();
       return;
     }
@@ -350,7 +348,10 @@ void endRefusalIfDone() {
 }
 
 // Host events are handled in windowWaitEvents, which every empty key test and every wait reaches.
-void windowKeyboardAccess(bool) { presentIfDue(); }
+void windowKeyboardAccess(bool) {
+  endIfSignalled();
+  presentIfDue();
+}
 
 // A DRM render node tells of a GPU. Without one, an accelerated renderer is
 // a software rasteriser (Mesa's llvmpipe: some 60 MB and 30 threads) that
@@ -393,6 +394,7 @@ bool startWindowHost(std::string* error) {
   // The window's surface is the window system's own (shared memory on X11),
   // not a texture of a renderer SDL would load for it.
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");  // the end signals are ours (host/session_end.h)
   if (withStderrMuted([] { return SDL_Init(SDL_INIT_VIDEO); }) != 0) {
     *error = std::string("cannot open a display (") + SDL_GetError() + "); without one, run under xvfb-run or use --headless";
     return false;
@@ -420,7 +422,7 @@ bool startWindowHost(std::string* error) {
   SDL_SetWindowMinimumSize(window, pictureWidth, pictureHeight);
   SDL_StartTextInput();  // printable characters come as text, in the user's layout
   wakeEventType = SDL_RegisterEvents(1);
-  closeRequests = 0;
+  resetSessionEnd();
   mustPresent = true;
   presentedOnce = false;
   installHost(&windowHost);

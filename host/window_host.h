@@ -1,8 +1,8 @@
 #pragma once
 // The host with a window (SDL2): shows the active screen, turns host keys
-// into console codes, plays the speaker tone. Closing the window types Alt-E
-// (the editor ends as it does for Alt-E); closing it again ends the program
-// at once (HostExit with status 0).
+// into console codes, plays the speaker tone. Closing the window ends the
+// session as Alt-E does, closing it again ends it at once keeping the voice
+// (host/session_end.h; exit status 0).
 #include <string>
 
 // Opens the display and the window and installs the host. False with a

@@ -9,6 +9,7 @@
 #include "platform/dos_files.h"
 #include "platform/key_codes.h"
 #include "platform/keyboard.h"
+#include "voice/kept_voice.h"
 #include "voice/voice_data_set.h"
 
 namespace {
@@ -21,6 +22,11 @@ enum { baseNameLength = 8 };
 const char defaultBaseName[] = "D10";
 const char refusedNameMessage[] = "Plain name only, no / \\ . or ..";
 const char overwriteQuestion[] = "File exists. Overwrite? (Y/N)";
+const char leaveQuestion[] = "Leave without saving? (Y/N)";
+const char saveTitle[] = "Save Voice To Disk";
+// Rescue files are RESCUE1.p01 to RESCUE99.p01: names of at most 8 letters.
+const char rescueBaseName[] = "RESCUE";
+enum { lastRescueNumber = 99 };
 
 void drawBox(const char* title) {
   conWindow(boxLeft, boxTop, boxRight, boxBottom);
@@ -48,9 +54,9 @@ bool isRefusedName(const char* name) {
   return std::strchr(name, '/') || std::strchr(name, '\\') || std::strcmp(name, ".") == 0 || std::strcmp(name, "..") == 0;
 }
 
-// Y replaces the file, N (or Esc) does not; other keys are not an answer.
-bool confirmOverwrite() {
-  showMessage(overwriteQuestion);
+// Y answers yes, N (or Esc) no; other keys are not an answer.
+bool answersYes(const char* question) {
+  showMessage(question);
   for (;;) {
     int code = readKeyCode();
     if (code == extendedPrefix) {
@@ -62,13 +68,46 @@ bool confirmOverwrite() {
   }
 }
 
+bool confirmOverwrite() { return answersYes(overwriteQuestion); }
+
+void completedCopy(const VoiceImage image, VoiceImage file) {
+  copyBytes(file, image, voiceImageSize);
+  completeDataSet(file);
+}
+
+// The Save box until the voice is written or the box is left with Esc (after
+// a failure, the reason stands in the box). Leaving at the end of a session
+// asks first when the voice has unsaved changes; N goes back to the name.
+void runSaveBox(bool endOfSession) {
+  char fileName[fileNameSize];
+  std::string failure;
+  for (;;) {
+    if (askVoiceFileName(saveTitle, failure.c_str(), true, fileName)) {
+      std::string reason;
+      if (writeVoiceFile(fileName, workingVoice, &reason)) {
+        keepVoice(workingVoice);
+        break;
+      }
+      failure = reason + " (Esc: give up)";
+      continue;
+    }
+    if (!endOfSession) break;
+    takeEndRequest();  // a close of the window: this Esc was its answer
+    if (!hasUnsavedChanges(workingVoice) || answersYes(leaveQuestion)) break;
+    failure.clear();
+  }
+  conWindow(1, 1, consoleColumns, consoleRows);
+  conClear();
+}
+
 }  // namespace
 
-void readVoiceFile(const char* fileName, VoiceImage image) {
+bool readVoiceFile(const char* fileName, VoiceImage image) {
   DosFile* file = dosOpenRead(fileName);
-  if (!file) return;
+  if (!file) return false;
   for (int i = 0; i < voiceImageSize; ++i) image[i] = static_cast<uint8_t>(dosReadByte(file));  // -1 gives 0xFF
   dosClose(file);
+  return true;
 }
 
 bool askFileName(const char* title, const char* extension, const char* message, bool mayGiveUp, char* fileName) {
@@ -104,19 +143,22 @@ bool askVoiceFileName(const char* title, const char* message, bool mayGiveUp, ch
 
 bool writeVoiceFile(const char* fileName, const VoiceImage image, std::string* reason) {
   VoiceImage file;
-  copyBytes(file, image, voiceImageSize);
-  completeDataSet(file);
+  completedCopy(image, file);
   return dosReplaceFile(fileName, file, voiceImageSize, reason);
 }
 
-void saveVoiceFile() {
-  char fileName[fileNameSize];
-  std::string failure;
-  while (askVoiceFileName("Save Voice To Disk", failure.c_str(), !failure.empty(), fileName)) {
-    std::string reason;
-    if (writeVoiceFile(fileName, workingVoice, &reason)) break;
-    failure = reason + " (Esc: give up)";
+bool writeRescueFile(const VoiceImage image, char* fileName, std::string* reason) {
+  VoiceImage file;
+  completedCopy(image, file);
+  for (int n = 1; n <= lastRescueNumber; ++n) {
+    std::snprintf(fileName, fileNameSize, "%s%d%s", rescueBaseName, n, voiceFileExtension);
+    if (dosFileExists(fileName)) continue;
+    if (dosCreateFile(fileName, file, voiceImageSize, reason)) return true;
+    if (!dosFileExists(fileName)) return false;  // the write failed; the name was not taken meanwhile
   }
-  conWindow(1, 1, consoleColumns, consoleRows);
-  conClear();
+  *reason = std::string(rescueBaseName) + "1 to " + rescueBaseName + std::to_string(lastRescueNumber) + " are all taken";
+  return false;
 }
+
+void saveVoiceFile() { runSaveBox(false); }
+void saveVoiceAtEnd() { runSaveBox(true); }

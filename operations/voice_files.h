@@ -8,8 +8,8 @@ enum { fileNameSize = 256 };  // a file's real name and its terminator
 constexpr const char voiceFileExtension[] = ".p01";
 
 // Reads the named file into image: 256 bytes, 0xFF for each byte past the
-// file's end. A file that cannot be opened leaves image as it was.
-void readVoiceFile(const char* fileName, VoiceImage image);
+// file's end. A file that cannot be opened leaves image as it was (false).
+bool readVoiceFile(const char* fileName, VoiceImage image);
 
 // Writes image to the named file as a complete data set (see
 // voice/voice_data_set.h: header, checksum and end byte made valid, the
@@ -18,6 +18,10 @@ void readVoiceFile(const char* fileName, VoiceImage image);
 // changed. Every voice written to a file goes through here. False with a
 // short reason ("Permission denied").
 bool writeVoiceFile(const char* fileName, const VoiceImage image, std::string* reason);
+// The same data set in a new file of the current directory, RESCUE1.p01,
+// RESCUE2.p01, ... (the first free name; nothing is ever replaced), its name
+// stored in fileName (fileNameSize bytes). False with the reason.
+bool writeRescueFile(const VoiceImage image, char* fileName, std::string* reason);
 
 // The name box: asks for a name in the current directory until one is given
 // that may be written (a plain name; an existing file only after Y), and
@@ -30,5 +34,10 @@ bool askVoiceFileName(const char* title, const char* message, bool mayGiveUp, ch
 bool askFileName(const char* title, const char* extension, const char* message, bool mayGiveUp, char* fileName);
 
 // The Save command; the display is in text mode. Asks again after a failed
-// write, showing why; after a failure Esc ends it without saving.
+// write, showing why; Esc leaves without saving. A voice written is the kept
+// one (voice/kept_voice.h).
 void saveVoiceFile();
+// The same box at the end of a session; leaving it with Esc while the voice
+// has unsaved changes first asks "Leave without saving? (Y/N)", and N goes
+// back to the name.
+void saveVoiceAtEnd();

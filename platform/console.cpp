@@ -128,7 +128,7 @@ int conReadLine(char* buffer, int maxLength, bool escCancels) {
       continue;
     }
     if (code == enterKey) break;
-    if (code == escapeKey && escCancels) return -1;
+    if (code == escapeKey && (escCancels || endRequested())) return -1;  // an end request ends any entry
     if (code == backspaceKey) {
       if (length > 0) {
         --length;

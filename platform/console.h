@@ -18,7 +18,8 @@ void conPuts(const char* text);
 void conPrintf(const char* format, ...) __attribute__((format(printf, 1, 2)));
 // Reads a line of at most maxLength characters with echo; Backspace corrects,
 // Enter ends it, a character past the bound is refused. Returns its length,
-// or -1 when escCancels is set and Esc was pressed.
+// or -1 when escCancels is set and Esc was pressed, or on the Esc of an end
+// request (platform/keyboard.h).
 int conReadLine(char* buffer, int maxLength, bool escCancels = false);
 
 // What setting the text mode does to the screen: every cell blank in light

@@ -84,31 +84,23 @@ bool dosReadFile(const char* name, std::size_t limit, std::vector<uint8_t>* byte
   return !failed;
 }
 
-bool dosReplaceFile(const char* name, const uint8_t* bytes, std::size_t count, std::string* reason) {
-  struct stat status;
-  if (stat(name, &status) == 0 && S_ISDIR(status.st_mode)) {
-    *reason = std::strerror(EISDIR);
-    return false;
-  }
-  // A hidden name, so the search never lists a half-written file.
-  std::string temporary = std::string(".") + name + ".XXXXXX";
-  int fd = mkstemp(temporary.data());
-  if (fd < 0) {
-    *reason = std::strerror(errno);
-    return false;
-  }
-  // A new file gets the usual permissions (mkstemp makes it private); an
-  // existing one keeps its own.
-  mode_t mode;
-  if (stat(name, &status) == 0) {
-    mode = status.st_mode & 07777;
-  } else {
-    mode_t mask = umask(0);
-    umask(mask);
-    mode = 0666 & ~mask;
-  }
+namespace {
+
+mode_t usualMode() {
+  mode_t mask = umask(0);
+  umask(mask);
+  return 0666 & ~mask;
+}
+
+// Writes the bytes, flushed to the disk, to a new hidden file beside name
+// (a hidden name, so the search never lists a half-written file); 0 with its
+// path in temporary, or an errno and nothing left behind.
+int writeTemporary(const char* name, const uint8_t* bytes, std::size_t count, mode_t mode, std::string* temporary) {
+  *temporary = std::string(".") + name + ".XXXXXX";
+  int fd = mkstemp(temporary->data());
+  if (fd < 0) return errno;
   int error = 0;
-  if (fchmod(fd, mode) != 0) error = errno;
+  if (fchmod(fd, mode) != 0) error = errno;  // mkstemp makes it private
   std::size_t done = 0;
   while (!error && done < count) {
     ssize_t written = write(fd, bytes + done, count - done);
@@ -118,11 +110,40 @@ bool dosReplaceFile(const char* name, const uint8_t* bytes, std::size_t count, s
   }
   if (!error && fsync(fd) != 0) error = errno;
   if (close(fd) != 0 && !error) error = errno;
-  if (!error && rename(temporary.c_str(), name) != 0) error = errno;
-  if (error) {
+  if (error) unlink(temporary->c_str());
+  return error;
+}
+
+}  // namespace
+
+bool dosReplaceFile(const char* name, const uint8_t* bytes, std::size_t count, std::string* reason) {
+  struct stat status;
+  bool exists = stat(name, &status) == 0;
+  if (exists && S_ISDIR(status.st_mode)) {
+    *reason = std::strerror(EISDIR);
+    return false;
+  }
+  // A new file gets the usual permissions; an existing one keeps its own.
+  std::string temporary;
+  int error = writeTemporary(name, bytes, count, exists ? status.st_mode & 07777 : usualMode(), &temporary);
+  if (!error && rename(temporary.c_str(), name) != 0) {
+    error = errno;
     unlink(temporary.c_str());
+  }
+  if (error) *reason = std::strerror(error);
+  return !error;
+}
+
+bool dosCreateFile(const char* name, const uint8_t* bytes, std::size_t count, std::string* reason) {
+  std::string temporary;
+  int error = writeTemporary(name, bytes, count, usualMode(), &temporary);
+  if (error) {
     *reason = std::strerror(error);
     return false;
   }
-  return true;
+  // A link, unlike a rename, fails when the name is taken.
+  if (link(temporary.c_str(), name) != 0) error = errno;
+  unlink(temporary.c_str());
+  if (error) *reason = std::strerror(error);
+  return !error;
 }

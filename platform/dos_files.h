@@ -27,3 +27,6 @@ bool dosReadFile(const char* name, std::size_t limit, std::vector<uint8_t>* byte
 // renames it over name, so the old file stays whole when anything fails.
 // On failure returns false with a short reason ("Permission denied").
 bool dosReplaceFile(const char* name, const uint8_t* bytes, std::size_t count, std::string* reason);
+// The same write for a file that must be new: fails ("File exists") rather
+// than replace anything by that name.
+bool dosCreateFile(const char* name, const uint8_t* bytes, std::size_t count, std::string* reason);

@@ -1,5 +1,6 @@
 #include "platform/host.h"
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
@@ -17,7 +18,8 @@ void silentTone(unsigned) {}
 void noKeyboardEvents(bool) {}
 
 const Host defaultHost = {realTimeMs, realTimeWait, realTimeWake, silentTone, noKeyboardEvents};
-const Host* installedHost = &defaultHost;
+// Read by a thread that wakes the host on a signal, too.
+std::atomic<const Host*> installedHost{&defaultHost};
 
 }  // namespace
 
@@ -41,4 +43,4 @@ void realTimeWake() {
 }
 
 void installHost(const Host* newHost) { installedHost = newHost ? newHost : &defaultHost; }
-const Host& host() { return *installedHost; }
+const Host& host() { return *installedHost.load(); }

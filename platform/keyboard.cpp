@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/host.h"
+#include "platform/key_codes.h"
 #include "platform/key_polling.h"
 
 namespace {
@@ -14,12 +15,17 @@ std::size_t head = 0;
 std::size_t count = 0;
 bool lastCallWasEmptyTest = false;
 unsigned pollingSleepMs = 0;  // grows while a polling loop keeps finding nothing
+bool endPending = false;
+int endEscapesLeft = 0;
 
 constexpr std::size_t slots = keyboardCapacity + 1;
 // A key or any other host event ends the sleep at once, so a longer sleep
 // costs no response time; it only saves wake-ups of an idle program.
 constexpr unsigned firstPollingSleepMs = 50;
 constexpr unsigned longestPollingSleepMs = 400;
+// Esc for an end request, enough for the deepest nesting of dialogs; one
+// that does not end on Esc then waits for real keys instead of spinning.
+constexpr int endEscapesMost = 32;
 
 }  // namespace
 
@@ -38,11 +44,30 @@ void keyboardPut(unsigned char code) {
 void keyboardClear() {
   head = 0;
   count = 0;
+  endPending = false;
+  endEscapesLeft = 0;
   endKeyPolling();
+}
+
+void requestEnd() {
+  endPending = true;
+  endEscapesLeft = endEscapesMost;
+}
+
+bool endRequested() { return endPending; }
+
+bool takeEndRequest() {
+  if (!endPending) return false;
+  keyboardClear();
+  return true;
 }
 
 bool keyWaiting() {
   host().keyboardAccess(false);
+  if (endEscapesLeft > 0) {
+    endKeyPolling();
+    return true;
+  }
   if (count == 0) host().waitEvents(0);
   if (count == 0 && lastCallWasEmptyTest) {
     // A loop that keeps asking: sleep until something happens.
@@ -57,6 +82,11 @@ bool keyWaiting() {
 
 int readKeyCode() {
   endKeyPolling();
+  if (endEscapesLeft > 0) {
+    host().keyboardAccess(false);
+    --endEscapesLeft;
+    return escapeKey;
+  }
   if (count == 0) host().keyboardAccess(true);
   else host().keyboardAccess(false);
   while (count == 0) {

@@ -8,6 +8,15 @@ bool keyWaiting();
 int readKeyCode();            // waits for and removes the next code, no echo
 void unreadKeyCode(int code); // puts one code back in front of the buffer
 
+// A request to end the session that comes from outside the keys (the
+// window's close). Until the key loop takes it, the keyboard gives Esc, so
+// a dialog in progress ends as its Esc would; a line entry that takes no Esc
+// gives up too when it sees endRequested().
+void requestEnd();
+bool endRequested();
+// True once for each request; what was typed meanwhile is dropped with it.
+bool takeEndRequest();
+
 // For the hosts: a code typed on the host keyboard.
 void keyboardPut(unsigned char code);
 void keyboardClear();

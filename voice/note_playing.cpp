@@ -8,6 +8,7 @@
 #include "voice/mpu401.h"
 
 bool testNoteSounding = false;
+int runKeySounding = noRunKey;
 
 namespace {
 
@@ -15,12 +16,16 @@ enum { testKey = 0x3C, velocity = 0x40, lowestRunKey = 0x24, highestRunKey = 0x6
 constexpr unsigned runNoteMs = 125;
 
 // Note On on channel 1; velocity 0 ends the note.
-void sendNote(int key, int noteVelocity) {
+void writeNote(int key, int noteVelocity) {
   midiOut[0] = noteOnStatus;
   midiOut[1] = static_cast<uint8_t>(key);
   midiOut[2] = static_cast<uint8_t>(noteVelocity);
   mpuEnterUart();
   for (int i = 0; i < 3; ++i) mpuWriteByte(midiOut[i]);
+}
+
+void sendNote(int key, int noteVelocity) {
+  writeNote(key, noteVelocity);
   noteLostPort();
 }
 
@@ -32,9 +37,18 @@ void toggleTestNote() {
 }
 
 void playNote(int key) {
+  runKeySounding = key;
   sendNote(key, velocity);
   delayMs(runNoteMs);
   sendNote(key, 0);
+  runKeySounding = noRunKey;
+}
+
+void silenceNotes() {
+  if (testNoteSounding) writeNote(testKey, 0);
+  if (runKeySounding != noRunKey) writeNote(runKeySounding, 0);
+  testNoteSounding = false;
+  runKeySounding = noRunKey;
 }
 
 void playNoteRun(bool rising) {

@@ -3,9 +3,14 @@
 // Space turns on and off, and runs of short notes up or down the keyboard.
 
 extern bool testNoteSounding;
+enum { noRunKey = -1 };
+extern int runKeySounding;  // a run's note from its Note On to its end, or noRunKey
 
 void toggleTestNote();
 void playNote(int key);         // a short note: Note On, a pause, the same note with velocity 0
 // Every key from 0x24 to 0x60, rising or falling; a key press ends the run
 // and is taken, both bytes of an extended key.
 void playNoteRun(bool rising);
+// Ends the test note and a run's note cut short, at the end of a session;
+// says nothing of a lost port, since the program is ending.
+void silenceNotes();

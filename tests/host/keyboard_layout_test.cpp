@@ -30,7 +30,7 @@ TEST(KeyboardLayoutTest, TextAndCommandsFollowALayoutSwitchedWhileRunning) {
   ASSERT_EQ(run("cd " + dir.string() + " && " + TESSALINE_BINARY + " --headless --keys keys --shots ."), 3 << 8);
 
   ASSERT_EQ(run("xvfb-run -a -s '-screen 0 1280x1024x24' sh " TESSALINE_SOURCE_DIR "/tests/host/layout_session.sh " +
-                std::string(TESSALINE_BINARY) + " " + dir.string()),
+                std::string(TESSALINE_BINARY) + " " + dir.string() + " " CLOSE_WINDOW_BINARY),
             0);
   for (const char* step : {"name", "bias", "memorize", "cyrillic"}) {
     Picture expected, screen;

@@ -8,9 +8,13 @@
 #   memorize.xwd  French layout: Alt with the key that carries M there
 #   cyrillic.xwd  Russian layout, which has no Latin letters: Alt with the
 #                 key in M's place (after the first Memorize box is gone)
-# Usage: layout_session.sh BINARY OUTDIR
+# It ends by closing the window twice (the name typed is kept in a rescue
+# file in OUTDIR).
+# Usage: layout_session.sh BINARY OUTDIR CLOSE_WINDOW
 binary=$1
 out=$2
+close_window=$3
+cd "$out" || exit 1
 setxkbmap us || exit 1
 ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" "$binary" >"$out/stdout" 2>"$out/stderr" &
 pid=$!
@@ -42,7 +46,8 @@ sleep 0.3
 xdotool key alt+Cyrillic_softsign
 sleep 0.3
 xwd -root -silent -out "$out/cyrillic.xwd"
-kill -TERM "$pid"
+window=$(xdotool search --name Tessaline | head -n 1)
+"$close_window" "$window"
 sleep 0.5
-kill -TERM "$pid" 2>/dev/null
+"$close_window" "$window"
 wait "$pid"

@@ -33,7 +33,7 @@ TEST(WindowTest, ShowsTheOverviewAndIdlesWithoutCpu) {
   ASSERT_TRUE(readPng((dir / "overview.png").string(), &expected));
 
   ASSERT_EQ(run("xvfb-run -a -s '-screen 0 1280x1024x24' sh " TESSALINE_SOURCE_DIR "/tests/host/window_session.sh " +
-                std::string(TESSALINE_BINARY) + " " + dir.string()), 0);
+                std::string(TESSALINE_BINARY) + " " + dir.string() + " " CLOSE_WINDOW_BINARY), 0);
   Picture screen;
   ASSERT_TRUE(readXwd((dir / "screen.xwd").string(), &screen));
 

@@ -1,0 +1,46 @@
+#include "screens/compare_mark.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "tests/screens/page_test_screen.h"
+
+namespace {
+
+class CompareMark : public PageScreen {};
+
+// On every adapter the mark reads "Compare: snapshot" in black on white in
+// the bottom right corner, inside the bottom twentieth of the screen, and
+// leaves the viewport, colour and position as they were.
+TEST_F(CompareMark, ReadsCompareInTheBottomRightCornerOfEveryAdapter) {
+  const std::string text = "Compare: snapshot";
+  for (const Adapter& adapter : everyAdapter) {
+    SCOPED_TRACE(adapter.name);
+    start(adapter);
+    int right = grMaxX(), bottom = grMaxY();
+    grSetViewport(10, 20, 200, 100, true);
+    grSetColor(3);
+    grMoveTo(5, 6);
+    drawCompareMark();
+
+    ViewportSettings viewport;
+    grGetViewport(&viewport);
+    EXPECT_EQ(viewport.left, 10);
+    EXPECT_EQ(viewport.bottom, 100);
+    EXPECT_EQ(grGetColor(), 3);
+    EXPECT_EQ(grGetX(), 5);
+    EXPECT_EQ(grGetY(), 6);
+
+    int left = right - 8 * int(text.size()) - 16, top = int(0.95 * bottom);
+    EXPECT_TRUE(lit(right, bottom) && lit(left, top) && lit(right, top) && lit(left, bottom));
+    EXPECT_FALSE(lit(left - 1, bottom));
+    EXPECT_FALSE(lit(right, top - 1));
+    int textRow = -1;
+    for (int y = top; y + 7 <= bottom; ++y)
+      if (showsText(left + 8, y, text, true)) textRow = y;
+    EXPECT_GE(textRow, top + 1) << "the text stands inside the white box";
+  }
+}
+
+}  // namespace

@@ -6,6 +6,7 @@
 
 #include "operations/text_box.h"
 #include "platform/console.h"
+#include "platform/cp437.h"
 #include "platform/dos_files.h"
 #include "platform/key_codes.h"
 #include "platform/keyboard.h"
@@ -124,11 +125,9 @@ bool askFileName(const char* title, const char* extension, const char* message, 
       showMessage(refusedNameMessage);
       continue;
     }
-    if (length == 0) {
-      std::snprintf(fileName, fileNameSize, "%s%s", defaultBaseName, extension);
-    } else {
-      std::snprintf(fileName, fileNameSize, "%s%s", name, extension);
-    }
+    // The name is typed in code page 437 and written in UTF-8, as the browser reads names.
+    std::string onDisk = length == 0 ? defaultBaseName : cp437ToUtf8(name);
+    std::snprintf(fileName, fileNameSize, "%s%s", onDisk.c_str(), extension);
     if (dosFileExists(fileName) && !confirmOverwrite()) {
       showMessage("");
       continue;

@@ -11,6 +11,7 @@
 namespace {
 
 constexpr uint8_t lightGreyOnBlack = 0x07;
+constexpr int deleteCode = 0x7F;  // DEL (Ctrl-Backspace): a control code, though the page shows a house for it
 
 TextCell cells[consoleColumns * consoleRows];
 // The text window in screen coordinates, both corners included.
@@ -136,7 +137,7 @@ int conReadLine(char* buffer, int maxLength, bool escCancels) {
       }
       continue;
     }
-    if (code < ' ' || length >= maxLength) continue;  // control keys, and a character past the bound
+    if (code < ' ' || code == deleteCode || length >= maxLength) continue;  // control keys, and a character past the bound
     buffer[length++] = static_cast<char>(code);
     conPutChar(static_cast<unsigned char>(code));
   }

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <filesystem>
 
+#include "operations/source_browser.h"
 #include "tests/operations/scratch_directory.h"
 #include "voice/voice_data_set.h"
 #include "tests/operations/text_screen.h"
@@ -124,6 +125,8 @@ TEST_F(VoiceFilesTest, NamesBecomeFilesInTheCurrentDirectory) {
       {"\"a\\\\b\" Enter \"ok\" Enter", "ok.p01"},
       {"\".\" Enter \"ok\" Enter", "ok.p01"},
       {"\"..\" Enter \"ok\" Enter", "ok.p01"},
+      {"\"t\" code:148 \"n\" Enter", "t\xC3\xB6n.p01"},  // a code page 437 letter is written in UTF-8
+      {"code:225 code:21 code:127 code:156 Enter", "\xC3\x9F\xC2\xA3.p01"},  // control codes and DEL are refused
       {"Esc F1 \"ok\" Enter", "ok.p01"},             // no way to cancel before a failure
   };
   for (const Case& c : cases) {
@@ -134,6 +137,18 @@ TEST_F(VoiceFilesTest, NamesBecomeFilesInTheCurrentDirectory) {
   }
   EXPECT_TRUE(filesHere().empty());
   EXPECT_FALSE(std::filesystem::exists("../x.p01"));
+}
+
+// Every letter the box takes, saved and listed again, is the letter typed.
+TEST_F(VoiceFilesTest, ANameSavedListsAsItWasTyped) {
+  for (int code = ' ' + 1; code < 0x100; ++code) {
+    if (code == '.' || code == '/' || code == '\\' || code == '"' || code == 0x7F) continue;
+    ScratchDirectory inner;
+    ASSERT_EQ(save("code:" + std::to_string(code) + " \"x\" Enter"), 0) << code;
+    std::vector<std::string> files = filesHere();
+    ASSERT_EQ(files.size(), 1u) << code;
+    EXPECT_EQ(shownFileName(files[0]), std::string(1, static_cast<char>(code)) + "x") << code;
+  }
 }
 
 TEST_F(VoiceFilesTest, ARefusedNameIsExplainedInTheBox) {

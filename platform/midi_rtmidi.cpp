@@ -20,6 +20,11 @@ namespace {
 constexpr std::size_t incomingLimit = 65536;  // an idle editor does not collect without end
 const char* const clientName = "tessaline";
 
+// The RtMidi clients of a JACK server that has stopped. Closing one waits
+// for the dead server's process thread (a second for an output port), so
+// they are left as they are, kept here.
+std::vector<RtMidi*> abandonedClients;
+
 RtMidi::Api rtMidiApi(HostMidiSystem api) { return api == alsaMidi ? RtMidi::LINUX_ALSA : RtMidi::UNIX_JACK; }
 
 bool compiledIn(HostMidiSystem api) {
@@ -160,7 +165,10 @@ class RtMidiBackend : public MidiBackend {
     std::string ignored;
     if (serverWatch && serverWatch->gone()) {  // every client of that server is dead: new ones are needed
       portLost = true;
-      closePorts();
+      if (input) input->cancelCallback();
+      abandonedClients.push_back(input.release());
+      abandonedClients.push_back(output.release());
+      serverWatch.reset();
     }
     if (!output || !input) {
       portLost = !open(&ignored);

@@ -5,20 +5,30 @@
 // run against the built-in simulated D-10 too, and both must have sent the
 // same bytes. Needs a JACK server: scripts/test.sh starts one (see
 // scripts/with-jack-server.sh); without one these tests fail and say so.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <spawn.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "tests/support/jack_far_end.h"
 #include "tests/support/temp_paths.h"
+
+extern char** environ;
 
 namespace {
 
@@ -207,7 +217,7 @@ TEST_F(JackEndToEndTest, AFarEndThatQuitsMidSessionIsReportedAndTheSessionEnds) 
   const std::string keys =
       "wait:1600 Enter wait:400 F1 \"+\" wait:1500 "        // Get, a step: the far end quits
       "Alt-L wait:400 Enter shot:lost wait:2300 shot:noreply "  // the browser's "< D-10 >"
-      "wait:2000 \"+\" wait:300 Alt-E wait:300 Enter";
+      "wait:2000 Esc wait:300 \"+\" wait:300 Alt-E wait:300 Enter";  // the browser comes back after a failed Get
   ProgramRun run("far-end-quits", keys, midiOption());
   EXPECT_TRUE(far.waitForExit(1000));
   EXPECT_EQ(far.exitStatus(), 0);
@@ -218,6 +228,80 @@ TEST_F(JackEndToEndTest, AFarEndThatQuitsMidSessionIsReportedAndTheSessionEnds) 
   EXPECT_NE(fileText(run.dir + "noreply.txt").find("No reply from the D-10"), std::string::npos)
       << fileText(run.dir + "noreply.txt");
   EXPECT_EQ(fileBytes(run.dir + "D10.p01").size(), 256u);
+}
+
+// A JACK server of the test's own, so that stopping it disturbs no other
+// test; the far end and the program are started on it.
+class PrivateJackServer {
+ public:
+  std::string name = "tessaline-stop-" + std::to_string(getpid());
+  ~PrivateJackServer() {
+    stop();
+    // A server stopped under its clients leaves its entry in JACK's table of
+    // servers, which holds eight; one of the same name started and stopped
+    // with no clients takes the entry back.
+    if (start()) stop();
+    if (previous) setenv("JACK_DEFAULT_SERVER", previous->c_str(), 1);
+    else unsetenv("JACK_DEFAULT_SERVER");
+  }
+  bool start() {
+    if (const char* server = std::getenv("JACK_DEFAULT_SERVER"); server && !previous) previous = server;
+    setenv("JACK_DEFAULT_SERVER", name.c_str(), 1);
+    const char* argv[] = {"jackd", "--no-realtime", "-d", "dummy", "-r", "48000", "-p", "64", nullptr};
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    int spawned = posix_spawnp(&pid, "jackd", &actions, nullptr, const_cast<char**>(argv), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (spawned != 0) {
+      pid = -1;
+      return false;
+    }
+    return std::system(("jack_wait -s '" + name + "' -w -t 10 > /dev/null 2>&1").c_str()) == 0;
+  }
+  void stopLater() {  // returns at once; the server takes a while to go
+    if (pid > 0) kill(pid, SIGTERM);
+  }
+  void stop() {
+    if (pid <= 0) return;
+    kill(pid, SIGTERM);
+    waitpid(pid, nullptr, 0);
+    pid = -1;
+  }
+
+ private:
+  pid_t pid = -1;
+  std::optional<std::string> previous;
+};
+
+// The JACK server stops once the start-up Get has been answered: the next
+// message finds the port lost and says so, Get finds no reply, and the
+// session ends normally.
+TEST_F(JackEndToEndTest, AJackServerThatStopsIsALostPort) {
+  PrivateJackServer server;
+  ASSERT_TRUE(server.start()) << "jackd on the dummy driver did not start";
+  startFarEnd();
+  const std::string keys =
+      "wait:1600 Enter wait:3500 "                              // Get; meanwhile the server stops
+      "Alt-L wait:400 Enter shot:lost wait:2300 shot:noreply "  // the browser's "< D-10 >"
+      "wait:2000 Esc wait:300 Alt-E wait:300 Enter";  // the browser comes back after a failed Get
+  std::string log = testTempPath("server-stops") + "/midi.log";
+  std::unique_ptr<ProgramRun> run;
+  std::thread program([&] { run = std::make_unique<ProgramRun>("server-stops", keys, midiOption()); });
+  auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (received(log).empty() && std::chrono::steady_clock::now() < deadline)
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  EXPECT_EQ(received(log).size(), 1u);  // the reply to Get came before the server stopped
+  server.stopLater();
+  program.join();
+  server.stop();
+  EXPECT_TRUE(far.waitForExit(5000));  // it ends with its server
+  EXPECT_EQ(run->status, 0) << run->stderrText();
+  EXPECT_EQ(far.receivedMessages().size(), 1u);
+  EXPECT_NE(fileText(run->dir + "lost.txt").find("MIDI port lost"), std::string::npos) << fileText(run->dir + "lost.txt");
+  EXPECT_NE(fileText(run->dir + "noreply.txt").find("No reply from the D-10"), std::string::npos)
+      << fileText(run->dir + "noreply.txt");
 }
 
 }  // namespace

@@ -1,8 +1,9 @@
 #!/bin/bash
-# Installs what is missing, builds, and starts the editor (arguments go to it).
+# Installs what is missing, builds in the repository, and starts the editor in
+# the caller's directory, where voice files are read and saved (arguments go to it).
 set -euo pipefail
-cd "$(dirname "$0")/.."
-bash scripts/install-deps.sh
-cmake -S . -B build -DTESSALINE_BENCHMARKS=OFF
-cmake --build build -j"$(nproc)" --target tessaline
-exec build/tessaline "$@"
+root="$(cd "$(dirname "$0")/.." && pwd)"
+bash "$root/scripts/install-deps.sh"
+cmake -S "$root" -B "$root/build" -DTESSALINE_BENCHMARKS=OFF
+cmake --build "$root/build" -j"$(nproc)" --target tessaline
+exec "$root/build/tessaline" "$@"

@@ -7,7 +7,8 @@
 # fuzz/regressions/<target>/ to be kept with its fix.
 #   bash scripts/fuzz.sh [SECONDS]
 # TESSALINE_FUZZ_BUILD names the build directory (default build-fuzz),
-# TESSALINE_FUZZ_JOBS how many targets run at once (default: the cores, at most 6).
+# TESSALINE_FUZZ_JOBS how many targets (and compile jobs) run at once (default: the
+# cores, at most 6).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-60}
@@ -20,7 +21,7 @@ build=$(realpath -m "${TESSALINE_FUZZ_BUILD:-build-fuzz}")  # absolute: a target
 cores=$(nproc)
 jobs=${TESSALINE_FUZZ_JOBS:-$((cores < 6 ? cores : 6))}
 cmake -S . -B "$build" -DCMAKE_CXX_COMPILER=clang++ -DTESSALINE_FUZZ=ON -DTESSALINE_BENCHMARKS=OFF >/dev/null
-cmake --build "$build" -j"$cores" --target fuzz_all
+cmake --build "$build" -j"$jobs" --target fuzz_all
 
 seeds="$build/fuzz-seeds"
 rm -rf "$seeds"

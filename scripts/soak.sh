@@ -5,7 +5,8 @@
 # only when every run passed; the log of each run is kept in the build.
 #   bash scripts/soak.sh [KEYS [SEEDS]]
 # TESSALINE_SOAK_BUILD names the build directory (default build-asan),
-# TESSALINE_SOAK_JOBS how many runs go at once (default: the cores, at most 6).
+# TESSALINE_SOAK_JOBS how many runs (and compile jobs) go at once (default: the
+# cores, at most 6).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 keys=${1:-100000}
@@ -19,7 +20,7 @@ build=${TESSALINE_SOAK_BUILD:-build-asan}
 cores=$(nproc)
 jobs=${TESSALINE_SOAK_JOBS:-$((cores < 6 ? cores : 6))}
 cmake -S . -B "$build" -DTESSALINE_SANITIZE=ON -DTESSALINE_BENCHMARKS=OFF >/dev/null
-cmake --build "$build" -j"$cores" --target tessaline host_tests
+cmake --build "$build" -j"$jobs" --target tessaline host_tests
 logs="$build/soak-logs"
 mkdir -p "$logs"
 

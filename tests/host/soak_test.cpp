@@ -121,6 +121,7 @@ class SessionScript {
     else if (what < 50) load();
     else if (what < 58) initialize();
     else if (what < 66) copyOrRestore();
+    else if (what < 70) toneMemory();
     else command();
   }
 
@@ -256,6 +257,25 @@ class SessionScript {
     menu(6);
   }
 
+  // The tone memory screen. While it talks to the instrument it takes an Esc
+  // typed ahead as "stop", so the keys that follow wait until it is done.
+  void toneMemory() {
+    add("Alt-B");
+    add("wait:20000");  // 64 tones at the wire's pace
+    for (int n = pick(6); n > 0; --n) add(oneOf({"Up", "Down", "Left", "Right"}));
+    if (chance(30)) {
+      add("\"w\"");
+      add(oneOf({"\"y\"", "\"n\""}));
+      add("wait:3000");
+    }
+    if (chance(5)) {
+      add("\"d\"");
+      add(oneOf({"\"y\"", "\"n\""}));
+      add("wait:60000");
+    }
+    add(chance(40) ? "Enter" : "Esc");  // take the tone, or leave; both return to the page
+  }
+
   void copyOrRestore() {
     add("Alt-C");
     if (menu(10) && menu(6)) menu(5);
@@ -286,13 +306,17 @@ TEST_F(SoakTest, ARandomSessionEndsNormallyAndLeavesOnlyWholeVoiceFiles) {
 
   // Whole voices with headers of their own; a short file and one with a stale
   // checksum, both saved over before the end.
-  writeBytes(scratch / "BRASS.p01", voiceFile(0x10, 0x00, 0x00));
-  writeBytes(scratch / "PART2.p01", voiceFile(0x13, 0x01, 0x76));
-  writeBytes(scratch / "lower.P01", voiceFile(0x1F, 0x0D, 0x3A));
+  // They are kept in start/ too, so that a failed session can be run again.
+  fs::path start = watched / "start";
+  fs::create_directories(start);
+  writeBytes(start / "BRASS.p01", voiceFile(0x10, 0x00, 0x00));
+  writeBytes(start / "PART2.p01", voiceFile(0x13, 0x01, 0x76));
+  writeBytes(start / "lower.P01", voiceFile(0x1F, 0x0D, 0x3A));
   Bytes stale = voiceFile(0x10, 0x00, 0x00);
   stale[40] ^= 0x11;
-  writeBytes(scratch / "STALE.p01", stale);
-  writeBytes(scratch / "SHORT.p01", Bytes(stale.begin(), stale.begin() + 100));
+  writeBytes(start / "STALE.p01", stale);
+  writeBytes(start / "SHORT.p01", Bytes(stale.begin(), stale.begin() + 100));
+  fs::copy(start, scratch);
 
   SessionScript session(seed, {"BRASS", "PART2", "STALE", "SHORT"});
   std::ofstream(watched / "keys") << session.build(static_cast<int>(keyCount), {"STALE", "SHORT"});
@@ -320,7 +344,7 @@ TEST_F(SoakTest, ARandomSessionEndsNormallyAndLeavesOnlyWholeVoiceFiles) {
   // Nothing beside the scratch directory and what the test itself made.
   std::set<std::string> around;
   for (const fs::directory_entry& entry : fs::directory_iterator(watched)) around.insert(entry.path().filename());
-  EXPECT_EQ(around, (std::set<std::string>{"home", "keys", "scratch", "shots", "stderr", "stdout"}));
+  EXPECT_EQ(around, (std::set<std::string>{"home", "keys", "scratch", "shots", "start", "stderr", "stdout"}));
   EXPECT_TRUE(fs::is_empty(home));
 
   int voices = 0;

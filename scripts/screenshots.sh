@@ -1,0 +1,31 @@
+#!/bin/bash
+# Makes the README's screenshots in docs/ with the program itself, headless:
+# the voice source browser over voice files this run saves, the overview and
+# a partial page of the simulated D-10's own tone. Usage: screenshots.sh [BUILD_DIR]
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+build="${1:-$root/build}"
+cmake -S "$root" -B "$build" -DTESSALINE_BENCHMARKS=OFF >/dev/null
+cmake --build "$build" -j"$(nproc)" --target tessaline >/dev/null
+tessaline="$(cd "$build" && pwd)/tessaline"
+
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+cd "$work"
+
+# Voice files to list: the instrument's tone and two random voices, saved by the editor.
+"$tessaline" --headless --keys <(printf '%s\n' \
+  'wait:1600 Space Alt-S "chimes" Enter' \
+  'Alt-R Alt-S "random-1" Enter Alt-R Alt-S "random-2" Enter' \
+  'Alt-E Esc Esc') --shots "$work/unused"
+# Longer and non-ASCII names, as other programs may have named them.
+cp chimes.p01 "Glockenspiel-hell.p01"
+cp random-1.p01 "Zürich-Glocke.p01"
+
+"$tessaline" --headless --keys <(printf '%s\n' \
+  'wait:1600 Right shot:browser Left Space wait:200 shot:overview' \
+  'F1 shot:partial Esc Alt-E Esc Esc') --shots "$work/shots"
+for shot in browser overview partial; do
+  cp "$work/shots/$shot.png" "$root/docs/screenshot-$shot.png"
+done
+echo "docs/screenshot-browser.png, docs/screenshot-overview.png, docs/screenshot-partial.png"

@@ -63,7 +63,8 @@ void playScript(bool shotsAllowed) {
     }
     if (scriptTime > headlessMs()) return;
     if (step.kind == ScriptStep::close) {
-      ++nextStep;  // first: a second close ends the run from here
+      if (keyboardCount() > 0) return;  // after the keys before it, as a user closes the window
+      ++nextStep;                       // first: a second close ends the run from here
       windowClosed();
       continue;
     }

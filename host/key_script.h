@@ -8,7 +8,7 @@
 //   wait:MS    the script's time moves on by MS milliseconds
 //   shot:NAME  the screen to NAME.png (and NAME.txt in text mode); NAME is
 //              letters, digits, '-', '_' and '.', not starting with '.'
-//   close      the window is closed, as the window host hears it
+//   close      the window is closed (once the keys before it are read)
 #include <string>
 #include <vector>
 

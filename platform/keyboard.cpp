@@ -27,6 +27,9 @@ constexpr unsigned longestPollingSleepMs = 400;
 // that does not end on Esc then waits for real keys instead of spinning.
 constexpr int endEscapesMost = 32;
 
+// A code to read: a key typed, or the Esc of an end request.
+bool codeReady() { return count > 0 || endEscapesLeft > 0; }
+
 }  // namespace
 
 std::size_t keyboardCount() { return count; }
@@ -58,40 +61,35 @@ bool endRequested() { return endPending; }
 
 bool takeEndRequest() {
   if (!endPending) return false;
-  keyboardClear();
+  endPending = false;
+  endEscapesLeft = 0;
   return true;
 }
 
 bool keyWaiting() {
   host().keyboardAccess(false);
-  if (endEscapesLeft > 0) {
-    endKeyPolling();
-    return true;
-  }
-  if (count == 0) host().waitEvents(0);
-  if (count == 0 && lastCallWasEmptyTest) {
+  if (!codeReady()) host().waitEvents(0);
+  if (!codeReady() && lastCallWasEmptyTest) {
     // A loop that keeps asking: sleep until something happens.
     host().keyboardAccess(true);
     pollingSleepMs = pollingSleepMs == 0 ? firstPollingSleepMs : std::min(2 * pollingSleepMs, longestPollingSleepMs);
-    if (count == 0) host().waitEvents(pollingSleepMs);
+    if (!codeReady()) host().waitEvents(pollingSleepMs);
   }
-  if (count > 0) endKeyPolling();
+  if (codeReady()) endKeyPolling();
   else lastCallWasEmptyTest = true;
-  return count > 0;
+  return codeReady();
 }
 
 int readKeyCode() {
   endKeyPolling();
-  if (endEscapesLeft > 0) {
-    host().keyboardAccess(false);
+  host().keyboardAccess(!codeReady());
+  while (!codeReady()) {
+    host().waitEvents(1000);
+    if (!codeReady()) host().keyboardAccess(true);
+  }
+  if (endEscapesLeft > 0) {  // an end request comes before the keys typed
     --endEscapesLeft;
     return escapeKey;
-  }
-  if (count == 0) host().keyboardAccess(true);
-  else host().keyboardAccess(false);
-  while (count == 0) {
-    host().waitEvents(1000);
-    if (count == 0) host().keyboardAccess(true);
   }
   unsigned char code = codes[head];
   head = (head + 1) % slots;

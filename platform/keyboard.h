@@ -14,7 +14,7 @@ void unreadKeyCode(int code); // puts one code back in front of the buffer
 // gives up too when it sees endRequested().
 void requestEnd();
 bool endRequested();
-// True once for each request; what was typed meanwhile is dropped with it.
+// True once for each request.
 bool takeEndRequest();
 
 // For the hosts: a code typed on the host keyboard.

@@ -10,6 +10,7 @@
 
 #include "operations/source_browser.h"
 #include "tests/operations/scratch_directory.h"
+#include "voice/kept_voice.h"
 #include "voice/voice_data_set.h"
 #include "tests/operations/text_screen.h"
 #include "tests/support/headless_fixture.h"
@@ -127,7 +128,6 @@ TEST_F(VoiceFilesTest, NamesBecomeFilesInTheCurrentDirectory) {
       {"\"..\" Enter \"ok\" Enter", "ok.p01"},
       {"\"t\" code:148 \"n\" Enter", "t\xC3\xB6n.p01"},  // a code page 437 letter is written in UTF-8
       {"code:225 code:21 code:127 code:156 Enter", "\xC3\x9F\xC2\xA3.p01"},  // control codes and DEL are refused
-      {"Esc F1 \"ok\" Enter", "ok.p01"},             // no way to cancel before a failure
   };
   for (const Case& c : cases) {
     ScratchDirectory inner;
@@ -149,6 +149,38 @@ TEST_F(VoiceFilesTest, ANameSavedListsAsItWasTyped) {
     ASSERT_EQ(files.size(), 1u) << code;
     EXPECT_EQ(shownFileName(files[0]), std::string(1, static_cast<char>(code)) + "x") << code;
   }
+}
+
+TEST_F(VoiceFilesTest, EscLeavesTheSaveBoxWithoutAFileAndKeepsOnlyWhatIsWritten) {
+  writeFile("D10.p01", {1, 2, 3});
+  VoiceImage zero{};
+  keepVoice(zero);
+  for (const char* keys : {"Esc", "\"half\" Esc", "Enter Esc Esc"}) {  // Esc also answers the overwrite question
+    resetHeadless();
+    ASSERT_EQ(save(std::string(keys) + " \"late\" Enter"), 0) << keys;
+    EXPECT_EQ(filesHere(), std::vector<std::string>{"D10.p01"}) << keys;
+    EXPECT_TRUE(hasUnsavedChanges(workingVoice)) << keys;
+  }
+  EXPECT_EQ(readFile("D10.p01"), (std::vector<uint8_t>{1, 2, 3}));
+  ASSERT_EQ(save("\"WRITTEN\" Enter"), 0);
+  EXPECT_FALSE(hasUnsavedChanges(workingVoice));  // the voice saved is the kept one
+}
+
+TEST_F(VoiceFilesTest, ARescueFileTakesTheFirstFreeNameAndNeverReplacesOne) {
+  writeFile("RESCUE1.p01", {1});
+  std::filesystem::create_directory("RESCUE2.p01");
+  writeFile("rescue3.p01", {3});  // another name on this file system
+  char name[fileNameSize];
+  std::string reason;
+  ASSERT_TRUE(writeRescueFile(workingVoice, name, &reason)) << reason;
+  EXPECT_STREQ(name, "RESCUE3.p01");
+  EXPECT_EQ(readFile("RESCUE3.p01"), saved());
+  ASSERT_TRUE(writeRescueFile(workingVoice, name, &reason)) << reason;
+  EXPECT_STREQ(name, "RESCUE4.p01");
+  EXPECT_EQ(readFile("RESCUE1.p01"), (std::vector<uint8_t>{1}));
+  EXPECT_EQ(readFile("rescue3.p01"), (std::vector<uint8_t>{3}));
+  EXPECT_TRUE(std::filesystem::is_directory("RESCUE2.p01"));
+  EXPECT_EQ(filesHere().size(), 5u);  // no temporary file left
 }
 
 TEST_F(VoiceFilesTest, ARefusedNameIsExplainedInTheBox) {

@@ -80,6 +80,30 @@ TEST(DosFilesTest, ReplaceOfADirectoryFailsWithAReasonAndTouchesNothing) {
   EXPECT_EQ(directoryListing(), (std::vector<std::string>{"D10.p01"}));
 }
 
+TEST(DosFilesTest, CreateWritesOnlyANewFileAndLeavesAnyOtherThingByThatName) {
+  ScratchDirectory scratch;
+  writeFile("old.p01", {1, 2, 3});
+  std::filesystem::create_directory("folder.p01");
+  std::filesystem::create_symlink("missing", "dangling.p01");
+  const uint8_t bytes[] = {9, 8, 7};
+  for (const char* taken : {"old.p01", "folder.p01", "dangling.p01"}) {
+    std::string reason;
+    EXPECT_FALSE(dosCreateFile(taken, bytes, 3, &reason)) << taken;
+    EXPECT_EQ(reason, "File exists") << taken;
+  }
+  EXPECT_EQ(readFile("old.p01"), (std::vector<uint8_t>{1, 2, 3}));
+  EXPECT_FALSE(std::filesystem::exists("missing"));  // not written through the link
+  std::string reason;
+  ASSERT_TRUE(dosCreateFile("new.p01", bytes, 3, &reason)) << reason;
+  EXPECT_EQ(readFile("new.p01"), (std::vector<uint8_t>{9, 8, 7}));
+  struct stat status;
+  ASSERT_EQ(stat("new.p01", &status), 0);
+  mode_t mask = umask(0);
+  umask(mask);
+  EXPECT_EQ(status.st_mode & 0777, 0666u & ~mask);  // the usual permissions, not the temporary file's
+  EXPECT_EQ(directoryListing(), (std::vector<std::string>{"dangling.p01", "folder.p01", "new.p01", "old.p01"}));
+}
+
 // Root may write into a read-only directory, so as root the save runs in a
 // child that has given up its privileges.
 template <typename Body>

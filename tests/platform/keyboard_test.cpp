@@ -46,3 +46,35 @@ TEST_F(KeyboardTest, DelayAdvancesTheVirtualClockAndKeysArriveOnTime) {
   EXPECT_EQ(readKeyCode(), 0);
   EXPECT_EQ(readKeyCode(), 0x3D);
 }
+
+TEST_F(KeyboardTest, AnEndRequestGivesEscBeforeTheKeysUntilItIsTaken) {
+  keyboardPut('a');
+  requestEnd();
+  EXPECT_TRUE(keyWaiting());
+  EXPECT_EQ(readKeyCode(), 27);
+  EXPECT_EQ(readKeyCode(), 27);  // every dialog on the way out hears it
+  EXPECT_TRUE(endRequested());
+  EXPECT_TRUE(takeEndRequest());
+  EXPECT_FALSE(takeEndRequest());
+  EXPECT_FALSE(endRequested());
+  EXPECT_EQ(readKeyCode(), 'a');  // the key typed before stays
+  EXPECT_FALSE(keyWaiting());
+}
+
+TEST_F(KeyboardTest, AnEndRequestReachesAReadThatIsWaiting) {
+  typeScript("wait:500 close wait:500 \"b\"");
+  EXPECT_EQ(readKeyCode(), 27);
+  EXPECT_EQ(virtualMs(), 500u);
+}
+
+// A dialog that ignores Esc hears only so many of them, then waits for real keys.
+TEST_F(KeyboardTest, AnEndRequestGivesABoundedNumberOfEscapes) {
+  typeScript("wait:1000 \"k\"");
+  requestEnd();
+  int escapes = 0;
+  while (readKeyCode() == 27) ++escapes;
+  EXPECT_GE(escapes, 8);
+  EXPECT_LE(escapes, 64);
+  EXPECT_EQ(virtualMs(), 1000u);
+  EXPECT_TRUE(endRequested());  // still to be taken by the key loop
+}

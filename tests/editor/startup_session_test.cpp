@@ -89,12 +89,14 @@ std::string shotText(const std::string& name) {
 
 // The instrument's reply to Get: its voice, a data set of unit 17 to part 1's area.
 std::vector<uint8_t> instrumentReply(const std::vector<uint8_t>& data) {
-  std::vector<uint8_t> m = {0xF0, 0x41, 0x10, 0x16, 0x12, 0x04, 0x00, 0x00};
-  m.insert(m.end(), data.begin(), data.end());
+  const uint8_t header[] = {0xF0, 0x41, 0x10, 0x16, 0x12, 0x04, 0x00, 0x00};
+  std::vector<uint8_t> m(sizeof header + data.size() + 2);
+  std::copy(header, header + sizeof header, m.begin());
+  std::copy(data.begin(), data.end(), m.begin() + sizeof header);
   unsigned sum = 0;
-  for (std::size_t i = 5; i < m.size(); ++i) sum += m[i];
-  m.push_back(static_cast<uint8_t>((128 - sum % 128) % 128));
-  m.push_back(0xF7);
+  for (std::size_t i = 5; i < m.size() - 2; ++i) sum += m[i];
+  m[m.size() - 2] = static_cast<uint8_t>((128 - sum % 128) % 128);
+  m.back() = 0xF7;
   return m;
 }
 

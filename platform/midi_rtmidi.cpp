@@ -22,8 +22,8 @@ const char* const clientName = "tessaline";
 
 // The RtMidi clients of a JACK server that has stopped. Closing one waits
 // for the dead server's process thread (a second for an output port), so
-// they are left as they are, kept here.
-std::vector<RtMidi*> abandonedClients;
+// they are left as they are, kept here (to the end, hence never destroyed).
+std::vector<RtMidi*>& abandonedClients = *new std::vector<RtMidi*>;
 
 RtMidi::Api rtMidiApi(HostMidiSystem api) { return api == alsaMidi ? RtMidi::LINUX_ALSA : RtMidi::UNIX_JACK; }
 

@@ -11,6 +11,7 @@
 #include "platform/key_codes.h"
 #include "platform/keyboard.h"
 #include "voice/instrument_unit.h"
+#include "voice/kept_voice.h"
 #include "voice/send_hooks.h"
 #include "voice/tone_memory_exchange.h"
 #include "voice/voice_data_set.h"
@@ -255,6 +256,7 @@ void takeTone(int slot) {
   for (int i = 0; i < voiceDataSize; ++i) workingVoice[commonBlockOffset + i] = shownBank.slot[slot][i] & 0x7F;
   editedToneHeader(workingVoice);  // as a Get reply comes: the part's temporary area, a correct checksum
   completeDataSet(workingVoice);
+  keepVoice(workingVoice);  // the tone is in the instrument's memory or a bank file: loaded, like a voice file
   sendVoice();
 }
 

@@ -104,13 +104,30 @@ TEST_F(SessionEndTest, LeavingTheEndBoxWithUnsavedChangesNeedsY) {
   EXPECT_TRUE(filesHere().empty());  // nothing landed outside the inner directories
 }
 
-TEST_F(SessionEndTest, AVoiceFetchedFromTheInstrumentCountsAsUnchanged) {
-  openTestMidiLink("virtual", testTempPath("session-end.log"));
-  EXPECT_EQ(runEditorScript("wait:1600 Enter Alt-E Esc"), 0);  // the instrument's entry, then the end
-  EXPECT_TRUE(filesHere().empty());
-  resetHeadless();
-  EXPECT_EQ(runEditorScript("wait:1600 Enter " + edit + "Alt-E Esc"), 3);
-  EXPECT_EQ(boxMessage(), "Leave without saving? (Y/N)");
+TEST_F(SessionEndTest, AVoiceFromTheInstrumentCountsAsUnchanged) {
+  // Each run on a fresh instrument: the clock starts again at 0.
+  auto run = [](const std::string& keys) {
+    resetHeadless();
+    closeMidiLink();
+    openTestMidiLink("virtual", testTempPath("session-end.log"));
+    return runEditorScript(keys);
+  };
+  struct Case {
+    const char* what;
+    std::string keys;
+  };
+  const Case cases[] = {
+      {"the instrument's entry of the browser", "wait:1600 Enter "},
+      {"Get", toOverview + edit + "Alt-G "},
+      {"a tone taken on the tone memory screen", toOverview + edit + "Alt-B wait:7000 Right Enter "},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(run(c.keys + "Alt-E Esc"), 0);
+    EXPECT_TRUE(filesHere().empty());
+    EXPECT_EQ(run(c.keys + edit + "Alt-E Esc"), 3);  // an edit after it is unsaved
+    EXPECT_EQ(boxMessage(), "Leave without saving? (Y/N)");
+  }
 }
 
 // The first close ends whatever is in progress as its Esc would, then the

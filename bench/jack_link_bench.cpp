@@ -44,16 +44,18 @@ bool openFarEnd(benchmark::State& state, JackFarEnd* far) {
 void JackGet(benchmark::State& state) {
   JackFarEnd far;
   if (!openFarEnd(state, &far)) return;
-  double worstMs = 0;
+  double worstMs = 0, sumMs = 0;
   for (auto _ : state) {
     Clock::time_point start = Clock::now();
     requestVoice();
-    worstMs = std::max(worstMs, std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+    double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+    sumMs += ms;
+    worstMs = std::max(worstMs, ms);
     if (mpuFault != mpuOk) state.SkipWithError("no reply from the far end");
   }
   double limitMs = (13 + 256) * wireByteUs / 1000.0 + SimulatedD10::replyLatencyUs / 1000.0;
   state.counters["wire_and_latency_ms"] = limitMs;
-  state.counters["worst_ms"] = worstMs;
+  state.counters["mean_ratio"] = sumMs / state.iterations() / limitMs;
   state.counters["worst_ratio"] = worstMs / limitMs;
   closeMidiLink();
   far.stop();

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <atomic>
 #include <fstream>
 #include <sstream>
@@ -275,21 +276,40 @@ TEST_F(MidiLinkTest, RawBackendTalksToAnInstrumentOnAPseudoTerminal) {
   testNoteSounding = false;
 }
 
+// Without the ALSA sequencer and with no JACK server under the name asked
+// for (the tests' own server is set aside here), nothing is there to list.
 TEST(MidiPorts, ListingWithoutAMidiSystemGivesOneLine) {
+  const char* server = std::getenv("JACK_DEFAULT_SERVER");
+  std::string previous = server ? server : "";
+  setenv("JACK_DEFAULT_SERVER", ("tessaline-none-" + std::to_string(getpid())).c_str(), 1);
+  // What JACK's library would print about the missing server goes to stderr: caught here.
+  std::string stderrPath = testTempPath("stderr.txt");
+  std::fflush(stderr);
+  int savedStderr = dup(STDERR_FILENO);
+  int caught = open(stderrPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  dup2(caught, STDERR_FILENO);
+  close(caught);
   std::string error;
   char buffer[4096] = {};
   FILE* out = fmemopen(buffer, sizeof buffer, "w");
   bool listed = listMidiPorts(out, &error);
   std::fclose(out);
-  if (listed) {
-    GTEST_SKIP() << "this machine has a MIDI system";
-  }
-  EXPECT_FALSE(error.empty());
-  EXPECT_EQ(error.find('\n'), std::string::npos);
+  std::string openError;
   MidiSettings settings;
-  settings.link = "1";
-  EXPECT_FALSE(openMidiLink(settings, &error));
-  EXPECT_FALSE(error.empty());
+  for (const char* link : {"1", "jack:D-10"}) {
+    settings.link = link;
+    EXPECT_FALSE(openMidiLink(settings, &openError)) << link;
+  }
+  std::fflush(stderr);
+  dup2(savedStderr, STDERR_FILENO);
+  close(savedStderr);
+  if (server) setenv("JACK_DEFAULT_SERVER", previous.c_str(), 1);
+  else unsetenv("JACK_DEFAULT_SERVER");
+  if (listed) GTEST_SKIP() << "this machine has an ALSA sequencer";
+  EXPECT_EQ(error, "no MIDI system on this machine: no ALSA sequencer (/dev/snd/seq) and no JACK server");
+  EXPECT_EQ(openError, "no JACK server answers (is jackd or PipeWire's JACK running?)");
+  EXPECT_EQ(std::string(buffer), "");
+  EXPECT_EQ(fileText(stderrPath), "");  // JACK's library says nothing of its own
 }
 
 }  // namespace

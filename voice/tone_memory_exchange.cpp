@@ -28,6 +28,7 @@ void sendRequest(int address, int size) {
   midiOut[rolandRequestLength - 1] = sysExEnd;
   mpuEnterUart();
   for (int i = 0; i < rolandRequestLength; ++i) mpuWriteByte(midiOut[i]);
+  noteLostPort();
 }
 
 // The data set that ends the count bytes received, from the D-10 at our
@@ -121,6 +122,7 @@ ToneLinkResult sendToneSlot(int slot, const uint8_t* data, int count) {
   midiOut[end + 1] = sysExEnd;
   mpuEnterUart();
   for (int i = 0; i <= end + 1; ++i) mpuWriteByte(midiOut[i]);
+  noteLostPort();
   return mpuFault == mpuOk ? toneLinkOk : linkFault();
 }
 

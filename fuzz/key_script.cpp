@@ -36,7 +36,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
       case ScriptStep::shot:
         if (!isSafeShotName(step.shotName)) fuzzFailure("a shot name that leaves the shot directory");
         break;
-      case ScriptStep::close:
+      case ScriptStep::windowClose:
         break;
       default:
         fuzzFailure("a step of no kind");

@@ -62,7 +62,7 @@ void playScript(bool shotsAllowed) {
       continue;
     }
     if (scriptTime > headlessMs()) return;
-    if (step.kind == ScriptStep::close) {
+    if (step.kind == ScriptStep::windowClose) {
       if (keyboardCount() > 0) return;  // after the keys before it, as a user closes the window
       ++nextStep;                       // first: a second close ends the run from here
       windowClosed();

@@ -68,7 +68,7 @@ bool parseToken(const std::string& token, std::vector<ScriptStep>* steps) {
     step.kind = ScriptStep::wait;
     step.waitMs = number;
   } else if (token == "close") {
-    step.kind = ScriptStep::close;
+    step.kind = ScriptStep::windowClose;
   } else if (startsWith(token, "shot:")) {
     step.kind = ScriptStep::shot;
     step.shotName = token.substr(5);

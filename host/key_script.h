@@ -13,7 +13,7 @@
 #include <vector>
 
 struct ScriptStep {
-  enum Kind { keyCodes, wait, shot, close } kind;
+  enum Kind { keyCodes, wait, shot, windowClose } kind;
   std::vector<unsigned char> codes;  // keyCodes: one key's codes
   unsigned waitMs = 0;               // wait
   std::string shotName;              // shot

@@ -53,6 +53,7 @@ void endAtOnce(int status) {
 
 void catchEndSignals() {
   if (wakePipe[0] >= 0 || pipe2(wakePipe, O_CLOEXEC) != 0) return;
+  fcntl(wakePipe[1], F_SETFL, O_NONBLOCK);  // a handler never blocks, however many signals come
   std::thread(wakeOnSignals).detach();
   struct sigaction action {};
   action.sa_handler = noteSignal;

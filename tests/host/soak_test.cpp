@@ -133,11 +133,18 @@ class SessionScript {
     for (int n = 1 + pick(20); n > 0; --n) {
       int what = pick(100);
       if (what < 40) add(oneOf({"Up", "Down", "Left", "Right"}));
-      else if (what < 55) add(oneOf({"\"+\"", "\"=\"", "\"_\""}));
+      else if (what < 55) stepValue();
       else if (what < 85) typedValue();
       else command();
     }
     if (chance(50)) leavePage();
+  }
+
+  // + = and _ step the value on a partial page; on the common page they
+  // start typed entry like any character, which Enter ends.
+  void stepValue() {
+    add(oneOf({"\"+\"", "\"=\"", "\"_\""}));
+    if (page == commonPage) add("Enter");
   }
 
   void leavePage() {
@@ -257,23 +264,39 @@ class SessionScript {
     menu(6);
   }
 
-  // The tone memory screen. While it talks to the instrument it takes an Esc
-  // typed ahead as "stop", so the keys that follow wait until it is done.
+  // The tone memory screen. While it talks to the instrument it takes every
+  // Esc typed ahead as "stop", and the script's keys run behind the editor's
+  // own time (commands take time, the script's clock stands still), so keys
+  // far ahead would be typed ahead. An hour's wait lets the screen finish
+  // first (the virtual clock jumps there at the next key wait). The screen is
+  // opened from a page, and left with Esc Esc and a function key, which give
+  // that page whether or not the first Esc was taken as "stop"; or with
+  // Enter, which takes the tone and returns to the page.
   void toneMemory() {
+    int target = pick(5);
+    std::string pageKey = "F" + std::to_string(target + 1);
+    add(pageKey);
     add("Alt-B");
-    add("wait:20000");  // 64 tones at the wire's pace
+    add("wait:3600000");
     for (int n = pick(6); n > 0; --n) add(oneOf({"Up", "Down", "Left", "Right"}));
     if (chance(30)) {
       add("\"w\"");
       add(oneOf({"\"y\"", "\"n\""}));
-      add("wait:3000");
+      add("wait:3600000");
     }
     if (chance(5)) {
       add("\"d\"");
       add(oneOf({"\"y\"", "\"n\""}));
-      add("wait:60000");
+      add("wait:3600000");
     }
-    add(chance(40) ? "Enter" : "Esc");  // take the tone, or leave; both return to the page
+    if (chance(40)) {
+      add("Enter");
+    } else {
+      add("Esc");
+      add("Esc");
+      add(pageKey);
+    }
+    page = target < 4 ? partialPage : commonPage;
   }
 
   void copyOrRestore() {

@@ -102,7 +102,8 @@ TEST_F(OverviewPage, ALongNameIsNarrowedToStopShortOfTheEnvelopeMode) {
       grClose();
       start(adapter);
       loadZeroVoice();
-      std::memcpy(&commonByte(workingVoice, nameOffset), c.name, nameLength);
+      std::string padded = (c.name + std::string(nameLength, ' ')).substr(0, nameLength);
+      std::memcpy(&commonByte(workingVoice, nameOffset), padded.data(), nameLength);
       drawOverview();
       headerWindow();
       EXPECT_TRUE(textAtWorld(370, 40, "Env Mode: Normal"));
@@ -113,7 +114,7 @@ TEST_F(OverviewPage, ALongNameIsNarrowedToStopShortOfTheEnvelopeMode) {
         if (litIn(x, top, x, bottom) > 0) right = x;
       EXPECT_LT(right, env.x - 3) << "a gap before Env Mode";
       grSetTextStyle(gothicFont, horizontalText, 3);
-      std::string text(c.name, nameLength);
+      std::string text = padded;
       text.erase(text.find_last_not_of(' ') + 1);  // blanks at the end take no room
       int natural = grTextWidth(text.c_str());
       bool fits = name.x + natural < env.x - 6;

@@ -182,9 +182,19 @@ class SessionScript {
     else if (what < 40) add("Alt-F" + std::to_string(1 + pick(4)));
     else if (what < 55) add("Alt-G");
     else if (what < 70) add("Alt-R");
-    else if (what < 80) add("Alt-M");
-    else if (what < 90) add("Alt-P");
+    else if (what < 78) add("Alt-M");
+    else if (what < 84) add("Alt-P");
+    else if (what < 88) add(oneOf({"Alt-Z", "Ctrl-Z", "Alt-Y", "Ctrl-Y"}));  // undo, redo
+    else if (what < 90) add("Alt-A");  // compare; the next key brings the voice back and acts as usual
+    else if (what < 92) differences();
     else add(oneOf({"Home", "End", "Tab", "Ins", "Del", "F6", "F10", "Shift-F1", "Ctrl-F2", "Alt-F9"}));  // keys that do nothing
+  }
+
+  // The list of differences from the snapshot: paged, then Esc returns to the page.
+  void differences() {
+    add("Alt-D");
+    for (int n = pick(4); n > 0; --n) add(oneOf({"PgDn", "PgUp", "Down", "\"x\""}));
+    add("Esc");
   }
 
   // A note run stops at the next key and swallows it: that key is one that

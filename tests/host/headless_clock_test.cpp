@@ -32,8 +32,8 @@ TEST_F(HeadlessClockTest, ARealClockWaitsForRealAndAWakeEndsAWaitEarly) {
   appendHeadlessScript(script("wait:150 Enter"));
   Clock::time_point start = Clock::now();
   while (keyboardCount() == 0 && Clock::now() - start < std::chrono::seconds(5)) host().waitEvents(1000);
-  EXPECT_EQ(keyboardCount(), 1u);  // the key came at its time, not before
-  EXPECT_GE(Clock::now() - start, std::chrono::milliseconds(150));
+  EXPECT_EQ(keyboardCount(), 1u);  // the key came at its time, not before (the clock counts whole ms)
+  EXPECT_GE(Clock::now() - start, std::chrono::milliseconds(149));
   EXPECT_GE(monotonicMs(), 150u);
 
   // Bytes from a MIDI port wake the program's wait from another thread.

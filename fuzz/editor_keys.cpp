@@ -1,8 +1,8 @@
 // Any key codes through the whole editor, from the title to the end, with
 // the noisy simulated instrument behind the interface, in a directory of its
 // own holding two voice files (one whole, one short). Whatever the keys do,
-// every voice file left there is a whole data set: 256 bytes, a checksum
-// that adds up, F7 at the end. Input: the display adapter (byte 0), then the
+// every voice file left there is a whole data set (256 bytes, a checksum
+// that adds up, F7 at the end), and every bank file whole data sets of tones. Input: the display adapter (byte 0), then the
 // console codes typed (an extended key is 0 and its scan code).
 #include <unistd.h>
 
@@ -17,6 +17,7 @@
 #include "fuzz/fuzz_platform.h"
 #include "host/host_runner.h"
 #include "instrument/instrument_link.h"
+#include "operations/bank_files.h"
 #include "platform/graphics.h"
 #include "platform/midi_link.h"
 
@@ -57,9 +58,22 @@ void freshDirectory() {
   std::ofstream("SHORT.p01", std::ios::binary).write(reinterpret_cast<const char*>(voice.data()), 100);
 }
 
-bool isWholeVoiceFile(const fs::path& path) {
+std::vector<uint8_t> fileBytes(const fs::path& path) {
   std::ifstream file(path, std::ios::binary);
-  std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  return std::vector<uint8_t>((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+}
+
+// A bank the tone memory screen saved: one data set a tone, each read back as one.
+bool isWholeBankFile(const fs::path& path) {
+  static ToneBank bank;
+  std::vector<uint8_t> bytes = fileBytes(path);
+  BankReadCounts counts;
+  int tones = readBankBytes(bytes.data(), bytes.size(), &bank, &counts);
+  return bytes.size() % bankDataSetSize == 0 && static_cast<std::size_t>(tones) * bankDataSetSize == bytes.size();
+}
+
+bool isWholeVoiceFile(const fs::path& path) {
+  std::vector<uint8_t> bytes = fileBytes(path);
   if (bytes.size() != 256 || bytes[0] != 0xF0 || bytes[1] != 0x41 || bytes[3] != 0x16 || bytes[4] != 0x12 ||
       bytes[255] != 0xF7)
     return false;
@@ -91,7 +105,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   for (const fs::directory_entry& entry : fs::directory_iterator(".")) {
     std::string name = entry.path().filename();
     if (name == "tessaline-print.txt" || (name == "SHORT.p01" && fs::file_size(entry.path()) == 100)) continue;
-    if (entry.path().extension() != ".p01") fuzzFailure("a file that is not a voice file");
+    if (entry.path().extension() == ".syx") {
+      if (!isWholeBankFile(entry.path())) fuzzFailure("a bank file that is not whole data sets of tones");
+      continue;
+    }
+    if (entry.path().extension() != ".p01") fuzzFailure("a file that is neither a voice file nor a bank file");
     if (!isWholeVoiceFile(entry.path())) fuzzFailure("a voice file that is not a whole data set");
   }
   fs::current_path(startDirectory);

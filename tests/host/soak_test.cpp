@@ -75,11 +75,19 @@ class SessionScript {
     add("wait:2000");  // the title's pause, then the source browser
     browse();
     while (keys < keyCount) step();
-    for (const std::string& name : mustOverwrite) save(name);
+    for (const std::string& name : mustOverwrite) {
+      add("Alt-S");
+      nameInSaveBox(name);
+    }
     leavePage();
     add("shot:end");   // only reached when every key before it was read
     add("Alt-E");      // the end: the Save box
-    nameInSaveBox(newName());
+    if (chance(50)) {
+      nameInSaveBox(newName());
+    } else {
+      add("Esc");      // leaves without saving; with unsaved changes after Y
+      add("\"y\"");    // (unread when the voice had none)
+    }
     return text;
   }
 
@@ -213,6 +221,11 @@ class SessionScript {
 
   void save(const std::string& name) {
     add("Alt-S");
+    if (chance(10)) {  // Esc leaves Alt-S's box, the voice unsaved
+      type(name.substr(0, 3));
+      add("Esc");
+      return;
+    }
     nameInSaveBox(name);
   }
 

@@ -1,7 +1,6 @@
 #include "fields/value_entry.h"
 
 #include "fields/value_parsing.h"
-#include "fields/value_parsing.h"
 #include "platform/graphics.h"
 #include "platform/key_codes.h"
 #include "platform/keyboard.h"

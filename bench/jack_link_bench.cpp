@@ -3,7 +3,7 @@
 // take at most 1.05 x (the wire time of 13 + 256 bytes + the far end's reply
 // latency), and a stepped value should reach the far end within 1 ms plus
 // its own wire time (11 bytes). Needs a JACK server (JACK_DEFAULT_SERVER):
-//   bash scripts/with-jack-server.sh build/tessaline_bench --benchmark_filter=Jack
+//   JACK_PERIOD=64 bash scripts/with-jack-server.sh build/tessaline_bench --benchmark_filter=Jack
 #include <benchmark/benchmark.h>
 
 #include <algorithm>

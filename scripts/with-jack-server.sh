@@ -7,10 +7,12 @@
 set -euo pipefail
 server="tessaline-test-$$"
 log=$(mktemp)
-# 64 frames at 48 kHz: a period of 1.3 ms, so JACK adds little to MIDI timing.
-# Synchronous, with a long client timeout: on a loaded machine (the sanitizer
-# build, two cores) a late client delays a cycle instead of losing its MIDI.
-JACK_DEFAULT_SERVER="$server" jackd --no-realtime --sync --timeout 5000 -d dummy -r 48000 -p 64 >"$log" 2>&1 &
+# 256 frames at 48 kHz, a period of 5.3 ms: time enough for every client on
+# a loaded machine (the sanitizer build on two cores), where a shorter one
+# makes clients miss cycles and their MIDI events with them. The benchmark
+# wants JACK to add little to MIDI timing: JACK_PERIOD=64 (1.3 ms).
+period="${JACK_PERIOD:-256}"
+JACK_DEFAULT_SERVER="$server" jackd --no-realtime -d dummy -r 48000 -p "$period" >"$log" 2>&1 &
 jackd_pid=$!
 stop_server() {
   kill "$jackd_pid" 2>/dev/null || true

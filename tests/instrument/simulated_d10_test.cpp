@@ -6,17 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/roland_data_set.h"
+
 namespace {
-
-using Bytes = std::vector<uint8_t>;
-
-Bytes withChecksum(Bytes m) {
-  unsigned sum = 0;
-  for (std::size_t i = 5; i < m.size(); ++i) sum += m[i];
-  m.push_back((128 - sum % 128) % 128);
-  m.push_back(0xF7);
-  return m;
-}
 
 Bytes request(int first, int size) {
   return withChecksum({0xF0, 0x41, 0x10, 0x16, 0x11, 0x04, static_cast<uint8_t>(first >> 7), static_cast<uint8_t>(first & 0x7F),

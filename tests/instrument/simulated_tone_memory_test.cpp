@@ -6,18 +6,9 @@
 #include <vector>
 
 #include "instrument/simulated_d10.h"
+#include "tests/support/roland_data_set.h"
 
 namespace {
-
-using Bytes = std::vector<uint8_t>;
-
-Bytes withChecksum(Bytes m) {
-  unsigned sum = 0;
-  for (std::size_t i = 5; i < m.size(); ++i) sum += m[i];
-  m.push_back((128 - sum % 128) % 128);
-  m.push_back(0xF7);
-  return m;
-}
 
 Bytes addressBytes(int address) {
   return {static_cast<uint8_t>(address >> 14 & 0x7F), static_cast<uint8_t>(address >> 7 & 0x7F), static_cast<uint8_t>(address & 0x7F)};

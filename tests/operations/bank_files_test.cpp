@@ -5,21 +5,11 @@
 #include <cstring>
 #include <vector>
 
+#include "tests/support/roland_data_set.h"
+
 namespace {
 
 using Bytes = std::vector<uint8_t>;
-
-// A Roland data set of model 16h with a correct checksum.
-Bytes dataSet(uint8_t device, int address, const Bytes& data) {
-  Bytes m = {0xF0, 0x41, device, 0x16, 0x12, static_cast<uint8_t>(address >> 14 & 0x7F),
-             static_cast<uint8_t>(address >> 7 & 0x7F), static_cast<uint8_t>(address & 0x7F)};
-  m.insert(m.end(), data.begin(), data.end());
-  unsigned sum = 0;
-  for (std::size_t i = 5; i < m.size(); ++i) sum += m[i];
-  m.push_back(static_cast<uint8_t>((128 - sum % 128) % 128));
-  m.push_back(0xF7);
-  return m;
-}
 
 int address(int a1, int a2, int a3) { return a1 << 14 | a2 << 7 | a3; }
 
@@ -39,7 +29,7 @@ void append(Bytes* to, const Bytes& more) { to->insert(to->end(), more.begin(), 
 
 Bytes fullDump(uint8_t device) {
   Bytes file;
-  for (int s = 0; s < toneSlotCount; ++s) append(&file, dataSet(device, address(0x08, 2 * s, 0), slotBytes(s)));
+  for (int s = 0; s < toneSlotCount; ++s) append(&file, rolandDataSet(device, address(0x08, 2 * s, 0), slotBytes(s)));
   return file;
 }
 
@@ -77,7 +67,7 @@ TEST(BankFiles, WrittenBankIs64DataSetsThatReadBackByteForByte) {
   for (int s = 0; s < toneSlotCount; ++s) {
     Bytes expected = slotBytes(s);
     if (s == 3) expected[20] = 0x7F;
-    EXPECT_EQ(slice(file, s * bankDataSetSize, bankDataSetSize), dataSet(0x13, address(0x08, 2 * s, 0), expected)) << s;
+    EXPECT_EQ(slice(file, s * bankDataSetSize, bankDataSetSize), rolandDataSet(0x13, address(0x08, 2 * s, 0), expected)) << s;
   }
   Read back = readAll(file);
   EXPECT_EQ(back.tones, 64);
@@ -97,7 +87,7 @@ TEST(BankFiles, EmptySlotsAreNotWritten) {
   std::memcpy(bank.slot[9], slotBytes(9).data(), toneSlotSize);
   static uint8_t out[bankFileSize];
   ASSERT_EQ(writeBankBytes(bank, 0x10, out), bankDataSetSize);
-  EXPECT_EQ(Bytes(out, out + bankDataSetSize), dataSet(0x10, address(0x08, 18, 0), slotBytes(9)));
+  EXPECT_EQ(Bytes(out, out + bankDataSetSize), rolandDataSet(0x10, address(0x08, 18, 0), slotBytes(9)));
 }
 
 TEST(BankFiles, AnyDeviceIdReads) {
@@ -110,15 +100,15 @@ TEST(BankFiles, AnyDeviceIdReads) {
 
 TEST(BankFiles, WholeMemoryDumpKeepsTheTonesAndCountsTheRest) {
   Bytes file = {0x12, 0x34, 0x00};                                   // junk before anything
-  append(&file, dataSet(0x10, address(0x03, 0x00, 0x00), Bytes(128, 1)));  // timbre temporary area
-  append(&file, dataSet(0x10, address(0x03, 0x01, 0x10), Bytes(4, 2)));     // rhythm set-up
-  for (int i = 0; i < 4; ++i) append(&file, dataSet(0x10, address(0x05, 2 * i, 0), Bytes(256, 3)));  // timbres
-  for (int i = 0; i < 6; ++i) append(&file, dataSet(0x10, address(0x07, 2 * i, 0), Bytes(256, 4)));  // patches
+  append(&file, rolandDataSet(0x10, address(0x03, 0x00, 0x00), Bytes(128, 1)));  // timbre temporary area
+  append(&file, rolandDataSet(0x10, address(0x03, 0x01, 0x10), Bytes(4, 2)));     // rhythm set-up
+  for (int i = 0; i < 4; ++i) append(&file, rolandDataSet(0x10, address(0x05, 2 * i, 0), Bytes(256, 3)));  // timbres
+  for (int i = 0; i < 6; ++i) append(&file, rolandDataSet(0x10, address(0x07, 2 * i, 0), Bytes(256, 4)));  // patches
   Bytes tones = fullDump(0x10);
   tones.insert(tones.begin() + 300, 0xF8);  // a clock byte inside a data set
   tones.insert(tones.begin() + 270, 0xFE);  // active sensing between data sets
   append(&file, tones);
-  append(&file, dataSet(0x10, address(0x10, 0x00, 0x00), Bytes(23, 5)));  // system area
+  append(&file, rolandDataSet(0x10, address(0x10, 0x00, 0x00), Bytes(23, 5)));  // system area
   append(&file, {0xF0, 0x43, 0x10, 0x4C, 0x00, 0x00, 0x7E, 0x00, 0xF7});   // another maker's message
   append(&file, {0xF0, 0x41, 0x10, 0x14, 0x12, 0x00, 0x00, 0x00, 0x01, 0x7F, 0xF7});  // another model
   append(&file, {0x90, 0x3C, 0x40, 0x80, 0x3C, 0x00});  // notes between messages
@@ -150,17 +140,17 @@ TEST(BankFiles, DataSetWithAWrongChecksumIsSkipped) {
 TEST(BankFiles, DataSetsCoverPartsOfTonesOrSeveralInSevenBitAddresses) {
   Bytes tones;
   for (int s = 0; s < 4; ++s) append(&tones, slotBytes(s));
-  Bytes file = dataSet(0x10, address(0x08, 0x00, 0x00), tones);  // slots 0..3 in one data set
+  Bytes file = rolandDataSet(0x10, address(0x08, 0x00, 0x00), tones);  // slots 0..3 in one data set
   // Slot 4 in two halves, the second from 08 09 00; slot 5 from 08 0A 00 in
   // pieces whose addresses carry across a digit: 08 0A 7E then 08 0B 00.
   Bytes four = slotBytes(4), five = slotBytes(5);
-  append(&file, dataSet(0x10, address(0x08, 0x08, 0x00), slice(four, 0, 128)));
-  append(&file, dataSet(0x10, address(0x08, 0x09, 0x00), slice(four, 128, 128)));
-  append(&file, dataSet(0x10, address(0x08, 0x0A, 0x00), slice(five, 0, 126)));
-  append(&file, dataSet(0x10, address(0x08, 0x0A, 0x7E), slice(five, 126, 4)));
-  append(&file, dataSet(0x10, address(0x08, 0x0B, 0x02), slice(five, 130, 116)));  // the 10 after the tone missing
+  append(&file, rolandDataSet(0x10, address(0x08, 0x08, 0x00), slice(four, 0, 128)));
+  append(&file, rolandDataSet(0x10, address(0x08, 0x09, 0x00), slice(four, 128, 128)));
+  append(&file, rolandDataSet(0x10, address(0x08, 0x0A, 0x00), slice(five, 0, 126)));
+  append(&file, rolandDataSet(0x10, address(0x08, 0x0A, 0x7E), slice(five, 126, 4)));
+  append(&file, rolandDataSet(0x10, address(0x08, 0x0B, 0x02), slice(five, 130, 116)));  // the 10 after the tone missing
   // Slot 6: only its first 100 bytes.
-  append(&file, dataSet(0x10, address(0x08, 0x0C, 0x00), slice(slotBytes(6), 0, 100)));
+  append(&file, rolandDataSet(0x10, address(0x08, 0x0C, 0x00), slice(slotBytes(6), 0, 100)));
 
   Read r = readAll(file);
   EXPECT_EQ(r.tones, 6);
@@ -175,7 +165,7 @@ TEST(BankFiles, DataSetsCoverPartsOfTonesOrSeveralInSevenBitAddresses) {
 TEST(BankFiles, FilesOfOneToneAreBanksOfOne) {
   // A voice file: the 256-byte data set of 246 bytes to the temporary area.
   Bytes tone = slice(slotBytes(7), 0, toneDataSize);
-  Bytes voiceFile = dataSet(0x10, address(0x04, 0x00, 0x00), tone);
+  Bytes voiceFile = rolandDataSet(0x10, address(0x04, 0x00, 0x00), tone);
   ASSERT_EQ(voiceFile.size(), 256u);
   Read r = readAll(voiceFile);
   EXPECT_EQ(r.tones, 1);
@@ -185,7 +175,7 @@ TEST(BankFiles, FilesOfOneToneAreBanksOfOne) {
   EXPECT_EQ(slotOf(r.bank, 0), expected);
 
   // One slot's data set, as a librarian keeps a single tone: the slot it names.
-  Bytes slotFile = dataSet(0x11, address(0x08, 2 * 22, 0), slotBytes(22));
+  Bytes slotFile = rolandDataSet(0x11, address(0x08, 2 * 22, 0), slotBytes(22));
   ASSERT_EQ(slotFile.size(), 266u);
   r = readAll(slotFile);
   EXPECT_EQ(r.tones, 1);
@@ -195,10 +185,10 @@ TEST(BankFiles, FilesOfOneToneAreBanksOfOne) {
 
 TEST(BankFiles, TemporaryAreaTonesTakeTheFreeSlots) {
   // Parts 1 and 2 (04 00 00 and 04 01 76) besides tones for slots 0 and 2.
-  Bytes file = dataSet(0x10, address(0x08, 0, 0), slotBytes(0));
-  append(&file, dataSet(0x10, address(0x04, 0x01, 0x76), slice(slotBytes(41), 0, toneDataSize)));
-  append(&file, dataSet(0x10, address(0x04, 0x00, 0x00), slice(slotBytes(40), 0, toneDataSize)));
-  append(&file, dataSet(0x10, address(0x08, 4, 0), slotBytes(2)));
+  Bytes file = rolandDataSet(0x10, address(0x08, 0, 0), slotBytes(0));
+  append(&file, rolandDataSet(0x10, address(0x04, 0x01, 0x76), slice(slotBytes(41), 0, toneDataSize)));
+  append(&file, rolandDataSet(0x10, address(0x04, 0x00, 0x00), slice(slotBytes(40), 0, toneDataSize)));
+  append(&file, rolandDataSet(0x10, address(0x08, 4, 0), slotBytes(2)));
   Read r = readAll(file);
   EXPECT_EQ(r.tones, 4);
   EXPECT_EQ(slice(slotOf(r.bank, 1), 0, toneDataSize), slice(slotBytes(40), 0, toneDataSize));
@@ -206,14 +196,14 @@ TEST(BankFiles, TemporaryAreaTonesTakeTheFreeSlots) {
 
   // With every slot taken, a temporary-area tone has no room.
   file = fullDump(0x10);
-  append(&file, dataSet(0x10, address(0x04, 0x00, 0x00), slice(slotBytes(40), 0, toneDataSize)));
+  append(&file, rolandDataSet(0x10, address(0x04, 0x00, 0x00), slice(slotBytes(40), 0, toneDataSize)));
   r = readAll(file);
   EXPECT_EQ(r.tones, 64);
   EXPECT_EQ(r.counts.skipped[skippedNoRoom], 1);
 }
 
 TEST(BankFiles, BrokenAndForeignInputGivesNoTone) {
-  Bytes full = dataSet(0x10, address(0x08, 0, 0), slotBytes(0));
+  Bytes full = rolandDataSet(0x10, address(0x08, 0, 0), slotBytes(0));
   Bytes cutByStatus = slice(full, 0, 100);
   cutByStatus.push_back(0x90);  // a note-on status inside the data set
   append(&cutByStatus, slice(full, 100, full.size() - 100));

@@ -7,6 +7,7 @@
 #include "platform/mpu401_emulation.h"
 #include "tests/support/headless_fixture.h"
 #include "tests/support/recording_mpu.h"
+#include "tests/support/roland_data_set.h"
 #include "voice/send_hooks.h"
 #include "voice/voice_image.h"
 
@@ -17,15 +18,7 @@ Bytes pixels() {
   return Bytes(picture.pixels, picture.pixels + picture.width * picture.height);
 }
 
-Bytes temporaryDataSet(const Bytes& data) {
-  Bytes m = {0xF0, 0x41, 0x10, 0x16, 0x12, 0x04, 0x00, 0x00};
-  m.insert(m.end(), data.begin(), data.end());
-  unsigned sum = 0;
-  for (std::size_t i = 5; i < m.size(); ++i) sum += m[i];
-  m.push_back(static_cast<uint8_t>((128 - sum % 128) % 128));
-  m.push_back(0xF7);
-  return m;
-}
+Bytes temporaryDataSet(const Bytes& data) { return rolandDataSet(0x10, 0x04 << 14, data); }
 
 class MemorizeTest : public HeadlessTest {
  protected:

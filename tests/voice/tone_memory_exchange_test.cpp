@@ -9,6 +9,7 @@
 #include "platform/mpu401_emulation.h"
 #include "tests/support/headless_fixture.h"
 #include "tests/support/recording_mpu.h"
+#include "tests/support/roland_data_set.h"
 
 namespace {
 
@@ -100,29 +101,18 @@ TEST_F(ToneMemoryExchangeTest, MissingInstrumentOrInterface) {
   for (bool f : filled) EXPECT_FALSE(f);
 }
 
-Bytes dataSet(uint8_t device, int address, const Bytes& data) {
-  Bytes m = {0xF0, 0x41, device, 0x16, 0x12, static_cast<uint8_t>(address >> 14 & 0x7F),
-             static_cast<uint8_t>(address >> 7 & 0x7F), static_cast<uint8_t>(address & 0x7F)};
-  m.insert(m.end(), data.begin(), data.end());
-  unsigned sum = 0;
-  for (std::size_t i = 5; i < m.size(); ++i) sum += m[i];
-  m.push_back(static_cast<uint8_t>((128 - sum % 128) % 128));
-  m.push_back(0xF7);
-  return m;
-}
-
 TEST_F(ToneMemoryExchangeTest, RequestsAndRepliesOnTheWire) {
   RecordingMpu mpu;
   const int slot = 9, address = (0x08 << 14) + 2 * slot * 128;
   Bytes stray = {0x90, 0x30, 0x40, 0xFE};
-  Bytes reply = dataSet(0x10, address, Bytes(toneSlotSize, 0x21));
+  Bytes reply = rolandDataSet(0x10, address, Bytes(toneSlotSize, 0x21));
   stray.insert(stray.end(), reply.begin(), reply.end());
   mpu.replyAfterEachSysEx({{}, stray});
   uint8_t held[toneSlotSize];
   Bytes tone(toneDataSize, 0x21);
   EXPECT_EQ(writeToneSlot(slot, tone.data(), toneDataSize, held), toneLinkOk);
   ASSERT_EQ(mpu.messages().size(), 2u);
-  EXPECT_EQ(mpu.messages()[0], dataSet(0x10, address, tone));
+  EXPECT_EQ(mpu.messages()[0], rolandDataSet(0x10, address, tone));
   EXPECT_EQ(mpu.messages()[1], (Bytes{0xF0, 0x41, 0x10, 0x16, 0x11, 0x08, 0x12, 0x00, 0x00, 0x02, 0x00, 0x64, 0xF7}));
 
   struct Bad {
@@ -130,8 +120,8 @@ TEST_F(ToneMemoryExchangeTest, RequestsAndRepliesOnTheWire) {
     Bytes reply;
   } bad[] = {
       {"wrong checksum", [&] { Bytes m = reply; m[100] ^= 1; return m; }()},
-      {"another device", dataSet(0x11, address, Bytes(toneSlotSize, 0x21))},
-      {"another slot", dataSet(0x10, address + 256, Bytes(toneSlotSize, 0x21))},
+      {"another device", rolandDataSet(0x11, address, Bytes(toneSlotSize, 0x21))},
+      {"another slot", rolandDataSet(0x10, address + 256, Bytes(toneSlotSize, 0x21))},
       {"not a data set", {0xF0, 0x43, 0x10, 0x00, 0xF7}},
   };
   for (const Bad& b : bad) {

@@ -3,7 +3,6 @@
 // unsaved voice in a rescue file.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -34,13 +33,6 @@ class SessionEndTest : public HeadlessTest {
   }
   ScratchDirectory scratch;
 };
-
-std::vector<std::string> filesHere() {
-  std::vector<std::string> names;
-  for (const auto& entry : std::filesystem::directory_iterator(".")) names.push_back(entry.path().filename().string());
-  std::sort(names.begin(), names.end());
-  return names;
-}
 
 using Names = std::vector<std::string>;
 

@@ -11,11 +11,11 @@
 #include "editor/main_loop.h"
 #include "instrument/instrument_link.h"
 #include "platform/graphics.h"
-#include "platform/host.h"
 #include "platform/mpu401_emulation.h"
 #include "screens/compare_mark.h"
 #include "tests/support/editor_fixture.h"
 #include "tests/support/recording_mpu.h"
+#include "tests/support/speaker_recording.h"
 #include "voice/voice_image.h"
 
 namespace {
@@ -56,18 +56,13 @@ void fillVoice(uint8_t* image, int seed) {
   commonByte(image, partialSwitchOffset) = 0x0F;
 }
 
-std::vector<std::pair<unsigned, uint64_t>> tones;  // speaker frequency, virtual time
-Host recordingHost;
-void recordTone(unsigned hz) { tones.push_back({hz, recordingHost.monotonicMs()}); }
+SpeakerTones& tones = speakerTones;
 
 class UndoCompareTest : public HeadlessTest {
  protected:
   void SetUp() override {
     HeadlessTest::SetUp();
-    recordingHost = host();
-    recordingHost.setTone = recordTone;
-    installHost(&recordingHost);
-    tones.clear();
+    recordSpeaker();
     fillVoice(workingVoice, 3);
     std::memcpy(snapshotVoice, workingVoice, voiceImageSize);
     startEditorOnOverview();

@@ -12,12 +12,12 @@
 #include "editor/editor_state.h"
 #include "editor/main_loop.h"
 #include "platform/graphics.h"
-#include "platform/host.h"
 #include "platform/timing.h"
 #include "screens/partial_page.h"
 #include "screens/world_drawing.h"
 #include "tests/support/editor_fixture.h"
 #include "tests/support/recording_mpu.h"
+#include "tests/support/speaker_recording.h"
 #include "voice/voice_image.h"
 
 namespace {
@@ -126,18 +126,13 @@ TEST_F(ValueEntry, CommonTextSetsNameStructuresSwitchesAndEnvelopeMode) {
 }
 
 // The reader under the headless keyboard, with the speaker recorded.
-std::vector<std::pair<unsigned, uint64_t>> tones;  // frequency, virtual time
-Host recordingHost;
-void recordTone(unsigned hz) { tones.push_back({hz, recordingHost.monotonicMs()}); }
+SpeakerTones& tones = speakerTones;
 
 class TypedLine : public HeadlessTest {
  protected:
   void SetUp() override {
     HeadlessTest::SetUp();
-    recordingHost = host();
-    recordingHost.setTone = recordTone;
-    installHost(&recordingHost);
-    tones.clear();
+    recordSpeaker();
     grInit(vgaDriver, vgaHiMode);
     ASSERT_EQ(grResult(), graphicsOk);
     grMoveTo(100, 200);

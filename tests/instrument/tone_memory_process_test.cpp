@@ -2,9 +2,7 @@
 // from a bank file and its memory protect on.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -12,6 +10,7 @@
 
 #include "instrument/simulated_d10.h"
 #include "operations/bank_files.h"
+#include "tests/support/file_bank.h"
 #include "tests/support/temp_paths.h"
 
 namespace {
@@ -25,16 +24,8 @@ std::string fileText(const std::string& path) {
 
 // A bank of 64 tones named "File 1" ... "File 64", written as a bank file.
 std::string writeBank(const std::string& dir) {
-  SimulatedD10 d10;
   ToneBank bank;
-  clearBank(&bank);
-  for (int n = 0; n < toneSlotCount; ++n) {
-    std::memcpy(bank.slot[n], d10.toneSlot(n), toneSlotSize);
-    char name[11];
-    std::snprintf(name, sizeof name, "File %-5d", n + 1);
-    std::memcpy(bank.slot[n], name, 10);
-    bank.filled[n] = true;
-  }
+  fillFileBank(&bank, SimulatedD10());
   static uint8_t bytes[bankFileSize];
   writeBankBytes(bank, 0x10, bytes);
   std::string path = dir + "bank.syx";

@@ -12,6 +12,7 @@
 #include "platform/mpu401_emulation.h"
 #include "tests/operations/scratch_directory.h"
 #include "tests/operations/text_screen.h"
+#include "tests/support/file_bank.h"
 #include "tests/support/headless_fixture.h"
 #include "voice/voice_image.h"
 
@@ -239,14 +240,7 @@ TEST_F(ToneMemoryScreenTest, LoadListsBankFilesSortedAndReportsProblems) {
 TEST_F(ToneMemoryScreenTest, SendingABankStoresEveryToneAndCountsThem) {
   // A bank file of 64 tones called "File n".
   ToneBank bank;
-  clearBank(&bank);
-  for (int n = 0; n < toneSlotCount; ++n) {
-    std::memcpy(bank.slot[n], d10().toneSlot(n), toneSlotSize);
-    char name[11];
-    std::snprintf(name, sizeof name, "File %-5d", n + 1);
-    std::memcpy(bank.slot[n], name, 10);
-    bank.filled[n] = true;
-  }
+  fillFileBank(&bank, d10());
   static uint8_t file[bankFileSize];
   writeBankBytes(bank, 0x10, file);
   writeFile("FILE.syx", Bytes(file, file + bankFileSize));

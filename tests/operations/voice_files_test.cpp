@@ -44,13 +44,6 @@ class VoiceFilesTest : public HeadlessTest {
   ScratchDirectory scratch;
 };
 
-std::vector<std::string> filesHere() {
-  std::vector<std::string> names;
-  for (const auto& entry : std::filesystem::directory_iterator(".")) names.push_back(entry.path().filename().string());
-  std::sort(names.begin(), names.end());
-  return names;
-}
-
 TEST_F(VoiceFilesTest, TheBoxIsLaidOutOverTheWindowWithTheTitleReversed) {
   conPuts("untouched outside the box");
   EXPECT_EQ(save("shot:box"), 3);  // waits for the name

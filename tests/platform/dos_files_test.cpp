@@ -17,12 +17,6 @@ std::vector<std::string> sorted(std::vector<std::string> names) {
   return names;
 }
 
-std::vector<std::string> directoryListing() {
-  std::vector<std::string> names;
-  for (const auto& entry : std::filesystem::directory_iterator(".")) names.push_back(entry.path().filename().string());
-  return sorted(names);
-}
-
 TEST(DosFilesTest, SearchFindsOrdinaryFilesByExtensionWithoutRegardToCase) {
   ScratchDirectory scratch;
   for (const char* name : {"PIANO.P01", "bass.p01", "Organ.P01", "a.b.p01", "notes.txt", ".hidden.p01", "voice.p01x", "p01"})
@@ -64,7 +58,7 @@ TEST(DosFilesTest, ReplaceWritesANewFileOrReplacesTheOldOneWhole) {
   struct stat status;
   ASSERT_EQ(stat("old.p01", &status), 0);
   EXPECT_EQ(status.st_mode & 0777, 0640u);  // the old file's permissions stay
-  EXPECT_EQ(directoryListing(), (std::vector<std::string>{"new.p01", "old.p01"}));  // no temporary file left
+  EXPECT_EQ(filesHere(), (std::vector<std::string>{"new.p01", "old.p01"}));  // no temporary file left
 }
 
 TEST(DosFilesTest, ReplaceOfADirectoryFailsWithAReasonAndTouchesNothing) {
@@ -77,7 +71,7 @@ TEST(DosFilesTest, ReplaceOfADirectoryFailsWithAReasonAndTouchesNothing) {
   EXPECT_EQ(reason, "Is a directory");
   EXPECT_TRUE(std::filesystem::is_directory("D10.p01"));
   EXPECT_EQ(readFile("D10.p01/inside"), (std::vector<uint8_t>{1}));
-  EXPECT_EQ(directoryListing(), (std::vector<std::string>{"D10.p01"}));
+  EXPECT_EQ(filesHere(), (std::vector<std::string>{"D10.p01"}));
 }
 
 TEST(DosFilesTest, CreateWritesOnlyANewFileAndLeavesAnyOtherThingByThatName) {
@@ -101,7 +95,7 @@ TEST(DosFilesTest, CreateWritesOnlyANewFileAndLeavesAnyOtherThingByThatName) {
   mode_t mask = umask(0);
   umask(mask);
   EXPECT_EQ(status.st_mode & 0777, 0666u & ~mask);  // the usual permissions, not the temporary file's
-  EXPECT_EQ(directoryListing(), (std::vector<std::string>{"dangling.p01", "folder.p01", "new.p01", "old.p01"}));
+  EXPECT_EQ(filesHere(), (std::vector<std::string>{"dangling.p01", "folder.p01", "new.p01", "old.p01"}));
 }
 
 // Root may write into a read-only directory, so as root the save runs in a
@@ -137,7 +131,7 @@ TEST(DosFilesTest, ReplaceInAReadOnlyDirectoryFailsAndKeepsTheOldFile) {
     return readFile("keep.p01") == std::vector<uint8_t>{1, 2, 3} ? 0 : 3;
   });
   chmod(".", 0755);
-  EXPECT_EQ(directoryListing(), (std::vector<std::string>{"keep.p01"}));
+  EXPECT_EQ(filesHere(), (std::vector<std::string>{"keep.p01"}));
 }
 
 }  // namespace

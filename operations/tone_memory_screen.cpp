@@ -8,6 +8,7 @@
 #include "operations/bank_file_access.h"
 #include "operations/librarian_grid.h"
 #include "operations/voice_files.h"
+#include "operations/yes_no_answer.h"
 #include "platform/key_codes.h"
 #include "platform/keyboard.h"
 #include "voice/instrument_unit.h"
@@ -78,18 +79,9 @@ bool escapePressed() {
   return escape;
 }
 
-// Y answers yes; N or Esc no; other keys are not an answer.
 bool confirm(const char* question) {
   showStatus(question);
-  for (;;) {
-    int key = readKeyCode();
-    if (key == extendedPrefix) {
-      if (keyWaiting()) readKeyCode();
-      continue;
-    }
-    if (key == 'Y' || key == 'y') return true;
-    if (key == 'N' || key == 'n' || key == escapeKey) return false;
-  }
+  return readYesOrNo();
 }
 
 int filledCount(const ToneBank& bank) {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "operations/text_box.h"
+#include "operations/yes_no_answer.h"
 #include "platform/console.h"
 #include "platform/cp437.h"
 #include "platform/dos_files.h"
@@ -55,18 +56,9 @@ bool isRefusedName(const char* name) {
   return std::strchr(name, '/') || std::strchr(name, '\\') || std::strcmp(name, ".") == 0 || std::strcmp(name, "..") == 0;
 }
 
-// Y answers yes, N (or Esc) no; other keys are not an answer.
 bool answersYes(const char* question) {
   showMessage(question);
-  for (;;) {
-    int code = readKeyCode();
-    if (code == extendedPrefix) {
-      if (keyWaiting()) readKeyCode();
-      continue;
-    }
-    if (code == 'Y' || code == 'y') return true;
-    if (code == 'N' || code == 'n' || code == escapeKey) return false;
-  }
+  return readYesOrNo();
 }
 
 bool confirmOverwrite() { return answersYes(overwriteQuestion); }

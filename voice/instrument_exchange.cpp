@@ -5,23 +5,12 @@
 #include "voice/link_message.h"
 #include "voice/mpu401.h"
 #include "voice/roland_messages.h"
+#include "voice/roland_sending.h"
 #include "voice/voice_image.h"
 
 uint8_t midiOut[midiBufferSize];
 
 namespace {
-
-// The request for the whole parameter area of the edited part's temporary
-// tone, to our unit; the checksum is added when sent.
-void putGetRequest(uint8_t* m) {
-  const int at = editedToneAddress();
-  const uint8_t request[rolandRequestLength] = {
-      sysExStart, rolandId, unitDeviceId, d10ModelId, rq1Command,
-      rolandDigit(at, 0), rolandDigit(at, 1), rolandDigit(at, 2),
-      rolandDigit(voiceDataSize, 0), rolandDigit(voiceDataSize, 1), rolandDigit(voiceDataSize, 2),
-      0, sysExEnd};
-  copyBytes(m, request, rolandRequestLength);
-}
 
 // The answer of our unit's D-10 that fills a whole image: a data set from
 // its device ID to the edited part's area, 256 bytes, 7-bit data, F7 at the
@@ -43,11 +32,7 @@ bool isVoiceReply(const uint8_t* m) {
 }  // namespace
 
 bool requestVoice() {
-  mpuEnterUart();
-  putGetRequest(midiOut);
-  rolandChecksum(midiOut, rolandAddressAt, rolandRequestLength - 2);
-  for (int i = 0; i < rolandRequestLength; ++i) mpuWriteByte(midiOut[i]);
-  noteLostPort();
+  sendRolandRequest(editedToneAddress(), voiceDataSize);  // the edited part's whole parameter area
   int count = mpuReceiveSysEx(midiOut, midiBufferSize);
   if (mpuFault == mpuNoInterface) {
     showLinkMessage("No MIDI interface");

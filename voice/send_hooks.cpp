@@ -4,8 +4,8 @@
 #include "voice/instrument_exchange.h"
 #include "voice/instrument_unit.h"
 #include "voice/link_message.h"
-#include "voice/mpu401.h"
 #include "voice/roland_messages.h"
+#include "voice/roland_sending.h"
 #include "voice/tone_memory_exchange.h"
 #include "voice/voice_image.h"
 
@@ -34,21 +34,9 @@ void verifySentVoice() {
   }
 }
 
-// A data set (DT1) to our unit's tone temporary area of the edited part,
-// its start + address in 7-bit digits; the data are already at midiOut[8..].
-// Its checksum covers address and data.
-void sendDataSet(int address, int dataLength) {
-  int at = editedToneAddress() + address;
-  const uint8_t header[rolandHeaderLength] = {sysExStart, rolandId,           unitDeviceId,       d10ModelId,
-                                              dt1Command, rolandDigit(at, 0), rolandDigit(at, 1), rolandDigit(at, 2)};
-  copyBytes(midiOut, header, rolandHeaderLength);
-  int end = rolandHeaderLength + dataLength;
-  rolandChecksum(midiOut, rolandAddressAt, end);
-  midiOut[end + 1] = sysExEnd;
-  mpuEnterUart();
-  for (int i = 0; i <= end + 1; ++i) mpuWriteByte(midiOut[i]);
-  noteLostPort();
-}
+// A data set to the edited part's tone temporary area; the data are already
+// in midiOut after the header.
+void sendDataSet(int address, int dataLength) { sendRolandDataSet(editedToneAddress() + address, dataLength); }
 
 }  // namespace
 

@@ -5,6 +5,7 @@
 #include "voice/link_message.h"
 #include "voice/mpu401.h"
 #include "voice/roland_messages.h"
+#include "voice/roland_sending.h"
 #include "voice/voice_image.h"
 
 namespace {
@@ -14,22 +15,6 @@ namespace {
 enum { slotsPerRequest = 4, rangeSize = slotsPerRequest * toneSlotSize };
 enum { dataSetTrailer = 2 };  // checksum and F7
 enum { mostReplies = rangeSize / 16 };  // data sets of 16 bytes at the least
-
-void putAddress(uint8_t* at, int number) {
-  for (int digit = 0; digit < 3; ++digit) at[digit] = rolandDigit(number, digit);
-}
-
-void sendRequest(int address, int size) {
-  const uint8_t header[rolandHeaderLength - 3] = {sysExStart, rolandId, unitDeviceId, d10ModelId, rq1Command};
-  copyBytes(midiOut, header, rolandHeaderLength - 3);
-  putAddress(midiOut + rolandAddressAt, address);
-  putAddress(midiOut + rolandHeaderLength, size);
-  rolandChecksum(midiOut, rolandAddressAt, rolandRequestLength - 2);
-  midiOut[rolandRequestLength - 1] = sysExEnd;
-  mpuEnterUart();
-  for (int i = 0; i < rolandRequestLength; ++i) mpuWriteByte(midiOut[i]);
-  noteLostPort();
-}
 
 // The data set that ends the count bytes received, from the D-10 at our
 // device ID: its start in midiOut, or -1.
@@ -58,7 +43,7 @@ ToneLinkResult linkFault() { return mpuFault == mpuNoInterface ? toneLinkNoInter
 // the range, counted from firstTone, comes next.
 ToneLinkResult readRange(int rangeStart, int size, uint8_t* into, bool* arrived, bool* filled, int firstTone,
                          bool (*progress)(int), bool* stopping) {
-  sendRequest(rangeStart, size);
+  sendRolandRequest(rangeStart, size);
   if (mpuFault != mpuOk) return linkFault();
   int missing = size;
   for (int replies = 0; missing > 0; ++replies) {
@@ -113,16 +98,8 @@ ToneLinkResult readToneMemory(uint8_t (*slots)[toneSlotSize], bool* filled, bool
 }
 
 ToneLinkResult sendToneSlot(int slot, const uint8_t* data, int count) {
-  const uint8_t header[rolandHeaderLength - 3] = {sysExStart, rolandId, unitDeviceId, d10ModelId, dt1Command};
-  copyBytes(midiOut, header, rolandHeaderLength - 3);
-  putAddress(midiOut + rolandAddressAt, slotAddress(slot));
   for (int i = 0; i < count; ++i) midiOut[rolandHeaderLength + i] = data[i] & 0x7F;  // a higher byte would be a status byte
-  int end = rolandHeaderLength + count;
-  rolandChecksum(midiOut, rolandAddressAt, end);
-  midiOut[end + 1] = sysExEnd;
-  mpuEnterUart();
-  for (int i = 0; i <= end + 1; ++i) mpuWriteByte(midiOut[i]);
-  noteLostPort();
+  sendRolandDataSet(slotAddress(slot), count);
   return mpuFault == mpuOk ? toneLinkOk : linkFault();
 }
 

@@ -8,7 +8,6 @@
 
 namespace {
 
-enum { nothingLeftToneHz = 220, nothingLeftToneMs = 20 };
 enum { nameField = 0 };
 
 // The instrument hears the step's bytes as workingVoice now holds them.
@@ -28,9 +27,7 @@ void sendStep(const UndoStep& step) {
 
 void followStep(const UndoStep* step) {
   if (!step) {
-    speakerTone(nothingLeftToneHz);
-    delayMs(nothingLeftToneMs);
-    speakerOff();
+    speakerBeep();
     return;
   }
   sendStep(*step);

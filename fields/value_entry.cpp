@@ -10,7 +10,6 @@
 namespace {
 
 enum { lineLength = 10 };
-enum { fullLineToneHz = 220, fullLineToneMs = 20 };
 
 uint8_t& partialValueByte(PartialField field) { return partialByte(workingVoice, currentPartial, fieldOffset[field]); }
 
@@ -29,12 +28,6 @@ int candidateValue(const char* text, FieldKind kind) {
     case keyKind: return parseKey(text);
     default: return parseNumber(text) - kindDisplayBias[kind];  // numbers and stored indices
   }
-}
-
-void beep() {
-  speakerTone(fullLineToneHz);
-  delayMs(fullLineToneMs);
-  speakerOff();
 }
 
 }  // namespace
@@ -76,7 +69,7 @@ int readTypedLine(char* text) {
       if (code == enterKey) {
         text[n++] = char(enterKey);
       } else {
-        beep();
+        speakerBeep();
       }
     } else {
       text[n++] = char(code);
@@ -111,8 +104,8 @@ int applyCommonText(const char* text, CommonField field, int* value) {
       for (int i = 0; i < nameLength; ++i) commonByte(workingVoice, nameOffset + i) = uint8_t(text[i]);
       return 1;
     case structureKind: {
-      int structure = parseNumber(text) - 1;
-      if (structure < 0 || structure > 12) return 0;
+      int structure = parseNumber(text) - structureNumberBias;
+      if (structure < 0 || structure >= structureCount) return 0;
       byte = uint8_t(structure);
       *value = structure;
       return 1;

@@ -159,7 +159,7 @@ void commonValueText(char* buffer, const uint8_t* image, CommonField field) {
       std::snprintf(buffer, valueTextSize, "%.*s", int(nameLength), reinterpret_cast<const char*>(common + nameOffset));
       break;
     case structureKind:
-      std::snprintf(buffer, valueTextSize, "%d", common[commonFieldOffset[field]] + 1);
+      std::snprintf(buffer, valueTextSize, "%d", common[commonFieldOffset[field]] + structureNumberBias);
       break;
     case partialSwitchKind:
       std::snprintf(buffer, valueTextSize, "%s", switchWord(common[partialSwitchOffset] & partialSwitchBit(field)));

@@ -19,15 +19,13 @@
 #include "platform/graphics.h"
 #include "platform/host.h"
 #include "platform/keyboard.h"
+#include "platform/timing.h"
 
 namespace {
 
 constexpr int frameMs = 16;  // at most one picture per display frame
 constexpr int toneSampleRate = 44100;
 constexpr int16_t toneAmplitude = 3000;
-// A typed character the console's code page lacks is refused with the beep
-// of a full value line.
-constexpr unsigned refusalToneHz = 220, refusalToneMs = 20;
 
 SDL_Window* window = nullptr;
 SDL_Renderer* renderer = nullptr;  // only where an accelerated one serves; otherwise the window's surface
@@ -280,7 +278,7 @@ void squareWave(void*, Uint8* stream, int length) {
     unsigned hz = toneHz;
     if (refusalSamplesLeft > 0) {
       --refusalSamplesLeft;
-      hz = refusalToneHz;
+      hz = refusalBeepHz;
     }
     tonePhase = (tonePhase + hz * 2) % (toneSampleRate * 2);
     samples[i] = hz == 0 ? 0 : tonePhase < toneSampleRate ? toneAmplitude : -toneAmplitude;
@@ -317,12 +315,14 @@ void windowSetTone(unsigned hz) {
   SDL_PauseAudioDevice(audioDevice, hz == 0 && refusalEndsMs == 0);  // no audio thread work while silent
 }
 
+// A typed character the console's code page lacks is refused with the
+// speaker's refusal beep, played by the audio thread without a pause.
 void soundRefusal() {
   if (!openAudio()) return;
   SDL_LockAudioDevice(audioDevice);
-  refusalSamplesLeft = toneSampleRate * refusalToneMs / 1000;
+  refusalSamplesLeft = toneSampleRate * refusalBeepMs / 1000;
   SDL_UnlockAudioDevice(audioDevice);
-  refusalEndsMs = SDL_GetTicks64() + refusalToneMs;
+  refusalEndsMs = SDL_GetTicks64() + refusalBeepMs;
   SDL_PauseAudioDevice(audioDevice, 0);
 }
 
@@ -340,7 +340,7 @@ void endRefusalIfDone() {
   bool played = refusalSamplesLeft == 0, silent = toneHz == 0;
   SDL_UnlockAudioDevice(audioDevice);
   if (!played) {  // the audio thread is behind the clock: look again shortly
-    refusalEndsMs = SDL_GetTicks64() + refusalToneMs / 4;
+    refusalEndsMs = SDL_GetTicks64() + refusalBeepMs / 4;
     return;
   }
   refusalEndsMs = 0;

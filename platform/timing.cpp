@@ -51,6 +51,12 @@ void speakerTone(unsigned hz) {
 
 void speakerOff() { speakerTone(0); }
 
+void speakerBeep() {
+  speakerTone(refusalBeepHz);
+  delayMs(refusalBeepMs);
+  speakerOff();
+}
+
 void seedRandom(unsigned seed) { randomState = seed; }
 
 int nextRandom() {

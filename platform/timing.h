@@ -11,6 +11,9 @@ long clockSeconds();        // calendar time in seconds
 
 void speakerTone(unsigned hz);
 void speakerOff();
+// The short beep that refuses a key: a full value line, nothing to undo.
+constexpr unsigned refusalBeepHz = 220, refusalBeepMs = 20;
+void speakerBeep();  // refusalBeepHz for refusalBeepMs, then silence
 
 void seedRandom(unsigned seed);
 int nextRandom();  // 0..32767, the same sequence for the same seed

@@ -50,7 +50,7 @@ void drawCommonPage() {
     drawCommonValue(field);
   }
 
-  for (int number = 1; number <= structureCount; ++number) drawStructureThumbnail(number);
+  for (int stored = 0; stored < structureCount; ++stored) drawStructureThumbnail(stored + structureNumberBias);
   setFullScreenViewport();  // the highlights work in full-screen pixels
 }
 
@@ -58,7 +58,7 @@ void drawStructureThumbnail(int structureNumber) {
   int width = screenWidthPart(0.15), height = screenHeightPart(0.2);
   double column = structureNumber <= 5 ? 0.55 : structureNumber <= 10 ? 0.7 : 0.85;
   int x = screenWidthPart(column);
-  int y = (structureNumber - 1) % 5 * (screenViewport.bottom - screenViewport.top) / 5;
+  int y = (structureNumber - structureNumberBias) % 5 * (screenViewport.bottom - screenViewport.top) / 5;
   grSetViewport(x, y, x + width, y + height, true);
   setWorldWindow(0, 0, 100, 100);
   worldRectangle(0, 0, 100, 100);

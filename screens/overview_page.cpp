@@ -68,8 +68,8 @@ void drawOverviewHeader() {
   grOutText("Env Mode: ");
   grOutText(commonByte(workingVoice, envelopeModeOffset) == 0 ? "Normal" : "No Sus");
 
-  drawStructurePanel(0, commonByte(workingVoice, structure12Offset) + 1);
-  drawStructurePanel(1, commonByte(workingVoice, structure34Offset) + 1);
+  drawStructurePanel(0, commonByte(workingVoice, structure12Offset) + structureNumberBias);
+  drawStructurePanel(1, commonByte(workingVoice, structure34Offset) + structureNumberBias);
 }
 
 void drawOverviewHelpLine() {

@@ -79,8 +79,9 @@ void drawRingOnlyWiring() {
 void drawStructureDiagram(int structureNumber) {
   grSetTextStyle(defaultFont, horizontalText, 1);
   worldMoveTo(3, 97);
-  if (structureNumber < 1 || structureNumber > structureCount) return;  // only a stored byte above 12
-  const StructureShape& shape = structureShapes[structureNumber - 1];
+  int stored = structureNumber - structureNumberBias;
+  if (stored < 0 || stored >= structureCount) return;  // only a stored byte above 12
+  const StructureShape& shape = structureShapes[stored];
   grOutText(shape.label);
   worldMoveTo(20, 75);
   grOutText(shape.upper);

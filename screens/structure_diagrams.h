@@ -2,6 +2,7 @@
 // Small wiring diagrams of the 13 structures of a partial pair: the number,
 // a letter per partial ("S" synth, "P" PCM), an "R" for the ring modulator
 // and the wiring as straight lines.
+#include "voice/voice_map.h"
 
 enum StructureWiring { mixWiring, ringWithBypassWiring, separateWiring, ringOnlyWiring };
 
@@ -12,8 +13,7 @@ struct StructureShape {
   StructureWiring wiring;
 };
 
-enum { structureCount = 13 };
-// Indexed by structure number - 1, i.e. by the stored structure byte.
+// Indexed by the stored structure byte (voice/voice_map.h: structureCount).
 extern const StructureShape structureShapes[structureCount];
 
 // Whether the first (second = false) or second partial of a pair is a PCM

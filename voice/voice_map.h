@@ -10,10 +10,14 @@ constexpr int commonBlockSize = 14, partialBlockSize = 58, nameLength = 10;
 // Common block.
 constexpr int
   nameOffset = 0,           // ten characters, padded with blanks
-  structure12Offset = 10,   // structure of partials 1 and 2, stored number - 1
+  structure12Offset = 10,   // structure of partials 1 and 2
   structure34Offset = 11,   // structure of partials 3 and 4
   partialSwitchOffset = 12, // bit p set: partial p sounds
   envelopeModeOffset = 13;  // 0 normal, 1 no sustain
+
+// A structure byte holds 0..12; pages and typed entry name it 1..13, the
+// byte + structureNumberBias.
+constexpr int structureCount = 13, structureNumberBias = 1;
 
 // Partial block: wave generator.
 constexpr int

@@ -12,7 +12,10 @@
 #include <deque>
 #include <vector>
 
-enum { toneAreaSize = 246, memorySlotCount = 64, memorySlotSize = 256 };
+#include "voice/tone_memory.h"
+
+// The instrument's names for the sizes the editor's tone memory speaks of.
+enum { toneAreaSize = toneDataSize, memorySlotCount = toneSlotCount, memorySlotSize = toneSlotSize };
 
 struct ReceivedNote {
   uint8_t status;  // 8n or 9n
@@ -25,7 +28,7 @@ class SimulatedD10 {
   enum Mode { quiet, noisy };  // noisy: active sensing every 300 ms and note messages before each reply
   static constexpr uint64_t replyLatencyUs = 5000;
 
-  static constexpr int partCount = 8;
+  static constexpr int partCount = toneTemporaryParts;
 
   explicit SimulatedD10(Mode mode = quiet);
   void setDeviceId(uint8_t id) { deviceId = id; }  // 10h + unit number - 17

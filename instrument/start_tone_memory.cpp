@@ -7,9 +7,8 @@
 namespace {
 
 // One family of sounds a bank, eight of each: "Bell 1" ... "Lead 8".
-constexpr int slotsPerBank = 8, structureCount = 13;
-const char* const bankFamilies[memorySlotCount / slotsPerBank] = {"Bell", "Brass", "Strings", "Organ",
-                                                                  "Piano", "Bass", "Pad", "Lead"};
+const char* const bankFamilies[toneSlotCount / slotsPerBank] = {"Bell", "Brass", "Strings", "Organ",
+                                                                "Piano", "Bass", "Pad", "Lead"};
 
 }  // namespace
 

@@ -77,8 +77,6 @@ char32_t nextUtf8(const std::string& text, std::size_t* at) {
 
 }  // namespace
 
-char32_t cp437ToUnicode(unsigned char c) { return cp437Table[c]; }
-
 void appendCp437AsUtf8(std::string* out, unsigned char c) { appendUtf8(out, cp437Table[c]); }
 
 std::string cp437ToUtf8(const std::string& text) {

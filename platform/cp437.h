@@ -2,7 +2,6 @@
 // The text screen's characters (code page 437) as Unicode.
 #include <string>
 
-char32_t cp437ToUnicode(unsigned char c);
 void appendCp437AsUtf8(std::string* out, unsigned char c);
 // Code page 437 text as UTF-8, each code as its character.
 std::string cp437ToUtf8(const std::string& text);

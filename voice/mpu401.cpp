@@ -66,12 +66,6 @@ void resetThenCommand(uint8_t command) {
 
 }  // namespace
 
-uint8_t mpuReadByte() {
-  uint8_t byte = 0;
-  if (mpuFault == mpuOk && !readByteBy(deadlineIn(mpuReplyMs), &byte)) fail(mpuNoReply);
-  return byte;
-}
-
 void mpuWriteByte(uint8_t byte) {
   if (mpuFault != mpuOk) return;
   uint64_t deadline = deadlineIn(acknowledgeBound());

@@ -14,7 +14,6 @@ extern MpuFault mpuFault;
 // little on every later message), and a whole reply.
 enum : unsigned { mpuAcknowledgeMs = 500, mpuSilentAcknowledgeMs = 20, mpuReplyMs = 1200 };
 
-uint8_t mpuReadByte();
 void mpuWriteByte(uint8_t byte);
 void mpuCommand(uint8_t command);
 void mpuEnterUart();

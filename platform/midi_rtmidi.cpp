@@ -60,6 +60,21 @@ int indexOf(const std::vector<std::string>& names, const std::string& name) {
   return found == names.end() ? -1 : static_cast<int>(found - names.begin());
 }
 
+// RtMidi opens a port by its place in the list of ports, and the list
+// changes as ports come and go (our own among them, which may take the
+// place of one that has gone): the place is looked up just before, and the
+// port taken only if it is still there afterwards.
+bool openPortNamed(RtMidi& midi, const std::string& name, const char* ourName) {
+  for (int attempt = 0; attempt < 4; ++attempt) {
+    int at = indexOf(portNames(midi), name);
+    if (at < 0) return false;
+    midi.openPort(static_cast<unsigned>(at), ourName);
+    if (indexOf(portNames(midi), name) == at) return true;
+    midi.closePort();
+  }
+  return false;
+}
+
 // The ports of every MIDI system that is there, ALSA first.
 std::vector<MidiSystemPorts> presentSystems() {
   std::vector<MidiSystemPorts> systems;
@@ -95,14 +110,9 @@ class RtMidiBackend : public MidiBackend {
       input->setErrorCallback(noteError, &failed);
       output->setErrorCallback(noteError, &failed);
       failed = false;
-      int in = indexOf(portNames(*input), choice.input), out = indexOf(portNames(*output), choice.output);
-      if (in >= 0 && out >= 0) {
-        output->openPort(static_cast<unsigned>(out), "out");
-        input->ignoreTypes(false, true, false);  // system exclusive wanted, clock not
-        input->setCallback(&RtMidiBackend::arrived, this);
-        input->openPort(static_cast<unsigned>(in), "in");
-      }
-      if (in >= 0 && out >= 0 && !failed) return true;
+      input->ignoreTypes(false, true, false);  // system exclusive wanted, clock not
+      input->setCallback(&RtMidiBackend::arrived, this);
+      if (openPortNamed(*output, choice.output, "out") && openPortNamed(*input, choice.input, "in") && !failed) return true;
     } catch (const RtMidiError&) {
     }
     closePorts();
@@ -183,9 +193,8 @@ class RtMidiBackend : public MidiBackend {
         return false;
       }
       if (!portLost) return true;
-      output->openPort(static_cast<unsigned>(out), "out");
-      input->openPort(static_cast<unsigned>(in), "in");
-      portLost = failed && !open(&ignored);
+      bool opened = openPortNamed(*output, choice.output, "out") && openPortNamed(*input, choice.input, "in");
+      portLost = (!opened || failed) && !open(&ignored);
     } catch (const RtMidiError&) {
       portLost = true;
     }

@@ -99,7 +99,9 @@ Bytes writeVoiceFile(const std::string& path) {
 }
 
 // One headless run of the program in a directory of its own (voice files
-// are read from and saved to the current directory).
+// are read from and saved to the current directory). On a host port the
+// run keeps real time, so its scripts leave the title (1.5 s) a second's
+// margin: a key that comes while the title is up is read by the title.
 struct ProgramRun {
   std::string dir, log;
   int status = -1;
@@ -156,7 +158,7 @@ TEST_F(JackEndToEndTest, GetFromEachPartAtEachUnit) {
     SCOPED_TRACE("unit " + std::to_string(c.unit) + ", part " + std::to_string(c.part));
     startFarEnd({"--unit", std::to_string(c.unit)});
     std::string options = midiOption() + " --unit " + std::to_string(c.unit) + " --part " + std::to_string(c.part);
-    ProgramRun run("unit-part", "wait:1600 Enter wait:300 Alt-E wait:300 Enter", options);
+    ProgramRun run("unit-part", "wait:2500 Enter wait:300 Alt-E wait:300 Enter", options);
     far.stop();
     EXPECT_EQ(run.status, 0) << run.stderrText();
     EXPECT_EQ(far.receivedMessages(), Lines{logLine(c.request)});
@@ -175,7 +177,7 @@ TEST_F(JackEndToEndTest, GetFromEachPartAtEachUnit) {
 // one the far end holds.
 TEST_F(JackEndToEndTest, ASessionSendsTheFarEndWhatTheSimulatedInstrumentIsSent) {
   const std::string keys =
-      "wait:1600 Enter wait:400 shot:got "     // the start-up browser's "< D-10 >": Get
+      "wait:2500 Enter wait:400 shot:got "     // the start-up browser's "< D-10 >": Get
       "F1 \"+\" wait:300 "                     // a stepped value
       "F5 \"Bells\" Enter wait:1000 "          // a typed name: ten data sets
       "PgUp wait:8200 "                        // a rising note run, left to end
@@ -215,7 +217,7 @@ TEST_F(JackEndToEndTest, ASessionSendsTheFarEndWhatTheSimulatedInstrumentIsSent)
 TEST_F(JackEndToEndTest, AFarEndThatQuitsMidSessionIsReportedAndTheSessionEnds) {
   startFarEnd({"--quit-after", "2"});
   const std::string keys =
-      "wait:1600 Enter wait:400 F1 \"+\" wait:1500 "        // Get, a step: the far end quits
+      "wait:2500 Enter wait:400 F1 \"+\" wait:1500 "        // Get, a step: the far end quits
       "Alt-L wait:400 Enter shot:lost wait:2300 shot:noreply "  // the browser's "< D-10 >"
       "wait:2000 Esc wait:300 \"+\" wait:300 Alt-E wait:300 Enter";  // the browser comes back after a failed Get
   ProgramRun run("far-end-quits", keys, midiOption());
@@ -283,7 +285,7 @@ TEST_F(JackEndToEndTest, AJackServerThatStopsIsALostPort) {
   ASSERT_TRUE(server.start()) << "jackd on the dummy driver did not start";
   startFarEnd();
   const std::string keys =
-      "wait:1600 Enter wait:3500 "                              // Get; meanwhile the server stops
+      "wait:2500 Enter wait:3500 "                              // Get; meanwhile the server stops
       "Alt-L wait:400 Enter shot:lost wait:2300 shot:noreply "  // the browser's "< D-10 >"
       "wait:2000 Esc wait:300 Alt-E wait:300 Enter";  // the browser comes back after a failed Get
   std::string log = testTempPath("server-stops") + "/midi.log";

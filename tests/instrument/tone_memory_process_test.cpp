@@ -4,23 +4,16 @@
 
 #include <cstdlib>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <sys/wait.h>
 
 #include "instrument/simulated_d10.h"
 #include "operations/bank_files.h"
 #include "tests/support/file_bank.h"
+#include "tests/support/file_text.h"
 #include "tests/support/temp_paths.h"
 
 namespace {
-
-std::string fileText(const std::string& path) {
-  std::ifstream file(path);
-  std::stringstream text;
-  text << file.rdbuf();
-  return text.str();
-}
 
 // A bank of 64 tones named "File 1" ... "File 64", written as a bank file.
 std::string writeBank(const std::string& dir) {

@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -11,8 +9,10 @@
 #include "platform/console.h"
 #include "platform/graphics.h"
 #include "platform/keyboard.h"
+#include "tests/support/file_text.h"
 #include "tests/support/headless_fixture.h"
 #include "tests/support/recording_mpu.h"
+#include "tests/support/roland_data_set.h"
 #include "voice/instrument_unit.h"
 #include "voice/mpu401.h"
 #include "voice/note_playing.h"
@@ -21,15 +21,8 @@
 
 namespace {
 
-Bytes dataSet(int address, const Bytes& data, uint8_t device = 0x10) {
-  Bytes m = {0xF0, 0x41, device, 0x16, 0x12, 0x04, static_cast<uint8_t>(address >> 7), static_cast<uint8_t>(address & 0x7F)};
-  for (uint8_t byte : data) m.push_back(byte);
-  unsigned sum = 0;
-  for (std::size_t i = 5; i < m.size(); ++i) sum += m[i];
-  m.push_back((128 - sum % 128) % 128);
-  m.push_back(0xF7);
-  return m;
-}
+// A data set to the tone temporary area, 04 00 00 + address.
+Bytes dataSet(int address, const Bytes& data, uint8_t device = 0x10) { return rolandDataSet(device, (0x04 << 14) + address, data); }
 
 Bytes someVoiceData() {
   Bytes data(voiceDataSize);
@@ -38,13 +31,6 @@ Bytes someVoiceData() {
 }
 
 Bytes image(const VoiceImage voice) { return Bytes(voice, voice + voiceImageSize); }
-
-std::string fileText(const std::string& path) {
-  std::ifstream file(path);
-  std::stringstream text;
-  text << file.rdbuf();
-  return text.str();
-}
 
 class ExchangeTest : public HeadlessTest {
  protected:

@@ -8,13 +8,12 @@
 
 #include "operations/librarian_grid.h"
 #include "operations/voice_files.h"
+#include "platform/cp437.h"
 #include "platform/dos_files.h"
 #include "platform/key_codes.h"
 #include "platform/keyboard.h"
 
 namespace {
-
-enum { pageCount = 4, mostFiles = pageCount * gridCells };
 
 const char chooserTitle[] = "Load a Bank File (.syx or .mid)";
 const char chooserFooter[] = "Enter Load   PgUp/PgDn Previous/Next page of Files   Esc Back";
@@ -30,8 +29,7 @@ int caseBlindCompare(const std::string& a, const std::string& b) {
 std::vector<std::string> bankFiles() {
   std::vector<std::string> files = dosFindFiles(".syx");
   for (const std::string& name : dosFindFiles(".mid")) files.push_back(name);
-  if (files.size() > mostFiles) files.resize(mostFiles);  // the first found, as the browser keeps them
-  // Sorted without regard to case, as they were found; equal names by their bytes.
+  // Every file, sorted without regard to case; equal names by their bytes.
   std::sort(files.begin(), files.end(), [](const std::string& a, const std::string& b) {
     int byLetters = caseBlindCompare(a, b);
     return byLetters != 0 ? byLetters < 0 : a < b;
@@ -39,10 +37,13 @@ std::vector<std::string> bankFiles() {
   return files;
 }
 
+// A name as the text screen shows it: its UTF-8 letters in code page 437.
+std::string shownBankName(const std::string& name) { return utf8ToCp437(name, '?'); }
+
 void drawPage(const std::vector<std::string>& files, int page, int chosen) {
   for (int cell = 0; cell < gridCells; ++cell) {
     std::size_t at = static_cast<std::size_t>(page * gridCells + cell);
-    drawGridCell(cell, at < files.size() ? files[at].c_str() : "", static_cast<int>(at) == chosen);
+    drawGridCell(cell, at < files.size() ? shownBankName(files[at]).c_str() : "", static_cast<int>(at) == chosen);
   }
 }
 
@@ -79,8 +80,8 @@ bool chooseBankFile(char* fileName, bool* noFiles) {
     if (chosen / gridCells != previous / gridCells) {
       drawPage(files, chosen / gridCells, chosen);
     } else {
-      drawGridCell(previous % gridCells, files[previous].c_str(), false);
-      drawGridCell(chosen % gridCells, files[chosen].c_str(), true);
+      drawGridCell(previous % gridCells, shownBankName(files[previous]).c_str(), false);
+      drawGridCell(chosen % gridCells, shownBankName(files[chosen]).c_str(), true);
     }
   }
 }

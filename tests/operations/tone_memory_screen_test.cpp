@@ -237,6 +237,19 @@ TEST_F(ToneMemoryScreenTest, LoadListsBankFilesSortedAndReportsProblems) {
   }
 }
 
+TEST_F(ToneMemoryScreenTest, LoadListsEveryBankFileOverPagesWithItsLetters) {
+  for (int i = 0; i < 300; ++i) {
+    char name[16];
+    std::snprintf(name, sizeof name, "b%03d.syx", i);
+    writeFile(name, {0x00});
+  }
+  writeFile("t\xC3\xB6n.syx", {0x00});  // UTF-8, sorted last
+  EXPECT_EQ(run("\"l\" PgDn PgDn PgDn PgDn"), 3);
+  EXPECT_EQ(row(5), gridRow("b256.syx", "b257.syx", "b258.syx", "b259.syx"));
+  EXPECT_EQ(row(16), gridRow("t\xC3\xB6n.syx", "", "", ""));  // the 301st file, its ö in code page 437
+  EXPECT_EQ(row(17), gridRow("", "", "", ""));
+}
+
 TEST_F(ToneMemoryScreenTest, SendingABankStoresEveryToneAndCountsThem) {
   // A bank file of 64 tones called "File n".
   ToneBank bank;

@@ -39,3 +39,9 @@ JackServerWatch::JackServerWatch() {
 JackServerWatch::~JackServerWatch() {
   if (client) jack_client_close(static_cast<jack_client_t*>(client));
 }
+
+bool JackServerWatch::connected(const std::string& portName) const {
+  if (!client || shutDown) return false;
+  jack_port_t* port = jack_port_by_name(static_cast<jack_client_t*>(client), portName.c_str());
+  return port && jack_port_connected(port) > 0;
+}

@@ -3,6 +3,7 @@
 // answers, asked without a word on stderr, and a watch that tells when the
 // server has gone (RtMidi's clients do not notice).
 #include <atomic>
+#include <string>
 
 // Opens and closes a client of the server JACK_DEFAULT_SERVER names (never
 // starting one). The first call also stops JACK's own messages on stderr, so
@@ -16,6 +17,8 @@ class JackServerWatch {
   JackServerWatch(const JackServerWatch&) = delete;
   JackServerWatch& operator=(const JackServerWatch&) = delete;
   bool gone() const { return shutDown; }
+  // Whether the port of that full name is connected to anything.
+  bool connected(const std::string& portName) const;
 
  private:
   void* client = nullptr;

@@ -63,13 +63,14 @@ int indexOf(const std::vector<std::string>& names, const std::string& name) {
 // RtMidi opens a port by its place in the list of ports, and the list
 // changes as ports come and go (our own among them, which may take the
 // place of one that has gone): the place is looked up just before, and the
-// port taken only if it is still there afterwards.
-bool openPortNamed(RtMidi& midi, const std::string& name, const char* ourName) {
-  for (int attempt = 0; attempt < 4; ++attempt) {
+// port taken only if, afterwards, the port of that name has a connection
+// (JACK) or is still at that place (ALSA).
+bool openPortNamed(RtMidi& midi, const std::string& name, const char* ourName, const JackServerWatch* watch) {
+  for (int attempt = 0; attempt < 8; ++attempt) {
     int at = indexOf(portNames(midi), name);
     if (at < 0) return false;
     midi.openPort(static_cast<unsigned>(at), ourName);
-    if (indexOf(portNames(midi), name) == at) return true;
+    if (watch ? watch->connected(name) : indexOf(portNames(midi), name) == at) return true;
     midi.closePort();
   }
   return false;
@@ -112,7 +113,9 @@ class RtMidiBackend : public MidiBackend {
       failed = false;
       input->ignoreTypes(false, true, false);  // system exclusive wanted, clock not
       input->setCallback(&RtMidiBackend::arrived, this);
-      if (openPortNamed(*output, choice.output, "out") && openPortNamed(*input, choice.input, "in") && !failed) return true;
+      if (openPortNamed(*output, choice.output, "out", serverWatch.get()) &&
+          openPortNamed(*input, choice.input, "in", serverWatch.get()) && !failed)
+        return true;
     } catch (const RtMidiError&) {
     }
     closePorts();
@@ -193,7 +196,8 @@ class RtMidiBackend : public MidiBackend {
         return false;
       }
       if (!portLost) return true;
-      bool opened = openPortNamed(*output, choice.output, "out") && openPortNamed(*input, choice.input, "in");
+      bool opened = openPortNamed(*output, choice.output, "out", serverWatch.get()) &&
+                    openPortNamed(*input, choice.input, "in", serverWatch.get());
       portLost = (!opened || failed) && !open(&ignored);
     } catch (const RtMidiError&) {
       portLost = true;

@@ -34,7 +34,7 @@ constexpr Adapter adapters[] = {{vgaDriver, vgaHiMode}, {egaDriver, egaHiMode}, 
 std::vector<uint8_t> wholeVoice() {
   std::vector<uint8_t> image = {0xF0, 0x41, 0x10, 0x16, 0x12, 0x04, 0x00, 0x00};
   image.resize(256);
-  for (int i = 0; i < toneAreaSize; ++i) image[8 + i] = simulatedStartTone[i];
+  for (int i = 0; i < toneDataSize; ++i) image[8 + i] = simulatedStartTone[i];
   unsigned sum = 0;
   for (int i = 5; i < 254; ++i) sum += image[i];
   image[254] = static_cast<uint8_t>((128 - sum % 128) % 128);

@@ -19,7 +19,7 @@ using Bytes = std::vector<uint8_t>;
 
 Bytes voiceImage() {
   Bytes image = {0xF0, 0x41, 0x10, 0x16, 0x12, 0x04, 0x00, 0x00};
-  image.insert(image.end(), simulatedStartTone, simulatedStartTone + toneAreaSize);
+  image.insert(image.end(), simulatedStartTone, simulatedStartTone + toneDataSize);
   unsigned sum = 0;
   for (std::size_t i = 5; i < image.size(); ++i) sum += image[i];
   image.push_back(static_cast<uint8_t>((128 - sum % 128) % 128));
@@ -116,7 +116,7 @@ int main(int argc, char** argv) {
   static ToneBank bank;
   clearBank(&bank);
   for (int slot : {0, 37}) {
-    std::copy(simulatedStartTone, simulatedStartTone + toneAreaSize, bank.slot[slot]);
+    std::copy(simulatedStartTone, simulatedStartTone + toneDataSize, bank.slot[slot]);
     bank.filled[slot] = true;
   }
   Bytes written(bankFileSize);

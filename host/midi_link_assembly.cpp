@@ -7,21 +7,20 @@
 #include "operations/bank_file_access.h"
 #include "platform/midi_backend.h"
 #include "voice/instrument_unit.h"
+#include "voice/voice_image.h"
 
 namespace {
-
-enum { voiceFileSize = 256, voiceDataOffset = 8 };
 
 // The 246 data bytes of a voice file: an ordinary file of exactly 256 bytes,
 // the data at 8..253. No more than one byte past that is read.
 bool readVoiceData(const std::string& path, std::vector<uint8_t>* data, std::string* error) {
   std::string bytes;
-  if (!readFileBounded(path, voiceFileSize, true, &bytes, error)) return false;
-  if (bytes.size() != voiceFileSize) {
+  if (!readFileBounded(path, voiceImageSize, true, &bytes, error)) return false;
+  if (bytes.size() != voiceImageSize) {
     *error = "cannot use " + path + " as a voice: it must be a 256-byte voice file";
     return false;
   }
-  data->assign(bytes.begin() + voiceDataOffset, bytes.begin() + voiceDataOffset + toneAreaSize);
+  data->assign(bytes.begin() + commonBlockOffset, bytes.begin() + commonBlockOffset + toneDataSize);
   return true;
 }
 
@@ -34,9 +33,9 @@ bool loadInstrumentBank(const std::string& path, SimulatedD10* instrument, std::
     *error = "cannot use " + path + " as a bank: " + problem;
     return false;
   }
-  std::vector<uint8_t> memory(instrument->toneSlot(0), instrument->toneSlot(0) + memorySlotCount * memorySlotSize);
+  std::vector<uint8_t> memory(instrument->toneSlot(0), instrument->toneSlot(0) + toneSlotCount * toneSlotSize);
   for (int slot = 0; slot < toneSlotCount; ++slot)
-    if (bank.filled[slot]) std::copy(bank.slot[slot], bank.slot[slot] + toneSlotSize, memory.begin() + slot * memorySlotSize);
+    if (bank.filled[slot]) std::copy(bank.slot[slot], bank.slot[slot] + toneSlotSize, memory.begin() + slot * toneSlotSize);
   instrument->loadToneMemory(memory.data());
   return true;
 }

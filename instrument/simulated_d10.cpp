@@ -12,7 +12,7 @@ constexpr unsigned wireByteUs = 320;  // 3125 bytes a second
 constexpr uint64_t sensingPeriodUs = 300000;
 constexpr std::size_t longestMessage = 512;  // the exclusive buffer; longer messages are dropped
 constexpr int maxDataSetBytes = 256;
-constexpr int partsEnd = toneTemporaryAddress + SimulatedD10::partCount * toneAreaSize;
+constexpr int partsEnd = toneTemporaryAddress + SimulatedD10::partCount * toneDataSize;
 
 bool checksumGood(const std::vector<uint8_t>& m, std::size_t first, std::size_t end) {
   unsigned sum = 0;
@@ -25,13 +25,13 @@ bool checksumGood(const std::vector<uint8_t>& m, std::size_t first, std::size_t 
 SimulatedD10::SimulatedD10(Mode startMode) : mode(startMode), deviceId(d10DeviceId) {
   for (int part = 1; part <= partCount; ++part) {
     loadTone(simulatedStartTone, part);
-    if (part > 1) std::copy_n(("Sim Part " + std::to_string(part)).c_str(), 10, toneAreas + (part - 1) * toneAreaSize);
+    if (part > 1) std::copy_n(("Sim Part " + std::to_string(part)).c_str(), 10, toneAreas + (part - 1) * toneDataSize);
   }
   makeSimulatedToneMemory(toneMemory);
 }
 
 void SimulatedD10::loadTone(const uint8_t* data, int part) {
-  std::copy(data, data + toneAreaSize, toneAreas + (part - 1) * toneAreaSize);
+  std::copy(data, data + toneDataSize, toneAreas + (part - 1) * toneDataSize);
 }
 
 void SimulatedD10::loadToneMemory(const uint8_t* slots) { std::copy(slots, slots + sizeof toneMemory, toneMemory); }
@@ -101,7 +101,7 @@ void SimulatedD10::handleSysEx(uint64_t atUs) {
     return;
   // The range asked for, within the area it starts in (one part's, or the tone memory).
   int first = rolandNumber(&m[rolandAddressAt]) - toneTemporaryAddress;
-  int areaEnd = first >= 0 && first < partCount * toneAreaSize ? (first / toneAreaSize + 1) * toneAreaSize : 0;
+  int areaEnd = first >= 0 && first < partCount * toneDataSize ? (first / toneDataSize + 1) * toneDataSize : 0;
   int address = toneTemporaryAddress + first;
   if (address >= toneMemoryAddress && address < toneMemoryEnd) areaEnd = toneMemoryEnd - toneTemporaryAddress;
   int end = std::min(first + rolandNumber(&m[rolandHeaderLength]), areaEnd);

@@ -14,9 +14,6 @@
 
 #include "voice/tone_memory.h"
 
-// The instrument's names for the sizes the editor's tone memory speaks of.
-enum { toneAreaSize = toneDataSize, memorySlotCount = toneSlotCount, memorySlotSize = toneSlotSize };
-
 struct ReceivedNote {
   uint8_t status;  // 8n or 9n
   uint8_t key;
@@ -32,12 +29,12 @@ class SimulatedD10 {
 
   explicit SimulatedD10(Mode mode = quiet);
   void setDeviceId(uint8_t id) { deviceId = id; }  // 10h + unit number - 17
-  void loadTone(const uint8_t* data, int part = 1);  // toneAreaSize bytes
-  const uint8_t* tone(int part = 1) const { return toneAreas + (part - 1) * toneAreaSize; }
+  void loadTone(const uint8_t* data, int part = 1);  // toneDataSize bytes
+  const uint8_t* tone(int part = 1) const { return toneAreas + (part - 1) * toneDataSize; }
   // Tone memory: 64 slots of 256 bytes from 08 00 00. A protected memory
   // ignores every data set to it, as with the D-10's memory protect on.
-  void loadToneMemory(const uint8_t* slots);  // memorySlotCount x memorySlotSize bytes
-  const uint8_t* toneSlot(int slot) const { return toneMemory + slot * memorySlotSize; }
+  void loadToneMemory(const uint8_t* slots);  // toneSlotCount x toneSlotSize bytes
+  const uint8_t* toneSlot(int slot) const { return toneMemory + slot * toneSlotSize; }
   void setMemoryProtect(bool on) { memoryProtected = on; }
   const std::vector<ReceivedNote>& notes() const { return receivedNotes; }
   int dataSetsApplied() const { return appliedCount; }
@@ -53,8 +50,8 @@ class SimulatedD10 {
   };
   Mode mode;
   uint8_t deviceId;
-  uint8_t toneAreas[partCount * toneAreaSize];  // part after part, as they lie in the address space
-  uint8_t toneMemory[memorySlotCount * memorySlotSize];
+  uint8_t toneAreas[partCount * toneDataSize];  // part after part, as they lie in the address space
+  uint8_t toneMemory[toneSlotCount * toneSlotSize];
   bool memoryProtected = false;
   std::vector<ReceivedNote> receivedNotes;
   int appliedCount = 0;
@@ -73,7 +70,7 @@ class SimulatedD10 {
 
 // The tone the simulated instrument holds in part 1 when it starts; part N
 // holds the same tone named "Sim Part N".
-extern const uint8_t simulatedStartTone[toneAreaSize];
+extern const uint8_t simulatedStartTone[toneDataSize];
 // Fills the tone memory the simulated instrument starts with: 64 tones of its
 // own, each with a name of its own.
 void makeSimulatedToneMemory(uint8_t* slots);

@@ -16,10 +16,10 @@ const char* const bankFamilies[toneSlotCount / slotsPerBank] = {"Bell", "Brass",
 // structure and brightness, so that tones taken from different slots differ;
 // the 10 bytes after each tone are zero.
 void makeSimulatedToneMemory(uint8_t* slots) {
-  std::memset(slots, 0, memorySlotCount * memorySlotSize);
-  for (int slot = 0; slot < memorySlotCount; ++slot) {
-    uint8_t* tone = slots + slot * memorySlotSize;
-    std::memcpy(tone, simulatedStartTone, toneAreaSize);
+  std::memset(slots, 0, toneSlotCount * toneSlotSize);
+  for (int slot = 0; slot < toneSlotCount; ++slot) {
+    uint8_t* tone = slots + slot * toneSlotSize;
+    std::memcpy(tone, simulatedStartTone, toneDataSize);
     char name[nameLength + 1];
     int length = std::snprintf(name, sizeof name, "%s %d", bankFamilies[slot / slotsPerBank], slot % slotsPerBank + 1);
     std::memset(tone, ' ', nameLength);

@@ -145,7 +145,7 @@ bool writeRecord(const char* path) {
     writeLine(file, wellFormed(message, deviceId) ? "out" : "bad", message.data(), message.size());
   for (int part = 1; part <= SimulatedD10::partCount; ++part) {
     std::string label = "part " + std::to_string(part) + ":";
-    writeLine(file, label.c_str(), farEnd.d10.tone(part), toneAreaSize);
+    writeLine(file, label.c_str(), farEnd.d10.tone(part), toneDataSize);
   }
   return std::fclose(file) == 0;
 }

@@ -48,7 +48,7 @@ Bytes voiceFile(uint8_t device, uint8_t addressMiddle, uint8_t addressLow) {
   const uint8_t header[8] = {0xF0, 0x41, device, 0x16, 0x12, 0x04, addressMiddle, addressLow};
   Bytes image(256);
   std::copy(header, header + 8, image.begin());
-  std::copy(simulatedStartTone, simulatedStartTone + toneAreaSize, image.begin() + 8);
+  std::copy(simulatedStartTone, simulatedStartTone + toneDataSize, image.begin() + 8);
   unsigned sum = 0;
   for (int i = 5; i < 254; ++i) sum += image[i];
   image[254] = static_cast<uint8_t>((128 - sum % 128) % 128);

@@ -70,7 +70,7 @@ class EditorWithInstrumentTest : public HeadlessTest {
     return out;
   }
 
-  static std::vector<uint8_t> data(const uint8_t* bytes) { return std::vector<uint8_t>(bytes, bytes + toneAreaSize); }
+  static std::vector<uint8_t> data(const uint8_t* bytes) { return std::vector<uint8_t>(bytes, bytes + toneDataSize); }
 };
 
 TEST_F(EditorWithInstrumentTest, AltGFetchesTheInstrumentsTone) {

@@ -70,16 +70,16 @@ TEST(SimulatedD10, HoldsEightPartsAndAnswersOnlyItsOwnDeviceId) {
   ASSERT_EQ(reply.size(), 256u);
   EXPECT_EQ(Bytes(reply.begin(), reply.begin() + 8), (Bytes{0xF0, 0x41, 0x13, 0x16, 0x12, 0x04, 0x01, 0x76}));
   EXPECT_EQ(std::string(reply.begin() + 8, reply.begin() + 18), "Sim Part 2");
-  EXPECT_EQ(Bytes(reply.begin() + 8, reply.end() - 2), Bytes(d10.tone(2), d10.tone(2) + toneAreaSize));
+  EXPECT_EQ(Bytes(reply.begin() + 8, reply.end() - 2), Bytes(d10.tone(2), d10.tone(2) + toneDataSize));
 
-  Bytes part1(d10.tone(1), d10.tone(1) + toneAreaSize), part7(d10.tone(7), d10.tone(7) + toneAreaSize);
+  Bytes part1(d10.tone(1), d10.tone(1) + toneDataSize), part7(d10.tone(7), d10.tone(7) + toneDataSize);
   send(&d10, withChecksum({0xF0, 0x41, 0x13, 0x16, 0x12, 0x04, 0x0D, 0x3A, 0x55, 0x56}));
   EXPECT_EQ(d10.tone(8)[0], 0x55);
   EXPECT_EQ(d10.tone(8)[1], 0x56);
-  EXPECT_EQ(Bytes(d10.tone(1), d10.tone(1) + toneAreaSize), part1);
-  EXPECT_EQ(Bytes(d10.tone(7), d10.tone(7) + toneAreaSize), part7);
+  EXPECT_EQ(Bytes(d10.tone(1), d10.tone(1) + toneDataSize), part1);
+  EXPECT_EQ(Bytes(d10.tone(7), d10.tone(7) + toneDataSize), part7);
   send(&d10, withChecksum({0xF0, 0x41, 0x10, 0x16, 0x12, 0x04, 0x00, 0x00, 0x55}));  // to unit 17: not this one
-  EXPECT_EQ(Bytes(d10.tone(1), d10.tone(1) + toneAreaSize), part1);
+  EXPECT_EQ(Bytes(d10.tone(1), d10.tone(1) + toneDataSize), part1);
 }
 
 TEST(SimulatedD10, KeepsWireTimeAndItsLatency) {
@@ -93,15 +93,15 @@ TEST(SimulatedD10, KeepsWireTimeAndItsLatency) {
 
 TEST(SimulatedD10, StoresDataSetsWithAGoodChecksumOnly) {
   SimulatedD10 d10;
-  Bytes tone(d10.tone(), d10.tone() + toneAreaSize);
+  Bytes tone(d10.tone(), d10.tone() + toneDataSize);
   Bytes bad = withChecksum({0xF0, 0x41, 0x10, 0x16, 0x12, 0x04, 0x01, 0x2B, 0x33});
   bad[9] ^= 1;
   send(&d10, bad);
-  EXPECT_EQ(Bytes(d10.tone(), d10.tone() + toneAreaSize), tone);
+  EXPECT_EQ(Bytes(d10.tone(), d10.tone() + toneDataSize), tone);
   EXPECT_EQ(d10.dataSetsRejected(), 1);
   send(&d10, withChecksum({0xF0, 0x41, 0x10, 0x16, 0x12, 0x04, 0x01, 0x2B, 0x33}));
   tone[171] = 0x33;
-  EXPECT_EQ(Bytes(d10.tone(), d10.tone() + toneAreaSize), tone);
+  EXPECT_EQ(Bytes(d10.tone(), d10.tone() + toneDataSize), tone);
   EXPECT_EQ(d10.dataSetsApplied(), 1);
 }
 

@@ -41,14 +41,14 @@ Bytes drain(SimulatedD10* d10) {
   return out;
 }
 
-Bytes slot(const SimulatedD10& d10, int n) { return Bytes(d10.toneSlot(n), d10.toneSlot(n) + memorySlotSize); }
+Bytes slot(const SimulatedD10& d10, int n) { return Bytes(d10.toneSlot(n), d10.toneSlot(n) + toneSlotSize); }
 
 TEST(SimulatedToneMemory, StartsWith64TonesOfDistinctNames) {
   SimulatedD10 d10;
   std::set<std::string> names;
-  for (int n = 0; n < memorySlotCount; ++n) {
+  for (int n = 0; n < toneSlotCount; ++n) {
     const uint8_t* tone = d10.toneSlot(n);
-    for (int i = 0; i < toneAreaSize; ++i) ASSERT_LT(tone[i], 0x80) << n << " " << i;
+    for (int i = 0; i < toneDataSize; ++i) ASSERT_LT(tone[i], 0x80) << n << " " << i;
     names.insert(std::string(tone, tone + 10));
   }
   EXPECT_EQ(names.size(), 64u);
@@ -61,7 +61,7 @@ TEST(SimulatedToneMemory, AnswersTheWholeMemoryIn64DataSets) {
   send(&d10, request(memoryStart, 0x01 << 14));  // size 01 00 00
   Bytes reply = drain(&d10);
   ASSERT_EQ(reply.size(), 64u * 266);
-  for (int n = 0; n < memorySlotCount; ++n)
+  for (int n = 0; n < toneSlotCount; ++n)
     EXPECT_EQ(Bytes(reply.begin() + n * 266, reply.begin() + (n + 1) * 266), dataSet(memoryStart + n * 256, slot(d10, n))) << n;
 }
 
@@ -86,20 +86,20 @@ TEST(SimulatedToneMemory, StoresDataSetsUnlessProtected) {
     SimulatedD10 d10;
     d10.setMemoryProtect(isProtected);
     Bytes before = slot(d10, 21);
-    Bytes temporaryBefore(d10.tone(), d10.tone() + toneAreaSize);
+    Bytes temporaryBefore(d10.tone(), d10.tone() + toneDataSize);
     send(&d10, dataSet(memoryStart + 21 * 256, tone));
     send(&d10, dataSet(0x04 << 14, Bytes(246, 0x22)));  // the temporary area is never protected
     Bytes expected = isProtected ? before : tone;
     expected.resize(256);
     if (!isProtected) std::memcpy(expected.data() + 246, before.data() + 246, 10);
     EXPECT_EQ(slot(d10, 21), expected) << isProtected;
-    EXPECT_EQ(Bytes(d10.tone(), d10.tone() + toneAreaSize), Bytes(246, 0x22));
+    EXPECT_EQ(Bytes(d10.tone(), d10.tone() + toneDataSize), Bytes(246, 0x22));
     EXPECT_EQ(slot(d10, 20), [&] { SimulatedD10 fresh; return slot(fresh, 20); }());
   }
 }
 
 TEST(SimulatedToneMemory, LoadsABank) {
-  Bytes bank(memorySlotCount * memorySlotSize);
+  Bytes bank(toneSlotCount * toneSlotSize);
   for (std::size_t i = 0; i < bank.size(); ++i) bank[i] = static_cast<uint8_t>(i % 127);
   SimulatedD10 d10;
   d10.loadToneMemory(bank.data());

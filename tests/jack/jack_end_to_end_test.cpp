@@ -25,6 +25,7 @@
 #include <thread>
 #include <vector>
 
+#include "tests/support/file_text.h"
 #include "tests/support/jack_far_end.h"
 #include "tests/support/temp_paths.h"
 
@@ -45,13 +46,6 @@ Lines fileLines(const std::string& path) {
 Bytes fileBytes(const std::string& path) {
   std::ifstream file(path, std::ios::binary);
   return Bytes(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-}
-
-std::string fileText(const std::string& path) {
-  std::ifstream file(path, std::ios::binary);
-  std::stringstream text;
-  text << file.rdbuf();
-  return text.str();
 }
 
 // The log's messages sent, as the far end writes what it received.

@@ -185,8 +185,8 @@ TEST_F(ToneMemoryScreenTest, SavedBankIsTheInstrumentsMemoryByteForByteAndLoadsB
   }
 
   // Loaded into a screen that holds other tones: the file's tones replace them.
-  std::vector<uint8_t> changed(memorySlotCount * memorySlotSize);
-  for (int n = 0; n < memorySlotCount; ++n) {
+  std::vector<uint8_t> changed(toneSlotCount * toneSlotSize);
+  for (int n = 0; n < toneSlotCount; ++n) {
     std::memcpy(changed.data() + n * 256, d10().toneSlot(n), 256);
     std::memcpy(changed.data() + n * 256, "Other     ", 10);
   }
@@ -268,7 +268,7 @@ TEST_F(ToneMemoryScreenTest, SendingABankStoresEveryToneAndCountsThem) {
   d10().setMemoryProtect(true);
   EXPECT_EQ(run("\"l\" Enter \"dy\""), 3);
   EXPECT_EQ(status(), "Stored 0 of 64 tones (memory protect?)");
-  EXPECT_EQ(std::memcmp(d10().toneSlot(0), fresh.toneSlot(0), memorySlotCount * memorySlotSize), 0);
+  EXPECT_EQ(std::memcmp(d10().toneSlot(0), fresh.toneSlot(0), toneSlotCount * toneSlotSize), 0);
 }
 
 TEST_F(ToneMemoryScreenTest, NoInstrumentShowsGetsMessageAndAnEmptyGrid) {

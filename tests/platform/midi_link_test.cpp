@@ -18,6 +18,7 @@
 #include "platform/host.h"
 #include "platform/mpu401_emulation.h"
 #include "platform/timing.h"
+#include "tests/support/file_text.h"
 #include "tests/support/headless_fixture.h"
 #include "tests/support/midi_link_fixture.h"
 #include "tests/support/temp_paths.h"
@@ -28,13 +29,6 @@
 #include "voice/voice_image.h"
 
 namespace {
-
-std::string fileText(const std::string& path) {
-  std::ifstream file(path);
-  std::stringstream text;
-  text << file.rdbuf();
-  return text.str();
-}
 
 std::vector<std::string> lines(const std::string& text) {
   std::vector<std::string> out;
@@ -65,7 +59,7 @@ TEST_F(MidiLinkTest, GetFetchesTheSimulatedToneOnWireTimeAndLogsIt) {
   get();
   EXPECT_EQ(mpuFault, mpuOk);
   EXPECT_EQ(std::vector<uint8_t>(workingVoice + 8, workingVoice + 254),
-            std::vector<uint8_t>(simulatedStartTone, simulatedStartTone + toneAreaSize));
+            std::vector<uint8_t>(simulatedStartTone, simulatedStartTone + toneDataSize));
   // 13 bytes out, the latency, 256 bytes back, on the (virtual) clock.
   EXPECT_GE(virtualMs(), 86u + SimulatedD10::replyLatencyUs / 1000);
   EXPECT_LE(virtualMs(), 86u + SimulatedD10::replyLatencyUs / 1000 + 3);
@@ -133,7 +127,7 @@ TEST_F(MidiLinkTest, NoisyInstrumentStillYieldsTheRightImage) {
   get();
   EXPECT_EQ(mpuFault, mpuOk);
   EXPECT_EQ(std::vector<uint8_t>(workingVoice + 8, workingVoice + 254),
-            std::vector<uint8_t>(simulatedStartTone, simulatedStartTone + toneAreaSize));
+            std::vector<uint8_t>(simulatedStartTone, simulatedStartTone + toneDataSize));
 }
 
 TEST_F(MidiLinkTest, OutputKeepsToTheWireAndPausesAfterSysEx) {
@@ -272,7 +266,7 @@ TEST_F(MidiLinkTest, RawBackendTalksToAnInstrumentOnAPseudoTerminal) {
   close(master);
   EXPECT_EQ(mpuFault, mpuOk);
   EXPECT_EQ(std::vector<uint8_t>(workingVoice + 8, workingVoice + 254),
-            std::vector<uint8_t>(simulatedStartTone, simulatedStartTone + toneAreaSize));
+            std::vector<uint8_t>(simulatedStartTone, simulatedStartTone + toneDataSize));
   testNoteSounding = false;
 }
 

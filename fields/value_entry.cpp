@@ -10,6 +10,11 @@
 namespace {
 
 enum { lineLength = 10 };
+// Printable ASCII: what the instrument's display shows of a name, and every
+// character a value's text can be made of.
+enum { firstTypedCode = 0x20, lastTypedCode = 0x7E };
+
+bool isTypedCharacter(int code) { return code >= firstTypedCode && code <= lastTypedCode; }
 
 uint8_t& partialValueByte(PartialField field) { return partialByte(workingVoice, currentPartial, fieldOffset[field]); }
 
@@ -47,13 +52,16 @@ void stepValueDown(PartialField field, int* value) {
   *value = next;
 }
 
-// Every code but Backspace and Enter is stored and echoed; the two codes of
-// an extended key count as two characters (its zero echoes as nothing).
+// The line takes printable ASCII only, so what it shows is what it holds and
+// a name holds only what the instrument can show. Any other code (an
+// extended key with its scan code, a control code, a code-page letter) is
+// refused with the beep; as the first key it ends the entry, which had not
+// begun to show. Esc cancels like Backspace over the only character.
 int readTypedLine(char* text) {
   int n = 0;
   while (n <= lineLength && (n == 0 || text[n - 1] != enterKey)) {
     int code = readKeyCode();
-    if (code == escapeKey && endRequested()) return -1;  // the session is ending: the entry is dropped
+    if (code == escapeKey) return -1;
     if (code == backspaceKey) {
       if (n == 0) continue;
       grMoveRel(-grTextWidth(" "), 0);
@@ -65,18 +73,16 @@ int readTypedLine(char* text) {
       --n;
       text[n] = ' ';
       if (n == 0) return -1;
-    } else if (n == lineLength) {
-      if (code == enterKey) {
-        text[n++] = char(enterKey);
-      } else {
-        speakerBeep();
-      }
+    } else if (code == enterKey) {
+      text[n++] = char(enterKey);
+    } else if (n == lineLength || !isTypedCharacter(code)) {
+      if (code == extendedPrefix && keyWaiting()) readKeyCode();  // the scan code goes with it
+      speakerBeep();
+      if (n == 0) return -1;
     } else {
       text[n++] = char(code);
-      if (code != enterKey) {
-        const char echo[2] = {char(code), 0};
-        grOutText(echo);
-      }
+      const char echo[2] = {char(code), 0};
+      grOutText(echo);
     }
   }
   if (text[n - 1] == enterKey) text[n - 1] = ' ';

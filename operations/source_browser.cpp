@@ -16,6 +16,7 @@
 #include "voice/instrument_exchange.h"
 #include "voice/kept_voice.h"
 #include "voice/send_hooks.h"
+#include "voice/voice_data_set.h"
 
 std::vector<std::string> sourceList;
 int lastEntry = 0;
@@ -164,7 +165,10 @@ int chooseVoiceSource(VoiceImage image) {
     int chosen = browseVoiceSources(fileName);
     if (chosen == 0 && !requestVoice()) continue;  // its message has been shown: another choice
     if (chosen > 0) {
-      if (readVoiceFile(fileName, image)) keepVoice(image);
+      if (readVoiceFile(fileName, image)) {
+        keepVoice(image);  // as the file holds it: a byte made 7-bit counts as a change
+        sevenBitParameters(image + commonBlockOffset);
+      }
       sendVoice();
     }
     return chosen;

@@ -7,6 +7,7 @@
 #include "voice/roland_messages.h"
 #include "voice/roland_sending.h"
 #include "voice/tone_memory_exchange.h"
+#include "voice/voice_data_set.h"
 #include "voice/voice_image.h"
 
 namespace {
@@ -47,10 +48,10 @@ void sendParameter(int value, int address) {
 
 // The whole parameter area at once; the image's own header, checksum and
 // end byte are not used, and stay as they are. Data bytes have 7 bits: a
-// higher one (a short voice file leaves FF) would be a status byte.
+// higher one would be a status byte (voice/voice_data_set.h).
 void sendVoice() {
   copyBytes(midiOut + rolandHeaderLength, workingVoice + commonBlockOffset, voiceDataSize);
-  for (int i = 0; i < voiceDataSize; ++i) midiOut[rolandHeaderLength + i] &= 0x7F;
+  sevenBitParameters(midiOut + rolandHeaderLength);
   sendDataSet(0, voiceDataSize);
 }
 

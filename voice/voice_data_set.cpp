@@ -21,8 +21,16 @@ bool isToneDataSetHeader(const uint8_t* header) {
   return offset >= 0 && offset % voiceDataSize == 0 && offset / voiceDataSize < toneTemporaryParts;
 }
 
+void sevenBitParameters(uint8_t* parameters) {
+  for (int i = 0; i < voiceDataSize; ++i) {
+    if (parameters[i] <= 0x7F) continue;
+    parameters[i] = i >= nameOffset && i < nameOffset + nameLength ? uint8_t('?') : uint8_t(parameters[i] & 0x7F);
+  }
+}
+
 void completeDataSet(VoiceImage image) {
   if (!isToneDataSetHeader(image)) editedToneHeader(image);
+  sevenBitParameters(image + commonBlockOffset);
   rolandChecksum(image, rolandAddressAt, checksumOffset);
   image[checksumOffset + 1] = sysExEnd;
 }

@@ -13,7 +13,14 @@ void editedToneHeader(uint8_t* header);
 // tone temporary areas (part 1 at 04 00 00, part N 246 bytes further on).
 bool isToneDataSetHeader(const uint8_t* header);
 
+// The 246 parameter bytes as a data set may carry them, 7 bits each: a name
+// byte above 7Fh (a letter of a code page, from a file made elsewhere)
+// becomes "?", which the instrument shows; any other byte above 7Fh (a short
+// file leaves FF) keeps its low 7 bits, as the instrument would take it.
+void sevenBitParameters(uint8_t* parameters);
+
 // Bytes 0..7 become editedToneHeader's unless they are a tone temporary
-// area's header already; byte 254 becomes the checksum of bytes 5..253 and
-// byte 255 F7. The parameter bytes stay as they are.
+// area's header already; the parameter bytes are made 7-bit
+// (sevenBitParameters); byte 254 becomes the checksum of bytes 5..253 and
+// byte 255 F7.
 void completeDataSet(VoiceImage image);

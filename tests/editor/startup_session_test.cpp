@@ -15,6 +15,7 @@
 #include "tests/operations/scratch_directory.h"
 #include "tests/support/headless_fixture.h"
 #include "tests/support/recording_mpu.h"
+#include "voice/kept_voice.h"
 #include "voice/voice_image.h"
 
 namespace {
@@ -71,13 +72,34 @@ TEST_F(StartupTest, EscInTheStartUpBrowserStartsEditingOnAnAllZeroVoice) {
   EXPECT_TRUE(mpu.messages().empty());
 }
 
+// A file made elsewhere may hold bytes no data set can carry: the editor
+// holds the voice as the instrument takes it (a name's letter as "?"), and
+// the voice then differs from the file.
 TEST_F(StartupTest, AChosenFileIsEditedAndBecomesTheSnapshot) {
   std::vector<uint8_t> voice(256);
-  for (int i = 0; i < 256; ++i) voice[i] = static_cast<uint8_t>(i);
+  for (int i = 0; i < 256; ++i) voice[i] = static_cast<uint8_t>(i % 128);
   writeFile("bass.P01", voice);
   EXPECT_EQ(runEditorScript("wait:1600 Right Enter"), 3);
   EXPECT_EQ(std::vector<uint8_t>(workingVoice, workingVoice + 256), voice);
   EXPECT_EQ(std::vector<uint8_t>(snapshotVoice, snapshotVoice + 256), voice);
+  EXPECT_FALSE(hasUnsavedChanges(workingVoice));
+
+  const char name[] = "Gl\x94" "ckchen ";
+  std::copy(name, name + 10, voice.begin() + 8);
+  voice[100] = 0xFF;
+  writeFile("bass.P01", voice);
+  resetHeadless();
+  RecordingMpu mpu;
+  EXPECT_EQ(runEditorScript("wait:1600 Right Enter"), 3);
+  std::vector<uint8_t> held = voice;
+  held[10] = '?';
+  held[100] = 0x7F;
+  EXPECT_EQ(std::vector<uint8_t>(workingVoice, workingVoice + 256), held);
+  EXPECT_EQ(std::vector<uint8_t>(snapshotVoice, snapshotVoice + 256), held);
+  EXPECT_EQ(std::vector<uint8_t>(keptVoice, keptVoice + 256), voice);
+  EXPECT_TRUE(hasUnsavedChanges(workingVoice));
+  ASSERT_EQ(mpu.messages().size(), 1u);
+  EXPECT_EQ(Bytes(mpu.messages()[0].begin() + 8, mpu.messages()[0].begin() + 254), Bytes(held.begin() + 8, held.begin() + 254));
 }
 
 std::string shotText(const std::string& name) {
@@ -104,7 +126,7 @@ std::vector<uint8_t> instrumentReply(const std::vector<uint8_t>& data) {
 // is back, for a file or another try.
 TEST_F(StartupTest, AnInstrumentThatDoesNotAnswerAtStartUpGivesItsMessageAndTheBrowserAgain) {
   std::vector<uint8_t> file(256);
-  for (int i = 0; i < 256; ++i) file[i] = static_cast<uint8_t>(i);
+  for (int i = 0; i < 256; ++i) file[i] = static_cast<uint8_t>(i % 128);
   writeFile("bass.p01", file);
   std::vector<uint8_t> data(246);
   for (int i = 0; i < 246; ++i) data[i] = static_cast<uint8_t>(i % 100);

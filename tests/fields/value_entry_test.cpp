@@ -12,6 +12,7 @@
 #include "editor/editor_state.h"
 #include "editor/main_loop.h"
 #include "platform/graphics.h"
+#include "platform/keyboard.h"
 #include "platform/timing.h"
 #include "screens/partial_page.h"
 #include "screens/world_drawing.h"
@@ -205,12 +206,41 @@ TEST_F(TypedLine, SixLettersForTheNameStoreFourBlanksAfterThem) {
   EXPECT_EQ(commonByte(workingVoice, nameLength), 'x');
 }
 
-TEST_F(TypedLine, ExtendedKeysCountAsTwoCharacters) {
-  EXPECT_EQ(read("\"1\" F1 Enter"), 13);
-  EXPECT_EQ(text[0], '1');
-  EXPECT_EQ(text[1], 0);
-  EXPECT_EQ(text[2], 0x3B);
-  EXPECT_EQ(text[10], 0);
+// Only printable ASCII is stored, and every key refused beeps once; an
+// extended key takes its scan code with it. Esc cancels wherever it comes.
+TEST_F(TypedLine, TheLineHoldsWhatItShows) {
+  struct Case {
+    const char* script;
+    int result;        // the reader's: 13 Enter, -1 cancelled
+    const char* text;  // after Enter
+    int echoed;        // characters shown
+    int beeps;
+  };
+  const Case cases[] = {
+      {"\"12\" Left Backspace \"3\" Enter", 13, "13        ", 2, 1},  // the arrow is not there to erase
+      {"\"1\" F1 PgUp Del Alt-A \"2\" Enter", 13, "12        ", 2, 4},
+      {"\"a\" Tab code:1 code:127 code:148 code:255 \"b\" Enter", 13, "ab        ", 2, 5},
+      {"\"0123456789\" Left Enter", 13, "0123456789", 10, 1},   // full line: the arrow's scan code is not typed
+      {"\"7\" Esc", -1, nullptr, 0, 0},
+      {"\"0123456789\" Esc", -1, nullptr, 0, 0},
+      {"Left", -1, nullptr, 0, 1},                                // refused at once: no entry to wait in
+      {"code:148", -1, nullptr, 0, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.script);
+    grClearDevice();
+    grMoveTo(100, 200);
+    tones.clear();
+    std::memset(text, 'x', sizeof text);
+    EXPECT_EQ(read(c.script), c.result);
+    if (c.text) {
+      EXPECT_STREQ(text, c.text);
+      EXPECT_EQ(grGetX(), 100 + 8 * c.echoed);
+    }
+    EXPECT_EQ(int(tones.size()), 2 * c.beeps);
+    for (std::size_t i = 0; i < tones.size(); ++i) EXPECT_EQ(tones[i].first, i % 2 ? 0u : refusalBeepHz);
+    EXPECT_FALSE(keyWaiting());  // nothing typed is left over for the key loop
+  }
 }
 
 // Typed entry through the key loop, on partial 2's page with a recording interface.
@@ -258,12 +288,33 @@ TEST_F(PartialTypedEntry, ARejectedValueLeavesTheVoiceAndTheFieldAsTheyWere) {
   std::vector<uint8_t> before = screenPixels();
   VoiceImage voice;
   std::memcpy(voice, workingVoice, voiceImageSize);
-  for (const char* script : {"\"-0\" Enter", "Enter", "\"101\" Enter", "\"4\" Backspace", "\"-\" Enter"}) {
+  for (const char* script :
+       {"\"-0\" Enter", "Enter", "\"101\" Enter", "\"4\" Backspace", "\"-\" Enter", "\"7\" Esc Enter", "\"1\" Up Backspace"}) {
     pressKeys(script);
     EXPECT_EQ(std::memcmp(voice, workingVoice, voiceImageSize), 0) << script;
     EXPECT_EQ(screenPixels(), before) << script;  // old value shown again, echo and prompt restored
   }
   EXPECT_TRUE(mpu.messages().empty());
+}
+
+TEST_F(PartialTypedEntry, AnArrowInTheLineIsNeitherStoredNorErased) {
+  pressKeys("\"12\" Left Backspace \"3\" Enter");
+  EXPECT_EQ(partialByte(workingVoice, 1, 54), 13);
+  ASSERT_EQ(mpu.messages().size(), 1u);
+  EXPECT_EQ(mpu.messages()[0][8], 13);
+}
+
+// A letter the instrument's display lacks is refused as it is typed, so
+// neither the instrument nor a saved voice ever gets a byte above 7Fh.
+TEST_F(PartialTypedEntry, TheNameTakesOnlyWhatTheD10CanShow) {
+  pressKeys("F5 \"Gl\" code:148 \"ckchen\" Enter");
+  EXPECT_EQ(std::string(reinterpret_cast<char*>(&commonByte(workingVoice, 0)), nameLength), "Glckchen  ");
+  std::string sentName;  // a data set a letter
+  for (const Bytes& sent : mpu.messages()) {
+    sentName += char(sent[8]);
+    for (std::size_t i = 1; i + 1 < sent.size(); ++i) EXPECT_LT(sent[i], 0x80) << "byte " << i;
+  }
+  EXPECT_EQ(sentName, "Glckchen  ");
 }
 
 TEST_F(PartialTypedEntry, TheReaderEchoesAfterThePromptOfTheSelectedField) {

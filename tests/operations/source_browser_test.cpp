@@ -73,7 +73,7 @@ TEST_F(SourceBrowserTest, EveryListedFileOpensByItsRealName) {
   for (const Case& c : cases) {
     ScratchDirectory inner;
     std::vector<uint8_t> bytes(256);
-    for (int i = 0; i < 256; ++i) bytes[i] = static_cast<uint8_t>(255 - i);
+    for (int i = 0; i < 256; ++i) bytes[i] = static_cast<uint8_t>(127 - i % 128);
     writeFile(c.file, bytes);
     std::memset(workingVoice, 0, voiceImageSize);
     RecordingMpu mpu;

@@ -75,7 +75,8 @@ TEST_F(VoiceFilesTest, SavedThenReadBackGivesTheSavedBytes) {
 }
 
 // Edits leave the checksum stale and a voice may come with any header: the
-// file is a data set a D-10 takes, with the parameter bytes as they were.
+// file is a data set a D-10 takes, with the parameter bytes as they were,
+// 7-bit.
 TEST_F(VoiceFilesTest, ASavedFileIsAValidDataSetOfTheSameParameters) {
   struct Case {
     std::vector<uint8_t> header;
@@ -94,7 +95,11 @@ TEST_F(VoiceFilesTest, ASavedFileIsAValidDataSetOfTheSameParameters) {
     std::vector<uint8_t> file = readFile("EDITED.p01");
     ASSERT_EQ(file.size(), 256u);
     EXPECT_EQ(std::vector<uint8_t>(file.begin(), file.begin() + 8), c.written);
-    EXPECT_EQ(std::vector<uint8_t>(file.begin() + 8, file.begin() + 254), std::vector<uint8_t>(before.begin() + 8, before.begin() + 254));
+    // No data byte above 7Fh: a name's letter is saved as "?", another byte as its low 7 bits.
+    for (int i = 8; i < 254; ++i) {
+      uint8_t expected = before[i] < 0x80 ? before[i] : i < 18 ? uint8_t('?') : uint8_t(before[i] - 0x80);
+      EXPECT_EQ(file[i], expected) << "byte " << i;
+    }
     unsigned sum = 0;
     for (int i = 5; i <= 254; ++i) sum += file[i];
     EXPECT_EQ(sum % 128, 0u);

@@ -208,6 +208,7 @@ TEST_F(ExchangeTest, VoiceDataGoesOutAsSevenBitBytes) {
   sendVoice();
   Bytes data(workingVoice + 8, workingVoice + 254);
   for (uint8_t& byte : data) byte &= 0x7F;
+  data[0] = '?';  // a name's letter the instrument cannot show
   ASSERT_EQ(mpu.messages().size(), 1u);
   EXPECT_EQ(mpu.messages()[0], dataSet(0, data));
   EXPECT_EQ(image(workingVoice), before);

@@ -37,6 +37,9 @@ TEST(VoiceDataSetTest, TheHeaderOfAToneTemporaryAreaIsKeptAnyOtherIsReplaced) {
     for (int i = 0; i < voiceImageSize; ++i) image[i] = static_cast<uint8_t>(i * 37 + 11);  // FF among them
     for (int i = 0; i < 8; ++i) image[i] = c.header[i];
     Bytes data(image + commonBlockOffset, image + checksumOffset);
+    // Made 7-bit: the name's high bytes as "?", the others' low 7 bits.
+    for (std::size_t j = 0; j < data.size(); ++j)
+      if (data[j] > 0x7F) data[j] = j < 10 ? '?' : data[j] & 0x7F;
     EXPECT_EQ(isToneDataSetHeader(image), c.kept);
     completeDataSet(image);
     EXPECT_EQ(Bytes(image, image + 8), c.kept ? c.header : standardHeader);

@@ -2,8 +2,8 @@
 // scripted keyboard, with the simulated instrument listening. Input: the
 // field (byte 0: partial fields 0..57, then common fields), the partial
 // (byte 1), then the key codes typed; Enter follows them. Only the field's
-// own bytes change, to a value in the field's range, and the instrument
-// holds what the voice holds.
+// own bytes change, to a value in the field's range (a name to printable
+// ASCII), and the instrument holds what the voice holds.
 #include <cstring>
 
 #include "editor/editor_state.h"
@@ -40,7 +40,8 @@ bool allowedChange(int field, int partial, int offset, uint8_t before, uint8_t a
   CommonField common = field - partialFieldCount;
   int own = commonBlockOffset + commonFieldOffset[common];
   switch (commonFieldKind[common]) {
-    case nameKind: return offset >= commonBlockOffset && offset < commonBlockOffset + nameLength;
+    case nameKind:  // only what the instrument's display shows
+      return offset >= commonBlockOffset && offset < commonBlockOffset + nameLength && after >= 0x20 && after <= 0x7E;
     case structureKind: return offset == own && after <= 12;
     case partialSwitchKind: {
       uint8_t differs = before ^ after;

@@ -7,7 +7,7 @@
 #include <chrono>
 #include <thread>
 
-#include "editor/editor_state.h"
+#include "editor/pages.h"
 #include "editor/main_loop.h"
 #include "instrument/instrument_link.h"
 #include "platform/graphics.h"
@@ -57,7 +57,7 @@ void SteppedValueToWire(benchmark::State& state) {
   keyboardPut(0);
   keyboardPut(0x3B);  // F1: the partial page
   handleKey();
-  currentField = 9;
+  pageState.field = 9;
   double worstMs = 0;
   for (auto _ : state) {
     state.PauseTiming();

@@ -1,7 +1,7 @@
 // Drawing the overview and the common page into the framebuffer at 640 x 480.
 #include <benchmark/benchmark.h>
 
-#include "editor/editor_state.h"
+#include "editor/pages.h"
 #include "platform/graphics.h"
 #include "screens/common_page.h"
 #include "screens/overview_page.h"

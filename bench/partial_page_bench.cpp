@@ -3,7 +3,7 @@
 
 #include <cstring>
 
-#include "editor/editor_state.h"
+#include "editor/pages.h"
 #include "platform/graphics.h"
 #include "screens/envelope_panels.h"
 #include "screens/partial_page.h"
@@ -25,7 +25,7 @@ void BM_DrawPartialPage(benchmark::State& state) {
   startPage();
   for (auto _ : state) {
     drawPartialPage(0);
-    highlightPartialField(currentField);
+    highlightPartialField(pageState.field);
   }
   grClose();
 }

@@ -6,7 +6,6 @@
 #include <cstdio>
 #include <string>
 
-#include "editor/editor_state.h"
 #include "host/png_writer.h"
 #include "host/screen_render.h"
 #include "platform/console.h"

@@ -1,11 +1,10 @@
 #include "editor/compare_mode.h"
 
-#include "editor/main_loop.h"
+#include "editor/editor_session.h"
+#include "editor/pages.h"
 #include "screens/compare_mark.h"
 #include "voice/send_hooks.h"
 #include "voice/voice_image.h"
-
-bool comparing = false;
 
 namespace {
 
@@ -16,17 +15,17 @@ VoiceImage setAsideVoice;  // the working voice while the pages show the snapsho
 void startComparing() {
   copyBytes(setAsideVoice, workingVoice, voiceImageSize);
   copyBytes(workingVoice, snapshotVoice, voiceImageSize);
-  comparing = true;
+  session.comparing = true;
   sendVoice();
   redrawCurrentPage();
   drawCompareMark();
 }
 
-const uint8_t* voiceBeingEdited() { return comparing ? setAsideVoice : workingVoice; }
+const uint8_t* voiceBeingEdited() { return session.comparing ? setAsideVoice : workingVoice; }
 
 void stopComparing() {
   copyBytes(workingVoice, setAsideVoice, voiceImageSize);
-  comparing = false;
+  session.comparing = false;
   sendVoice();
   redrawCurrentPage();
 }

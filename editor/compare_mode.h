@@ -5,8 +5,6 @@
 // edited while comparing.
 #include <cstdint>
 
-extern bool comparing;
-
 void startComparing();  // the snapshot sent and drawn on the current page, with the mark
 void stopComparing();   // the working voice back: sent again and redrawn
 // The voice being edited, wherever it is: aside while comparing.

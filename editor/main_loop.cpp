@@ -1,7 +1,8 @@
 #include "editor/main_loop.h"
 
 #include "editor/compare_mode.h"
-#include "editor/editor_state.h"
+#include "editor/editor_session.h"
+#include "editor/pages.h"
 #include "editor/print_voice.h"
 #include "editor/startup.h"
 #include "editor/title.h"
@@ -29,43 +30,23 @@
 #include "voice/note_playing.h"
 #include "voice/send_hooks.h"
 
-EditPage editPage = overviewPage;
-PartialField currentField = 0;
-CommonField currentCommonField = 0;
-PartialField previousField = 0;
-CommonField previousCommonField = 0;
-bool running = true;
-
 namespace {
-
-
-void showPartialPage(int partial) {
-  drawPartialPage(partial);
-  highlightPartialField(currentField);
-  editPage = partialPage;
-}
-
-void showCommonPage() {
-  drawCommonPage();
-  highlightCommonField(currentCommonField);
-  editPage = commonPage;
-}
 
 // What depends on a changed partial value, then the instrument hears it.
 void partialValueFollowUp(int value) {
-  if (fieldInByteRun(currentField, tvaEnvelopeFirst, tvaEnvelopeLength)) {
+  if (fieldInByteRun(pageState.field, tvaEnvelopeFirst, tvaEnvelopeLength)) {
     drawTvaEnvelope(currentPartial);
-  } else if (fieldInByteRun(currentField, tvfEnvelopeFirst, tvfEnvelopeLength)) {
+  } else if (fieldInByteRun(pageState.field, tvfEnvelopeFirst, tvfEnvelopeLength)) {
     drawTvfEnvelope(currentPartial);
-  } else if (fieldInByteRun(currentField, pitchEnvelopeFirst, pitchEnvelopeLength)) {
+  } else if (fieldInByteRun(pageState.field, pitchEnvelopeFirst, pitchEnvelopeLength)) {
     drawPitchEnvelope(currentPartial);
-  } else if (fieldOffset[currentField] == wgWaveformOffset) {
+  } else if (fieldOffset[pageState.field] == wgWaveformOffset) {
     unhighlightPartialField(fieldOfOffset(wgPcmWaveOffset));  // the wave name depends on the bank
   }
-  sendPartialParameter(value, currentField);
+  sendPartialParameter(value, pageState.field);
 }
 
-int currentFieldAddress() { return partialParameterAddress(currentPartial, fieldOffset[currentField]); }
+int currentFieldAddress() { return partialParameterAddress(currentPartial, fieldOffset[pageState.field]); }
 
 void typePartialValue(int firstKey) {
   char text[typedTextSize];
@@ -74,49 +55,48 @@ void typePartialValue(int firstKey) {
   setWorldWindow(0, 0, 600, 400);
   grMoveTo(promptPosition.x, promptPosition.y);
   changeAsStep(parameterStep, currentFieldAddress(), [&] {
-    if (readTypedLine(text) != -1 && applyPartialText(text, currentField, &value)) partialValueFollowUp(value);
+    if (readTypedLine(text) != -1 && applyPartialText(text, pageState.field, &value)) partialValueFollowUp(value);
   });
-  highlightPartialField(currentField);
+  highlightPartialField(pageState.field);
 }
 
 void typeCommonValue(int firstKey) {
   char text[typedTextSize];
   int value = 0;
   unreadKeyCode(firstKey);
-  StepForm form = currentCommonField == nameField ? nameStep : parameterStep;
-  changeAsStep(form, commonFieldOffset[currentCommonField], [&] {
-    if (readTypedLine(text) != -1 && applyCommonText(text, currentCommonField, &value))
-      sendCommonParameter(currentCommonField);
+  StepForm form = pageState.commonField == nameField ? nameStep : parameterStep;
+  changeAsStep(form, commonFieldOffset[pageState.commonField], [&] {
+    if (readTypedLine(text) != -1 && applyCommonText(text, pageState.commonField, &value))
+      sendCommonParameter(pageState.commonField);
   });
-  highlightCommonField(currentCommonField);
+  highlightCommonField(pageState.commonField);
 }
 
 void handlePlainKey(int key) {
-  if (key == escapeKey && editPage != overviewPage) {
-    drawOverview();
-    editPage = overviewPage;
+  if (key == escapeKey && pageState.page != overviewPage) {
+    showOverview();
   } else if (key == escapeKey) {
-    running = false;
+    session.running = false;
   } else if (key == spaceKey) {
     toggleTestNote();
   } else if (key == ctrlZKey) {
     undoLastChange();
   } else if (key == ctrlYKey) {
     redoLastChange();
-  } else if (editPage == partialPage && (key == '+' || key == '=' || key == '_')) {
+  } else if (pageState.page == partialPage && (key == '+' || key == '=' || key == '_')) {
     int value = 0;
     changeAsStep(parameterStep, currentFieldAddress(), [&] {
       if (key == '_') {
-        stepValueDown(currentField, &value);
+        stepValueDown(pageState.field, &value);
       } else {
-        stepValueUp(currentField, &value);
+        stepValueUp(pageState.field, &value);
       }
     });
-    highlightPartialField(currentField);
+    highlightPartialField(pageState.field);
     partialValueFollowUp(value);
-  } else if (editPage == partialPage) {
+  } else if (pageState.page == partialPage) {
     typePartialValue(key);
-  } else if (editPage == commonPage) {
+  } else if (pageState.page == commonPage) {
     typeCommonValue(key);
   }
 }
@@ -124,10 +104,10 @@ void handlePlainKey(int key) {
 void flipPartialSwitch(int partial) {
   changeAsStep(parameterStep, partialSwitchOffset, [partial] { commonByte(workingVoice, partialSwitchOffset) ^= 1 << partial; });
   sendCommonParameter(firstSwitchField);  // sends the whole switch byte
-  if (editPage == commonPage) {
+  if (pageState.page == commonPage) {
     for (CommonField field = firstSwitchField; field <= lastSwitchField; ++field) unhighlightCommonField(field);
-    highlightCommonField(currentCommonField);
-  } else if (editPage == partialPage) {
+    highlightCommonField(pageState.commonField);
+  } else if (pageState.page == partialPage) {
     drawPartialSwitchStrip();
   } else {
     drawOverview();
@@ -135,14 +115,14 @@ void flipPartialSwitch(int partial) {
 }
 
 void moveSelection(const uint8_t* partialTable, const uint8_t* commonTable) {
-  if (editPage == partialPage) {
-    currentField = partialTable[currentField];
-    unhighlightPartialField(previousField);
-    highlightPartialField(currentField);
-  } else if (editPage == commonPage && commonTable) {
-    currentCommonField = commonTable[currentCommonField];
-    unhighlightCommonField(previousCommonField);
-    highlightCommonField(currentCommonField);
+  if (pageState.page == partialPage) {
+    pageState.field = partialTable[pageState.field];
+    unhighlightPartialField(pageState.previousField);
+    highlightPartialField(pageState.field);
+  } else if (pageState.page == commonPage && commonTable) {
+    pageState.commonField = commonTable[pageState.commonField];
+    unhighlightCommonField(pageState.previousCommonField);
+    highlightCommonField(pageState.commonField);
   }
 }
 
@@ -203,11 +183,11 @@ void handleExtendedKey(int scan) {
   } else if (scan == altPScan) {
     printVoice();
   } else if (scan == altCScan) {
-    changeAsStep(voiceStep, 0, [] { copyOrRestore(workingVoice, snapshotVoice, editPage == partialPage ? currentPartial : 0); });
+    changeAsStep(voiceStep, 0, [] { copyOrRestore(workingVoice, snapshotVoice, pageState.page == partialPage ? currentPartial : 0); });
     sendVoice();
     redrawCurrentPage();
   } else if (scan == altEScan) {
-    running = false;
+    session.running = false;
   } else if (scan == altZScan) {
     undoLastChange();
   } else if (scan == altYScan) {
@@ -222,18 +202,6 @@ void handleExtendedKey(int scan) {
 
 }  // namespace
 
-void redrawCurrentPage() {
-  if (editPage == commonPage) {
-    drawCommonPage();
-    highlightCommonField(currentCommonField);
-  } else if (editPage == partialPage) {
-    drawPartialPage(currentPartial);
-    highlightPartialField(currentField);
-  } else {
-    drawOverview();
-  }
-}
-
 // While comparing, any key first brings the working voice back; Alt-A has
 // then done all it does.
 void handleKey() {
@@ -241,12 +209,12 @@ void handleKey() {
   }
   int key = readKeyCode();
   int scan = key == extendedPrefix && keyWaiting() ? readKeyCode() : -1;
-  if (comparing) {
+  if (session.comparing) {
     stopComparing();
     if (scan == altAScan) return;
   }
   if (takeEndRequest()) {  // the window's close: the key read was its Esc; the end, as Alt-E
-    running = false;
+    session.running = false;
     return;
   }
   if (key != extendedPrefix) {
@@ -254,17 +222,16 @@ void handleKey() {
     return;
   }
   if (scan < 0) return;  // a lone zero is dropped
-  previousField = currentField;
-  previousCommonField = currentCommonField;
+  pageState.previousField = pageState.field;
+  pageState.previousCommonField = pageState.commonField;
   handleExtendedKey(scan);
 }
 
 int runEditor() {
-  for (int i = 0; i < voiceImageSize; ++i) workingVoice[i] = snapshotVoice[i] = keptVoice[i] = 0;
-  clearUndoHistory();
+  resetEditorSession();
   if (!showTitle()) return 1;
   startEditing();
-  while (running) handleKey();
+  while (session.running) handleKey();
   shutDown();
   return 0;
 }

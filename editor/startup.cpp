@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "editor/compare_mode.h"
-#include "editor/editor_state.h"
+#include "editor/pages.h"
 #include "operations/source_browser.h"
 #include "operations/text_mode.h"
 #include "operations/voice_files.h"
@@ -39,14 +39,7 @@ bool startGraphics() {
 void startEditing() {
   inTextMode([] { chooseVoiceSource(workingVoice); });
   copyBytes(snapshotVoice, workingVoice, voiceImageSize);
-  editPage = overviewPage;
-  currentPartial = 0;
-  currentField = 0;
-  currentCommonField = 0;
-  running = true;
-  testNoteSounding = false;
-  runKeySounding = noRunKey;
-  drawOverview();
+  showOverview();
 }
 
 void shutDown() {

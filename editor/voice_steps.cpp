@@ -1,6 +1,6 @@
 #include "editor/voice_steps.h"
 
-#include "editor/main_loop.h"
+#include "editor/pages.h"
 #include "fields/field_sending.h"
 #include "platform/timing.h"
 #include "voice/send_hooks.h"

@@ -6,7 +6,8 @@
 // ASCII), and the instrument holds what the voice holds.
 #include <cstring>
 
-#include "editor/editor_state.h"
+#include "editor/editor_session.h"
+#include "editor/pages.h"
 #include "editor/main_loop.h"
 #include "editor/startup.h"
 #include "fields/field_tables.h"
@@ -17,7 +18,6 @@
 #include "platform/midi_link.h"
 #include "screens/world_drawing.h"
 #include "voice/instrument_exchange.h"
-#include "voice/note_playing.h"
 #include "voice/voice_image.h"
 
 namespace {
@@ -56,6 +56,7 @@ bool allowedChange(int field, int partial, int offset, uint8_t before, uint8_t a
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   if (size < 3) return -1;
   resetFuzzPlatform();
+  resetEditorSession();
   int field = data[0] % (partialFieldCount + commonFieldCount);
   int partial = data[1] % partialCount;
 
@@ -72,12 +73,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   if (!startGraphics()) fuzzFailure("graphics did not start");
   grGetViewport(&screenViewport);
   windowViewport = screenViewport;
-  running = true;
-  testNoteSounding = false;
   currentPartial = partial;
-  currentField = field < partialFieldCount ? field : 0;
-  currentCommonField = field < partialFieldCount ? 0 : field - partialFieldCount;
-  editPage = field < partialFieldCount ? partialPage : commonPage;
+  pageState.field = field < partialFieldCount ? field : 0;
+  pageState.commonField = field < partialFieldCount ? 0 : field - partialFieldCount;
+  pageState.page = field < partialFieldCount ? partialPage : commonPage;
   redrawCurrentPage();
 
   uint8_t first = firstTypedKey(data[2]);

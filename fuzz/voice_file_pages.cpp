@@ -6,7 +6,7 @@
 #include <cstring>
 #include <string>
 
-#include "editor/editor_state.h"
+#include "editor/editor_session.h"
 #include "editor/print_voice.h"
 #include "editor/startup.h"
 #include "fuzz/fuzz_platform.h"
@@ -54,6 +54,7 @@ void drawEveryPage() {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   if (size > longestFile) return -1;  // not an input of this target
   resetFuzzPlatform();
+  resetEditorSession();
   std::string path = fuzzScratchDirectory() + "/voice.p01";
   writeFile(path, data, size);
   std::memset(workingVoice, 0x55, voiceImageSize);
@@ -70,7 +71,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     drawEveryPage();
     grClose();
   }
-  currentPartial = 0;
   if (voiceListing().empty()) fuzzFailure("empty listing");
   if (std::memcmp(workingVoice, snapshotVoice, voiceImageSize) != 0) fuzzFailure("drawing changed the voice");
   return 0;

@@ -78,6 +78,7 @@ void windowClosed() {
 }
 
 void resetSessionEnd() {
+  endSignal = 0;
   closes = 0;
   endingAtOnce = false;
 }

@@ -12,5 +12,5 @@ void catchEndSignals();
 // signal it throws HostExit with 128 + the signal's number.
 void endIfSignalled();
 void windowClosed();
-// A new session: no close counted yet, nothing ending.
+// A new session: no signal or close counted yet, nothing ending.
 void resetSessionEnd();

@@ -6,7 +6,6 @@
 #include <filesystem>
 #include <set>
 
-#include "editor/editor_state.h"
 #include "editor/startup.h"
 #include "host/bounded_file.h"
 #include "host/png_writer.h"

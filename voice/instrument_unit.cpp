@@ -18,4 +18,9 @@ bool setEditedPart(int part) {
   return true;
 }
 
+void resetInstrumentUnit() {
+  unitDeviceId = d10DeviceId;
+  editedPart = 1;
+}
+
 int editedToneAddress() { return toneTemporaryAddress + (editedPart - 1) * toneDataSize; }

@@ -15,6 +15,8 @@ extern int editedPart;        // 1, unless set
 // False, and nothing changed, for a number out of range.
 bool setUnitNumber(int unit);
 bool setEditedPart(int part);
+// Unit 17, part 1: as the program starts before its command line is read.
+void resetInstrumentUnit();
 
 // The start of the edited part's tone temporary area, as one number in 7-bit digits.
 int editedToneAddress();

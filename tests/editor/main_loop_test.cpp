@@ -5,7 +5,8 @@
 #include <cstring>
 #include <vector>
 
-#include "editor/editor_state.h"
+#include "editor/editor_session.h"
+#include "editor/pages.h"
 #include "tests/support/editor_fixture.h"
 #include "tests/support/recording_mpu.h"
 #include "voice/instrument_exchange.h"
@@ -26,18 +27,18 @@ class KeyLoopTest : public HeadlessTest {
 
 TEST_F(KeyLoopTest, FunctionKeysChooseThePageAndKeepTheSelectedField) {
   pressKeys("F3 Down Down");
-  EXPECT_EQ(editPage, partialPage);
+  EXPECT_EQ(pageState.page, partialPage);
   EXPECT_EQ(currentPartial, 2);
-  EXPECT_EQ(currentField, 9);
+  EXPECT_EQ(pageState.field, 9);
   pressKeys("F1");
   EXPECT_EQ(currentPartial, 0);
-  EXPECT_EQ(currentField, 9);
+  EXPECT_EQ(pageState.field, 9);
   pressKeys("F5 Down F2");
-  EXPECT_EQ(currentField, 9);
-  EXPECT_EQ(currentCommonField, 1);
+  EXPECT_EQ(pageState.field, 9);
+  EXPECT_EQ(pageState.commonField, 1);
   EXPECT_EQ(currentPartial, 1);
   pressKeys("F5");
-  EXPECT_EQ(currentCommonField, 1);
+  EXPECT_EQ(pageState.commonField, 1);
 }
 
 TEST_F(KeyLoopTest, ArrowsFollowTheNavigationTables) {
@@ -50,29 +51,29 @@ TEST_F(KeyLoopTest, ArrowsFollowTheNavigationTables) {
                         {"Down Down", 9},  {"Left Down", 7},      {"Up Right Right Right Right Down", 3}};
   for (const Case& c : cases) {
     pressKeys("F1");
-    currentField = 0;
+    pageState.field = 0;
     pressKeys(std::string("F1 ") + c.keys);
-    EXPECT_EQ(currentField, c.field) << c.keys;
+    EXPECT_EQ(pageState.field, c.field) << c.keys;
   }
 }
 
 TEST_F(KeyLoopTest, ArrowsOnTheCommonPageMoveOnlyUpAndDown) {
   pressKeys("F5 Up");
-  EXPECT_EQ(currentCommonField, 7);
+  EXPECT_EQ(pageState.commonField, 7);
   std::vector<uint8_t> before = screenPixels();
   pressKeys("Left Right");
-  EXPECT_EQ(currentCommonField, 7);
+  EXPECT_EQ(pageState.commonField, 7);
   EXPECT_EQ(screenPixels(), before);
   pressKeys("Down");
-  EXPECT_EQ(currentCommonField, 0);
+  EXPECT_EQ(pageState.commonField, 0);
 }
 
 TEST_F(KeyLoopTest, ArrowsAndValueKeysDoNothingOnTheOverview) {
   RecordingMpu mpu;
   std::vector<uint8_t> before = screenPixels();
   pressKeys("Up Down Left Right \"+_=x5\"");
-  EXPECT_EQ(editPage, overviewPage);
-  EXPECT_EQ(currentField, 0);
+  EXPECT_EQ(pageState.page, overviewPage);
+  EXPECT_EQ(pageState.field, 0);
   EXPECT_EQ(screenPixels(), before);
   for (int i = 0; i < voiceImageSize; ++i) ASSERT_EQ(workingVoice[i], 0) << "byte " << i;
   EXPECT_TRUE(mpu.messages().empty());
@@ -114,24 +115,24 @@ TEST_F(KeyLoopTest, ALoneZeroIsDropped) {
   pressKeys("F1");
   std::vector<uint8_t> before = screenPixels();
   pressKeys("code:0 wait:10 Left");
-  EXPECT_EQ(currentField, 3);  // the zero did not swallow the arrow's own zero
+  EXPECT_EQ(pageState.field, 3);  // the zero did not swallow the arrow's own zero
   pressKeys("Right code:0");
-  EXPECT_EQ(currentField, 0);
+  EXPECT_EQ(pageState.field, 0);
   EXPECT_EQ(screenPixels(), before);
-  EXPECT_TRUE(running);
+  EXPECT_TRUE(session.running);
 }
 
 TEST_F(KeyLoopTest, EscReturnsToTheOverviewThenEnds) {
   pressKeys("F5 Esc");
-  EXPECT_EQ(editPage, overviewPage);
-  EXPECT_TRUE(running);
+  EXPECT_EQ(pageState.page, overviewPage);
+  EXPECT_TRUE(session.running);
   pressKeys("Esc");
-  EXPECT_FALSE(running);
+  EXPECT_FALSE(session.running);
 }
 
 TEST_F(KeyLoopTest, AltEEndsFromAnyPage) {
   pressKeys("F4 Alt-E");
-  EXPECT_FALSE(running);
+  EXPECT_FALSE(session.running);
 }
 
 TEST_F(KeyLoopTest, SpaceTogglesTheTestNoteWithoutRedrawing) {

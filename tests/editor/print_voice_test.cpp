@@ -9,7 +9,7 @@
 #include <filesystem>
 #include <sstream>
 
-#include "editor/editor_state.h"
+#include "editor/pages.h"
 #include "fields/field_tables.h"
 #include "fields/value_format.h"
 #include "platform/graphics.h"

@@ -3,7 +3,7 @@
 #include <cstring>
 #include <vector>
 
-#include "editor/editor_state.h"
+#include "editor/pages.h"
 #include "editor/main_loop.h"
 #include "instrument/instrument_link.h"
 #include "platform/graphics.h"
@@ -32,7 +32,7 @@ TEST_F(ToneMemoryKeyTest, EscReturnsToThePageWhereAltBWasPressed) {
   std::vector<uint8_t> page = screenPixels();
   pressKeys("Alt-B wait:7000 Esc");
   EXPECT_TRUE(grActive());
-  EXPECT_EQ(editPage, partialPage);
+  EXPECT_EQ(pageState.page, partialPage);
   EXPECT_EQ(currentPartial, 2);
   EXPECT_EQ(screenPixels(), page);  // drawn again as it was
   EXPECT_EQ(std::vector<uint8_t>(workingVoice, workingVoice + voiceImageSize), std::vector<uint8_t>(voiceImageSize, 0));
@@ -42,7 +42,7 @@ TEST_F(ToneMemoryKeyTest, EnterTakesTheToneAndShowsItOnThePage) {
   pressKeys("F5");
   pressKeys("Alt-B wait:7000 Right Enter");  // i12
   EXPECT_TRUE(grActive());
-  EXPECT_EQ(editPage, commonPage);
+  EXPECT_EQ(pageState.page, commonPage);
   SimulatedD10& d10 = *attachedSimulatedD10();
   EXPECT_EQ(std::memcmp(workingVoice + commonBlockOffset, d10.toneSlot(1), voiceDataSize), 0);
   EXPECT_EQ(std::memcmp(d10.tone(), d10.toneSlot(1), voiceDataSize), 0);  // sent to the temporary area

@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "editor/editor_state.h"
+#include "editor/pages.h"
 #include "editor/main_loop.h"
 #include "instrument/instrument_link.h"
 #include "platform/graphics.h"
@@ -110,7 +110,7 @@ TEST_F(UndoCompareTest, StepStepUndoUndoRedo) {
             (std::vector<Bytes>{parameterMessage(level1Address, start), parameterMessage(level1Address, start + 1),
                                 parameterMessage(level1Address, start + 2)}));
   EXPECT_EQ(partialByte(workingVoice, 0, 54), start + 2);
-  EXPECT_EQ(editPage, partialPage);
+  EXPECT_EQ(pageState.page, partialPage);
 }
 
 TEST_F(UndoCompareTest, TheNameIsOneStepSentAsTheNameIsSent) {
@@ -233,7 +233,7 @@ TEST_F(UndoCompareTest, CompareShowsAndSoundsTheSnapshotAndAnyKeyReturnsFirst) {
   EXPECT_EQ(snapshot(), snap);
   mpu.clear();
   pressKeys("Alt-A F5");
-  EXPECT_EQ(editPage, commonPage);
+  EXPECT_EQ(pageState.page, commonPage);
   std::vector<uint8_t> commonShown = screenPixels();
   EXPECT_EQ(freshPage(), commonShown);
   EXPECT_EQ(mpu.messages().back(), voiceMessage(working()));
@@ -253,7 +253,7 @@ TEST_F(UndoCompareTest, TheDifferencesListReturnsToThePageAndChangesNothing) {
   EXPECT_EQ(screenPixels(), page);
   EXPECT_EQ(working(), before);
   EXPECT_TRUE(mpu.messages().empty());
-  EXPECT_EQ(editPage, partialPage);
+  EXPECT_EQ(pageState.page, partialPage);
 }
 
 // A tone taken from the tone memory screen, against the simulated instrument.

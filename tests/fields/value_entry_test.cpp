@@ -9,7 +9,8 @@
 #include <utility>
 #include <vector>
 
-#include "editor/editor_state.h"
+#include "editor/editor_session.h"
+#include "editor/pages.h"
 #include "editor/main_loop.h"
 #include "platform/graphics.h"
 #include "platform/keyboard.h"
@@ -253,16 +254,16 @@ class PartialTypedEntry : public HeadlessTest {
     ASSERT_EQ(grResult(), graphicsOk);
     grGetViewport(&screenViewport);
     lowResolution = false;
-    running = true;
-    currentField = 0;
+    session.running = true;
+    pageState.field = 0;
     drawPartialPage(1);
-    highlightPartialField(currentField);
-    editPage = partialPage;
+    highlightPartialField(pageState.field);
+    pageState.page = partialPage;
     mpu.clear();
   }
   void TearDown() override {
-    editPage = overviewPage;
-    currentPartial = currentField = 0;
+    pageState.page = overviewPage;
+    currentPartial = pageState.field = 0;
     HeadlessTest::TearDown();
   }
   RecordingMpu mpu;

@@ -6,7 +6,6 @@
 #include <cstring>
 #include <string>
 
-#include "editor/editor_state.h"
 #include "voice/voice_image.h"
 
 namespace {

@@ -8,7 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "editor/editor_state.h"
+#include "editor/editor_session.h"
+#include "editor/pages.h"
 #include "editor/main_loop.h"
 #include "instrument/instrument_link.h"
 #include "platform/graphics.h"
@@ -42,12 +43,12 @@ class EditorWithInstrumentTest : public HeadlessTest {
     typeScript(script);
     runHeadless([] {
       grInit(vgaDriver, vgaHiMode);
-      editPage = overviewPage;
+      pageState.page = overviewPage;
       currentPartial = 0;
       testNoteSounding = false;
-      running = true;
+      session.running = true;
       drawOverview();
-      while (running) handleKey();
+      while (session.running) handleKey();
       return 0;
     });
   }
@@ -97,7 +98,7 @@ TEST_F(EditorWithInstrumentTest, SteppingTheTvaLevelOfPartialThreeSendsAddress04
   openLink("virtual");
   for (uint8_t& byte : workingVoice) byte = 0;
   partialByte(workingVoice, 2, 41) = 70;
-  currentField = 9;
+  pageState.field = 9;
   runKeys("F3 \"+_\"");
   EXPECT_EQ(sentMessages(), (Lines{"F0 41 10 16 12 04 01 2B 47 09 F7", "F0 41 10 16 12 04 01 2B 46 0A F7"}));
   EXPECT_EQ(attachedSimulatedD10()->tone()[171], 70);
@@ -106,7 +107,7 @@ TEST_F(EditorWithInstrumentTest, SteppingTheTvaLevelOfPartialThreeSendsAddress04
 TEST_F(EditorWithInstrumentTest, TheNameGoesOutAsTenDataSets) {
   openLink("virtual");
   for (uint8_t& byte : workingVoice) byte = 0;
-  currentCommonField = 0;
+  pageState.commonField = 0;
   runKeys("F5 \"Bells\" Enter");
   Lines sent = sentMessages();
   ASSERT_EQ(sent.size(), 10u);
@@ -135,14 +136,14 @@ TEST_F(EditorWithInstrumentTest, PgUpPlaysSixtyOneNotePairs) {
 
 TEST_F(EditorWithInstrumentTest, AKeyDuringARunStopsItAndDoesNothingElse) {
   openLink("virtual");
-  currentField = 20;
+  pageState.field = 20;
   runKeys("F1 PgDn wait:600 Down");
   Lines sent = sentMessages();
   ASSERT_GE(sent.size(), 2u);
   EXPECT_LT(sent.size(), 20u);
   EXPECT_EQ(sent.size() % 2, 0u);  // the note playing when the key came still ended
   EXPECT_EQ(sent.back().substr(6), "00");
-  EXPECT_EQ(currentField, 20);  // the arrow did not move the selection
+  EXPECT_EQ(pageState.field, 20);  // the arrow did not move the selection
 }
 
 TEST_F(EditorWithInstrumentTest, SpaceThreeTimesLeavesTheNoteOn) {
@@ -158,11 +159,11 @@ TEST_F(EditorWithInstrumentTest, WithoutAnInstrumentGetGivesUpAndTheEditorGoesOn
     resetHeadless();
     openLink(link);
     for (int i = 0; i < voiceImageSize; ++i) workingVoice[i] = 3;
-    currentField = 9;
+    pageState.field = 9;
     // The key after Alt-G is typed at once; it is read when Get has returned.
     runKeys("Alt-G F1 \"+\"");
     EXPECT_EQ(workingVoice[0], 3);
-    EXPECT_EQ(editPage, partialPage);
+    EXPECT_EQ(pageState.page, partialPage);
     EXPECT_EQ(partialByte(workingVoice, 0, 41), 4);  // the step still happened
     EXPECT_LT(virtualMs(), 3000u);
   }

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "editor/editor_state.h"
+#include "editor/pages.h"
 #include "operations/copy_restore.h"
 #include "operations/initialize.h"
 #include "operations/random_voice.h"

@@ -173,23 +173,23 @@ class CommonPageKeys : public HeadlessTest {
 
 TEST_F(CommonPageKeys, UpAndDownWrapAndMoveTheHighlight) {
   pressKeys("F5");
-  ASSERT_EQ(editPage, commonPage);
+  ASSERT_EQ(pageState.page, commonPage);
   EXPECT_TRUE(barLit(0, 10));
   pressKeys("Up");
-  EXPECT_EQ(currentCommonField, 7);
+  EXPECT_EQ(pageState.commonField, 7);
   EXPECT_TRUE(barLit(7, 10));
   EXPECT_TRUE(valueShown(0, "New Voice ", false)) << "the old field is shown unselected";
   pressKeys("Down");
-  EXPECT_EQ(currentCommonField, 0);
+  EXPECT_EQ(pageState.commonField, 0);
   EXPECT_TRUE(barLit(0, 10) && valueShown(7, "Normal    ", false));
   pressKeys("Down Down");
-  EXPECT_EQ(currentCommonField, 2);
+  EXPECT_EQ(pageState.commonField, 2);
   EXPECT_TRUE(barLit(2, 2));
 }
 
 TEST_F(CommonPageKeys, AltF2FlipsPartialTwoAndKeepsTheSelection) {
   pressKeys("F5 Down Down Down Down");  // partial 2 selected
-  ASSERT_EQ(currentCommonField, 4);
+  ASSERT_EQ(pageState.commonField, 4);
   EXPECT_TRUE(valueShown(4, "On ", true));
   pressKeys("Alt-F2");
   EXPECT_EQ(commonByte(workingVoice, partialSwitchOffset), 0x0D);

@@ -7,7 +7,7 @@
 #include <cstring>
 #include <vector>
 
-#include "editor/editor_state.h"
+#include "editor/pages.h"
 #include "screens/partial_page.h"
 #include "screens/world_drawing.h"
 #include "tests/platform/graphics_test_screen.h"

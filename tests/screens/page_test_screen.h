@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <string>
 
-#include "editor/editor_state.h"
+#include "editor/pages.h"
 #include "platform/fonts.h"
 #include "platform/graphics.h"
 #include "screens/world_drawing.h"

@@ -8,7 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "editor/editor_state.h"
+#include "editor/editor_session.h"
+#include "editor/pages.h"
 #include "editor/main_loop.h"
 #include "fields/value_format.h"
 #include "platform/graphics.h"
@@ -27,9 +28,9 @@ class PartialPage : public HeadlessTest {
   }
   void TearDown() override {
     lowResolution = false;
-    editPage = overviewPage;
-    currentPartial = currentField = 0;
-    running = true;
+    pageState.page = overviewPage;
+    currentPartial = pageState.field = 0;
+    session.running = true;
     HeadlessTest::TearDown();
   }
   static void start(int driver, int mode, bool low) {
@@ -62,7 +63,7 @@ class PartialPage : public HeadlessTest {
   static void press(const std::string& script) {
     typeScript(script);
     runHeadless([] {
-      while (running) handleKey();
+      while (session.running) handleKey();
       return 0;
     });
   }
@@ -192,7 +193,7 @@ TEST_F(PartialPage, ThreeValuesAreUnalignedOnlyUntilTheirFirstRedraw) {
 
 TEST_F(PartialPage, TheWaveformStepRedrawsTheWaveNameOfTheNewBank) {
   partialByte(workingVoice, 1, fieldOffset[56]) = 1;
-  currentField = 56;
+  pageState.field = 56;
   press("F2");
   int x = fieldPosition[50].x, y = fieldPosition[50].y;
   std::vector<uint8_t> before = region(x, y - 1, x + 248, y + 7);
@@ -243,7 +244,7 @@ TEST_F(PartialPage, LowResolutionMovesTheHelpLineAndSwitchWordsUp) {
 TEST_F(PartialPage, ShowsThePartialNumberAndThatPartialsValues) {
   partialByte(workingVoice, 1, fieldOffset[0]) = 77;
   partialByte(workingVoice, 0, fieldOffset[0]) = 11;
-  currentField = 20;
+  pageState.field = 20;
   press("F2");
   EXPECT_EQ(currentPartial, 1);
   setWorldWindow(0, 0, 100, 100);

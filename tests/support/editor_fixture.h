@@ -8,9 +8,8 @@
 
 #include "tests/support/headless_fixture.h"
 
-// Starts graphics, records the viewports, puts the editor state back to its
-// start (overview, partial 0, fields 0, test note off) and draws the overview
-// of whatever workingVoice holds.
+// Starts graphics, records the viewports and shows the overview of whatever
+// workingVoice holds, on the session HeadlessTest's SetUp started.
 void startEditorOnOverview();
 // Types the keys and lets the key loop handle them until the script has run
 // out (or the loop ended).

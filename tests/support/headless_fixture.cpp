@@ -4,6 +4,7 @@
 
 #include "tests/support/temp_paths.h"
 
+#include "editor/editor_session.h"
 #include "editor/main_loop.h"
 #include "host/headless_host.h"
 #include "host/host_runner.h"
@@ -14,6 +15,7 @@
 #include "platform/graphics.h"
 #include "platform/keyboard.h"
 #include "platform/timing.h"
+#include "voice/instrument_unit.h"
 
 std::string shotDirectory() { return testTempPath("shots/"); }
 
@@ -24,6 +26,11 @@ void resetHeadless(const std::string& directory) {
   keyboardClear();
   grClose();
   conReset();
+}
+
+void resetSession() {
+  resetEditorSession();
+  resetInstrumentUnit();
 }
 
 void typeScript(const std::string& script) {

@@ -42,8 +42,20 @@ uint64_t virtualMs();                      // the headless clock
 bool saveScreenPng(const std::string& path);  // the active screen, as a shot writes it
 std::vector<std::string> screenText();      // the text screen: 25 lines of 80 characters, UTF-8
 
+// A fresh session: the editor's and the voice layer's session state as a
+// session starts (resetEditorSession), unit 17 and part 1. HeadlessTest calls
+// it before and after each test, so a test that fails half-way leaves nothing
+// behind for the next.
+void resetSession();
+
 class HeadlessTest : public ::testing::Test {
  protected:
-  void SetUp() override { resetHeadless(); }
-  void TearDown() override { resetHeadless(); }
+  void SetUp() override {
+    resetHeadless();
+    resetSession();
+  }
+  void TearDown() override {
+    resetHeadless();
+    resetSession();
+  }
 };

@@ -94,8 +94,6 @@ TEST_F(ExchangeTest, GetAsksTheUnitForItsPartAndTakesOnlyItsAnswer) {
   ASSERT_EQ(mpu.messages().size(), 2u);
   EXPECT_EQ(mpu.messages()[0], (Bytes{0xF0, 0x41, 0x13, 0x16, 0x12, 0x04, 0x03, 0x21, 0x05, 0x53, 0xF7}));  // 246 + 171
   EXPECT_EQ(Bytes(mpu.messages()[1].begin(), mpu.messages()[1].begin() + 8), (Bytes{0xF0, 0x41, 0x13, 0x16, 0x12, 0x04, 0x01, 0x76}));
-  setUnitNumber(firstUnitNumber);
-  setEditedPart(1);
 }
 
 // What the program shows during a failed Get, in text mode on the bottom line.

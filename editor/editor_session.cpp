@@ -1,0 +1,14 @@
+#include "editor/editor_session.h"
+
+#include "editor/pages.h"
+#include "editor/undo_history.h"
+#include "voice/voice_session.h"
+
+EditorSession session;
+
+void resetEditorSession() {
+  session = EditorSession{};
+  resetPageState();
+  clearUndoHistory();
+  resetVoiceSession();
+}

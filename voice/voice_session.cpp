@@ -1,0 +1,14 @@
+#include "voice/voice_session.h"
+
+#include "voice/kept_voice.h"
+#include "voice/mpu401.h"
+#include "voice/note_playing.h"
+#include "voice/voice_image.h"
+
+void resetVoiceSession() {
+  for (int i = 0; i < voiceImageSize; ++i) workingVoice[i] = snapshotVoice[i] = keptVoice[i] = 0;
+  currentPartial = 0;
+  testNoteSounding = false;
+  runKeySounding = noRunKey;
+  mpuFault = mpuOk;
+}

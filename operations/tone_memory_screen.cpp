@@ -127,10 +127,25 @@ void moveCursor(int scan) {
   drawCell(cursor);
 }
 
+// A timbre name as the question quotes it: as its cell shows it, without
+// the blanks that pad it.
+std::string quotedName(const uint8_t* name) {
+  std::string text;
+  for (int i = 0; i < nameLength; ++i) text += name[i] == 0 ? ' ' : static_cast<char>(name[i]);
+  text.erase(text.find_last_not_of(' ') + 1);
+  return "'" + text + "'";
+}
+
 void writeVoiceToSlot() {
   char label[slotLabelSize], question[textSize];
   slotLabel(cursor, label);
-  std::snprintf(question, sizeof question, "Write the voice to %s? (Y/N)", label);
+  std::string voice = quotedName(workingVoice + commonBlockOffset + nameOffset);
+  if (shownBank.filled[cursor]) {
+    std::snprintf(question, sizeof question, "Write %s over %s %s? (Y/N)", voice.c_str(), label,
+                  quotedName(shownBank.slot[cursor] + nameOffset).c_str());
+  } else {
+    std::snprintf(question, sizeof question, "Write %s to %s? (Y/N)", voice.c_str(), label);
+  }
   if (!confirm(question)) {
     showStatus("");
     return;
@@ -228,14 +243,25 @@ void sendShownBank() {
   static uint8_t held[toneSlotCount][toneSlotSize];
   bool heldFilled[toneSlotCount] = {};
   ToneLinkResult result = readToneMemory(held, heldFilled, checkingProgress);
-  int stored = 0;
+  int stored = 0, checked = 0;
   for (int slot = 0; slot < toneSlotCount; ++slot) {
     if (!sent[slot] || !heldFilled[slot]) continue;
     bool same = true;
     for (int i = 0; i < toneDataSize && same; ++i) same = held[slot][i] == (shownBank.slot[slot][i] & 0x7F);
     stored += same;
+    ++checked;
   }
-  if (result == toneLinkOk || result == toneLinkStopped) {
+  // Only a tone read back counts: one not checked may well be stored.
+  if ((result == toneLinkOk || result == toneLinkStopped) && checked < sentCount) {
+    if (checked == 0) {
+      showStatusf("Checked 0 of %d; %d not checked", sentCount, sentCount);
+    } else if (stored == checked) {
+      showStatusf("Checked %d of %d, all stored; %d not checked", checked, sentCount, sentCount - checked);
+    } else {
+      showStatusf("Checked %d of %d, %d stored (memory protect?); %d not checked", checked, sentCount, stored,
+                  sentCount - checked);
+    }
+  } else if (result == toneLinkOk || result == toneLinkStopped) {
     showStatusf("Stored %d of %d tones%s", stored, sentCount, stored < sentCount ? " (memory protect?)" : "");
   } else {
     showStatusf("Sent %d tones, not checked: %s", sentCount, linkProblem(result));

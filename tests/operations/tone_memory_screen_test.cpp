@@ -154,7 +154,7 @@ TEST_F(ToneMemoryScreenTest, WriteStoresTheVoiceAndChecksIt) {
   EXPECT_EQ(status(), "");
 
   EXPECT_EQ(run("Right \"w\" shot:question \"y\""), 3);
-  EXPECT_NE(shot("question").find("Write the voice to i12? (Y/N)"), std::string::npos);
+  EXPECT_NE(shot("question").find("Write 'My Voice' over i12 'Bell 2'? (Y/N)"), std::string::npos);
   EXPECT_EQ(status(), "Stored in i12");
   EXPECT_EQ(Bytes(d10().toneSlot(1), d10().toneSlot(1) + 246), Bytes(workingVoice + 8, workingVoice + 254));
   EXPECT_EQ(row(5), gridRow("i11 Bell 1", "i12 My Voice", "i13 Bell 3", "i14 Bell 4"));
@@ -169,7 +169,8 @@ TEST_F(ToneMemoryScreenTest, WriteToAProtectedMemoryIsNotStored) {
   EXPECT_EQ(row(5), gridRow("i11 Bell 1", "i12 Bell 2", "i13 Bell 3", "i14 Bell 4"));  // what the instrument holds
 
   attachMpuBackend(makeSilentBackend());
-  EXPECT_EQ(run("\"wy\""), 3);
+  EXPECT_EQ(run("\"w\" shot:question \"y\""), 3);
+  EXPECT_NE(shot("question").find("Write 'My Voice' to i11? (Y/N)"), std::string::npos);  // nothing read there
   EXPECT_EQ(status(), "Not stored: no reply");
 }
 
@@ -269,6 +270,32 @@ TEST_F(ToneMemoryScreenTest, SendingABankStoresEveryToneAndCountsThem) {
   EXPECT_EQ(run("\"l\" Enter \"dy\""), 3);
   EXPECT_EQ(status(), "Stored 0 of 64 tones (memory protect?)");
   EXPECT_EQ(std::memcmp(d10().toneSlot(0), fresh.toneSlot(0), toneSlotCount * toneSlotSize), 0);
+}
+
+// Esc during the read-back: the tones not read back are neither stored nor failed.
+TEST_F(ToneMemoryScreenTest, StoppingTheCheckCountsOnlyTheTonesChecked) {
+  ToneBank bank;
+  fillFileBank(&bank, d10());
+  static uint8_t file[bankFileSize];
+  writeBankBytes(bank, 0x10, file);
+  writeFile("FILE.syx", Bytes(file, file + bankFileSize));
+  struct Case {
+    bool memoryProtect;
+    const char* status;
+  } cases[] = {
+      {false, "Checked 24 of 64, all stored; 40 not checked"},
+      {true, "Checked 24 of 64, 0 stored (memory protect?); 40 not checked"},
+  };
+  SimulatedD10 fresh;
+  for (const Case& c : cases) {
+    d10().loadToneMemory(fresh.toneSlot(0));
+    d10().setMemoryProtect(c.memoryProtect);
+    EXPECT_EQ(run("\"l\" Enter \"dy\" wait:9000 shot:checking Esc"), 3);  // sent; Esc while reading back
+    EXPECT_NE(shot("checking").find("Checking tone"), std::string::npos) << shot("checking");
+    EXPECT_EQ(status(), c.status);
+    if (!c.memoryProtect)  // every tone was stored, the unchecked ones too
+      for (int n = 0; n < toneSlotCount; ++n) EXPECT_EQ(std::memcmp(d10().toneSlot(n), bank.slot[n], toneSlotSize), 0) << n;
+  }
 }
 
 TEST_F(ToneMemoryScreenTest, NoInstrumentShowsGetsMessageAndAnEmptyGrid) {

@@ -1,0 +1,33 @@
+#!/bin/bash
+# Builds the Debian package and checks it as a user would get it: lintian finds
+# no error or warning, and unpacked into a scratch root its desktop entry and
+# metadata validate, its man page renders without warnings, and its program
+# reports the package's version and runs a key script headless from there.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+package="$(bash scripts/package.sh)"
+scratch="$(mktemp -d)"
+trap 'rm -rf "$scratch"' EXIT
+root="$scratch/root"
+dpkg-deb -x "$package" "$root"
+
+lintian --fail-on error,warning "$package" 2> >(grep -v 'running with root privileges' >&2)
+desktop-file-validate "$root"/usr/share/applications/*.desktop
+appstreamcli validate --no-net "$root"/usr/share/metainfo/*.metainfo.xml >/dev/null
+MANPAGER=cat MANWIDTH=80 man --warnings -l "$root/usr/share/man/man1/tessaline.1.gz" >"$scratch/man.txt" 2>"$scratch/man-warnings.txt"
+if [ -s "$scratch/man-warnings.txt" ] || ! grep -q -- '--headless' "$scratch/man.txt"; then
+  echo "the man page does not render cleanly:" >&2
+  cat "$scratch/man-warnings.txt" >&2
+  exit 1
+fi
+
+tessaline="$root/usr/bin/tessaline"
+version="$(basename "$package" | cut -d_ -f2)"
+[ "$("$tessaline" --version)" = "tessaline $version" ] || { echo "the program is not version $version" >&2; exit 1; }
+mkdir "$scratch/run"
+cd "$scratch/run"
+printf 'wait:1600 shot:browser Space shot:overview Alt-E "tour" Enter\n' >tour.keys
+XDG_CONFIG_HOME="$scratch/config" "$tessaline" --headless --keys tour.keys --shots shots
+[ -s shots/browser.png ] && [ -s shots/overview.png ] && [ "$(stat -c %s tour.p01)" = 256 ] ||
+  { echo "the installed program did not run the key script" >&2; exit 1; }
+echo "$package: checked"

@@ -36,3 +36,15 @@ void redrawCurrentPage() {
     drawOverview();
   }
 }
+
+void selectField(int field) {
+  if (pageState.page == partialPage) {
+    unhighlightPartialField(pageState.field);
+    pageState.field = field;
+    highlightPartialField(field);
+  } else if (pageState.page == commonPage) {
+    unhighlightCommonField(pageState.commonField);
+    pageState.commonField = field;
+    highlightCommonField(field);
+  }
+}

@@ -9,9 +9,6 @@ struct PageState {
   EditPage page = overviewPage;
   PartialField field = 0;       // selected on the partial pages
   CommonField commonField = 0;  // selected on the common page
-  // Where the selection stood before the last extended key, to take its highlight off.
-  PartialField previousField = 0;
-  CommonField previousCommonField = 0;
 };
 extern PageState pageState;
 
@@ -21,3 +18,6 @@ void showOverview();
 void showPartialPage(int partial);  // partial becomes the partial being edited
 void showCommonPage();
 void redrawCurrentPage();
+// Selects a field of the page shown (a partial field, or a common one on the
+// common page): the old one's highlight off, the new one's on.
+void selectField(int field);

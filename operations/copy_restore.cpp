@@ -39,11 +39,13 @@ void copyPartialItem(int target, int item, int source, VoiceImage working, Voice
   copyBytes(&partialByte(working, target, range.offset), from, range.length);
 }
 
-void copyOrRestore(VoiceImage working, VoiceImage snapshot, int startTarget) {
+bool copyOrRestore(VoiceImage working, VoiceImage snapshot, int startTarget) {
+  int target = -1;
   inTextMode([&] {
     int item = askCopyItem();
     int source = item >= 0 ? askCopySource() : -1;
-    int target = source >= 0 ? askCopyTarget(startTarget) : -1;
+    target = source >= 0 ? askCopyTarget(startTarget) : -1;
     if (target >= 0) copyPartialItem(target, item, source, working, snapshot);
   });
+  return target >= 0;
 }

@@ -7,5 +7,6 @@ int askCopyItem();
 int askCopySource();
 int askCopyTarget(int start);
 
-void copyOrRestore(VoiceImage working, VoiceImage snapshot, int startTarget);
+// The three menus in text mode, then the copy; false when a menu was left with Esc.
+bool copyOrRestore(VoiceImage working, VoiceImage snapshot, int startTarget);
 void copyPartialItem(int target, int item, int source, VoiceImage working, VoiceImage snapshot);

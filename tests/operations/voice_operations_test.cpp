@@ -104,7 +104,7 @@ TEST_F(OperationsTest, TheTargetMenuStartsOnTheShownPartial) {
   for (int o = 0; o < 58; ++o) EXPECT_EQ(partialByte(workingVoice, 0, o), partialByte(workingVoice, 1, o));
 }
 
-TEST_F(OperationsTest, EscInAnyMenuChangesNothingButTheVoiceIsStillSent) {
+TEST_F(OperationsTest, EscInAnyMenuChangesNothingAndSendsNothing) {
   const char* scripts[] = {"Alt-C Esc", "Alt-C Space Esc", "Alt-C Space Space Esc", "Alt-I Esc", "Alt-I Down Down Esc"};
   for (const char* script : scripts) {
     RecordingMpu mpu;
@@ -112,7 +112,7 @@ TEST_F(OperationsTest, EscInAnyMenuChangesNothingButTheVoiceIsStillSent) {
     pressKeys(script);
     EXPECT_EQ(working(), before) << script;
     EXPECT_EQ(snapshot(), snap) << script;
-    EXPECT_EQ(mpu.messages().size(), 1u) << script;
+    EXPECT_TRUE(mpu.messages().empty()) << script;
     EXPECT_TRUE(grActive()) << script;
   }
 }

@@ -1,0 +1,40 @@
+#pragma once
+// The editor's commands, one row each in a table: the key, the pages where
+// it works, its routine, and what follows the routine. One rule follows every
+// command that changes the voice: the change is one undo step, the
+// instrument hears it once (in the step's form: one parameter, the name, or
+// the whole voice), and its page is redrawn. A new command, or a new page's
+// commands, are new rows.
+#include <cstdint>
+
+// A key as the table names it: a plain key's code, or extendedKey(scan).
+constexpr int extendedKey(int scan) { return 0x100 | scan; }
+constexpr int otherKey = -1;  // any plain key no row before names (typed entry)
+
+enum PageSet : uint8_t { onOverview = 1, onPartialPage = 2, onCommonPage = 4, onEveryPage = 7 };
+
+// What a change of the voice is, for its undo step and for what is sent.
+enum ChangeKind : uint8_t {
+  noChange,       // changes no byte of the voice
+  selectedField,  // the selected field's bytes on the page shown
+  switchByte,     // the byte of the four partial switches
+  wholeVoice
+};
+
+struct Command {
+  int key;
+  uint8_t pages;
+  // The key that ran it is passed on (typed entry starts with it). False
+  // when nothing was done (a menu left with Esc): then nothing is sent.
+  bool (*routine)(int key);
+  ChangeKind change;
+  bool sendsChange;  // the changed bytes are sent once the routine is done
+  bool redraws;      // the whole page is drawn again afterwards
+};
+
+// Runs the command the key names on the page shown; false when none does.
+bool runKeyCommand(int key);
+
+// For the pointer: the "+" step and the "_" step of the selected field, as
+// their keys do.
+void stepSelectedField(bool up);

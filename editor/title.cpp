@@ -1,12 +1,18 @@
 #include "editor/title.h"
 
+#include <string>
+
 #include "editor/startup.h"
 #include "platform/console.h"
+#include "platform/cp437.h"
 #include "platform/graphics.h"
 #include "platform/key_codes.h"
 #include "platform/keyboard.h"
+#include "platform/midi_link.h"
 #include "platform/timing.h"
 #include "screens/world_drawing.h"
+#include "voice/instrument_unit.h"
+#include "voice/roland_messages.h"
 
 namespace {
 
@@ -16,6 +22,18 @@ enum { titlePauseMs = 1500 };
 // its characters, so it does not stand in the program as plain text.
 const char bannerFirst[] = "T~e~s~s~a~l~i~n~e~ ~v~e~r~s~i~o~n~ ~";
 const char bannerSecond[] = TESSALINE_VERSION ", 2026";
+
+// What the session talks to, at the foot of the title:
+// "MIDI virtual · unit 17 · part 1" (the dot is FAh in the fonts' code page).
+void drawLinkStatus() {
+  if (midiLinkName.empty()) return;
+  int unit = unitDeviceId - d10DeviceId + firstUnitNumber;
+  std::string status = "MIDI " + utf8ToCp437(midiLinkName, '?') + " \xFA unit " + std::to_string(unit) + " \xFA part " +
+                       std::to_string(editedPart);
+  grSetTextStyle(defaultFont, horizontalText, 1);
+  worldMoveTo(10, 6);
+  grOutText(status.c_str());
+}
 
 }  // namespace
 
@@ -30,6 +48,7 @@ bool showTitle() {
   setWorldWindow(0, 0, 100, 100);
   worldMoveTo(10, 66);
   grOutText("Tessaline");
+  drawLinkStatus();
   drawTitleBanner();
   delayMs(titlePauseMs);
   return true;

@@ -73,6 +73,7 @@ constexpr Option options[] = {
      [](HostSettings* s, const std::string& v) { return setNonEmpty(&s->midi.instrumentVoicePath, v); }},
     {"--instrument-bank", true,
      [](HostSettings* s, const std::string& v) { return setNonEmpty(&s->midi.instrumentBankPath, v); }},
+    {"--no-settings", false, [](HostSettings* s, const std::string&) { return s->noSettings = true; }},
 };
 
 const Option* findOption(const std::string& name) {
@@ -126,6 +127,7 @@ bool parseCommandLine(int argc, const char* const* argv, HostSettings* settings,
       return false;
     }
     if (name == "--shots") shotsGiven = true;
+    settings->given.insert(name);
   }
   if (settings->headless && settings->keysPath.empty()) {
     *error = "--headless needs --keys SCRIPT";
@@ -147,8 +149,19 @@ bool parseCommandLine(int argc, const char* const* argv, HostSettings* settings,
   return true;
 }
 
+bool applyOptionValue(const std::string& name, const std::string& value, HostSettings* settings) {
+  const Option* option = findOption(name);
+  return option && option->takesValue && option->apply(settings, value);
+}
+
+const char* displayName(int driver, int mode) {
+  for (const DisplayChoice& display : displays)
+    if (display.driver == driver && display.mode == mode) return display.name;
+  return displays[0].name;
+}
+
 const char* usageText() {
-  return "usage: tessaline [--display vga|ega|ega64|cga|hercules] [MIDI options]\n"
+  return "usage: tessaline [--display vga|ega|ega64|cga|hercules] [MIDI options] [--no-settings]\n"
          "       tessaline --headless --keys SCRIPT [--shots DIR] [--display ...] [MIDI options]\n"
          "       tessaline --cards DIR [--display ...] FILE...\n"
          "       tessaline --list-midi | --help | --version\n"
@@ -167,6 +180,8 @@ const char* usageText() {
          "  --instrument-voice FILE start the simulated instrument with this voice file\n"
          "  --instrument-bank FILE  start the simulated instrument's tone memory with this bank file\n"
          "  --cards DIR             write DIR/NAME.png for each voice file NAME.p01: all its pages\n"
+         "  --no-settings           neither read nor write the settings (MIDI link, unit, part,\n"
+         "                          display) a session keeps in $XDG_CONFIG_HOME/tessaline/settings\n"
          "Headless exit status: the editor's own, 2 for a bad script, 3 when the script runs out\n"
          "while the editor waits for a key, 4 when a shot cannot be written.\n";
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The host's command line: which front end, which emulated display adapter,
 // what stands behind the MIDI interface. The editor itself reads no options.
+#include <set>
 #include <string>
 #include <vector>
 
@@ -18,8 +19,15 @@ struct HostSettings {
   int graphicsDriver = 0;        // what detection reports, see platform/graphics.h
   int graphicsMode = 0;
   MidiSettings midi;
+  bool noSettings = false;       // --no-settings: the settings file is neither read nor written
+  std::set<std::string> given;   // the options the command line gave, by name ("--unit")
 };
 
 // False with a one-line error for an unknown option, a bad or missing value.
 bool parseCommandLine(int argc, const char* const* argv, HostSettings* settings, std::string* error);
 const char* usageText();
+// Sets what an option with a value sets, as the command line would; false
+// for a bad value or an option that takes none.
+bool applyOptionValue(const std::string& name, const std::string& value, HostSettings* settings);
+// The --display name of an adapter and mode ("vga").
+const char* displayName(int driver, int mode);

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "editor/main_loop.h"
 #include "host/command_line.h"
@@ -9,6 +10,7 @@
 #include "host/host_runner.h"
 #include "host/midi_link_assembly.h"
 #include "host/session_end.h"
+#include "host/settings.h"
 #include "host/voice_cards.h"
 #include "host/window_host.h"
 #include "platform/graphics.h"
@@ -22,6 +24,17 @@ constexpr int failureStatus = 1;
 void stopHost(const HostSettings& settings) {
   if (settings.headless) installHost(nullptr);
   else stopWindowHost();
+}
+
+// The settings file a session reads and writes: none with --no-settings.
+std::string sessionSettingsFile(HostSettings* settings) {
+  if (settings->noSettings) return "";
+  std::string path = settingsPath();
+  if (path.empty()) return "";
+  std::vector<std::string> problems;
+  readSettingsFile(path, settings, &problems);
+  for (const std::string& problem : problems) std::fprintf(stderr, "tessaline: %s\n", problem.c_str());
+  return path;
 }
 
 }  // namespace
@@ -46,8 +59,12 @@ int runHost(int argc, const char* const* argv) {
     std::fprintf(stderr, "tessaline: %s\n", error.c_str());
     return failureStatus;
   }
+  if (!settings.cardsDirectory.empty()) {
+    grChooseAdapter(settings.graphicsDriver, settings.graphicsMode);
+    return writeVoiceCards(settings.cardsDirectory, settings.cardFiles);
+  }
+  std::string settingsFile = sessionSettingsFile(&settings);
   grChooseAdapter(settings.graphicsDriver, settings.graphicsMode);
-  if (!settings.cardsDirectory.empty()) return writeVoiceCards(settings.cardsDirectory, settings.cardFiles);
   catchEndSignals();  // from here on a signal ends the session keeping the voice
   if (settings.headless) {
     if (!startHeadlessHost(settings.keysPath, settings.shotsDirectory, isHostMidiLink(settings.midi), &error)) {
@@ -67,6 +84,9 @@ int runHost(int argc, const char* const* argv) {
     // A port the command line names that cannot be used is a usage error.
     return isHostMidiLink(settings.midi) ? usageStatus : failureStatus;
   }
+  // Kept now that the link is open, so the next session starts with what worked.
+  if (!settingsFile.empty() && !writeSettingsFile(settingsFile, settings, &error))
+    std::fprintf(stderr, "tessaline: %s\n", error.c_str());
   int status = runUntilHostExit(runEditor);
   closeMidiLink();
   stopHost(settings);

@@ -92,5 +92,7 @@ bool openMidiLink(const MidiSettings& settings, std::string* error) {
     *error = reason;
     return false;
   }
-  return connectMidiLink(std::move(backend), settings.logPath, error);
+  if (!connectMidiLink(std::move(backend), settings.logPath, error)) return false;
+  midiLinkName = settings.link;
+  return true;
 }

@@ -3,6 +3,8 @@
 #include "platform/midi_log.h"
 #include "platform/mpu401_emulation.h"
 
+std::string midiLinkName;
+
 bool connectMidiLink(std::unique_ptr<MidiBackend> backend, const std::string& logPath, std::string* error) {
   if (!logPath.empty() && !openMidiLog(logPath, error)) return false;
   attachMpuBackend(std::move(backend));
@@ -12,4 +14,5 @@ bool connectMidiLink(std::unique_ptr<MidiBackend> backend, const std::string& lo
 void closeMidiLink() {
   attachMpuBackend(nullptr);
   closeMidiLog();
+  midiLinkName.clear();
 }

@@ -13,5 +13,8 @@
 // when the log cannot be opened; nothing is attached then.
 bool connectMidiLink(std::unique_ptr<MidiBackend> backend, const std::string& logPath, std::string* error);
 void closeMidiLink();
+// The link as the program named it ("virtual", "jack:UM-ONE"), for the title
+// to show; empty while no link is connected.
+extern std::string midiLinkName;
 // Lists the host's MIDI ports, one a line; false with a reason when there is no MIDI system.
 bool listMidiPorts(FILE* out, std::string* error);

@@ -11,6 +11,7 @@ tessaline="$(cd "$build" && pwd)/tessaline"
 
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
+export XDG_CONFIG_HOME="$work/settings"  # the screenshots show the defaults, whatever the user keeps
 cd "$work"
 
 # Voice files to list: the instrument's tone and two random voices, saved by the editor.

@@ -100,7 +100,7 @@ bool stepPartialValue(int key) {
 bool typePartialValue(int firstKey) {
   char text[typedTextSize];
   int value = 0;
-  unreadKeyCode(firstKey);
+  if (firstKey != otherKey) unreadKeyCode(firstKey);  // none when the pointer started the entry
   setWorldWindow(0, 0, 600, 400);
   grMoveTo(promptPosition.x, promptPosition.y);
   bool taken = readTypedLine(text) != -1 && applyPartialText(text, pageState.field, &value);
@@ -112,7 +112,7 @@ bool typePartialValue(int firstKey) {
 bool typeCommonValue(int firstKey) {
   char text[typedTextSize];
   int value = 0;
-  unreadKeyCode(firstKey);
+  if (firstKey != otherKey) unreadKeyCode(firstKey);  // none when the pointer started the entry
   bool taken = readTypedLine(text) != -1 && applyCommonText(text, pageState.commonField, &value);
   highlightCommonField(pageState.commonField);
   return taken;

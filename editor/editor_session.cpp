@@ -1,5 +1,6 @@
 #include "editor/editor_session.h"
 
+#include "editor/mouse_commands.h"
 #include "editor/pages.h"
 #include "editor/undo_history.h"
 #include "voice/voice_session.h"
@@ -9,6 +10,7 @@ EditorSession session;
 void resetEditorSession() {
   session = EditorSession{};
   resetPageState();
+  resetPointerDrag();
   clearUndoHistory();
   resetVoiceSession();
 }

@@ -3,6 +3,7 @@
 #include "editor/commands.h"
 #include "editor/compare_mode.h"
 #include "editor/editor_session.h"
+#include "editor/mouse_commands.h"
 #include "editor/startup.h"
 #include "editor/title.h"
 #include "platform/key_codes.h"
@@ -11,9 +12,13 @@
 // While comparing, any key first brings the working voice back; Alt-A has
 // then done all it does.
 void handleKey() {
-  while (!keyWaiting()) {
-  }
+  while (!keyWaiting())
+    if (handlePagePointer() == pointerStartsTypedEntry) {
+      runKeyCommand(otherKey);  // typed entry with no first key
+      return;
+    }
   int key = readKeyCode();
+  if (dragTakesKey(key)) return;
   int scan = key == extendedPrefix && keyWaiting() ? readKeyCode() : -1;
   if (session.comparing) {
     stopComparing();

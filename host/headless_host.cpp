@@ -13,6 +13,7 @@
 #include "platform/host.h"
 #include "platform/key_polling.h"
 #include "platform/keyboard.h"
+#include "platform/mouse.h"
 
 namespace {
 
@@ -51,6 +52,8 @@ void writeShot(const std::string& name) {
 
 // Plays the script up to the clock: keys that are due go into the keyboard
 // buffer while it has room, a shot is taken once the keys before it are read.
+// Keys and pointer events keep their order: each waits until what came before
+// it (keys or pointer events) has been taken.
 // Shots are taken only where the program uses the keyboard or pauses, not in
 // the short waits of its I/O (a shot right after a key shows what the key did).
 void playScript(bool shotsAllowed) {
@@ -63,16 +66,19 @@ void playScript(bool shotsAllowed) {
     }
     if (scriptTime > headlessMs()) return;
     if (step.kind == ScriptStep::windowClose) {
-      if (keyboardCount() > 0) return;  // after the keys before it, as a user closes the window
+      if (keyboardCount() > 0 || mouseCount() > 0) return;  // after the keys before it, as a user closes the window
       ++nextStep;                       // first: a second close ends the run from here
       windowClosed();
       continue;
     }
     if (step.kind == ScriptStep::keyCodes) {
-      if (keyboardCount() + step.codes.size() > keyboardCapacity) return;
+      if (mouseCount() > 0 || keyboardCount() + step.codes.size() > keyboardCapacity) return;
       for (unsigned char code : step.codes) keyboardPut(code);
+    } else if (step.kind == ScriptStep::pointer) {
+      if (keyboardCount() > 0 || mouseCount() > 0) return;
+      mousePut(step.mouse);
     } else {
-      if (keyboardCount() > 0 || !shotsAllowed) return;
+      if (keyboardCount() > 0 || mouseCount() > 0 || !shotsAllowed) return;
       writeShot(step.shotName);
     }
     ++nextStep;
@@ -99,7 +105,8 @@ void noTone(unsigned) {}
 void scriptedKeyboardAccess(bool waiting) {
   endIfSignalled();
   playScript(true);
-  if (waiting && keyboardCount() == 0 && nextStep >= steps.size()) throw HostExit{scriptRanOutStatus};
+  if (waiting && keyboardCount() == 0 && mouseCount() == 0 && nextStep >= steps.size())
+    throw HostExit{scriptRanOutStatus};
 }
 
 const Host headlessHost = {headlessMs, headlessWait, headlessWake, noTone, scriptedKeyboardAccess};
@@ -113,6 +120,7 @@ void installHeadlessHost(const std::string& shotDirectory, bool realClock) {
   scriptTime = 0;
   steps.clear();
   nextStep = 0;
+  mouseClear();
   shotDir = shotDirectory;
   resetSessionEnd();
   installHost(&headlessHost);

@@ -38,6 +38,76 @@ bool isSafeShotName(const std::string& name) {
   return true;
 }
 
+// Comma-separated numbers, as many as values holds; the first may be signed.
+bool parseNumbers(const std::string& text, bool firstSigned, std::vector<int>* values) {
+  std::size_t start = 0;
+  for (std::size_t i = 0; i < values->size(); ++i) {
+    std::size_t end = i + 1 < values->size() ? text.find(',', start) : text.size();
+    if (end == std::string::npos) return false;
+    std::string digits = text.substr(start, end - start);
+    bool negative = i == 0 && firstSigned && startsWith(digits, "-");
+    unsigned number = 0;
+    if (!parseNumber(negative ? digits.substr(1) : digits, 32767, &number)) return false;
+    (*values)[i] = negative ? -static_cast<int>(number) : static_cast<int>(number);
+    start = end + 1;
+  }
+  return true;
+}
+
+ScriptStep pointerStep(MouseEvent::Kind kind, int x, int y) {
+  ScriptStep step;
+  step.kind = ScriptStep::pointer;
+  step.mouse.kind = kind;
+  step.mouse.x = static_cast<int16_t>(x);
+  step.mouse.y = static_cast<int16_t>(y);
+  return step;
+}
+
+void addClick(std::vector<ScriptStep>* steps, MouseButton button, int clicks, int x, int y) {
+  ScriptStep press = pointerStep(MouseEvent::press, x, y), release = pointerStep(MouseEvent::release, x, y);
+  press.mouse.button = release.mouse.button = button;
+  press.mouse.clicks = static_cast<uint8_t>(clicks);
+  steps->push_back(press);
+  steps->push_back(release);
+}
+
+// The mouse tokens; false when the token is none of them or is malformed.
+bool parsePointerToken(const std::string& token, std::vector<ScriptStep>* steps) {
+  std::vector<int> v;
+  if (startsWith(token, "click:") || startsWith(token, "rclick:") || startsWith(token, "dclick:")) {
+    v.resize(2);
+    if (!parseNumbers(token.substr(token.find(':') + 1), false, &v)) return false;
+    MouseButton button = token[0] == 'r' ? rightButton : leftButton;
+    addClick(steps, button, 1, v[0], v[1]);
+    if (token[0] == 'd') addClick(steps, button, 2, v[0], v[1]);
+    return true;
+  }
+  if (startsWith(token, "wheel:")) {
+    v.resize(3);
+    if (!parseNumbers(token.substr(6), true, &v) || v[0] == 0 || v[0] < -127 || v[0] > 127) return false;
+    ScriptStep step = pointerStep(MouseEvent::wheel, v[1], v[2]);
+    step.mouse.notches = static_cast<int8_t>(v[0]);
+    steps->push_back(step);
+    return true;
+  }
+  if (startsWith(token, "drag:")) {
+    v.resize(4);
+    if (!parseNumbers(token.substr(5), false, &v)) return false;
+    steps->push_back(pointerStep(MouseEvent::press, v[0], v[1]));
+    for (int i = 1; i <= dragMoves; ++i) {
+      ScriptStep wait;
+      wait.kind = ScriptStep::wait;
+      wait.waitMs = dragStepMs;
+      steps->push_back(wait);
+      steps->push_back(pointerStep(MouseEvent::motion, v[0] + (v[2] - v[0]) * i / dragMoves,
+                                   v[1] + (v[3] - v[1]) * i / dragMoves));
+    }
+    steps->push_back(pointerStep(MouseEvent::release, v[2], v[3]));
+    return true;
+  }
+  return false;
+}
+
 bool parseKeyName(const std::string& token, std::vector<unsigned char>* codes) {
   PcModifier modifier = PcModifier::none;
   std::string name = token;
@@ -67,6 +137,9 @@ bool parseToken(const std::string& token, std::vector<ScriptStep>* steps) {
     if (!parseNumber(token.substr(5), longestWaitMs, &number)) return false;
     step.kind = ScriptStep::wait;
     step.waitMs = number;
+  } else if (startsWith(token, "click:") || startsWith(token, "rclick:") || startsWith(token, "dclick:") ||
+             startsWith(token, "wheel:") || startsWith(token, "drag:")) {
+    return parsePointerToken(token, steps);
   } else if (token == "close") {
     step.kind = ScriptStep::windowClose;
   } else if (startsWith(token, "shot:")) {

@@ -9,14 +9,24 @@
 //   shot:NAME  the screen to NAME.png (and NAME.txt in text mode); NAME is
 //              letters, digits, '-', '_' and '.', not starting with '.'
 //   close      the window is closed (once the keys before it are read)
+// The mouse, in the active screen's pixels (text screens: 8 x 16 a character):
+//   click:X,Y        a left click         rclick:X,Y   a right click
+//   dclick:X,Y       a double click       wheel:N,X,Y  N notches, up when positive
+//   drag:X1,Y1,X2,Y2 press at X1,Y1, move in dragMoves even steps dragStepMs
+//                    apart, release at X2,Y2
 #include <string>
 #include <vector>
 
+#include "platform/mouse.h"
+
+enum { dragMoves = 16, dragStepMs = 20 };
+
 struct ScriptStep {
-  enum Kind { keyCodes, wait, shot, windowClose } kind;
+  enum Kind { keyCodes, wait, shot, windowClose, pointer } kind;
   std::vector<unsigned char> codes;  // keyCodes: one key's codes
   unsigned waitMs = 0;               // wait
   std::string shotName;              // shot
+  MouseEvent mouse;                  // pointer: one event, played once the keys before it are read
 };
 
 // Parses a whole script; on an error returns false with "line L: ... 'TOKEN'".

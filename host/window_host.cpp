@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cmath>
 #include <atomic>
 #include <cstdio>
 #include <cstring>
@@ -19,6 +20,7 @@
 #include "platform/graphics.h"
 #include "platform/host.h"
 #include "platform/keyboard.h"
+#include "platform/mouse.h"
 #include "platform/timing.h"
 
 namespace {
@@ -208,8 +210,66 @@ void typeText(const char* text) {
   }
 }
 
+// Where a window position falls on the picture shown, in the picture's own
+// pixels; false outside it (the letterbox), unless clamp puts it on the edge.
+bool pictureAt(int windowX, int windowY, bool clamp, int16_t* x, int16_t* y) {
+  int width = 0, height = 0;
+  SDL_GetWindowSize(window, &width, &height);
+  int pictureWidth = grActive() ? grPicture().width : textScreenWidth;
+  int pictureHeight = grActive() ? grPicture().height : textScreenHeight;
+  SDL_Rect shown = pictureRect(pictureWidth, width, height);
+  if (shown.w <= 0 || shown.h <= 0) return false;
+  int px = static_cast<int>(std::floor(double(windowX - shown.x) * pictureWidth / shown.w));
+  int py = static_cast<int>(std::floor(double(windowY - shown.y) * pictureHeight / shown.h));
+  bool inside = px >= 0 && py >= 0 && px < pictureWidth && py < pictureHeight;
+  if (!inside && !clamp) return false;
+  *x = static_cast<int16_t>(std::clamp(px, 0, pictureWidth - 1));
+  *y = static_cast<int16_t>(std::clamp(py, 0, pictureHeight - 1));
+  return true;
+}
+
+bool leftHeld = false;  // motions and the release go to the pages even outside the picture, for a drag
+
+void putPointer(MouseEvent::Kind kind, int windowX, int windowY, uint8_t button, uint8_t clicks, int notches) {
+  MouseEvent mouse;
+  mouse.kind = kind;
+  mouse.button = button;
+  mouse.clicks = clicks;
+  mouse.notches = static_cast<int8_t>(std::clamp(notches, -127, 127));
+  bool held = leftHeld && (kind == MouseEvent::motion || kind == MouseEvent::release);
+  if (!pictureAt(windowX, windowY, held, &mouse.x, &mouse.y)) return;
+  mousePut(mouse);
+}
+
+void handleButton(const SDL_MouseButtonEvent& button, bool pressed) {
+  if (button.which == SDL_TOUCH_MOUSEID) return;
+  uint8_t which = button.button == SDL_BUTTON_LEFT ? leftButton : button.button == SDL_BUTTON_RIGHT ? rightButton : 0;
+  if (which == 0) return;
+  if (which == leftButton && !pressed && !leftHeld) return;
+  putPointer(pressed ? MouseEvent::press : MouseEvent::release, button.x, button.y, which, button.clicks >= 2 ? 2 : 1, 0);
+  if (which == leftButton) leftHeld = pressed;
+}
+
+void handleWheel(const SDL_MouseWheelEvent& wheel) {
+  int notches = wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -wheel.y : wheel.y;
+  if (notches == 0) return;
+  int x = 0, y = 0;
+  SDL_GetMouseState(&x, &y);
+  putPointer(MouseEvent::wheel, x, y, 0, 0, notches);
+}
+
 void handleEvent(const SDL_Event& event) {
   switch (event.type) {
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+      handleButton(event.button, event.type == SDL_MOUSEBUTTONDOWN);
+      break;
+    case SDL_MOUSEMOTION:
+      if (leftHeld) putPointer(MouseEvent::motion, event.motion.x, event.motion.y, 0, 0, 0);
+      break;
+    case SDL_MOUSEWHEEL:
+      handleWheel(event.wheel);
+      break;
     case SDL_KEYDOWN:  // repeats included: the host's key repeat repeats the key
       typeKey(event.key);
       break;
@@ -423,6 +483,8 @@ bool startWindowHost(std::string* error) {
   SDL_StartTextInput();  // printable characters come as text, in the user's layout
   wakeEventType = SDL_RegisterEvents(1);
   resetSessionEnd();
+  mouseClear();
+  leftHeld = false;
   mustPresent = true;
   presentedOnce = false;
   installHost(&windowHost);

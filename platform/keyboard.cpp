@@ -5,6 +5,8 @@
 #include "platform/host.h"
 #include "platform/key_codes.h"
 #include "platform/key_polling.h"
+#include "platform/mouse.h"
+#include "platform/pointer_keys.h"
 
 namespace {
 
@@ -80,12 +82,23 @@ bool keyWaiting() {
   return codeReady();
 }
 
+// A reader of keys takes the pointer's events as the keys they stand for.
+static void pointerEventsAsKeys() {
+  MouseEvent event;
+  while (!codeReady() && takeMouseEvent(&event)) pointerAsKeys(event);
+  if (!codeReady()) continuePointerWalk();
+}
+
 int readKeyCode() {
   endKeyPolling();
-  host().keyboardAccess(!codeReady());
+  pointerEventsAsKeys();
+  host().keyboardAccess(!codeReady() && !mouseWaiting());
+  pointerEventsAsKeys();
   while (!codeReady()) {
     host().waitEvents(1000);
-    if (!codeReady()) host().keyboardAccess(true);
+    pointerEventsAsKeys();
+    if (!codeReady()) host().keyboardAccess(!mouseWaiting());
+    pointerEventsAsKeys();
   }
   if (endEscapesLeft > 0) {  // an end request comes before the keys typed
     --endEscapesLeft;

@@ -65,9 +65,11 @@ void drawStructureThumbnail(int structureNumber) {
   drawStructureDiagram(structureNumber);
 }
 
+int commonValueBarWidth(CommonFieldKind kind) { return 8 * commonHighlightWidth[kind]; }
+
 void fillCommonHighlight(CommonFieldKind kind) {
   int x = grGetX(), y = grGetY();
-  grBar(x, y - 1, x + 8 * commonHighlightWidth[kind], y + 8);
+  grBar(x, y - 1, x + commonValueBarWidth(kind), y + 8);
 }
 
 void drawCommonValue(CommonField field) {

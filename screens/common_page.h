@@ -7,5 +7,6 @@ void drawCommonPage();
 void highlightCommonField(CommonField field);  // leaves the position just after the prompt
 void unhighlightCommonField(CommonField field);
 void drawCommonValue(CommonField field);
+int commonValueBarWidth(CommonFieldKind kind);  // pixels of a value's bar
 void fillCommonHighlight(CommonFieldKind kind);
 void drawStructureThumbnail(int structureNumber);

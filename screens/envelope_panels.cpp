@@ -88,8 +88,44 @@ void redrawPanel(Envelope envelope, int partial, const WorldWindow& panel) {
   drawEnvelopeShape(envelope, partial, panel);
 }
 
+constexpr WorldWindow partialPagePanels[] = {{-410, -225, 600, 435}, {-410, -390, 600, 270}, {-410, -555, 600, 105}};
+
 }  // namespace
 
-void drawTvaEnvelope(int partial) { redrawPanel(tvaEnvelope, partial, {-410, -555, 600, 105}); }
-void drawTvfEnvelope(int partial) { redrawPanel(tvfEnvelope, partial, {-410, -390, 600, 270}); }
-void drawPitchEnvelope(int partial) { redrawPanel(pitchEnvelope, partial, {-410, -225, 600, 435}); }
+void drawTvaEnvelope(int partial) { redrawPanel(tvaEnvelope, partial, partialPagePanels[tvaEnvelope]); }
+void drawTvfEnvelope(int partial) { redrawPanel(tvfEnvelope, partial, partialPagePanels[tvfEnvelope]); }
+void drawPitchEnvelope(int partial) { redrawPanel(pitchEnvelope, partial, partialPagePanels[pitchEnvelope]); }
+
+// The points as drawEnvelopeShape draws them, in the full-screen viewport the
+// partial page draws in; the world window in force is left as it was.
+EnvelopeGraph partialPageEnvelope(Envelope envelope, int partial) {
+  const EnvelopeBytes& bytes = envelopeBytes[envelope];
+  const WorldWindow& panel = partialPagePanels[envelope];
+  WorldWindow savedWindow = worldWindow;
+  ViewportSettings savedViewport = windowViewport;
+  windowViewport = screenViewport;
+  worldWindow = panel;
+  EnvelopeGraph graph{};
+  auto add = [&](float t, int timeOffset, int levelOffset) {
+    EnvelopeHandle& handle = graph.handles[graph.count++];
+    worldToPixel(t, byteAt(partial, levelOffset), &handle.x, &handle.y);
+    handle.x += screenViewport.left;
+    handle.y += screenViewport.top;
+    handle.timeOffset = timeOffset;
+    handle.levelOffset = levelOffset;
+  };
+  if (bytes.startLevel != silence) add(0, -1, bytes.startLevel);
+  float t = 0;
+  for (int i = 0; i < bytes.keyDownTimes(); ++i) {
+    t += byteAt(partial, bytes.firstTime + i);
+    add(t, bytes.firstTime + i, bytes.firstLevel + i);
+  }
+  float sustainEnd = sustainEndTime();
+  add(sustainEnd, -1, bytes.sustainLevel);
+  add(sustainEnd + byteAt(partial, bytes.releaseTime), bytes.releaseTime, bytes.endLevel);
+  graph.pixelsPerTime = (screenViewport.right - screenViewport.left) / double(panel.x1 - panel.x0);
+  graph.pixelsPerLevel = (screenViewport.bottom - screenViewport.top) / double(panel.y1 - panel.y0);
+  worldWindow = savedWindow;
+  windowViewport = savedViewport;
+  return graph;
+}

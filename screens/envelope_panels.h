@@ -22,3 +22,19 @@ void drawPitchEnvelope(int partial);
 // shortest sustain segment a graph shows (100).
 float partialSustainEnd(int partial);
 float sustainEndTime();  // the latest over all four partials, switched on or not
+
+// The breakpoints of a partial page's envelope graph that a pointer can move:
+// where each is drawn (full-screen pixels), the partial byte of the time
+// before it and of its level (-1: none to move that way), and how many pixels
+// one step of a byte moves it across and up.
+struct EnvelopeHandle {
+  int x, y;
+  int timeOffset, levelOffset;
+};
+enum { envelopeHandleCapacity = 8 };
+struct EnvelopeGraph {
+  EnvelopeHandle handles[envelopeHandleCapacity];
+  int count;
+  double pixelsPerTime, pixelsPerLevel;
+};
+EnvelopeGraph partialPageEnvelope(Envelope envelope, int partial);

@@ -3,6 +3,7 @@
 #include "fields/value_format.h"
 #include "platform/graphics.h"
 #include "screens/overview_partial.h"
+#include "screens/page_hit_testing.h"
 #include "screens/screen_layout.h"
 #include "screens/structure_diagrams.h"
 #include "screens/world_drawing.h"
@@ -51,6 +52,7 @@ void drawOverviewHeader() {
   for (int end = nameLength - 1; end >= 0 && name[end] == ' '; --end) name[end] = 0;  // the padding takes no room
 
   grSetViewport(screenViewport.left, screenViewport.top, screenViewport.right, screenHeightPart(0.2), true);
+  overviewCommonBox = {screenViewport.left, screenViewport.top, screenViewport.right, screenHeightPart(0.2)};
   setWorldWindow(0, 0, 600, 50);
   drawTimbreName(name);
 
@@ -62,6 +64,8 @@ void drawOverviewHeader() {
   for (int partial = 0; partial < partialCount; ++partial) {
     worldMoveTo(switches[partial].x, 15);
     grOutText(switches[partial].label);
+    int x = screenViewport.left + grGetX(), y = screenViewport.top + grGetY();
+    overviewSwitchBox[partial] = {x, y - 1, x + grTextWidth(switchWord(0)), y + 8};
     drawPartialSwitch(partial);
   }
   worldMoveTo(envModeX, envModeY);

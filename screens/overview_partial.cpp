@@ -6,6 +6,7 @@
 #include "platform/graphics.h"
 #include "screens/envelope_panels.h"
 #include "screens/overview_keyboard.h"
+#include "screens/page_hit_testing.h"
 #include "screens/screen_layout.h"
 #include "screens/structure_diagrams.h"
 #include "screens/world_drawing.h"
@@ -22,6 +23,7 @@ void setPartialQuadrant(int partial) {
   int top = partial % 2 == 0 ? screenHeightPart(0.2) : screenHeightPart(0.575);
   int bottom = partial % 2 == 0 ? screenHeightPart(0.575) : screenHeightPart(0.95);
   grSetViewport(left, top, right, bottom, true);
+  overviewPartialBox[partial] = {left, top, right, bottom};
 }
 
 }  // namespace

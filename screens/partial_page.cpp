@@ -47,7 +47,9 @@ void drawRows(const TextRow* rows, int count) {
   }
 }
 
-int barWidth(FieldKind kind) {
+}  // namespace
+
+int partialValueBarWidth(FieldKind kind) {
   switch (kind) {
     case biasPointKind: case filterKeyfollowKind: case waveformKind: case pitchKeyfollowKind:
       return 32;   // four characters
@@ -57,8 +59,6 @@ int barWidth(FieldKind kind) {
       return 24;   // three characters
   }
 }
-
-}  // namespace
 
 int promptLineY() { return int(0.875 * (screenViewport.bottom - screenViewport.top)); }
 
@@ -128,7 +128,7 @@ void drawPartialValue(PartialField field) {
 void fillValueBar(FieldKind kind) {
   if (kind < 0 || kind >= fieldKindCount) return;
   int x = grGetX(), y = grGetY();
-  grBar(x, y - 1, x + barWidth(kind), y + 7);
+  grBar(x, y - 1, x + partialValueBarWidth(kind), y + 7);
 }
 
 // The field's value on its bar: black on white when selected, white on black when not.

@@ -66,6 +66,8 @@ void resetThenCommand(uint8_t command) {
 
 }  // namespace
 
+bool mpuReadyToWrite() { return !(status() & mpuTransmitBusy); }
+
 void mpuWriteByte(uint8_t byte) {
   if (mpuFault != mpuOk) return;
   uint64_t deadline = deadlineIn(acknowledgeBound());

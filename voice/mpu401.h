@@ -15,6 +15,9 @@ extern MpuFault mpuFault;
 enum : unsigned { mpuAcknowledgeMs = 500, mpuSilentAcknowledgeMs = 20, mpuReplyMs = 1200 };
 
 void mpuWriteByte(uint8_t byte);
+// Whether the interface takes a byte now: a writer that asks first never waits
+// for the wire (nor for the pause after an exclusive message).
+bool mpuReadyToWrite();
 void mpuCommand(uint8_t command);
 void mpuEnterUart();
 void mpuShutdown();

@@ -60,6 +60,13 @@ TEST(KeyScriptTest, MalformedScriptsNameLineAndToken) {
       {"\"open", "line 1: bad token '\"open'"},
       {"\"a\\n\"", "line 1: bad token '\"a\\n\"'"},
       {"Alt-1", "line 1: bad token 'Alt-1'"},
+      {"click:5", "line 1: bad token 'click:5'"},
+      {"click:5,6,7", "line 1: bad token 'click:5,6,7'"},
+      {"dclick:-1,6", "line 1: bad token 'dclick:-1,6'"},
+      {"click:5,40000", "line 1: bad token 'click:5,40000'"},
+      {"wheel:0,5,6", "line 1: bad token 'wheel:0,5,6'"},  // no notch is no event
+      {"wheel:200,5,6", "line 1: bad token 'wheel:200,5,6'"},
+      {"drag:1,2,3", "line 1: bad token 'drag:1,2,3'"},
   };
   for (const Case& c : cases) {
     std::vector<ScriptStep> steps;
@@ -67,4 +74,61 @@ TEST(KeyScriptTest, MalformedScriptsNameLineAndToken) {
     EXPECT_FALSE(parseKeyScript(c.script, &steps, &error)) << c.script;
     EXPECT_EQ(error, c.error);
   }
+}
+
+TEST(KeyScriptTest, MouseTokensArePointerEventsInOrder) {
+  std::vector<ScriptStep> steps;
+  std::string error;
+  ASSERT_TRUE(parseKeyScript("click:10,20 rclick:1,2 dclick:3,4 wheel:-3,5,6 Enter", &steps, &error)) << error;
+  struct Expected {
+    MouseEvent::Kind kind;
+    int button, clicks, notches, x, y;
+  } expected[] = {
+      {MouseEvent::press, leftButton, 1, 0, 10, 20},  {MouseEvent::release, leftButton, 1, 0, 10, 20},
+      {MouseEvent::press, rightButton, 1, 0, 1, 2},   {MouseEvent::release, rightButton, 1, 0, 1, 2},
+      {MouseEvent::press, leftButton, 1, 0, 3, 4},    {MouseEvent::release, leftButton, 1, 0, 3, 4},
+      {MouseEvent::press, leftButton, 2, 0, 3, 4},    {MouseEvent::release, leftButton, 1, 0, 3, 4},
+      {MouseEvent::wheel, leftButton, 1, -3, 5, 6},
+  };
+  ASSERT_EQ(steps.size(), std::size(expected) + 1);
+  for (std::size_t i = 0; i < std::size(expected); ++i) {
+    const MouseEvent& m = steps[i].mouse;
+    EXPECT_EQ(steps[i].kind, ScriptStep::pointer) << i;
+    EXPECT_EQ(m.kind, expected[i].kind) << i;
+    EXPECT_EQ(m.button, expected[i].button) << i;
+    EXPECT_EQ(m.kind == MouseEvent::press ? m.clicks : 1, expected[i].clicks) << i;
+    EXPECT_EQ(m.notches, expected[i].notches) << i;
+    EXPECT_EQ(m.x, expected[i].x) << i;
+    EXPECT_EQ(m.y, expected[i].y) << i;
+  }
+  EXPECT_EQ(steps.back().kind, ScriptStep::keyCodes);
+}
+
+// A drag presses at its start, moves in even steps with time between them
+// (so the program sees each move), and releases at its end.
+TEST(KeyScriptTest, ADragMovesInTimedStepsFromStartToEnd) {
+  std::vector<ScriptStep> steps;
+  std::string error;
+  ASSERT_TRUE(parseKeyScript("drag:100,50,132,18", &steps, &error)) << error;
+  ASSERT_EQ(steps.size(), 2u + 2 * dragMoves);
+  EXPECT_EQ(steps.front().mouse.kind, MouseEvent::press);
+  EXPECT_EQ(steps.front().mouse.x, 100);
+  EXPECT_EQ(steps.front().mouse.y, 50);
+  unsigned waited = 0;
+  int moves = 0;
+  for (std::size_t i = 1; i + 1 < steps.size(); ++i) {
+    if (steps[i].kind == ScriptStep::wait) {
+      waited += steps[i].waitMs;
+      continue;
+    }
+    ++moves;
+    EXPECT_EQ(steps[i].mouse.kind, MouseEvent::motion);
+    EXPECT_EQ(steps[i].mouse.x, 100 + 2 * moves);
+    EXPECT_EQ(steps[i].mouse.y, 50 - 2 * moves);
+  }
+  EXPECT_EQ(moves, dragMoves);
+  EXPECT_EQ(waited, unsigned(dragMoves * dragStepMs));
+  EXPECT_EQ(steps.back().mouse.kind, MouseEvent::release);
+  EXPECT_EQ(steps.back().mouse.x, 132);
+  EXPECT_EQ(steps.back().mouse.y, 18);
 }

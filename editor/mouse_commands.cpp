@@ -1,0 +1,203 @@
+#include "editor/mouse_commands.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "editor/pages.h"
+#include "editor/undo_history.h"
+#include "fields/field_sending.h"
+#include "platform/key_codes.h"
+#include "platform/keyboard.h"
+#include "platform/mouse.h"
+#include "screens/common_page.h"
+#include "screens/envelope_panels.h"
+#include "screens/page_hit_testing.h"
+#include "screens/partial_page.h"
+#include "voice/mpu401.h"
+#include "voice/voice_image.h"
+
+namespace {
+
+enum { grabPixels = 4 };  // how near a breakpoint a press takes hold of it
+
+void putScan(int scan) {
+  keyboardPut(extendedPrefix);
+  keyboardPut(static_cast<unsigned char>(scan));
+}
+
+// A dragged breakpoint: the bytes it moves, their values when it was taken,
+// and those changed since the instrument last heard them.
+struct Drag {
+  bool active = false;
+  Envelope envelope = tvaEnvelope;
+  int pressX = 0, pressY = 0;
+  double pixelsPerTime = 1, pixelsPerLevel = 1;
+  int offsets[2] = {-1, -1};  // time, level
+  int original[2] = {0, 0};
+  bool unsent[2] = {false, false};
+  bool moved[2] = {false, false};  // changed at some time during the drag
+} drag;
+
+void drawEnvelope(Envelope envelope) {
+  if (envelope == tvaEnvelope) drawTvaEnvelope(currentPartial);
+  else if (envelope == tvfEnvelope) drawTvfEnvelope(currentPartial);
+  else drawPitchEnvelope(currentPartial);
+}
+
+void drawField(PartialField field) {
+  if (field == pageState.field) highlightPartialField(field);
+  else unhighlightPartialField(field);
+}
+
+// One data set for each changed byte, oldest first, as long as the interface
+// takes them without a wait; all of them when the drag ends.
+void sendUnsent(bool waitForTheWire) {
+  for (int i = 0; i < 2; ++i) {
+    if (!drag.unsent[i] || (!waitForTheWire && !mpuReadyToWrite())) continue;
+    drag.unsent[i] = false;
+    sendPartialParameter(partialByte(workingVoice, currentPartial, drag.offsets[i]), fieldOfOffset(drag.offsets[i]));
+  }
+}
+
+bool takeBreakpoint(int x, int y) {
+  for (Envelope envelope : {pitchEnvelope, tvfEnvelope, tvaEnvelope}) {
+    EnvelopeGraph graph = partialPageEnvelope(envelope, currentPartial);
+    // The last of several points drawn on one spot is the one on top.
+    for (int i = graph.count - 1; i >= 0; --i) {
+      const EnvelopeHandle& handle = graph.handles[i];
+      if (std::abs(handle.x - x) > grabPixels || std::abs(handle.y - y) > grabPixels) continue;
+      drag = Drag{};
+      drag.active = true;
+      drag.envelope = envelope;
+      drag.pressX = x;
+      drag.pressY = y;
+      drag.pixelsPerTime = graph.pixelsPerTime;
+      drag.pixelsPerLevel = graph.pixelsPerLevel;
+      drag.offsets[0] = handle.timeOffset;
+      drag.offsets[1] = handle.levelOffset;
+      for (int b = 0; b < 2; ++b)
+        if (drag.offsets[b] >= 0) drag.original[b] = partialByte(workingVoice, currentPartial, drag.offsets[b]);
+      holdVoiceBeforeChange();
+      return true;
+    }
+  }
+  return false;
+}
+
+// Each byte as far from its value at the press as the pointer has moved, in
+// the graph's scale, within the field's range.
+void moveBreakpoint(int x, int y) {
+  const int moved[2] = {static_cast<int>(std::lround((x - drag.pressX) / drag.pixelsPerTime)),
+                        static_cast<int>(std::lround((drag.pressY - y) / drag.pixelsPerLevel))};
+  bool changed = false;
+  for (int b = 0; b < 2; ++b) {
+    if (drag.offsets[b] < 0) continue;
+    PartialField field = fieldOfOffset(drag.offsets[b]);
+    int value = std::clamp(drag.original[b] + moved[b], 0, int(kindMaximum[fieldKind[field]]));
+    uint8_t& byte = partialByte(workingVoice, currentPartial, drag.offsets[b]);
+    if (byte == value) continue;
+    byte = static_cast<uint8_t>(value);
+    drag.unsent[b] = drag.moved[b] = changed = true;
+    drawField(field);
+  }
+  if (changed) drawEnvelope(drag.envelope);
+  sendUnsent(false);
+}
+
+// The drag is one step of the history: one parameter, or the voice when it
+// moved both a time and a level.
+void endDrag() {
+  sendUnsent(true);
+  int changedBytes = 0, address = 0;
+  for (int b = 0; b < 2; ++b)
+    if (drag.offsets[b] >= 0 && partialByte(workingVoice, currentPartial, drag.offsets[b]) != drag.original[b]) {
+      ++changedBytes;
+      address = partialParameterAddress(currentPartial, drag.offsets[b]);
+    }
+  if (changedBytes == 2) takeUndoStep(voiceStep);
+  else takeUndoStep(parameterStep, address);
+  drag = Drag{};
+}
+
+// The instrument hears the values as they were, for each byte it may have
+// heard changed.
+void cancelDrag() {
+  for (int b = 0; b < 2; ++b) {
+    if (!drag.moved[b]) continue;
+    partialByte(workingVoice, currentPartial, drag.offsets[b]) = static_cast<uint8_t>(drag.original[b]);
+    drag.unsent[b] = true;
+    drawField(fieldOfOffset(drag.offsets[b]));
+  }
+  drawEnvelope(drag.envelope);
+  sendUnsent(true);
+  takeUndoStep(parameterStep);  // the voice is as it was: no step
+  drag = Drag{};
+}
+
+PointerOutcome pressOnPartialPage(const MouseEvent& event) {
+  if (event.clicks == 1 && takeBreakpoint(event.x, event.y)) return pointerDone;
+  PartialField field = partialFieldAt(event.x, event.y);
+  if (field < 0) return pointerDone;
+  if (field == pageState.field) return pointerStartsTypedEntry;
+  selectField(field);
+  return pointerDone;
+}
+
+PointerOutcome pressOnCommonPage(const MouseEvent& event) {
+  CommonField field = commonFieldAt(event.x, event.y);
+  if (field < 0) return pointerDone;
+  if (field == pageState.commonField) return pointerStartsTypedEntry;
+  selectField(field);
+  return pointerDone;
+}
+
+void pressOnOverview(const MouseEvent& event) {
+  for (int partial = 0; partial < partialCount; ++partial)
+    if (overviewSwitchBox[partial].contains(event.x, event.y)) return putScan(altF1Scan + partial);
+  if (overviewCommonBox.contains(event.x, event.y)) return putScan(f5Scan);
+  for (int partial = 0; partial < partialCount; ++partial)
+    if (overviewPartialBox[partial].contains(event.x, event.y)) return putScan(f1Scan + partial);
+}
+
+void wheelOnPartialPage(const MouseEvent& event) {
+  PartialField field = partialFieldAt(event.x, event.y);
+  if (field < 0) return;
+  if (field != pageState.field) selectField(field);
+  for (int n = event.notches; n != 0; n += n > 0 ? -1 : 1) keyboardPut(n > 0 ? '+' : '_');
+}
+
+}  // namespace
+
+void resetPointerDrag() { drag = Drag{}; }
+
+bool dragTakesKey(int key) {
+  if (!drag.active) return false;
+  if (key == escapeKey) {
+    cancelDrag();
+    return true;
+  }
+  endDrag();
+  return false;
+}
+
+PointerOutcome handlePagePointer() {
+  if (drag.active) sendUnsent(false);
+  MouseEvent event;
+  if (!takeMouseEvent(&event)) return pointerDone;
+  if (drag.active) {
+    if (event.kind == MouseEvent::motion) moveBreakpoint(event.x, event.y);
+    else if (event.kind == MouseEvent::release && event.button == leftButton) endDrag();
+    else if (event.kind == MouseEvent::press && event.button == rightButton) cancelDrag();
+    return pointerDone;
+  }
+  if (event.kind == MouseEvent::press && event.button == rightButton) {
+    keyboardPut(escapeKey);
+  } else if (event.kind == MouseEvent::press && event.button == leftButton) {
+    if (pageState.page == partialPage) return pressOnPartialPage(event);
+    if (pageState.page == commonPage) return pressOnCommonPage(event);
+    pressOnOverview(event);
+  } else if (event.kind == MouseEvent::wheel && pageState.page == partialPage) {
+    wheelOnPartialPage(event);
+  }
+  return pointerDone;
+}

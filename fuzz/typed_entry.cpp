@@ -18,6 +18,7 @@
 #include "platform/midi_link.h"
 #include "screens/world_drawing.h"
 #include "voice/instrument_exchange.h"
+#include "voice/roland_messages.h"
 #include "voice/voice_image.h"
 
 namespace {
@@ -62,7 +63,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
 
   copyBytes(workingVoice, toneHeader, 8);
   copyBytes(workingVoice + commonBlockOffset, simulatedStartTone, voiceDataSize);
-  rolandChecksum(workingVoice, 5, checksumOffset);
+  workingVoice[checksumOffset] = rolandChecksum(workingVoice + 5, int{checksumOffset} - 5);
   workingVoice[255] = 0xF7;
   copyBytes(snapshotVoice, workingVoice, voiceImageSize);
   std::string error;

@@ -31,6 +31,6 @@ void sevenBitParameters(uint8_t* parameters) {
 void completeDataSet(VoiceImage image) {
   if (!isToneDataSetHeader(image)) editedToneHeader(image);
   sevenBitParameters(image + commonBlockOffset);
-  rolandChecksum(image, rolandAddressAt, checksumOffset);
+  image[checksumOffset] = rolandChecksum(image + rolandAddressAt, int{checksumOffset} - rolandAddressAt);
   image[checksumOffset + 1] = sysExEnd;
 }

@@ -29,5 +29,3 @@ inline uint8_t& commonByte(VoiceImage image, int offset) { return image[commonBl
 inline int partialParameterAddress(int partial, int offset) { return commonBlockSize + partialBlockSize * partial + offset; }
 
 void copyBytes(uint8_t* destination, const uint8_t* source, int count);
-// Adds bytes[first..end-1] and stores at bytes[end] what makes the sum a multiple of 128.
-void rolandChecksum(uint8_t* bytes, int first, int end);

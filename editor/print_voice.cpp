@@ -1,9 +1,12 @@
 #include "editor/print_voice.h"
 
+#include <algorithm>
+#include <cstring>
 #include <string>
 
 #include "fields/field_tables.h"
 #include "fields/value_format.h"
+#include "platform/cp437.h"
 #include "platform/graphics.h"
 #include "platform/printer.h"
 #include "voice/link_message.h"
@@ -14,11 +17,17 @@ namespace {
 enum { printBoxHeight = 24, printBoxMargin = 8 };
 constexpr unsigned printBoxMs = 2000;
 
-// One line: the label in a column of 30, then the value.
+enum { labelColumn = 2, valueColumn = 33 };
+
+// One line: the label, then the value in a column of its own, in UTF-8 from
+// the screen's code page 437. The label goes without the blanks that place it
+// on its page, so every label starts in the same column; the columns count
+// characters, not bytes.
 void addLine(std::string* text, const char* label, const char* value) {
-  std::string line = std::string("  ") + label;
-  line.resize(33, ' ');
-  *text += line + value + "\n";
+  while (*label == ' ') ++label;
+  int width = static_cast<int>(std::strlen(label));  // one character a byte in code page 437
+  *text += std::string(labelColumn, ' ') + cp437ToUtf8(label);
+  *text += std::string(std::max(1, valueColumn - labelColumn - width), ' ') + cp437ToUtf8(value) + "\n";
 }
 
 std::string commonListing() {
@@ -53,8 +62,9 @@ std::string voiceListing() {
 void printVoice() {
   std::string reason;
   PrintOutcome outcome = printText(voiceListing(), &reason);
-  std::string said = outcome == printedToSpooler ? std::string("Listing sent to the printer")
-                     : outcome == printedToFile  ? std::string("Listing written to ") + printFileName
-                                                 : "Not printed: " + reason;
+  std::string said = outcome == printedToSpooler   ? std::string("Listing sent to the printer")
+                     : outcome == printedToFile    ? std::string("Listing written to ") + printFileName
+                     : outcome == printNotAnswered ? std::string("Not printed: the printer did not answer")
+                                                   : "Not printed: " + reason;
   showCentredBox(said.c_str(), grTextWidth(said.c_str()) + 2 * printBoxMargin, printBoxHeight, printBoxMs);
 }

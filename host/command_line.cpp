@@ -68,6 +68,7 @@ constexpr Option options[] = {
     {"--list-midi", false, [](HostSettings* s, const std::string&) { return s->listMidi = true; }},
     {"--unit", true, [](HostSettings* s, const std::string& v) { return setNumber(&s->midi.unit, v, firstUnitNumber, lastUnitNumber); }},
     {"--part", true, [](HostSettings* s, const std::string& v) { return setNumber(&s->midi.part, v, 1, toneTemporaryParts); }},
+    {"--channel", true, [](HostSettings* s, const std::string& v) { return setNumber(&s->midi.channel, v, 1, midiChannelCount); }},
     {"--cards", true, [](HostSettings* s, const std::string& v) { return setNonEmpty(&s->cardsDirectory, v); }},
     {"--instrument-voice", true,
      [](HostSettings* s, const std::string& v) { return setNonEmpty(&s->midi.instrumentVoicePath, v); }},
@@ -177,6 +178,7 @@ const char* usageText() {
          "  --list-midi             list the host's MIDI ports (ALSA and JACK)\n"
          "  --unit N                the D-10's unit number, 17 to 32 (default 17)\n"
          "  --part N                the part whose tone is edited, 1 to 8 (default 1)\n"
+         "  --channel N             the MIDI channel of the test note and note runs, 1 to 16 (default 1)\n"
          "  --instrument-voice FILE start the simulated instrument with this voice file\n"
          "  --instrument-bank FILE  start the simulated instrument's tone memory with this bank file\n"
          "  --cards DIR             write DIR/NAME.png for each voice file NAME.p01: all its pages\n"

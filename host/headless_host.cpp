@@ -2,13 +2,13 @@
 
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 
 #include "host/bounded_file.h"
 #include "host/host_exit.h"
 #include "host/png_writer.h"
 #include "host/session_end.h"
 #include "host/screen_render.h"
+#include "platform/dos_files.h"
 #include "platform/graphics.h"
 #include "platform/host.h"
 #include "platform/key_polling.h"
@@ -36,13 +36,11 @@ void writeShot(const std::string& name) {
   std::string error;
   bool written = writePng(base.string() + ".png", picture, &error);
   if (written && !grActive()) {
-    std::ofstream text(base.string() + ".txt", std::ios::binary);
-    for (const std::string& line : textScreenLines()) text << line << '\n';
-    text.close();
-    if (!text) {
-      written = false;
-      error = base.string() + ".txt: cannot write";
-    }
+    std::string text, reason;
+    for (const std::string& line : textScreenLines()) text += line + '\n';
+    std::string path = base.string() + ".txt";
+    written = dosReplaceFile(path.c_str(), reinterpret_cast<const uint8_t*>(text.data()), text.size(), &reason);
+    if (!written) error = path + ": " + reason;
   }
   if (!written) {
     std::fprintf(stderr, "tessaline: shot %s: %s\n", name.c_str(), error.c_str());
@@ -132,7 +130,7 @@ void appendHeadlessScript(const std::vector<ScriptStep>& moreSteps) {
 
 bool startHeadlessHost(const std::string& scriptPath, const std::string& shotDirectory, bool realClock, std::string* error) {
   std::string text;
-  if (!readFileBounded(scriptPath, longestKeyScript, false, &text, error)) return false;
+  if (!readFileBounded(scriptPath, longestKeyScript, &text, error)) return false;
   if (text.size() > longestKeyScript) {
     *error = "the key script " + scriptPath + " is over " + std::to_string(longestKeyScript / (1024 * 1024)) + " MB";
     return false;

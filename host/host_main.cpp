@@ -7,6 +7,7 @@
 #include "editor/main_loop.h"
 #include "host/command_line.h"
 #include "host/headless_host.h"
+#include "host/host_exit.h"
 #include "host/host_runner.h"
 #include "host/midi_link_assembly.h"
 #include "host/session_end.h"
@@ -78,7 +79,15 @@ int runHost(int argc, const char* const* argv) {
     std::fprintf(stderr, "tessaline: %s\n", error.c_str());
     return failureStatus;
   }
-  if (!openMidiLink(settings.midi, &error)) {
+  bool linked = false;
+  try {
+    linked = openMidiLink(settings.midi, &error);
+  } catch (const HostExit& exit) {  // a signal while a bank file is read: nothing is edited yet
+    closeMidiLink();
+    stopHost(settings);
+    return exit.status;
+  }
+  if (!linked) {
     std::fprintf(stderr, "tessaline: %s\n", error.c_str());
     stopHost(settings);
     // A port the command line names that cannot be used is a usage error.

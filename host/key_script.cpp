@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "host/pc_keys.h"
+#include "platform/cp437.h"
 
 namespace {
 
@@ -154,23 +155,32 @@ bool parseToken(const std::string& token, std::vector<ScriptStep>* steps) {
   return true;
 }
 
-// Reads a quoted text starting at text[i] == '"'; i ends after the closing quote.
+// Reads a quoted text starting at text[i] == '"'; i ends after the closing
+// quote. The text is UTF-8, typed as the window types it: each character as
+// its code page 437 code. A character the page lacks, a control character (a
+// line break among them) or a malformed byte cannot be typed and fails.
 bool parseQuoted(const std::string& text, std::size_t* i, std::vector<ScriptStep>* steps) {
+  std::string typed;
   for (++*i; *i < text.size(); ++*i) {
     char c = text[*i];
     if (c == '"') {
       ++*i;
+      std::string codes = utf8ToCp437(typed, '\0');
+      if (codes.find('\0') != std::string::npos) return false;
+      for (char code : codes) {
+        ScriptStep step;
+        step.kind = ScriptStep::keyCodes;
+        step.codes.push_back(static_cast<unsigned char>(code));
+        steps->push_back(step);
+      }
       return true;
     }
+    if (c == '\n') return false;
     if (c == '\\') {
       if (*i + 1 >= text.size() || (text[*i + 1] != '"' && text[*i + 1] != '\\')) return false;
       c = text[++*i];
     }
-    if (c < ' ' || c > '~') return false;  // printable ASCII only; no line breaks inside
-    ScriptStep step;
-    step.kind = ScriptStep::keyCodes;
-    step.codes.push_back(static_cast<unsigned char>(c));
-    steps->push_back(step);
+    typed += c;
   }
   return false;
 }

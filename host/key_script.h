@@ -3,7 +3,9 @@
 // the end of the line is a comment.
 //   Esc Enter Space Backspace Tab Up Down Left Right PgUp PgDn Home End Ins Del F1..F10
 //   Shift-KEY Ctrl-KEY Alt-KEY  (KEY as above, or a letter A..Z: Alt-E, Ctrl-C)
-//   "text"     each character as a plain key (\" and \\ escape)
+//   "text"     UTF-8 text, each character as the window types it: its code
+//              page 437 code as a plain key (\" and \\ escape; a character the
+//              page lacks is an error)
 //   code:N     the raw console code N (0..255)
 //   wait:MS    the script's time moves on by MS milliseconds
 //   shot:NAME  the screen to NAME.png (and NAME.txt in text mode); NAME is

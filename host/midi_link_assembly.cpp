@@ -15,7 +15,7 @@ namespace {
 // the data at 8..253. No more than one byte past that is read.
 bool readVoiceData(const std::string& path, std::vector<uint8_t>* data, std::string* error) {
   std::string bytes;
-  if (!readFileBounded(path, voiceImageSize, true, &bytes, error)) return false;
+  if (!readFileBounded(path, voiceImageSize, &bytes, error)) return false;
   if (bytes.size() != voiceImageSize) {
     *error = "cannot use " + path + " as a voice: it must be a 256-byte voice file";
     return false;
@@ -82,8 +82,8 @@ bool isHostMidiLink(const MidiSettings& settings) {
 
 bool openMidiLink(const MidiSettings& settings, std::string* error) {
   closeMidiLink();
-  if (!setUnitNumber(settings.unit) || !setEditedPart(settings.part)) {
-    *error = "the unit number is 17 to 32 and the part 1 to 8";
+  if (!setUnitNumber(settings.unit) || !setEditedPart(settings.part) || !setNoteChannel(settings.channel)) {
+    *error = "the unit number is 17 to 32, the part 1 to 8 and the channel 1 to 16";
     return false;
   }
   std::string reason;

@@ -13,6 +13,7 @@ struct MidiSettings {
   std::string instrumentBankPath = "";  // start its tone memory with this bank file's tones
   int unit = 17;                  // the D-10's unit number, 17..32
   int part = 1;                   // the part whose tone is edited, 1..8
+  int channel = 1;                // the MIDI channel of the test note and the note runs, 1..16
 };
 
 // Whether the link is a port of the host (a named or numbered port, raw:PATH),

@@ -2,25 +2,33 @@
 
 #include <png.h>
 
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
+#include <cstdint>
+#include <vector>
+
+#include "platform/dos_files.h"
+
+namespace {
+
+// The PNG is made in memory and then written as one file.
+void appendToBuffer(png_structp png, png_bytep data, png_size_t length) {
+  auto* buffer = static_cast<std::vector<uint8_t>*>(png_get_io_ptr(png));
+  buffer->insert(buffer->end(), data, data + length);
+}
+
+void noFlush(png_structp) {}
+
+}  // namespace
 
 bool writePng(const std::string& path, const IndexedPicture& picture, std::string* error) {
-  FILE* file = std::fopen(path.c_str(), "wb");
-  if (!file) {
-    *error = path + ": " + std::strerror(errno);
-    return false;
-  }
+  std::vector<uint8_t> encoded;
   png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
   png_infop info = png ? png_create_info_struct(png) : nullptr;
   if (!info || setjmp(png_jmpbuf(png))) {
     png_destroy_write_struct(&png, info ? &info : nullptr);
-    std::fclose(file);
-    *error = path + ": cannot write the PNG data";
+    *error = path + ": cannot make the PNG data";
     return false;
   }
-  png_init_io(png, file);
+  png_set_write_fn(png, &encoded, appendToBuffer, noFlush);
   // Four bits a pixel into a palette. A picture of a few flat colours gains
   // little from row filters or harder compression (a few KB a screen), and
   // trying every filter cost most of a headless run.
@@ -39,8 +47,9 @@ bool writePng(const std::string& path, const IndexedPicture& picture, std::strin
     png_write_row(png, picture.pixels.data() + static_cast<std::size_t>(y) * picture.width);
   png_write_end(png, nullptr);
   png_destroy_write_struct(&png, &info);
-  if (std::fclose(file) != 0) {
-    *error = path + ": " + std::strerror(errno);
+  std::string reason;
+  if (!dosReplaceFile(path.c_str(), encoded.data(), encoded.size(), &reason)) {
+    *error = path + ": " + reason;
     return false;
   }
   return true;

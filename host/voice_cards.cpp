@@ -30,7 +30,7 @@ enum { manyFiles = 10, progressSteps = 10 };
 
 bool readVoice(const std::string& path, VoiceImage image, std::string* error) {
   std::string bytes;
-  if (!readFileBounded(path, voiceImageSize, true, &bytes, error)) return false;
+  if (!readFileBounded(path, voiceImageSize, &bytes, error)) return false;
   if (bytes.size() != voiceImageSize) {
     std::string size = bytes.size() > voiceImageSize ? "over 256" : std::to_string(bytes.size());
     *error = path + " is not a voice file (" + size + " bytes; a voice file has 256)";

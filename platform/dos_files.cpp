@@ -46,12 +46,24 @@ bool dosFileExists(const char* name) {
   return lstat(name, &status) == 0;
 }
 
-DosFile* dosOpenRead(const char* name) {
-  FILE* stream = std::fopen(name, "rb");
-  if (!stream) return nullptr;
+DosFile* dosOpenRead(const char* name, std::string* reason) {
+  // O_NONBLOCK makes the open of a FIFO return at once; a regular file reads
+  // the same with it.
+  int fd = open(name, O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) {
+    if (reason) *reason = std::strerror(errno);
+    return nullptr;
+  }
   struct stat status;
-  if (fstat(fileno(stream), &status) != 0 || !S_ISREG(status.st_mode)) {
-    std::fclose(stream);
+  if (fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+    if (reason) *reason = "Not an ordinary file";
+    close(fd);
+    return nullptr;
+  }
+  FILE* stream = fdopen(fd, "rb");
+  if (!stream) {
+    if (reason) *reason = std::strerror(errno);
+    close(fd);
     return nullptr;
   }
   return new DosFile{stream};
@@ -69,12 +81,8 @@ void dosClose(DosFile* file) {
 
 bool dosReadFile(const char* name, std::size_t limit, std::vector<uint8_t>* bytes, std::string* reason) {
   bytes->clear();
-  errno = 0;
-  DosFile* file = dosOpenRead(name);
-  if (!file) {
-    *reason = errno ? std::strerror(errno) : "Not an ordinary file";
-    return false;
-  }
+  DosFile* file = dosOpenRead(name, reason);
+  if (!file) return false;
   bytes->resize(limit + 1);
   std::size_t got = std::fread(bytes->data(), 1, limit + 1, file->stream);
   bool failed = std::ferror(file->stream);
@@ -96,7 +104,10 @@ mode_t usualMode() {
 // (a hidden name, so the search never lists a half-written file); 0 with its
 // path in temporary, or an errno and nothing left behind.
 int writeTemporary(const char* name, const uint8_t* bytes, std::size_t count, mode_t mode, std::string* temporary) {
-  *temporary = std::string(".") + name + ".XXXXXX";
+  std::string path = name;
+  std::size_t slash = path.rfind('/');
+  std::size_t base = slash == std::string::npos ? 0 : slash + 1;
+  *temporary = path.substr(0, base) + "." + path.substr(base) + ".XXXXXX";
   int fd = mkstemp(temporary->data());
   if (fd < 0) return errno;
   int error = 0;
@@ -118,14 +129,16 @@ int writeTemporary(const char* name, const uint8_t* bytes, std::size_t count, mo
 
 bool dosReplaceFile(const char* name, const uint8_t* bytes, std::size_t count, std::string* reason) {
   struct stat status;
-  bool exists = stat(name, &status) == 0;
+  bool exists = lstat(name, &status) == 0;
   if (exists && S_ISDIR(status.st_mode)) {
     *reason = std::strerror(EISDIR);
     return false;
   }
-  // A new file gets the usual permissions; an existing one keeps its own.
+  // A new file gets the usual permissions, and so does one that replaces a
+  // link; an ordinary file keeps its own.
+  bool keepsMode = exists && S_ISREG(status.st_mode);
   std::string temporary;
-  int error = writeTemporary(name, bytes, count, exists ? status.st_mode & 07777 : usualMode(), &temporary);
+  int error = writeTemporary(name, bytes, count, keepsMode ? status.st_mode & 07777 : usualMode(), &temporary);
   if (!error && rename(temporary.c_str(), name) != 0) {
     error = errno;
     unlink(temporary.c_str());

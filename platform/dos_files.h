@@ -14,7 +14,11 @@ std::vector<std::string> dosFindFiles(const char* suffix);
 bool dosFileExists(const char* name);  // anything at all by that name
 
 struct DosFile;
-DosFile* dosOpenRead(const char* name);  // null unless an ordinary file opens
+// Opens an ordinary file without ever waiting: a FIFO or a device by that
+// name is refused before anything is read from it, as a FIFO with no writer
+// would hold the program for ever. Null with a short reason ("Not an
+// ordinary file", "No such file or directory") when given one.
+DosFile* dosOpenRead(const char* name, std::string* reason = nullptr);
 int dosReadByte(DosFile* file);          // 0..255, or -1 past the end
 void dosClose(DosFile* file);
 
@@ -23,9 +27,10 @@ void dosClose(DosFile* file);
 // reason when it is not an ordinary file that can be read.
 bool dosReadFile(const char* name, std::size_t limit, std::vector<uint8_t>* bytes, std::string* reason);
 
-// Writes count bytes to a temporary file in the current directory and
-// renames it over name, so the old file stays whole when anything fails.
-// On failure returns false with a short reason ("Permission denied").
+// Writes count bytes to a temporary file in name's directory (the current
+// one for a plain name) and renames it over name, so the old file stays whole
+// when anything fails. A link by that name is replaced, never written
+// through. On failure returns false with a short reason ("Permission denied").
 bool dosReplaceFile(const char* name, const uint8_t* bytes, std::size_t count, std::string* reason);
 // The same write for a file that must be new: fails ("File exists") rather
 // than replace anything by that name.

@@ -2,9 +2,7 @@
 
 #include <fcntl.h>
 #include <poll.h>
-#include <signal.h>
 #include <sys/wait.h>
-#include <time.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -16,13 +14,17 @@
 using std::size_t;
 #include <mfmidi.h>
 
+#include "platform/helper_process.h"
+#include "platform/host.h"
+
 namespace {
 
 // The reader trusts the file too far: an empty tempo event as the first
 // event dereferences a null buffer, and a long message grows its buffer 128
 // bytes at a time. So it reads in a child process, which may crash or run
-// long without harm; its findings come back through a pipe.
-constexpr int readingBoundMs = 3000;
+// long without harm; its findings come back through a pipe. The wait for it
+// ends at once at an end signal, like every wait of the program.
+constexpr uint64_t readingBoundMs = 3000;
 
 class SysExCollector : public Midifile_reader {
  public:
@@ -92,11 +94,11 @@ bool writeAll(int fd, const uint8_t* data, size_t count) {
   _exit(sent && !(reader.failed() && reader.found.empty()) ? 0 : 1);
 }
 
-long long nowMs() {
-  timespec t;
-  clock_gettime(CLOCK_MONOTONIC, &t);
-  return t.tv_sec * 1000LL + t.tv_nsec / 1000000;
-}
+// The pipe from the reader, closed however the reading ends.
+struct PipeFromReader {
+  int fd;
+  ~PipeFromReader() { close(fd); }
+};
 
 }  // namespace
 
@@ -104,7 +106,7 @@ bool isStandardMidiFile(const uint8_t* bytes, size_t length) { return length >= 
 
 bool midiFileSystemExclusive(const uint8_t* bytes, size_t length, std::vector<uint8_t>* sysex) {
   int pipeEnds[2];
-  if (pipe(pipeEnds) != 0) return false;
+  if (pipe2(pipeEnds, O_CLOEXEC) != 0) return false;
   std::fflush(nullptr);  // nothing buffered is written twice
   pid_t child = fork();
   if (child < 0) {
@@ -117,21 +119,17 @@ bool midiFileSystemExclusive(const uint8_t* bytes, size_t length, std::vector<ui
     readInChild(bytes, length, pipeEnds[1]);
   }
   close(pipeEnds[1]);
+  PipeFromReader findings{pipeEnds[0]};
+  HelperProcess reader(child);
 
   // Each message adds at most its F0 to the file's bytes.
   const size_t most = 2 * length + 16;
   std::vector<uint8_t> received;
-  long long deadline = nowMs() + readingBoundMs;
+  const uint64_t deadline = realTimeMs() + readingBoundMs;
   bool ended = false, overran = false;
-  while (!ended && !overran) {
-    long long left = deadline - nowMs();
-    if (left <= 0) break;
-    pollfd watch = {pipeEnds[0], POLLIN, 0};
-    int ready = poll(&watch, 1, static_cast<int>(left));
-    if (ready < 0 && errno == EINTR) continue;
-    if (ready <= 0) break;
+  while (!ended && !overran && waitUntilReady(findings.fd, POLLIN, deadline)) {
     uint8_t chunk[4096];
-    ssize_t got = read(pipeEnds[0], chunk, sizeof chunk);
+    ssize_t got = read(findings.fd, chunk, sizeof chunk);
     if (got < 0 && errno == EINTR) continue;
     if (got <= 0) {
       ended = true;
@@ -140,12 +138,9 @@ bool midiFileSystemExclusive(const uint8_t* bytes, size_t length, std::vector<ui
       overran = received.size() > most;
     }
   }
-  close(pipeEnds[0]);
   int status = 0;
-  if (!ended) kill(child, SIGKILL);
-  while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
-  }
-  if (!ended || overran || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return false;
+  if (!ended || overran || !reader.waitForEnd(deadline, &status)) return false;
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return false;
   sysex->insert(sysex->end(), received.begin(), received.end());
   return true;
 }

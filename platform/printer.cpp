@@ -1,6 +1,7 @@
 #include "platform/printer.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -10,26 +11,56 @@
 #include <cstdint>
 
 #include "platform/dos_files.h"
+#include "platform/helper_process.h"
+#include "platform/host.h"
 
 extern char** environ;
 
 namespace {
 
-bool writeAll(int fd, const std::string& text) {
+enum SpoolerAnswer { jobTaken, jobRefused, noAnswer };
+
+// The pipe to the spooler's input, closed however the print ends.
+struct PipeToSpooler {
+  int fd;
+  ~PipeToSpooler() {
+    if (fd >= 0) close(fd);
+  }
+};
+
+// A spooler that stops reading early must not end the editor with SIGPIPE.
+struct SigpipeIgnored {
+  struct sigaction previous;
+  SigpipeIgnored() {
+    struct sigaction ignore = {};
+    ignore.sa_handler = SIG_IGN;
+    sigaction(SIGPIPE, &ignore, &previous);
+  }
+  ~SigpipeIgnored() { sigaction(SIGPIPE, &previous, nullptr); }
+};
+
+// False when the spooler stopped reading; *late when the time ran out first.
+bool writeAll(int fd, const std::string& text, uint64_t deadlineMs, bool* late) {
   std::size_t done = 0;
   while (done < text.size()) {
     ssize_t written = write(fd, text.data() + done, text.size() - done);
-    if (written < 0 && errno == EINTR) continue;
-    if (written <= 0) return false;
-    done += static_cast<std::size_t>(written);
+    if (written > 0) {
+      done += static_cast<std::size_t>(written);
+    } else if (written < 0 && errno == EAGAIN) {
+      if (!waitUntilReady(fd, POLLOUT, deadlineMs)) {
+        *late = true;
+        return false;
+      }
+    } else if (written == 0 || errno != EINTR) {
+      return false;
+    }
   }
   return true;
 }
 
-// True when lp ran and accepted the job (exit status 0).
-bool sendToSpooler(const std::string& text) {
+SpoolerAnswer sendToSpooler(const std::string& text) {
   int pipeEnds[2];
-  if (pipe2(pipeEnds, O_CLOEXEC) != 0) return false;
+  if (pipe2(pipeEnds, O_CLOEXEC) != 0) return jobRefused;
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_adddup2(&actions, pipeEnds[0], STDIN_FILENO);
@@ -42,28 +73,28 @@ bool sendToSpooler(const std::string& text) {
   int spawned = posix_spawnp(&child, program, &actions, nullptr, arguments, environ);
   posix_spawn_file_actions_destroy(&actions);
   close(pipeEnds[0]);
-  if (spawned != 0) {
-    close(pipeEnds[1]);
-    return false;
-  }
-  // A spooler that stops reading early must not end the editor with SIGPIPE.
-  struct sigaction ignore = {}, previous;
-  ignore.sa_handler = SIG_IGN;
-  sigaction(SIGPIPE, &ignore, &previous);
-  bool written = writeAll(pipeEnds[1], text);
-  close(pipeEnds[1]);
-  sigaction(SIGPIPE, &previous, nullptr);
+  PipeToSpooler input{pipeEnds[1]};
+  if (spawned != 0) return jobRefused;
+  HelperProcess spooler(child);
+  SigpipeIgnored sigpipeIgnored;
+  // Written without blocking, so the bound holds for a spooler that reads nothing.
+  fcntl(input.fd, F_SETFL, O_NONBLOCK);
+  const uint64_t deadline = realTimeMs() + printBoundMs;
+  bool late = false;
+  bool written = writeAll(input.fd, text, deadline, &late);
+  close(input.fd);
+  input.fd = -1;
   int status = 0;
-  while (waitpid(child, &status, 0) < 0) {
-    if (errno != EINTR) return false;
-  }
-  return written && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+  if (late || !spooler.waitForEnd(deadline, &status)) return noAnswer;
+  return written && WIFEXITED(status) && WEXITSTATUS(status) == 0 ? jobTaken : jobRefused;
 }
 
 }  // namespace
 
 PrintOutcome printText(const std::string& text, std::string* reason) {
-  if (sendToSpooler(text)) return printedToSpooler;
+  SpoolerAnswer answer = sendToSpooler(text);
+  if (answer == jobTaken) return printedToSpooler;
+  if (answer == noAnswer) return printNotAnswered;
   std::string failure;
   if (dosReplaceFile(printFileName, reinterpret_cast<const uint8_t*>(text.data()), text.size(), &failure)) return printedToFile;
   if (reason) *reason = failure;

@@ -15,17 +15,20 @@ export XDG_CONFIG_HOME="$work/settings"  # the screenshots show the defaults, wh
 cd "$work"
 
 # Voice files to list: the instrument's tone and two random voices, saved by the editor.
-"$tessaline" --headless --keys <(printf '%s\n' \
+# (A key script is an ordinary file: the program reads no pipes.)
+printf '%s\n' \
   'wait:1600 Space Alt-S "chimes" Enter' \
   'Alt-R Alt-S "random-1" Enter Alt-R Alt-S "random-2" Enter' \
-  'Alt-E Esc Esc') --shots "$work/unused"
+  'Alt-E Esc Esc' >"$work/save.keys"
+"$tessaline" --headless --keys "$work/save.keys" --shots "$work/unused"
 # Longer and non-ASCII names, as other programs may have named them.
 cp chimes.p01 "Glockenspiel-hell.p01"
 cp random-1.p01 "Zürich-Glocke.p01"
 
-"$tessaline" --headless --keys <(printf '%s\n' \
+printf '%s\n' \
   'wait:1600 Right shot:browser Left Space wait:200 shot:overview' \
-  'F1 shot:partial Esc Alt-E Esc Esc') --shots "$work/shots"
+  'F1 shot:partial Esc Alt-E Esc Esc' >"$work/shots.keys"
+"$tessaline" --headless --keys "$work/shots.keys" --shots "$work/shots"
 for shot in browser overview partial; do
   cp "$work/shots/$shot.png" "$root/docs/screenshot-$shot.png"
 done

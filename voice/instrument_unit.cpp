@@ -5,6 +5,7 @@
 
 uint8_t unitDeviceId = d10DeviceId;
 int editedPart = 1;
+int noteChannel = 1;
 
 bool setUnitNumber(int unit) {
   if (unit < firstUnitNumber || unit > lastUnitNumber) return false;
@@ -18,9 +19,16 @@ bool setEditedPart(int part) {
   return true;
 }
 
+bool setNoteChannel(int channel) {
+  if (channel < 1 || channel > midiChannelCount) return false;
+  noteChannel = channel;
+  return true;
+}
+
 void resetInstrumentUnit() {
   unitDeviceId = d10DeviceId;
   editedPart = 1;
+  noteChannel = 1;
 }
 
 int editedToneAddress() { return toneTemporaryAddress + (editedPart - 1) * toneDataSize; }

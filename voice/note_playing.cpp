@@ -4,6 +4,7 @@
 #include "platform/midi_bytes.h"
 #include "platform/timing.h"
 #include "voice/instrument_exchange.h"
+#include "voice/instrument_unit.h"
 #include "voice/link_message.h"
 #include "voice/mpu401.h"
 
@@ -15,9 +16,9 @@ namespace {
 enum { testKey = 0x3C, velocity = 0x40, lowestRunKey = 0x24, highestRunKey = 0x60 };
 constexpr unsigned runNoteMs = 125;
 
-// Note On on channel 1; velocity 0 ends the note.
+// Note On on the chosen channel; velocity 0 ends the note.
 void writeNote(int key, int noteVelocity) {
-  midiOut[0] = noteOnStatus;
+  midiOut[0] = static_cast<uint8_t>(noteOnStatus | (noteChannel - 1));
   midiOut[1] = static_cast<uint8_t>(key);
   midiOut[2] = static_cast<uint8_t>(noteVelocity);
   mpuEnterUart();

@@ -28,7 +28,10 @@ std::vector<std::string> lines(const std::string& text) {
   return result;
 }
 
-bool hasLine(const std::vector<std::string>& all, const std::string& label, const std::string& value) {
+// A field's line: its label from column 2 (without the blanks that place it
+// on its page), its value from column 33.
+bool hasLine(const std::vector<std::string>& all, std::string label, const std::string& value) {
+  label.erase(0, label.find_first_not_of(' '));
   std::string wanted = "  " + label;
   wanted.resize(33, ' ');
   wanted += value;
@@ -131,6 +134,19 @@ TEST_F(PrintVoiceTest, TheListingHoldsTheCommonValuesAndEveryFieldOfEachPartial)
   EXPECT_TRUE(hasLine(under(" TVF"), "Level1:", "  7"));
 }
 
+// The printer gets UTF-8: each name byte of a voice made elsewhere is the
+// character the screen shows for it in code page 437, and no control code
+// reaches the printer. Every label starts in the same column.
+TEST_F(PrintVoiceTest, TheListingIsUtf8WithEveryLabelInOneColumn) {
+  std::memcpy(workingVoice + 8, "Gl\x94" "ckche\x01\xB3", 10);
+  std::vector<std::string> all = lines(voiceListing());
+  EXPECT_TRUE(hasLine(all, "Timbre Name(10 chars):", "Gl\u00F6ckche\u263A\u2502"));
+  for (const std::string& line : all) {
+    EXPECT_NE(line.rfind("   ", 0), 0u) << "a label out of its column: " << line;
+    for (char c : line) EXPECT_GE(static_cast<unsigned char>(c), 0x20) << "a control code in: " << line;
+  }
+}
+
 TEST_F(PrintVoiceTest, WithoutASpoolerTheListingGoesToAFile) {
   ScratchDirectory scratch;
   const char* path = std::getenv("PATH");
@@ -164,6 +180,7 @@ TEST_F(PrintVoiceTest, ABoxSaysWhereTheListingWent) {
       {nullptr, false, "Listing written to tessaline-print.txt"},
       {"exit 1", false, "Listing written to tessaline-print.txt"},
       {nullptr, true, "Not printed: Is a directory"},
+      {"/bin/cat > /dev/null; exec /bin/sleep 600", false, "Not printed: the printer did not answer"},
   };
   for (const Case& c : cases) {
     std::filesystem::remove("bin/lp");

@@ -47,11 +47,13 @@ TEST(CommandLineTest, DefaultsAndChoices) {
   EXPECT_EQ(settings.midi.instrumentVoicePath, "v.p01");
   EXPECT_EQ(settings.midi.unit, 17);
   EXPECT_EQ(settings.midi.part, 1);
+  EXPECT_EQ(settings.midi.channel, 1);
 
-  ASSERT_TRUE(parse({"--midi", "jack:D-10", "--unit", "32", "--part=8"}, &settings, &error)) << error;
+  ASSERT_TRUE(parse({"--midi", "jack:D-10", "--unit", "32", "--part=8", "--channel", "16"}, &settings, &error)) << error;
   EXPECT_EQ(settings.midi.link, "jack:D-10");
   EXPECT_EQ(settings.midi.unit, 32);
   EXPECT_EQ(settings.midi.part, 8);
+  EXPECT_EQ(settings.midi.channel, 16);
 }
 
 TEST(CommandLineTest, BadArgumentsAreRefusedWithOneLine) {
@@ -71,6 +73,10 @@ TEST(CommandLineTest, BadArgumentsAreRefusedWithOneLine) {
       {{"--part", "0"}, "bad value '0' for --part"},
       {{"--part", "9"}, "bad value '9' for --part"},
       {{"--part", "-1"}, "bad value '-1' for --part"},
+      {{"--channel", "0"}, "bad value '0' for --channel"},
+      {{"--channel", "17"}, "bad value '17' for --channel"},
+      {{"--channel="}, "bad value '' for --channel"},
+      {{"--channel"}, "option --channel needs a value"},
       {{"--help=yes"}, "option --help takes no value"},
       {{"--headless"}, "--headless needs --keys SCRIPT"},
       {{"--keys", "k.txt"}, "--keys and --shots need --headless"},

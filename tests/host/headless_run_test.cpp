@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <sstream>
 #include <string>
 
 namespace {
@@ -86,6 +87,39 @@ TEST_F(HeadlessRunTest, UnknownOptionGivesUsageAndTwo) {
   EXPECT_EQ(read("stderr").rfind("tessaline: unknown option '--bogus'\nusage:", 0), 0u);
 }
 
+// Quoted UTF-8 text is typed in the console's code page, as the window types
+// it: the Save box takes "Zürich" and the file is named in UTF-8 again.
+TEST_F(HeadlessRunTest, QuotedTextIsTypedAsTheWindowTypesIt) {
+  EXPECT_EQ(run(std::string(toOverview) + "Alt-S \"Z\u00FCrich\" Enter" + leave), 0) << read("stderr");
+  EXPECT_TRUE(std::filesystem::is_regular_file(dir / "Z\u00FCrich.p01"));
+}
+
+// The test note and the note runs go out on the channel --channel names;
+// every note of the log, on, off and a run's, is on it.
+TEST_F(HeadlessRunTest, NotesGoOutOnTheChosenChannel) {
+  struct Case {
+    const char* options;
+    const char* status;  // the Note On status byte, as the log writes it
+  } cases[] = {{"", "90"}, {"--channel 10", "99"}, {"--channel=16", "9F"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.options);
+    std::filesystem::remove(dir / "D10.p01");  // the end saves it
+    ASSERT_EQ(run(std::string(toOverview) + "Space Space PgUp wait:3000 Esc wait:100" + leave, std::string("--midi-log m.log ") + c.options), 0)
+        << read("stderr");
+    std::istringstream log(read("m.log"));
+    int notes = 0;
+    for (std::string line; std::getline(log, line);) {
+      if (line.rfind("out 8", 0) == 0 || line.rfind("out 9", 0) == 0) {
+        EXPECT_EQ(line.substr(4, 2), c.status) << line;
+        ++notes;
+      }
+    }
+    EXPECT_GE(notes, 4) << "the test note on and off, a run's note on and off";
+  }
+  EXPECT_EQ(run("Esc", "--channel 17"), 2);
+  EXPECT_EQ(read("stderr").rfind("tessaline: bad value '17' for --channel\nusage:", 0), 0u);
+}
+
 // Files named on the command line are read no further than their use needs:
 // a device or an oversized file is refused with one line, not read whole.
 TEST_F(HeadlessRunTest, FilesNamedOnTheCommandLineAreReadWithinBounds) {
@@ -100,11 +134,11 @@ TEST_F(HeadlessRunTest, FilesNamedOnTheCommandLineAreReadWithinBounds) {
     int status;
     const char* message;
   } cases[] = {
-      {"--keys /dev/zero", 2, "tessaline: the key script /dev/zero is over 4 MB\n"},
+      {"--keys /dev/zero", 2, "tessaline: cannot read /dev/zero: Not an ordinary file\n"},
       {"--keys huge.txt", 2, "tessaline: the key script huge.txt is over 4 MB\n"},
       {"--keys missing.txt", 2, "tessaline: cannot read missing.txt: No such file or directory\n"},
-      {"--instrument-voice /dev/zero", 1, "tessaline: cannot read /dev/zero: not a regular file\n"},
-      {"--instrument-voice folder", 1, "tessaline: cannot read folder: not a regular file\n"},
+      {"--instrument-voice /dev/zero", 1, "tessaline: cannot read /dev/zero: Not an ordinary file\n"},
+      {"--instrument-voice folder", 1, "tessaline: cannot read folder: Not an ordinary file\n"},
       {"--instrument-voice missing.p01", 1, "tessaline: cannot read missing.p01: No such file or directory\n"},
       {"--instrument-voice short.p01", 1,
        "tessaline: cannot use short.p01 as a voice: it must be a 256-byte voice file\n"},

@@ -31,6 +31,9 @@ TEST(KeyScriptTest, KeysGiveTheirConsoleCodes) {
       {"Ctrl-A Ctrl-Z", {1, 26}},
       {"\"C#4 <A1\" \"\\\"\\\\\"", {'C', '#', '4', ' ', '<', 'A', '1', '"', '\\'}},
       {"code:0 code:255  # a comment \"ignored\"\n F5", {0, 255, 0, 0x3F}},
+      // UTF-8 text as the window types it, in code page 437.
+      {"\"Z\u00FCrich\" \"Gl\u00F6ckchen\"", {'Z', 0x81, 'r', 'i', 'c', 'h', 'G', 'l', 0x94, 'c', 'k', 'c', 'h', 'e', 'n'}},
+      {"\"\u00DF\u00BD\u2591\u00A0\"", {0xE1, 0xAB, 0xB0, 0xFF}},
   };
   for (const Case& c : cases) EXPECT_EQ(codesOf(c.script), c.codes) << c.script;
 }
@@ -67,6 +70,13 @@ TEST(KeyScriptTest, MalformedScriptsNameLineAndToken) {
       {"wheel:0,5,6", "line 1: bad token 'wheel:0,5,6'"},  // no notch is no event
       {"wheel:200,5,6", "line 1: bad token 'wheel:200,5,6'"},
       {"drag:1,2,3", "line 1: bad token 'drag:1,2,3'"},
+      // What the window cannot type: a character code page 437 lacks, a
+      // control character, a malformed or cut-off UTF-8 sequence.
+      {"\"5 \u20AC\"", "line 1: bad token '\"5 \u20AC\"'"},
+      {"\"a\tb\"", "line 1: bad token '\"a\tb\"'"},
+      {"\"\xFC\"", "line 1: bad token '\"\xFC\"'"},
+      {"\"\xC3\"", "line 1: bad token '\"\xC3\"'"},
+      {"Esc \"a\nb\"", "line 1: bad token '\"a'"},
   };
   for (const Case& c : cases) {
     std::vector<ScriptStep> steps;

@@ -160,7 +160,7 @@ TEST_F(VoiceCardsTest, BadFilesAreReportedAndTheOthersWritten) {
   EXPECT_NE(messages.find("missing.p01: No such file"), std::string::npos) << messages;
   EXPECT_NE(messages.find("short.p01 is not a voice file (100 bytes"), std::string::npos) << messages;
   EXPECT_NE(messages.find("long.p01 is not a voice file (over 256 bytes"), std::string::npos) << messages;
-  EXPECT_NE(messages.find("folder.p01: not a regular file"), std::string::npos) << messages;
+  EXPECT_NE(messages.find("folder.p01: Not an ordinary file"), std::string::npos) << messages;
   EXPECT_NE(messages.find("2 of 6 cards written"), std::string::npos) << messages;
   std::vector<std::string> written;
   for (const auto& entry : fs::directory_iterator(fs::path(dir) / "cards")) written.push_back(entry.path().filename());

@@ -40,7 +40,24 @@ TEST(DosFilesTest, ReadsBytesUntilTheEndAndOpensOnlyOrdinaryFiles) {
   dosClose(file);
   EXPECT_EQ(dosOpenRead("missing.p01"), nullptr);
   std::filesystem::create_directory("folder.p01");
-  EXPECT_EQ(dosOpenRead("folder.p01"), nullptr);
+  // A FIFO is refused before any read, which would wait for a writer for ever.
+  ASSERT_EQ(mkfifo("fifo.p01", 0600), 0);
+  const struct {
+    const char* name;
+    const char* reason;
+  } refused[] = {{"missing.p01", "No such file or directory"},
+                 {"folder.p01", "Not an ordinary file"},
+                 {"fifo.p01", "Not an ordinary file"},
+                 {"/dev/zero", "Not an ordinary file"}};
+  for (const auto& r : refused) {
+    std::string reason;
+    EXPECT_EQ(dosOpenRead(r.name, &reason), nullptr) << r.name;
+    EXPECT_EQ(reason, r.reason) << r.name;
+    std::vector<uint8_t> bytes{1};
+    EXPECT_FALSE(dosReadFile(r.name, 10, &bytes, &reason)) << r.name;
+    EXPECT_EQ(reason, r.reason) << r.name;
+    EXPECT_TRUE(bytes.empty()) << r.name;
+  }
   EXPECT_TRUE(dosFileExists("folder.p01"));
   EXPECT_FALSE(dosFileExists("missing.p01"));
 }
@@ -59,6 +76,36 @@ TEST(DosFilesTest, ReplaceWritesANewFileOrReplacesTheOldOneWhole) {
   ASSERT_EQ(stat("old.p01", &status), 0);
   EXPECT_EQ(status.st_mode & 0777, 0640u);  // the old file's permissions stay
   EXPECT_EQ(filesHere(), (std::vector<std::string>{"new.p01", "old.p01"}));  // no temporary file left
+}
+
+// A link by the name is replaced by the new file, never written through, and
+// a name with a directory gets its temporary file there.
+TEST(DosFilesTest, ReplaceOfALinkReplacesTheLinkAndLeavesWhatItPointsTo) {
+  ScratchDirectory scratch;
+  std::filesystem::create_directory("out");
+  writeFile("outside.png", {1, 2, 3});
+  chmod("outside.png", 0600);
+  std::filesystem::create_symlink("../outside.png", "out/card.png");
+  std::filesystem::create_symlink("../missing.png", "out/dangling.png");
+  const uint8_t bytes[] = {7, 7};
+  for (const char* name : {"out/card.png", "out/dangling.png"}) {
+    std::string reason;
+    ASSERT_TRUE(dosReplaceFile(name, bytes, 2, &reason)) << name << ": " << reason;
+    EXPECT_FALSE(std::filesystem::is_symlink(name)) << name;
+    EXPECT_EQ(readFile(name), (std::vector<uint8_t>{7, 7})) << name;
+    struct stat status;
+    ASSERT_EQ(stat(name, &status), 0);
+    mode_t mask = umask(0);
+    umask(mask);
+    EXPECT_EQ(status.st_mode & 0777, 0666u & ~mask) << name << ": the usual permissions, not the link's";
+  }
+  EXPECT_EQ(readFile("outside.png"), (std::vector<uint8_t>{1, 2, 3}));
+  EXPECT_FALSE(std::filesystem::exists("missing.png"));
+  EXPECT_EQ(filesHere(), (std::vector<std::string>{"out", "outside.png"}));
+  std::vector<std::string> inOut;
+  for (const auto& entry : std::filesystem::directory_iterator("out")) inOut.push_back(entry.path().filename());
+  std::sort(inOut.begin(), inOut.end());
+  EXPECT_EQ(inOut, (std::vector<std::string>{"card.png", "dangling.png"}));
 }
 
 TEST(DosFilesTest, ReplaceOfADirectoryFailsWithAReasonAndTouchesNothing) {

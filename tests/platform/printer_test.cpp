@@ -1,6 +1,7 @@
 #include "platform/printer.h"
 
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/stat.h>
 
 #include <cstdlib>
@@ -56,6 +57,19 @@ TEST_F(PrinterTest, ARefusedJobOrNoSpoolerGoesToTheFile) {
     EXPECT_EQ(printText(big), printedToFile) << (c.spooler ? c.spooler : "no lp");
     EXPECT_EQ(readFile(printFileName), std::vector<uint8_t>(big.begin(), big.end()));
   }
+}
+
+// A spooler that takes nothing in (the pipe fills) and never ends is given
+// up after the bound: stopped, and nothing goes to the file, since the job
+// may yet have been queued.
+TEST_F(PrinterTest, ASpoolerThatDoesNotAnswerInTimeIsStopped) {
+  installSpooler("echo $$ > " + scratch.path + "/pid; exec /bin/sleep 600");
+  std::string big = listing + std::string(200000, 'x');
+  EXPECT_EQ(printText(big), printNotAnswered);
+  EXPECT_FALSE(std::filesystem::exists(printFileName));
+  std::vector<uint8_t> pid = readFile("pid");
+  ASSERT_FALSE(pid.empty());
+  EXPECT_NE(kill(std::stoi(std::string(pid.begin(), pid.end())), 0), 0) << "the spooler still runs";
 }
 
 }  // namespace

@@ -121,7 +121,7 @@ void readSettingsFile(const std::string& path, HostSettings* settings, std::vect
   struct stat status;
   if (stat(path.c_str(), &status) != 0 && errno == ENOENT) return;
   std::string text, error;
-  if (!readFileBounded(path, settingsFileLimit, true, &text, &error)) {
+  if (!readFileBounded(path, settingsFileLimit, &text, &error)) {
     problems->push_back(error);
     return;
   }
@@ -134,7 +134,7 @@ void readSettingsFile(const std::string& path, HostSettings* settings, std::vect
 
 bool writeSettingsFile(const std::string& path, const HostSettings& settings, std::string* error) {
   std::string text = settingsText(settings), old, unused;
-  if (readFileBounded(path, text.size(), true, &old, &unused) && old == text) return true;
+  if (readFileBounded(path, text.size(), &old, &unused) && old == text) return true;
   int failure = makeParentDirectories(path);
   if (!failure) failure = replaceFile(path, text);
   if (failure) *error = "cannot keep the settings in " + path + ": " + std::strerror(failure);

@@ -112,7 +112,7 @@ TEST(SettingsReadTest, AFileThatCannotBeASettingsFileIsReportedAndChangesNothing
     std::string path, problem;
   } cases[] = {{dir + "/missing", ""},
                {dir + "/long", dir + "/long: longer than a settings file, not read"},
-               {dir + "/directory", "cannot read " + dir + "/directory: not a regular file"}};
+               {dir + "/directory", "cannot read " + dir + "/directory: Not an ordinary file"}};
   for (const Case& c : cases) {
     HostSettings settings = parsed({});
     std::vector<std::string> problems;

@@ -65,6 +65,7 @@ void drawTitleBanner() {
   if (!keyWaiting() || readKeyCode() != altWScan) return;
   grSetColor(15);
   grSetTextStyle(defaultFont, horizontalText, 1);
+  setWorldWindow(0, 0, 100, 100);
   worldMoveTo(10, 10);
   grOutText(shown);
   grOutText(bannerSecond);

@@ -26,12 +26,12 @@ int switchBit(CommonField field) {
 }
 
 // The stored value a text gives for a kind: the shown form with its bias
-// added back, or something outside 0..kindMaximum.
+// added back, or something outside 0 and the kind's maximum.
 int candidateValue(const char* text, FieldKind kind) {
   switch (kind) {
     case biasPointKind: return parseBiasPoint(text);
     case keyKind: return parseKey(text);
-    default: return parseNumber(text) - kindDisplayBias[kind];  // numbers and stored indices
+    default: return parseNumber(text) - fieldKinds[kind].displayBias;  // numbers and stored indices
   }
 }
 
@@ -40,14 +40,14 @@ int candidateValue(const char* text, FieldKind kind) {
 void stepValueUp(PartialField field, int* value) {
   uint8_t& byte = partialValueByte(field);
   int next = byte + 1;
-  if (next > kindMaximum[fieldKind[field]]) next = 0;
+  if (next > fieldKinds[fieldKind[field]].maximum) next = 0;
   byte = uint8_t(next);
   *value = next;
 }
 
 void stepValueDown(PartialField field, int* value) {
   uint8_t& byte = partialValueByte(field);
-  int next = byte == 0 ? kindMaximum[fieldKind[field]] : byte - 1;
+  int next = byte == 0 ? fieldKinds[fieldKind[field]].maximum : byte - 1;
   byte = uint8_t(next);
   *value = next;
 }
@@ -97,7 +97,7 @@ int applyPartialText(const char* text, PartialField field, int* value) {
   FieldKind kind = fieldKind[field];
   if (kind < 0 || kind >= fieldKindCount) return 0;
   int stored = candidateValue(text, kind);
-  if (stored < 0 || stored > kindMaximum[kind]) return 0;
+  if (stored < 0 || stored > fieldKinds[kind].maximum) return 0;
   partialValueByte(field) = uint8_t(stored);
   *value = stored;
   return 1;

@@ -133,7 +133,7 @@ void partialValueText(char* buffer, const uint8_t* image, int partial, PartialFi
       break;
     case pcmWaveKind: {
       int waveform = image[partialImageOffset(partial, wgWaveformOffset)];
-      int written = std::snprintf(buffer, valueTextSize, "(%3d) ", value + kindDisplayBias[pcmWaveKind]);
+      int written = std::snprintf(buffer, valueTextSize, "(%3d) ", value + fieldKinds[pcmWaveKind].displayBias);
       writeWaveName(buffer + written, valueTextSize - written, waveform, value);
       break;
     }
@@ -147,7 +147,7 @@ void partialValueText(char* buffer, const uint8_t* image, int partial, PartialFi
       std::snprintf(buffer, valueTextSize, "%s", waveformName(value));
       break;
     default:  // the numbers: the stored value with its bias taken off
-      std::snprintf(buffer, valueTextSize, "%3d", value + kindDisplayBias[kind]);
+      std::snprintf(buffer, valueTextSize, "%3d", value + fieldKinds[kind].displayBias);
       break;
   }
 }

@@ -7,6 +7,9 @@
 #include "screens/world_drawing.h"
 #include "voice/voice_image.h"
 
+int16_t commonValueX;
+int16_t commonFieldY[commonFieldCount];
+
 namespace {
 
 // Bar widths in characters by common field kind: the longest text each can show.

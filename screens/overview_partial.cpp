@@ -81,7 +81,7 @@ void drawWaveSummary(int partial) {
   worldMoveTo(5, 85);
   grOutText("Wave:");
   if (isPcmPartial(partial)) {
-    std::snprintf(text, sizeof text, "(%3d) ", block[wgPcmWaveOffset] + kindDisplayBias[pcmWaveKind]);
+    std::snprintf(text, sizeof text, "(%3d) ", block[wgPcmWaveOffset] + fieldKinds[pcmWaveKind].displayBias);
     grOutText(text);
     formatWaveName(text, block[wgWaveformOffset], block[wgPcmWaveOffset]);
     grOutText(text);
@@ -93,7 +93,7 @@ void drawWaveSummary(int partial) {
     grOutText(text);
     worldMoveTo(385, 85);
     grOutText("PW Vel Sens:");
-    std::snprintf(text, sizeof text, "%d", block[wgPulseWidthVelocityOffset] + kindDisplayBias[signed7Kind]);
+    std::snprintf(text, sizeof text, "%d", block[wgPulseWidthVelocityOffset] + fieldKinds[signed7Kind].displayBias);
     grOutText(text);
   }
 
@@ -105,7 +105,7 @@ void drawWaveSummary(int partial) {
   grOutText("Pitch:");
   formatKey(text, block[wgPitchOffset]);
   grOutText(text);
-  int fine = block[wgFinePitchOffset] + kindDisplayBias[signed50Kind];
+  int fine = block[wgFinePitchOffset] + fieldKinds[signed50Kind].displayBias;
   std::snprintf(text, sizeof text, fine >= 0 ? "(+%d)" : "(%d)", fine);
   grOutText(text);
 

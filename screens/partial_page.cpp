@@ -9,29 +9,33 @@
 #include "screens/world_drawing.h"
 #include "voice/voice_image.h"
 
+ScreenPoint fieldPosition[partialFieldCount];
+ScreenPoint promptPosition;
+
 namespace {
+
+int partialShown = 0;  // the partial whose values the recorded positions hold
 
 enum { white = 15, black = 0 };
 enum { promptLeft = 4, promptRight = 404 };
-enum { pulseWidthField = 51, pulseVelocityField = 52, finePitchField = 55 };
 
 const char helpLine[] = "F1-F4=Parts 1-4 F5=Com Copy/Get/Init/Mem/Print/Random/Load/Save/Exit [ESC]=Main";
 
 // On the first drawing three fields are written as plain unaligned numbers;
 // every later redraw uses the three-column form.
-void firstValueText(char* buffer, PartialField field) {
-  int value = partialByte(workingVoice, currentPartial, fieldOffset[field]);
+void firstValueText(char* buffer, int partial, PartialField field) {
+  int value = partialByte(workingVoice, partial, fieldOffset[field]);
   switch (field) {
     case pulseWidthField:
-    case pulseVelocityField:
+    case pulseWidthVelocityField:
     case finePitchField:
-      std::snprintf(buffer, valueTextSize, "%d", value + kindDisplayBias[fieldKind[field]]);
+      std::snprintf(buffer, valueTextSize, "%d", value + fieldKinds[fieldKind[field]].displayBias);
       break;
-    default: partialValueText(buffer, currentPartial, field); break;
+    default: partialValueText(buffer, partial, field); break;
   }
 }
 
-void drawRows(const TextRow* rows, int count) {
+void drawRows(int partial, const TextRow* rows, int count) {
   for (int r = 0; r < count; ++r) {
     worldMoveTo(rows[r].x, rows[r].y);
     for (const RowItem& item : rows[r].items) {
@@ -40,7 +44,7 @@ void drawRows(const TextRow* rows, int count) {
       } else if (item.field != noField) {
         fieldPosition[item.field] = {int16_t(grGetX()), int16_t(grGetY())};
         char text[valueTextSize];
-        firstValueText(text, item.field);
+        firstValueText(text, partial, item.field);
         grOutText(text);
       }
     }
@@ -49,21 +53,12 @@ void drawRows(const TextRow* rows, int count) {
 
 }  // namespace
 
-int partialValueBarWidth(FieldKind kind) {
-  switch (kind) {
-    case biasPointKind: case filterKeyfollowKind: case waveformKind: case pitchKeyfollowKind:
-      return 32;   // four characters
-    case pcmWaveKind:
-      return 248;  // the number and the longest wave name
-    default:
-      return 24;   // three characters
-  }
-}
+int partialValueBarWidth(FieldKind kind) { return 8 * fieldKinds[kind].barCharacters; }
 
 int promptLineY() { return int(0.875 * (screenViewport.bottom - screenViewport.top)); }
 
 void drawPartialPage(int partial) {
-  currentPartial = partial;
+  partialShown = partial;
   grClearDevice();
   grSetViewport(screenViewport.left, screenViewport.top, screenViewport.right, screenViewport.bottom, true);
   grSetColor(white);
@@ -81,20 +76,22 @@ void drawPartialPage(int partial) {
   std::snprintf(label, sizeof label, "P%d", partial + 1);
   grOutText(label);
 
+  // Each band's rows are written in the window of its envelope panel.
   drawTvaEnvelope(partial);
   setWorldWindow(-410, -555, 600, 105);
-  drawRows(tvaRows, tvaRowCount);
+  drawRows(partial, tvaRows, tvaRowCount);
   drawTvfEnvelope(partial);
   setWorldWindow(-410, -390, 600, 270);
-  drawRows(tvfRows, tvfRowCount);
-  drawPitchEnvelope(partial);  // its window serves the pitch rows
-  drawRows(pitchRows, pitchRowCount);
+  drawRows(partial, tvfRows, tvfRowCount);
+  drawPitchEnvelope(partial);
+  setWorldWindow(-410, -225, 600, 435);
+  drawRows(partial, pitchRows, pitchRowCount);
   drawWavePanel(partial);
 }
 
-void drawWavePanel(int) {
+void drawWavePanel(int partial) {
   setWorldWindow(0, 0, 600, 400);
-  drawRows(waveRows, waveRowCount);
+  drawRows(partial, waveRows, waveRowCount);
   worldLine(0, 25, 600, 25);
   drawPartialSwitchStrip();
   // Text does not scale: on 200 lines it moves up to stay inside the band.
@@ -120,7 +117,7 @@ void drawPartialSwitchStrip() {
 void drawPartialValue(PartialField field) {
   grMoveTo(fieldPosition[field].x, fieldPosition[field].y);
   char text[valueTextSize];
-  partialValueText(text, currentPartial, field);
+  partialValueText(text, partialShown, field);
   grOutText(text);
 }
 

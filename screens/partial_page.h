@@ -1,9 +1,22 @@
 #pragma once
 // The editor of one partial: its 58 values in four bands with the envelope
 // graphs, the partial switch strip, the help line and the prompt line.
+#include <cstdint>
+
 #include "fields/field_tables.h"
 
-void drawPartialPage(int partial);  // sets currentPartial, records fieldPosition; highlights nothing
+// Where the page was drawn, recorded while drawing (pixels, full-screen
+// viewport): each field's value, and on the prompt line the place just
+// after the selected field's label, where typed entry echoes.
+struct ScreenPoint {
+  int16_t x, y;
+};
+extern ScreenPoint fieldPosition[partialFieldCount];
+extern ScreenPoint promptPosition;
+
+// Draws partial's page and records fieldPosition; highlights nothing. The
+// values drawn later at those positions are that partial's.
+void drawPartialPage(int partial);
 void drawWavePanel(int partial);    // wave rows, switch strip and help line
 void drawPartialValue(PartialField field);  // at its recorded position, current colour, erases nothing
 void highlightPartialField(PartialField field);  // also shows its prompt, records promptPosition

@@ -1,6 +1,7 @@
 #pragma once
 // Where the partial page writes its labels and values: text rows in the
 // world units of each band's window.
+#include "fields/field_tables.h"
 
 enum { noField = -1, rowItemCapacity = 11 };
 

@@ -13,8 +13,10 @@
 #include "editor/undo_history.h"
 #include "fields/field_tables.h"
 #include "platform/mouse.h"
+#include "screens/common_page.h"
 #include "screens/envelope_panels.h"
 #include "screens/page_hit_testing.h"
+#include "screens/partial_page.h"
 #include "tests/support/editor_fixture.h"
 #include "tests/support/recording_mpu.h"
 #include "tests/support/roland_data_set.h"
@@ -75,7 +77,7 @@ TEST_F(PointerTest, AClickOutsideEveryFieldChangesNothing) {
 
 TEST_F(PointerTest, TheWheelStepsTheFieldUnderItAsPlusAndUnderscore) {
   RecordingMpu mpu;
-  const int level = fieldOffset[9];  // TVA level, 0..100
+  const int level = fieldOffset[tvaLevelField];  // 0..100
   partialByte(workingVoice, 0, level) = 99;
   pressKeys("F1");  // the page records where its fields are
   pressKeys(onField("wheel:2,", 9));

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <regex>
+#include <string>
 #include <set>
 #include <vector>
 
@@ -11,8 +13,21 @@
 namespace {
 
 // The fourteen screen rows of the partial page, as first and last field.
-const int screenRows[][2] = {{0, 3},   {4, 8},   {9, 12},  {13, 16}, {17, 20}, {21, 25}, {26, 30},
-                             {31, 34}, {35, 39}, {40, 43}, {44, 46}, {47, 49}, {50, 52}, {53, 57}};
+const int screenRows[][2] = {
+    {tvaLevel1Field, tvaSustainLevelField},
+    {tvaTime1Field, tvaTime5Field},
+    {tvaLevelField, tvaTimeVelocityKeyfollowField},
+    {tvaBiasPoint1Field, tvaBiasLevel2Field},
+    {tvfLevel1Field, tvfSustainLevelField},
+    {tvfTime1Field, tvfTime5Field},
+    {tvfDepthField, tvfKeyfollowField},
+    {tvfBiasPointField, tvfTimeKeyfollowField},
+    {pitchLevel0Field, pitchEndLevelField},
+    {pitchTime1Field, pitchTime4Field},
+    {pitchDepthField, pitchTimeKeyfollowField},
+    {lfoRateField, lfoModSensField},
+    {pcmWaveField, pulseWidthVelocityField},
+    {benderField, pitchKeyfollowField}};
 
 int rowOf(int field) {
   for (int r = 0; r < 14; ++r)
@@ -63,21 +78,38 @@ TEST(FieldTables, NavigationCases) {
     int from, to;
   };
   const std::vector<Case> cases = {
-      {fieldRight, 3, 0},  {fieldLeft, 53, 57},  {fieldRight, 52, 50}, {fieldUp, 0, 53},   {fieldDown, 57, 3},
-      {fieldDown, 56, 3},  {fieldUp, 57, 52},    {fieldDown, 51, 56},  {fieldDown, 52, 57}, {fieldDown, 7, 12},
-      {fieldDown, 8, 12},  {fieldUp, 12, 7},     {fieldDown, 35, 40},  {fieldDown, 36, 40}, {fieldUp, 40, 36},
-      {fieldDown, 50, 53}, {fieldUp, 53, 50},    {fieldUp, 54, 50},    {fieldUp, 55, 50},   {fieldUp, 3, 56},
+      {fieldRight, tvaSustainLevelField, tvaLevel1Field},  {fieldLeft, benderField, pitchKeyfollowField},  {fieldRight, pulseWidthVelocityField, pcmWaveField}, {fieldUp, tvaLevel1Field, benderField},   {fieldDown, pitchKeyfollowField, tvaSustainLevelField},
+      {fieldDown, waveformField, tvaSustainLevelField},  {fieldUp, pitchKeyfollowField, pulseWidthVelocityField},    {fieldDown, pulseWidthField, waveformField},  {fieldDown, pulseWidthVelocityField, pitchKeyfollowField}, {fieldDown, tvaTime4Field, tvaTimeVelocityKeyfollowField},
+      {fieldDown, tvaTime5Field, tvaTimeVelocityKeyfollowField},  {fieldUp, tvaTimeVelocityKeyfollowField, tvaTime4Field},     {fieldDown, pitchLevel0Field, pitchTime1Field},  {fieldDown, pitchLevel1Field, pitchTime1Field}, {fieldUp, pitchTime1Field, pitchLevel1Field},
+      {fieldDown, pcmWaveField, benderField}, {fieldUp, benderField, pcmWaveField},    {fieldUp, wgPitchField, pcmWaveField},    {fieldUp, finePitchField, pcmWaveField},   {fieldUp, tvaSustainLevelField, waveformField},
       {commonFieldUp, 0, 7}, {commonFieldDown, 7, 0}};
   for (const Case& c : cases) EXPECT_EQ(c.table[c.from], c.to) << "from " << c.from;
 }
 
 TEST(FieldTables, ValueBytesOfFields) {
-  EXPECT_EQ(partialImageOffset(3, fieldOffset[54]), 196);
-  EXPECT_EQ(partialImageOffset(0, fieldOffset[3]), 79);
-  EXPECT_STREQ(fieldLabel[0], fieldLabel[17]);
-  EXPECT_STREQ(fieldLabel[4], "Time1:");
-  EXPECT_STREQ(fieldLabel[21], "Time1:");
-  EXPECT_STREQ(fieldLabel[40], "Time1:");
+  EXPECT_EQ(partialImageOffset(3, fieldOffset[wgPitchField]), 196);
+  EXPECT_EQ(partialImageOffset(0, fieldOffset[tvaSustainLevelField]), 79);
+  EXPECT_STREQ(fieldLabel[tvaLevel1Field], fieldLabel[tvfLevel1Field]);
+  EXPECT_STREQ(fieldLabel[tvaTime1Field], "Time1:");
+  EXPECT_STREQ(fieldLabel[tvfTime1Field], "Time1:");
+  EXPECT_STREQ(fieldLabel[pitchTime1Field], "Time1:");
+}
+
+// A prompt that shows a range ("Resonance(0:30):", "WForm(0-3 = ...") shows
+// the numbers the kind table gives: the bottom and top stored values plus
+// the display bias.
+TEST(FieldTables, PromptRangesAreTheKindsRanges) {
+  const std::regex range(R"(\((-?\d+) ?[:-] ?(-?\d+))");
+  int ranged = 0;
+  for (PartialField field = 0; field < partialFieldCount; ++field) {
+    std::cmatch shown;
+    if (!std::regex_search(fieldLabel[field], shown, range)) continue;
+    ++ranged;
+    const FieldKindRow& kind = fieldKinds[fieldKind[field]];
+    EXPECT_EQ(std::stoi(shown[1]), kind.displayBias) << fieldLabel[field];
+    EXPECT_EQ(std::stoi(shown[2]), kind.maximum + kind.displayBias) << fieldLabel[field];
+  }
+  EXPECT_GT(ranged, 0);  // the pattern reads the labels at all
 }
 
 TEST(FieldTables, CommonFieldsRingAndShareTheSwitchByte) {

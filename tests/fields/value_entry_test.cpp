@@ -61,7 +61,7 @@ TEST_F(ValueEntry, StepsWrapAroundTheKindsRange) {
     EXPECT_EQ(stored(c.field), c.to) << "field " << c.field << " from " << c.from;
     EXPECT_EQ(value, c.to);
   }
-  EXPECT_EQ(partialByte(workingVoice, 0, fieldOffset[0]), 0);  // only the current partial
+  EXPECT_EQ(partialByte(workingVoice, 0, fieldOffset[tvaLevel1Field]), 0);  // only the current partial
 }
 
 TEST_F(ValueEntry, TypedTextIsParsedByKindAndCheckedAgainstTheRange) {
@@ -255,16 +255,8 @@ class PartialTypedEntry : public HeadlessTest {
     grGetViewport(&screenViewport);
     lowResolution = false;
     session.running = true;
-    pageState.field = 0;
-    drawPartialPage(1);
-    highlightPartialField(pageState.field);
-    pageState.page = partialPage;
+    showPartialPage(1);
     mpu.clear();
-  }
-  void TearDown() override {
-    pageState.page = overviewPage;
-    currentPartial = pageState.field = 0;
-    HeadlessTest::TearDown();
   }
   RecordingMpu mpu;
 };
@@ -278,14 +270,14 @@ TEST_F(PartialTypedEntry, AnAcceptedValueIsStoredShownAndSent) {
   // The page shows exactly what drawing it afresh with the field selected shows.
   std::vector<uint8_t> shown = screenPixels();
   drawPartialPage(1);
-  highlightPartialField(0);
+  highlightPartialField(tvaLevel1Field);
   EXPECT_EQ(screenPixels(), shown);
 }
 
 TEST_F(PartialTypedEntry, ARejectedValueLeavesTheVoiceAndTheFieldAsTheyWere) {
   partialByte(workingVoice, 1, 54) = 33;
   drawPartialPage(1);
-  highlightPartialField(0);
+  highlightPartialField(tvaLevel1Field);
   std::vector<uint8_t> before = screenPixels();
   VoiceImage voice;
   std::memcpy(voice, workingVoice, voiceImageSize);

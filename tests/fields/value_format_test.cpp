@@ -67,9 +67,9 @@ TEST_F(ValueText, WaveNumberNamesTheWaveOfTheBankTheWaveformSelects) {
     EXPECT_STREQ(buffer, c.name) << c.waveform << "/" << c.wave;
   }
   // The PCM wave field reads the waveform byte of the same partial.
-  partialByte(workingVoice, currentPartial, fieldOffset[56]) = 3;
+  partialByte(workingVoice, currentPartial, fieldOffset[waveformField]) = 3;
   EXPECT_EQ(text(50, 94), "( 95) Jam 1 Loop");
-  partialByte(workingVoice, currentPartial - 1, fieldOffset[56]) = 0;
+  partialByte(workingVoice, currentPartial - 1, fieldOffset[waveformField]) = 0;
   EXPECT_EQ(text(50, 0), "(  1) Bass Drum 1*");
 }
 

@@ -98,7 +98,7 @@ TEST_F(EditorWithInstrumentTest, SteppingTheTvaLevelOfPartialThreeSendsAddress04
   openLink("virtual");
   for (uint8_t& byte : workingVoice) byte = 0;
   partialByte(workingVoice, 2, 41) = 70;
-  pageState.field = 9;
+  pageState.field = tvaLevelField;
   runKeys("F3 \"+_\"");
   EXPECT_EQ(sentMessages(), (Lines{"F0 41 10 16 12 04 01 2B 47 09 F7", "F0 41 10 16 12 04 01 2B 46 0A F7"}));
   EXPECT_EQ(attachedSimulatedD10()->tone()[171], 70);
@@ -136,7 +136,7 @@ TEST_F(EditorWithInstrumentTest, PgUpPlaysSixtyOneNotePairs) {
 
 TEST_F(EditorWithInstrumentTest, AKeyDuringARunStopsItAndDoesNothingElse) {
   openLink("virtual");
-  pageState.field = 20;
+  pageState.field = tvfSustainLevelField;
   runKeys("F1 PgDn wait:600 Down");
   Lines sent = sentMessages();
   ASSERT_GE(sent.size(), 2u);
@@ -159,7 +159,7 @@ TEST_F(EditorWithInstrumentTest, WithoutAnInstrumentGetGivesUpAndTheEditorGoesOn
     resetHeadless();
     openLink(link);
     for (int i = 0; i < voiceImageSize; ++i) workingVoice[i] = 3;
-    pageState.field = 9;
+    pageState.field = tvaLevelField;
     // The key after Alt-G is typed at once; it is read when Get has returned.
     runKeys("Alt-G F1 \"+\"");
     EXPECT_EQ(workingVoice[0], 3);

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <regex>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -13,6 +15,7 @@
 #include "editor/main_loop.h"
 #include "fields/value_format.h"
 #include "platform/graphics.h"
+#include "screens/partial_page_layout.h"
 #include "screens/world_drawing.h"
 #include "tests/support/headless_fixture.h"
 #include "voice/voice_image.h"
@@ -88,14 +91,14 @@ TEST_F(PartialPage, ValuesStandAfterTheirLabelsInColumnsUnderTheHeadings) {
     int characters;         // what precedes the value on the row
   };
   const Case cases[] = {
-      {0, -410, -555, 600, 105, -400, 60, 7},    {3, -410, -555, 600, 105, -400, 60, 19},
-      {8, -410, -555, 600, 105, -400, 30, 23},   {12, -410, -555, 600, 105, 340, -5, 16},
-      {17, -410, -390, 600, 270, -400, 60, 7},   {20, -410, -390, 600, 270, -400, 60, 19},
-      {25, -410, -390, 600, 270, -400, 30, 23},  {30, -410, -390, 600, 270, 453, -5, 5},
-      {35, -410, -225, 600, 435, -400, 60, 8},   {39, -410, -225, 600, 435, -400, 60, 24},
-      {40, -410, -225, 600, 435, -400, 30, 12},  {43, -410, -225, 600, 435, -400, 30, 24},
-      {49, -410, -225, 600, 435, 100, -32, 16},  {50, 0, 0, 600, 400, 5, 93, 7},
-      {57, 0, 0, 600, 400, 455, 73, 12},
+      {tvaLevel1Field, -410, -555, 600, 105, -400, 60, 7},    {tvaSustainLevelField, -410, -555, 600, 105, -400, 60, 19},
+      {tvaTime5Field, -410, -555, 600, 105, -400, 30, 23},   {tvaTimeVelocityKeyfollowField, -410, -555, 600, 105, 340, -5, 16},
+      {tvfLevel1Field, -410, -390, 600, 270, -400, 60, 7},   {tvfSustainLevelField, -410, -390, 600, 270, -400, 60, 19},
+      {tvfTime5Field, -410, -390, 600, 270, -400, 30, 23},  {tvfKeyfollowField, -410, -390, 600, 270, 453, -5, 5},
+      {pitchLevel0Field, -410, -225, 600, 435, -400, 60, 8},   {pitchEndLevelField, -410, -225, 600, 435, -400, 60, 24},
+      {pitchTime1Field, -410, -225, 600, 435, -400, 30, 12},  {pitchTime4Field, -410, -225, 600, 435, -400, 30, 24},
+      {lfoModSensField, -410, -225, 600, 435, 100, -32, 16},  {pcmWaveField, 0, 0, 600, 400, 5, 93, 7},
+      {pitchKeyfollowField, 0, 0, 600, 400, 455, 73, 12},
   };
   for (const Case& c : cases) {
     setWorldWindow(c.x0, c.y0, c.x1, c.y1);
@@ -105,8 +108,33 @@ TEST_F(PartialPage, ValuesStandAfterTheirLabelsInColumnsUnderTheHeadings) {
     EXPECT_EQ(fieldPosition[c.field].y, py) << "field " << c.field;
   }
   // The TVF and pitch level rows line up with the TVA row's columns.
-  EXPECT_EQ(fieldPosition[17].x, fieldPosition[0].x);
-  EXPECT_EQ(fieldPosition[39].x - fieldPosition[35].x, 4 * 32);
+  EXPECT_EQ(fieldPosition[tvfLevel1Field].x, fieldPosition[tvaLevel1Field].x);
+  EXPECT_EQ(fieldPosition[pitchEndLevelField].x - fieldPosition[pitchLevel0Field].x, 4 * 32);
+}
+
+// A page label that shows a range before its value shows the numbers of the
+// field's kind, as the prompt does.
+TEST(PartialPageLayout, LabelRangesAreTheKindsRanges) {
+  const std::regex range(R"(\((-?\d+) ?[:-] ?(-?\d+)\) ?:$)");
+  int ranged = 0;
+  for (const auto& [rows, count] : {std::pair{tvaRows, int(tvaRowCount)}, std::pair{tvfRows, int(tvfRowCount)},
+                                    std::pair{pitchRows, int(pitchRowCount)}, std::pair{waveRows, int(waveRowCount)}}) {
+    for (int r = 0; r < count; ++r) {
+      const char* label = "";
+      for (const RowItem& item : rows[r].items) {
+        std::cmatch shown;
+        if (item.text) {
+          label = item.text;
+        } else if (item.field != noField && std::regex_search(label, shown, range)) {
+          ++ranged;
+          const FieldKindRow& kind = fieldKinds[fieldKind[item.field]];
+          EXPECT_EQ(std::stoi(shown[1]), kind.displayBias) << label;
+          EXPECT_EQ(std::stoi(shown[2]), kind.maximum + kind.displayBias) << label;
+        }
+      }
+    }
+  }
+  EXPECT_GT(ranged, 0);
 }
 
 TEST_F(PartialPage, HighlightBarsCoverTheValueFromTheRowAboveItsText) {
@@ -115,7 +143,9 @@ TEST_F(PartialPage, HighlightBarsCoverTheValueFromTheRowAboveItsText) {
     PartialField field;
     int width;
   };
-  const Case cases[] = {{50, 249}, {54, 25}, {13, 33}, {30, 33}, {56, 33}, {57, 33}, {0, 25}, {10, 25}, {53, 25}};
+  const Case cases[] = {{pcmWaveField, 249}, {wgPitchField, 25}, {tvaBiasPoint1Field, 33}, {tvfKeyfollowField, 33},
+                         {waveformField, 33}, {pitchKeyfollowField, 33}, {tvaLevel1Field, 25}, {tvaVelocityField, 25},
+                         {benderField, 25}};
   for (const Case& c : cases) {
     highlightPartialField(c.field);
     int x = fieldPosition[c.field].x, y = fieldPosition[c.field].y;
@@ -130,9 +160,9 @@ TEST_F(PartialPage, HighlightBarsCoverTheValueFromTheRowAboveItsText) {
       ASSERT_EQ(at(x + c.width - 1, row), 0) << c.field;  // nothing of the bar is left
   }
   // The selected value is black on the bar, the same text as unselected.
-  partialByte(workingVoice, 0, fieldOffset[54]) = 37;
-  highlightPartialField(54);
-  int x = fieldPosition[54].x, y = fieldPosition[54].y;
+  partialByte(workingVoice, 0, fieldOffset[wgPitchField]) = 37;
+  highlightPartialField(wgPitchField);
+  int x = fieldPosition[wgPitchField].x, y = fieldPosition[wgPitchField].y;
   std::vector<uint8_t> shown = region(x, y - 1, x + 24, y + 7);
   EXPECT_EQ(shown, written(x, y, "C#4", 0, 15, 24));
 }
@@ -148,10 +178,10 @@ TEST_F(PartialPage, PromptLineSitsAtSevenEighthsOfTheScreenHeight) {
   for (const Case& c : cases) {
     start(c.driver, c.mode, c.low);
     drawPartialPage(0);
-    highlightPartialField(56);
+    highlightPartialField(waveformField);
     EXPECT_EQ(promptLineY(), c.row);
     EXPECT_EQ(promptPosition.y, c.row);
-    EXPECT_EQ(promptPosition.x, 4 + 8 * int(std::strlen(fieldLabel[56])));
+    EXPECT_EQ(promptPosition.x, 4 + 8 * int(std::strlen(fieldLabel[waveformField])));
     std::vector<uint8_t> shown = region(4, c.row - 1, 404, c.row + 7);
     EXPECT_EQ(shown, written(4, c.row, "WForm(0-3 = Sq1/Sw1/Sq2/Sw2):", 15, 0, 400)) << c.row;
   }
@@ -159,27 +189,27 @@ TEST_F(PartialPage, PromptLineSitsAtSevenEighthsOfTheScreenHeight) {
 
 TEST_F(PartialPage, AShorterPromptLeavesNothingOfALongerOne) {
   drawPartialPage(0);
-  highlightPartialField(57);
+  highlightPartialField(pitchKeyfollowField);
   int y = promptLineY();
   std::vector<uint8_t> alone = region(0, y - 2, 639, y + 10);
-  highlightPartialField(56);
-  unhighlightPartialField(56);
-  highlightPartialField(57);
+  highlightPartialField(waveformField);
+  unhighlightPartialField(waveformField);
+  highlightPartialField(pitchKeyfollowField);
   EXPECT_EQ(region(0, y - 2, 639, y + 10), alone);
   EXPECT_EQ(promptPosition.x, 4 + 8 * 22);
 }
 
 TEST_F(PartialPage, ThreeValuesAreUnalignedOnlyUntilTheirFirstRedraw) {
-  partialByte(workingVoice, 0, fieldOffset[51]) = 5;   // pulse width 5
-  partialByte(workingVoice, 0, fieldOffset[52]) = 0;   // -7
-  partialByte(workingVoice, 0, fieldOffset[55]) = 58;  // +8
+  partialByte(workingVoice, 0, fieldOffset[pulseWidthField]) = 5;   // pulse width 5
+  partialByte(workingVoice, 0, fieldOffset[pulseWidthVelocityField]) = 0;   // -7
+  partialByte(workingVoice, 0, fieldOffset[finePitchField]) = 58;  // +8
   drawPartialPage(0);
   struct Case {
     PartialField field;
     const char* first;
     const char* later;
   };
-  const Case cases[] = {{51, "5", "  5"}, {52, "-7", " -7"}, {55, "8", "  8"}};
+  const Case cases[] = {{pulseWidthField, "5", "  5"}, {pulseWidthVelocityField, "-7", " -7"}, {finePitchField, "8", "  8"}};
   for (const Case& c : cases) {
     int x = fieldPosition[c.field].x, y = fieldPosition[c.field].y;
     std::vector<uint8_t> first = region(x, y - 1, x + 24, y + 7);
@@ -192,14 +222,14 @@ TEST_F(PartialPage, ThreeValuesAreUnalignedOnlyUntilTheirFirstRedraw) {
 }
 
 TEST_F(PartialPage, TheWaveformStepRedrawsTheWaveNameOfTheNewBank) {
-  partialByte(workingVoice, 1, fieldOffset[56]) = 1;
-  pageState.field = 56;
+  partialByte(workingVoice, 1, fieldOffset[waveformField]) = 1;
+  pageState.field = waveformField;
   press("F2");
-  int x = fieldPosition[50].x, y = fieldPosition[50].y;
+  int x = fieldPosition[pcmWaveField].x, y = fieldPosition[pcmWaveField].y;
   std::vector<uint8_t> before = region(x, y - 1, x + 248, y + 7);
   EXPECT_EQ(before, written(x, y, "(  1) Bass Drum 1", 15, 0, 248));
   press("\"+\"");
-  EXPECT_EQ(partialByte(workingVoice, 1, fieldOffset[56]), 2);
+  EXPECT_EQ(partialByte(workingVoice, 1, fieldOffset[waveformField]), 2);
   std::vector<uint8_t> after = region(x, y - 1, x + 248, y + 7);
   EXPECT_EQ(after, written(x, y, "(  1) Bass Drum 1*", 15, 0, 248));
 }
@@ -242,9 +272,9 @@ TEST_F(PartialPage, LowResolutionMovesTheHelpLineAndSwitchWordsUp) {
 }
 
 TEST_F(PartialPage, ShowsThePartialNumberAndThatPartialsValues) {
-  partialByte(workingVoice, 1, fieldOffset[0]) = 77;
-  partialByte(workingVoice, 0, fieldOffset[0]) = 11;
-  pageState.field = 20;
+  partialByte(workingVoice, 1, fieldOffset[tvaLevel1Field]) = 77;
+  partialByte(workingVoice, 0, fieldOffset[tvaLevel1Field]) = 11;
+  pageState.field = tvfSustainLevelField;
   press("F2");
   EXPECT_EQ(currentPartial, 1);
   setWorldWindow(0, 0, 100, 100);
@@ -252,7 +282,7 @@ TEST_F(PartialPage, ShowsThePartialNumberAndThatPartialsValues) {
   worldToPixel(95, 98, &x, &y);
   EXPECT_EQ(region(x, y - 1, x + 15, y + 7), written(x, y, "P2", 15, 0, 15));
   // Field 20 is highlighted; field 0 stands plain with partial 2's value.
-  x = fieldPosition[0].x, y = fieldPosition[0].y;
+  x = fieldPosition[tvaLevel1Field].x, y = fieldPosition[tvaLevel1Field].y;
   EXPECT_EQ(region(x, y - 1, x + 23, y + 7), written(x, y, " 77", 15, 0, 23));
 }
 

@@ -1,5 +1,7 @@
 #include "editor/commands.h"
 
+#include <string>
+
 #include "editor/compare_mode.h"
 #include "editor/editor_session.h"
 #include "editor/pages.h"
@@ -15,6 +17,8 @@
 #include "operations/text_mode.h"
 #include "operations/tone_memory_screen.h"
 #include "operations/voice_files.h"
+#include "platform/cp437.h"
+#include "platform/graphics.h"
 #include "platform/key_codes.h"
 #include "platform/keyboard.h"
 #include "platform/timing.h"
@@ -24,11 +28,16 @@
 #include "screens/partial_page.h"
 #include "screens/world_drawing.h"
 #include "voice/instrument_exchange.h"
+#include "voice/kept_voice.h"
+#include "voice/link_message.h"
 #include "voice/note_playing.h"
 #include "voice/send_hooks.h"
 #include "voice/voice_image.h"
 
 namespace {
+
+enum { noticeHeight = 24, noticeMargin = 8 };  // as the Memorize and print boxes
+constexpr unsigned savedNoticeMs = 1500;
 
 // The changed bytes as an undo step keeps them.
 struct StepTarget {
@@ -156,6 +165,17 @@ bool copyOrRestoreItem(int) {
   return copyOrRestore(workingVoice, snapshotVoice, pageState.page == partialPage ? currentPartial : 0);
 }
 
+// The Save box; a voice written is confirmed on the page, drawn again, for a moment.
+bool saveAndConfirm(int) {
+  std::string saved;
+  inTextMode([&saved] { saved = saveVoiceFile(); });
+  redrawCurrentPage();
+  if (saved.empty()) return true;
+  std::string said = "Saved " + utf8ToCp437(saved, '?');
+  showCentredBox(said.c_str(), grTextWidth(said.c_str()) + 2 * noticeMargin, noticeHeight, savedNoticeMs);
+  return true;
+}
+
 bool endSession(int) {
   session.running = false;
   return true;
@@ -198,7 +218,7 @@ const Command commands[] = {
     // Memorize stores the working voice in the instrument and makes it the snapshot.
     {extendedKey(altMScan), onEveryPage, [](int) { copyBytes(snapshotVoice, workingVoice, voiceImageSize); memorize(); return true; },
      noChange, false, false},
-    {extendedKey(altSScan), onEveryPage, [](int) { inTextMode(saveVoiceFile); return true; }, noChange, false, true},
+    {extendedKey(altSScan), onEveryPage, saveAndConfirm, noChange, false, false},
     // The chosen voice is sent while the text screen is still up, so a notice
     // of the link shows there.
     {extendedKey(altLScan), onEveryPage,
@@ -219,7 +239,8 @@ const Command commands[] = {
     {extendedKey(altPScan), onEveryPage, [](int) { printVoice(); return true; }, noChange, false, false},
     {extendedKey(altAScan), onEveryPage, [](int) { startComparing(); return true; }, noChange, false, false},
     {extendedKey(altDScan), onEveryPage,
-     [](int) { inTextMode([] { showDifferences(snapshotVoice, workingVoice); }); return true; }, noChange, false, true},
+     [](int) { inTextMode([] { showDifferences(keptVoiceOrigin.c_str(), keptVoice, workingVoice); }); return true; },
+     noChange, false, true},
 };
 
 uint8_t pageShown() {

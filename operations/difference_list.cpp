@@ -7,6 +7,7 @@
 #include "fields/value_format.h"
 #include "operations/text_box.h"
 #include "platform/console.h"
+#include "platform/cp437.h"
 #include "platform/keyboard.h"
 
 namespace {
@@ -16,7 +17,6 @@ enum { listColumn = 4, listWidth = 74, listRows = lastListRow - firstListRow + 1
 enum { whereWidth = 8, labelWidth = 29, beforeWidth = 10, valueIndent = whereWidth + 1 };
 enum { escKey = 27, pageUpScan = 73, pageDownScan = 81 };
 
-const char title[] = "Differences from the Snapshot";
 const char footer[] = "PgUp/PgDn = Previous/Next page   Esc = Back to the page";
 
 // The bytes (or, for a partial switch, the bit) a common field shows.
@@ -72,11 +72,14 @@ void putListRow(int row, const std::string& text) {
   for (int i = 0; i < int(text.size()) && i < listWidth; ++i) conPutChar(static_cast<unsigned char>(text[i]));
 }
 
-void drawFrame() {
+// The title centred, cut to the frame's inside when a file's name is long.
+void drawFrame(const char* origin) {
+  std::string title = "Differences from " + utf8ToCp437(origin, '?');
+  if (int(title.size()) > listWidth) title.resize(listWidth);
   drawFrameRow(2, frameLeft, frameRight, doubleTopLeft, doubleHorizontal, doubleTopRight);
   drawFrameRow(titleRow, frameLeft, frameRight, doubleVertical, ' ', doubleVertical);
-  conGotoXY((frameLeft + frameRight + 1 - int(sizeof title - 1)) / 2, titleRow);
-  conPuts(title);
+  conGotoXY((frameLeft + frameRight + 1 - int(title.size())) / 2, titleRow);
+  conPuts(title.c_str());
   drawFrameRow(4, frameLeft, frameRight, doubleSingleLeftTee, singleHorizontal, doubleSingleRightTee);
   for (int row = firstListRow; row <= lastListRow; ++row)
     drawFrameRow(row, frameLeft, frameRight, doubleVertical, ' ', doubleVertical);
@@ -111,20 +114,20 @@ void drawPage(const std::vector<std::string>& entries, const std::vector<int>& s
 
 }  // namespace
 
-std::vector<std::string> differenceEntries(const VoiceImage snapshot, const VoiceImage working) {
+std::vector<std::string> differenceEntries(const VoiceImage kept, const VoiceImage working) {
   std::vector<std::string> entries;
   char before[valueTextSize], after[valueTextSize];
   for (CommonField field = 0; field < commonFieldCount; ++field) {
-    if (!commonFieldDiffers(snapshot, working, field)) continue;
-    commonValueText(before, snapshot, field);
+    if (!commonFieldDiffers(kept, working, field)) continue;
+    commonValueText(before, kept, field);
     commonValueText(after, working, field);
     entries.push_back(entryText("Common", commonFieldLabel[field], before, after));
   }
   for (int partial = 0; partial < partialCount; ++partial) {
     for (PartialField field = 0; field < partialFieldCount; ++field) {
       int offset = partialImageOffset(partial, fieldOffset[field]);
-      if (snapshot[offset] == working[offset]) continue;
-      partialValueText(before, snapshot, partial, field);
+      if (kept[offset] == working[offset]) continue;
+      partialValueText(before, kept, partial, field);
       partialValueText(after, working, partial, field);
       char where[whereWidth + 1];
       std::snprintf(where, sizeof where, "P%d %s", partial + 1, partialSectionName(field));
@@ -134,13 +137,13 @@ std::vector<std::string> differenceEntries(const VoiceImage snapshot, const Voic
   return entries;
 }
 
-void showDifferences(const VoiceImage snapshot, const VoiceImage working) {
-  std::vector<std::string> entries = differenceEntries(snapshot, working);
+void showDifferences(const char* origin, const VoiceImage kept, const VoiceImage working) {
+  std::vector<std::string> entries = differenceEntries(kept, working);
   std::vector<int> starts = pageStarts(entries);
   useNormalColours();
   conWindow(1, 1, consoleColumns, consoleRows);
   conClear();
-  drawFrame();
+  drawFrame(origin);
   int page = 0;
   drawPage(entries, starts, page);
   for (;;) {

@@ -166,7 +166,7 @@ int chooseVoiceSource(VoiceImage image) {
     if (chosen == 0 && !requestVoice()) continue;  // its message has been shown: another choice
     if (chosen > 0) {
       if (readVoiceFile(fileName, image)) {
-        keepVoice(image);  // as the file holds it: a byte made 7-bit counts as a change
+        keepVoiceFile(image, fileName);  // as the file holds it: a byte made 7-bit counts as a change
         sevenBitParameters(image + commonBlockOffset);
       }
       sendVoice();

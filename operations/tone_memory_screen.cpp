@@ -29,6 +29,7 @@ const char screenFooter[] = "Enter Take   W Write   S Save   L Load   D Send Ban
 constexpr const char bankFileExtension[] = ".syx";
 
 std::string shownTitle;
+std::string shownSource;  // where the shown tones came from: "the D-10" or a bank file's name
 int cursor = 0;
 
 void drawCell(int slot) {
@@ -104,6 +105,7 @@ bool readingProgress(int tone) {
 void fetchFromInstrument() {
   clearBank(&shownBank);
   shownTitle = memoryTitle;
+  shownSource = "the D-10";
   drawScreen("");
   ToneLinkResult result = readToneMemory(shownBank.slot, shownBank.filled, readingProgress);
   int read = filledCount(shownBank);
@@ -200,7 +202,7 @@ void loadBank() {
     showStatusf("%.30s: %s", fileName, problem.c_str());
     return;
   }
-  shownTitle = fileName;
+  shownTitle = shownSource = fileName;
   std::string skipped = skippedText(counts);
   drawScreen("");
   showStatusf("%d tones%s%s", counts.tones, skipped.empty() ? "" : "; ", skipped.c_str());
@@ -274,7 +276,10 @@ void takeTone(int slot) {
   for (int i = 0; i < voiceDataSize; ++i) workingVoice[commonBlockOffset + i] = shownBank.slot[slot][i] & 0x7F;
   editedToneHeader(workingVoice);  // as a Get reply comes: the part's temporary area, a correct checksum
   completeDataSet(workingVoice);
-  keepVoice(workingVoice);  // the tone is in the instrument's memory or a bank file: loaded, like a voice file
+  char label[slotLabelSize];
+  slotLabel(slot, label);
+  // The tone is in the instrument's memory or a bank file: loaded, like a voice file.
+  keepVoice(workingVoice, std::string(label) + " of " + shownSource);
   sendVoice();
 }
 

@@ -22,7 +22,6 @@ enum { promptRow = 3, entryColumn = 33, messageRow = 4, messageColumn = 3, messa
 enum { baseNameLength = 8 };
 
 const char defaultBaseName[] = "D10";
-const char refusedNameMessage[] = "Plain name only, no / \\ . or ..";
 const char overwriteQuestion[] = "File exists. Overwrite? (Y/N)";
 const char leaveQuestion[] = "Leave without saving? (Y/N)";
 const char saveTitle[] = "Save Voice To Disk";
@@ -51,9 +50,37 @@ void showMessage(const char* message) {
   conPrintf("%-*.*s", messageWidth, messageWidth, message);
 }
 
-// A name that would leave the current directory.
-bool isRefusedName(const char* name) {
-  return std::strchr(name, '/') || std::strchr(name, '\\') || std::strcmp(name, ".") == 0 || std::strcmp(name, "..") == 0;
+// Why a name typed in the box cannot be a file of the current directory
+// (one that would leave it, be hidden, or look like no name), or null.
+const char* nameRefusal(const char* name) {
+  if (std::strchr(name, '/')) return "No \"/\" in a file name";
+  if (std::strchr(name, '\\')) return "No \"\\\" in a file name";
+  if (name[0] == '.') return "A file name may not begin with \".\"";
+  if (name[0] != '\0' && name[std::strspn(name, " ")] == '\0') return "A file name may not be only blanks";
+  return nullptr;
+}
+
+// The Save box's offer: the name of the voice's file when the box can write
+// it again (at most 8 letters of the code page, the usual extension), else
+// the timbre name's first 8 letters, without the blanks around them and with
+// "-" for a slash, so the offer is a name the box takes.
+std::string offeredVoiceName() {
+  const std::string& file = keptVoiceFile;
+  const std::size_t extensionLength = std::strlen(voiceFileExtension);
+  if (file.size() > extensionLength && file.compare(file.size() - extensionLength, extensionLength, voiceFileExtension) == 0) {
+    std::string onDisk = file.substr(0, file.size() - extensionLength);
+    std::string base = utf8ToCp437(onDisk, '?');
+    if (base.size() <= baseNameLength && cp437ToUtf8(base) == onDisk && !nameRefusal(base.c_str())) return base;
+  }
+  std::string name;
+  for (int i = 0; i < nameLength; ++i) {
+    unsigned char c = commonByte(workingVoice, nameOffset + i);
+    name += c == '/' || c == '\\' ? '-' : c < ' ' || c > '~' ? ' ' : static_cast<char>(c);
+  }
+  name.erase(0, name.find_first_not_of(' '));
+  if (name.size() > baseNameLength) name.resize(baseNameLength);
+  name.erase(name.find_last_not_of(' ') + 1);
+  return nameRefusal(name.c_str()) ? "" : name;
 }
 
 bool answersYes(const char* question) {
@@ -69,16 +96,19 @@ void completedCopy(const VoiceImage image, VoiceImage file) {
 }
 
 // The Save box until the voice is written or the box is left with Esc (after
-// a failure, the reason stands in the box). Leaving at the end of a session
-// asks first when the voice has unsaved changes; N goes back to the name.
-void runSaveBox(bool endOfSession) {
+// a failure, the reason stands in the box); the name written, or empty.
+// Leaving at the end of a session asks first when the voice has unsaved
+// changes; N goes back to the name.
+std::string runSaveBox(bool endOfSession) {
   char fileName[fileNameSize];
-  std::string failure;
+  std::string failure, saved;
+  std::string offered = offeredVoiceName();
   for (;;) {
-    if (askVoiceFileName(saveTitle, failure.c_str(), true, fileName)) {
+    if (askFileName(saveTitle, voiceFileExtension, failure.c_str(), true, fileName, offered.c_str())) {
       std::string reason;
       if (writeVoiceFile(fileName, workingVoice, &reason)) {
-        keepVoice(workingVoice);
+        keepVoiceFile(workingVoice, fileName);
+        saved = fileName;
         break;
       }
       failure = reason + " (Esc: give up)";
@@ -91,6 +121,7 @@ void runSaveBox(bool endOfSession) {
   }
   conWindow(1, 1, consoleColumns, consoleRows);
   conClear();
+  return saved;
 }
 
 }  // namespace
@@ -103,7 +134,8 @@ bool readVoiceFile(const char* fileName, VoiceImage image) {
   return true;
 }
 
-bool askFileName(const char* title, const char* extension, const char* message, bool mayGiveUp, char* fileName) {
+bool askFileName(const char* title, const char* extension, const char* message, bool mayGiveUp, char* fileName,
+                 const char* offered) {
   drawBox(title);
   showMessage(message);
   for (;;) {
@@ -111,10 +143,11 @@ bool askFileName(const char* title, const char* extension, const char* message, 
     conPuts("Enter Filename (No Extension):        ");
     conGotoXY(entryColumn, promptRow);
     char name[baseNameLength + 1];
-    int length = conReadLine(name, baseNameLength, mayGiveUp);
+    std::snprintf(name, sizeof name, "%s", offered);
+    int length = conEditLine(name, baseNameLength, mayGiveUp);
     if (length < 0) return false;
-    if (isRefusedName(name)) {
-      showMessage(refusedNameMessage);
+    if (const char* refusal = nameRefusal(name)) {
+      showMessage(refusal);
       continue;
     }
     // The name is typed in code page 437 and written in UTF-8, as the browser reads names.
@@ -128,9 +161,6 @@ bool askFileName(const char* title, const char* extension, const char* message, 
   }
 }
 
-bool askVoiceFileName(const char* title, const char* message, bool mayGiveUp, char* fileName) {
-  return askFileName(title, voiceFileExtension, message, mayGiveUp, fileName);
-}
 
 bool writeVoiceFile(const char* fileName, const VoiceImage image, std::string* reason) {
   VoiceImage file;
@@ -151,5 +181,5 @@ bool writeRescueFile(const VoiceImage image, char* fileName, std::string* reason
   return false;
 }
 
-void saveVoiceFile() { runSaveBox(false); }
+std::string saveVoiceFile() { return runSaveBox(false); }
 void saveVoiceAtEnd() { runSaveBox(true); }

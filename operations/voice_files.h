@@ -24,19 +24,20 @@ bool writeVoiceFile(const char* fileName, const VoiceImage image, std::string* r
 bool writeRescueFile(const VoiceImage image, char* fileName, std::string* reason);
 
 // The name box: asks for a name in the current directory until one is given
-// that may be written (a plain name; an existing file only after Y), and
-// stores the full file name. message, when not empty, stands in the box
-// first. Returns false when the user gave up with Esc, which only mayGiveUp
-// allows.
-bool askVoiceFileName(const char* title, const char* message, bool mayGiveUp, char* fileName);
-// The same box for a file of another kind: extension is added to the name
-// typed, and to "D10" when none is.
-bool askFileName(const char* title, const char* extension, const char* message, bool mayGiveUp, char* fileName);
+// that may be written (a plain name, not hidden, not only blanks; an existing
+// file only after Y; a refusal says what is refused), and stores the full
+// file name: extension added to the name typed, and to "D10" when none is.
+// offered stands in the entry first (console.h: conEditLine). message, when
+// not empty, stands in the box first. Returns false when the user gave up
+// with Esc, which only mayGiveUp allows.
+bool askFileName(const char* title, const char* extension, const char* message, bool mayGiveUp, char* fileName,
+                 const char* offered = "");
 
-// The Save command; the display is in text mode. Asks again after a failed
-// write, showing why; Esc leaves without saving. A voice written is the kept
-// one (voice/kept_voice.h).
-void saveVoiceFile();
+// The Save command; the display is in text mode. Offers the name of the
+// voice's file (voice/kept_voice.h), or the timbre name's first 8 letters;
+// asks again after a failed write, showing why; Esc leaves without saving. A
+// voice written is the kept one. Returns the name written, empty for none.
+std::string saveVoiceFile();
 // The same box at the end of a session; leaving it with Esc while the voice
 // has unsaved changes first asks "Leave without saving? (Y/N)", and N goes
 // back to the name.

@@ -120,8 +120,28 @@ void conPrintf(const char* format, ...) {
   va_end(again);
 }
 
-int conReadLine(char* buffer, int maxLength, bool escCancels) {
-  int length = 0;
+namespace {
+
+// Moves back over the length characters just before the cursor and writes
+// them again in the attribute in force, or blanks when text is null.
+void rewriteBehind(const char* text, int length) {
+  for (int i = 0; i < length; ++i) putOne('\b');
+  for (int i = 0; i < length; ++i) putOne(text ? static_cast<unsigned char>(text[i]) : ' ');
+}
+
+// The line from its first length characters, which stand echoed before the
+// cursor. An offer stands reversed until a key decides: a character typed
+// first replaces it, Backspace edits it, Enter takes it.
+int readLine(char* buffer, int length, int maxLength, bool escCancels, bool offered) {
+  auto decideOffer = [&](bool kept) {
+    if (!offered) return;
+    offered = false;
+    rewriteBehind(buffer, length);
+    if (kept) return;
+    rewriteBehind(nullptr, length);
+    for (int i = 0; i < length; ++i) putOne('\b');
+    length = 0;
+  };
   for (;;) {
     int code = readKeyCode();
     if (code == extendedPrefix) {  // an extended key: its scan code goes too
@@ -131,18 +151,38 @@ int conReadLine(char* buffer, int maxLength, bool escCancels) {
     if (code == enterKey) break;
     if (code == escapeKey && (escCancels || endRequested())) return -1;  // an end request ends any entry
     if (code == backspaceKey) {
+      decideOffer(true);
       if (length > 0) {
         --length;
         conPuts("\b \b");
       }
       continue;
     }
-    if (code < ' ' || code == deleteCode || length >= maxLength) continue;  // control keys, and a character past the bound
+    if (code < ' ' || code == deleteCode) continue;  // control keys
+    decideOffer(false);
+    if (length >= maxLength) continue;  // a character past the bound
     buffer[length++] = static_cast<char>(code);
     conPutChar(static_cast<unsigned char>(code));
   }
+  decideOffer(true);
+  markDisplayChanged();
   if (maxLength >= 0) buffer[length] = '\0';
   return length;
+}
+
+}  // namespace
+
+int conReadLine(char* buffer, int maxLength, bool escCancels) { return readLine(buffer, 0, maxLength, escCancels, false); }
+
+int conEditLine(char* buffer, int maxLength, bool escCancels) {
+  int length = 0;
+  while (length < maxLength && buffer[length]) ++length;
+  uint8_t normal = attribute;
+  attribute = static_cast<uint8_t>((normal & 0x0F) << 4 | (normal & 0x70) >> 4);  // reversed
+  for (int i = 0; i < length; ++i) putOne(static_cast<unsigned char>(buffer[i]));
+  attribute = normal;
+  markDisplayChanged();
+  return readLine(buffer, length, maxLength, escCancels, length > 0);
 }
 
 const TextCell* conCells() { return cells; }

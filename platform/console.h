@@ -21,6 +21,10 @@ void conPrintf(const char* format, ...) __attribute__((format(printf, 1, 2)));
 // or -1 when escCancels is set and Esc was pressed, or on the Esc of an end
 // request (platform/keyboard.h).
 int conReadLine(char* buffer, int maxLength, bool escCancels = false);
+// The same, offering the terminated text in buffer (its first maxLength
+// characters), shown reversed: Enter takes it, Backspace edits it, and a
+// character typed first replaces it.
+int conEditLine(char* buffer, int maxLength, bool escCancels = false);
 
 // What setting the text mode does to the screen: every cell blank in light
 // grey on black, the cursor at the top left; the window and colours stay.

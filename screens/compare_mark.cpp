@@ -1,17 +1,20 @@
 #include "screens/compare_mark.h"
 
+#include <string>
+
 #include "platform/graphics.h"
 #include "screens/screen_layout.h"
 #include "screens/world_drawing.h"
 
 namespace {
 
-const char markText[] = "Compare: snapshot";
-enum { markMargin = 8, white = 15, black = 0 };
+enum { markMargin = 8, white = 15, black = 0, originMost = 24 };
 
 }  // namespace
 
-void drawCompareMark() {
+void drawCompareMark(const char* origin) {
+  std::string text = "Compare: " + std::string(origin).substr(0, originMost);
+  const char* markText = text.c_str();
   ViewportSettings viewport;
   grGetViewport(&viewport);
   int oldX = grGetX(), oldY = grGetY(), oldColour = grGetColor();

@@ -42,7 +42,7 @@ bool requestVoice() {
     showLinkMessage("Bad reply from the D-10");
   } else {
     copyBytes(workingVoice, midiOut + count - voiceImageSize, voiceImageSize);
-    keepVoice(workingVoice);
+    keepVoice(workingVoice, "the D-10");
     return true;
   }
   return false;

@@ -1,12 +1,27 @@
 #pragma once
-// The voice as it was last loaded from a file, fetched from the instrument or
-// written to a file; all zero, like the working voice, until one of them
-// happens. Leaving loses an edit only when the working voice differs from it.
+// The voice as it was last loaded from a file, fetched from the instrument,
+// taken from the tone memory or written to a file; all zero, like the
+// working voice, until one of them happens. Leaving loses an edit only when
+// the working voice differs from it, and Compare and the list of differences
+// set the working voice against it.
+#include <string>
+
 #include "voice/voice_image.h"
 
 extern VoiceImage keptVoice;
+// What the kept voice is, in UTF-8, as a title names it: a voice file's name
+// ("TouchPiano.p01"), "the D-10", a tone of the tone memory ("i88 of the
+// D-10", "i88 of Pianos.syx"); noKeptVoice before any.
+extern std::string keptVoiceOrigin;
+// The voice file it was loaded from or written to; empty when it came otherwise.
+extern std::string keptVoiceFile;
+constexpr const char noKeptVoice[] = "the all-zero voice";
 
-void keepVoice(const VoiceImage image);  // image is now safe in a file or the instrument
+// image is now safe in the instrument (fetched) or its tone memory (taken).
+void keepVoice(const VoiceImage image, const std::string& origin);
+// image is as the voice file of that name holds it (loaded or saved).
+void keepVoiceFile(const VoiceImage image, const std::string& fileName);
+void forgetKeptVoice();  // all zero, from nowhere: a session's start
 // The parameter bytes differ from the kept ones (header, checksum and end
 // byte do not count: edits leave them as they are).
 bool hasUnsavedChanges(const VoiceImage image);

@@ -6,7 +6,8 @@
 #include "voice/voice_image.h"
 
 void resetVoiceSession() {
-  for (int i = 0; i < voiceImageSize; ++i) workingVoice[i] = snapshotVoice[i] = keptVoice[i] = 0;
+  for (int i = 0; i < voiceImageSize; ++i) workingVoice[i] = snapshotVoice[i] = 0;
+  forgetKeptVoice();
   currentPartial = 0;
   testNoteSounding = false;
   runKeySounding = noRunKey;

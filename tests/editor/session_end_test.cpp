@@ -60,6 +60,7 @@ TEST_F(SessionEndTest, EscLeavesTheEndBoxWithoutAFileWhenNothingWasChanged) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
+    resetHeadless();  // each script from the start of the clock: a save's notice takes its time
     ScratchDirectory inner;
     writeFile("PIANO.p01", piano);
     Names before = filesHere();

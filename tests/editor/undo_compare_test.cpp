@@ -16,6 +16,7 @@
 #include "tests/support/editor_fixture.h"
 #include "tests/support/recording_mpu.h"
 #include "tests/support/speaker_recording.h"
+#include "voice/kept_voice.h"
 #include "voice/voice_image.h"
 
 namespace {
@@ -204,9 +205,14 @@ TEST_F(UndoCompareTest, RejectedEntriesAndCancelledMenusAreNoSteps) {
   EXPECT_TRUE(mpu.messages().empty());
 }
 
-TEST_F(UndoCompareTest, CompareShowsAndSoundsTheSnapshotAndAnyKeyReturnsFirst) {
-  fillVoice(snapshotVoice, 50);
-  Image work = working(), snap = snapshot();
+// Compare sets the working voice against the kept one (as last loaded,
+// fetched, taken or saved), not against Restore's snapshot.
+TEST_F(UndoCompareTest, CompareShowsAndSoundsTheKeptVoiceAndAnyKeyReturnsFirst) {
+  fillVoice(snapshotVoice, 40);
+  VoiceImage file;
+  fillVoice(file, 50);
+  keepVoiceFile(file, "TouchPiano.p01");
+  Image work = working(), snap(file, file + voiceImageSize), restoreSource = snapshot();
   pressKeys("F1");
   std::vector<uint8_t> workingPage = screenPixels();
   RecordingMpu mpu;
@@ -214,12 +220,12 @@ TEST_F(UndoCompareTest, CompareShowsAndSoundsTheSnapshotAndAnyKeyReturnsFirst) {
   EXPECT_EQ(mpu.messages(), (std::vector<Bytes>{voiceMessage(snap)}));
   std::vector<uint8_t> comparePage = screenPixels();
 
-  // The same page drawn with the snapshot's values, and the mark on it.
+  // The same page drawn with the kept voice's values, and the mark on it.
   pressKeys("Alt-A");
   EXPECT_EQ(screenPixels(), workingPage);
-  std::memcpy(workingVoice, snapshotVoice, voiceImageSize);
+  std::memcpy(workingVoice, file, voiceImageSize);
   redrawCurrentPage();
-  drawCompareMark();
+  drawCompareMark("TouchPiano.p01");
   EXPECT_EQ(screenPixels(), comparePage);
   std::memcpy(workingVoice, work.data(), voiceImageSize);
   EXPECT_EQ(mpu.messages(), (std::vector<Bytes>{voiceMessage(snap), voiceMessage(work)}));
@@ -230,7 +236,7 @@ TEST_F(UndoCompareTest, CompareShowsAndSoundsTheSnapshotAndAnyKeyReturnsFirst) {
   EXPECT_EQ(mpu.messages(), (std::vector<Bytes>{voiceMessage(snap), voiceMessage(work),
                                                 parameterMessage(level1Address, work[partialImageOffset(0, 54)] + 1)}));
   EXPECT_EQ(partialByte(workingVoice, 0, 54), work[partialImageOffset(0, 54)] + 1);
-  EXPECT_EQ(snapshot(), snap);
+  EXPECT_EQ(snapshot(), restoreSource);
   mpu.clear();
   pressKeys("Alt-A F5");
   EXPECT_EQ(pageState.page, commonPage);

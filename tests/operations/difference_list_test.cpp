@@ -31,7 +31,7 @@ class DifferenceListTest : public HeadlessTest {
   static std::vector<std::string> shownAfter(const std::string& keys) {
     typeScript(keys);
     EXPECT_EQ(runHeadless([] {
-                showDifferences(before, after);
+                showDifferences("TouchPiano.p01", before, after);
                 return 0;
               }),
               3);
@@ -39,7 +39,7 @@ class DifferenceListTest : public HeadlessTest {
   }
   static void expectFrame(const std::vector<std::string>& screen, const std::string& page) {
     EXPECT_EQ(screen[1], lineWith({{2, "╔" + repeated("═", 76) + "╗"}}));
-    EXPECT_EQ(screen[2], lineWith({{2, "║"}, {26, "Differences from the Snapshot"}, {79, "║"}}));
+    EXPECT_EQ(screen[2], lineWith({{2, "║"}, {25, "Differences from TouchPiano.p01"}, {79, "║"}}));
     EXPECT_EQ(screen[3], lineWith({{2, "╟" + repeated("─", 76) + "╢"}}));
     EXPECT_EQ(screen[20], lineWith({{2, "╠" + repeated("═", 76) + "╣"}}));
     EXPECT_EQ(screen[21], lineWith({{2, "║"}, {4, "PgUp/PgDn = Previous/Next page   Esc = Back to the page"},
@@ -133,10 +133,34 @@ TEST_F(DifferenceListTest, PgDnAndPgUpPageTheListAndAnEntryStaysOnOnePage) {
 TEST_F(DifferenceListTest, EscReturns) {
   typeScript("PgDn Esc");
   EXPECT_EQ(runHeadless([] {
-              showDifferences(before, after);
+              showDifferences("the D-10", before, after);
               return 0;
             }),
             0);
+}
+
+// The title names what the list compares with, centred, in the code page's
+// letters; a name too long for the frame is cut at its inside.
+TEST_F(DifferenceListTest, TheTitleNamesWhatItComparesWith) {
+  struct Case {
+    std::string origin;
+    std::string title;
+    int column;
+  } cases[] = {
+      {"the D-10", "Differences from the D-10", 28},
+      {"i88 of Pianos.syx", "Differences from i88 of Pianos.syx", 24},
+      {"Gl\xC3\xB6" "ckchen.p01", "Differences from Gl\xC3\xB6" "ckchen.p01", 26},  // shown as code page 437's ö
+      {std::string(100, 'x') + ".p01", "Differences from " + std::string(57, 'x'), 4},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.origin);
+    typeScript("shot:list");
+    runHeadless([&c] {
+      showDifferences(c.origin.c_str(), before, after);
+      return 0;
+    });
+    EXPECT_EQ(screenText()[2], lineWith({{2, "║"}, {c.column, c.title}, {79, "║"}}));
+  }
 }
 
 }  // namespace

@@ -22,6 +22,7 @@ class VoiceFilesTest : public HeadlessTest {
   void SetUp() override {
     HeadlessTest::SetUp();
     for (int i = 0; i < voiceImageSize; ++i) workingVoice[i] = static_cast<uint8_t>(i * 7 + 3);
+    std::memset(workingVoice + commonBlockOffset, ' ', nameLength);  // a blank name: the box offers no name
   }
   static std::vector<uint8_t> working() { return std::vector<uint8_t>(workingVoice, workingVoice + voiceImageSize); }
   // What a save writes: the working voice as a complete data set.
@@ -151,8 +152,7 @@ TEST_F(VoiceFilesTest, ANameSavedListsAsItWasTyped) {
 
 TEST_F(VoiceFilesTest, EscLeavesTheSaveBoxWithoutAFileAndKeepsOnlyWhatIsWritten) {
   writeFile("D10.p01", {1, 2, 3});
-  VoiceImage zero{};
-  keepVoice(zero);
+  forgetKeptVoice();
   for (const char* keys : {"Esc", "\"half\" Esc", "Enter Esc Esc"}) {  // Esc also answers the overwrite question
     resetHeadless();
     ASSERT_EQ(save(std::string(keys) + " \"late\" Enter"), 0) << keys;
@@ -182,10 +182,94 @@ TEST_F(VoiceFilesTest, ARescueFileTakesTheFirstFreeNameAndNeverReplacesOne) {
 }
 
 TEST_F(VoiceFilesTest, ARefusedNameIsExplainedInTheBox) {
-  EXPECT_EQ(save("\"../x\" Enter"), 3);
-  EXPECT_EQ(messageLine(), "Plain name only, no / \\ . or ..       ");
-  EXPECT_EQ(cellText(51, 10, 8), "        ");  // the entry area is empty again
-  EXPECT_TRUE(filesHere().empty());
+  struct Case {
+    const char* keys;
+    const char* message;
+  } cases[] = {
+      {"\"../x\" Enter", "No \"/\" in a file name"},
+      {"\"a\\\\b\" Enter", "No \"\\\" in a file name"},
+      {"\".\" Enter", "A file name may not begin with \".\""},
+      {"\"..\" Enter", "A file name may not begin with \".\""},
+      {"\".hidden\" Enter", "A file name may not begin with \".\""},
+      {"\" \" Enter", "A file name may not be only blanks"},
+      {"\"        \" Enter", "A file name may not be only blanks"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.keys);
+    resetHeadless();
+    EXPECT_EQ(save(c.keys), 3);
+    EXPECT_EQ(messageLine(), std::string(c.message) + std::string(38 - std::strlen(c.message), ' '));
+    EXPECT_EQ(cellText(51, 10, 8), "        ");  // the entry area is empty again
+    EXPECT_TRUE(filesHere().empty());
+  }
+  resetHeadless();
+  ASSERT_EQ(save("\" a b\" Enter"), 0);  // blanks inside a name, or before it, are letters like others
+  EXPECT_EQ(filesHere(), std::vector<std::string>{" a b.p01"});
+}
+
+// The box offers the voice's own file when it can write that name again,
+// else the timbre name's first 8 letters as a name the box takes.
+TEST_F(VoiceFilesTest, TheBoxOffersTheVoicesFileOrTheTimbreName) {
+  struct Case {
+    const char* keptFile;  // empty: the voice came from the instrument
+    const char* timbreName;
+    std::string offered;   // code page 437, as the entry shows it
+    const char* saved;     // what Enter writes
+  };
+  const Case cases[] = {
+      {"bass.p01", "Warm Pad  ", "bass", "bass.p01"},
+      {"t\xC3\xB6n.p01", "Warm Pad  ", "t\x94n", "t\xC3\xB6n.p01"},
+      {"Gl\xC3\xB6" "ckchen.p01", "Warm Pad  ", "Warm Pad", "Warm Pad.p01"},  // nine letters: not the box's
+      {"bass.P01", "Warm Pad  ", "Warm Pad", "Warm Pad.p01"},                  // Enter would write bass.p01
+      {"", "Brass Sec1", "Brass Se", "Brass Se.p01"},
+      {"", "  Str/Pad ", "Str-Pad", "Str-Pad.p01"},
+      {"", ".hidden   ", "", "D10.p01"},
+      {"", "          ", "", "D10.p01"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.keptFile + std::string(" / ") + c.timbreName);
+    ScratchDirectory inner;
+    resetHeadless();
+    std::memcpy(workingVoice + commonBlockOffset, c.timbreName, nameLength);
+    if (*c.keptFile) keepVoiceFile(workingVoice, c.keptFile);
+    else keepVoice(workingVoice, "the D-10");
+    EXPECT_EQ(save(""), 3);
+    EXPECT_EQ(cellText(51, 10, 8), c.offered + std::string(8 - c.offered.size(), ' '));
+    EXPECT_EQ(reversedColumns(10), c.offered.empty() ? std::vector<int>{} : columnRange(51, 50 + int(c.offered.size())));
+    ASSERT_EQ(save("Enter"), 0);
+    EXPECT_EQ(filesHere(), std::vector<std::string>{c.saved});
+  }
+}
+
+// Enter takes the offer, a letter typed first replaces it, Backspace edits it.
+TEST_F(VoiceFilesTest, TheOfferIsTakenReplacedOrEdited) {
+  struct Case {
+    const char* keys;
+    const char* saved;
+  } cases[] = {
+      {"Enter", "bass.p01"},
+      {"\"x\" Enter", "x.p01"},
+      {"Backspace Enter", "bas.p01"},
+      {"Backspace \"s2\" Enter", "bass2.p01"},
+      {"Backspace Backspace Backspace Backspace Enter", "D10.p01"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.keys);
+    ScratchDirectory inner;
+    resetHeadless();
+    keepVoiceFile(workingVoice, "bass.p01");
+    ASSERT_EQ(save(c.keys), 0);
+    EXPECT_EQ(filesHere(), std::vector<std::string>{c.saved});
+  }
+  resetHeadless();
+  keepVoiceFile(workingVoice, "bass.p01");
+  EXPECT_EQ(save("\"x\""), 3);
+  EXPECT_EQ(cellText(51, 10, 8), "x       ");  // the offer gone at the first letter
+  EXPECT_TRUE(reversedColumns(10).empty());
+  resetHeadless();
+  EXPECT_EQ(save("Backspace"), 3);
+  EXPECT_EQ(cellText(51, 10, 8), "bas     ");
+  EXPECT_TRUE(reversedColumns(10).empty());
 }
 
 TEST_F(VoiceFilesTest, AnExistingFileIsReplacedOnlyAfterY) {
@@ -200,7 +284,7 @@ TEST_F(VoiceFilesTest, AnExistingFileIsReplacedOnlyAfterY) {
   ASSERT_EQ(save("Enter \"N\" \"other\" Enter"), 0);
   EXPECT_EQ(readFile("D10.p01"), (std::vector<uint8_t>{1, 2, 3}));
   EXPECT_EQ(readFile("other.p01"), saved());
-  ASSERT_EQ(save("Enter \"y\""), 0);
+  ASSERT_EQ(save("\"D10\" Enter \"y\""), 0);  // "other", the voice's file now, stands offered
   EXPECT_EQ(readFile("D10.p01"), saved());
 }
 

@@ -96,13 +96,14 @@ void completedCopy(const VoiceImage image, VoiceImage file) {
 }
 
 // The Save box until the voice is written or the box is left with Esc (after
-// a failure, the reason stands in the box); the name written, or empty.
+// a failure, the reason stands in the box); the name written, or empty. Save
+// offers a name.
 // Leaving at the end of a session asks first when the voice has unsaved
 // changes; N goes back to the name.
 std::string runSaveBox(bool endOfSession) {
   char fileName[fileNameSize];
   std::string failure, saved;
-  std::string offered = offeredVoiceName();
+  std::string offered = endOfSession ? "" : offeredVoiceName();  // the end box keeps Enter for D10.p01
   for (;;) {
     if (askFileName(saveTitle, voiceFileExtension, failure.c_str(), true, fileName, offered.c_str())) {
       std::string reason;

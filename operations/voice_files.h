@@ -38,7 +38,7 @@ bool askFileName(const char* title, const char* extension, const char* message, 
 // asks again after a failed write, showing why; Esc leaves without saving. A
 // voice written is the kept one. Returns the name written, empty for none.
 std::string saveVoiceFile();
-// The same box at the end of a session; leaving it with Esc while the voice
-// has unsaved changes first asks "Leave without saving? (Y/N)", and N goes
-// back to the name.
+// The same box at the end of a session, offering no name (Enter saves
+// D10.p01); leaving it with Esc while the voice has unsaved changes first
+// asks "Leave without saving? (Y/N)", and N goes back to the name.
 void saveVoiceAtEnd();

@@ -83,7 +83,7 @@ Tour tourScript() {
     commonShots.push_back("common-" + std::to_string(field));
   }
   tour.fieldShots.push_back(commonShots);
-  tour.script += "Esc Esc Enter \"y\"\n";  // overview, end, and the Save box: the voice's file again
+  tour.script += "Esc Esc Enter\n";  // overview, end, and the Save box
   return tour;
 }
 

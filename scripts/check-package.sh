@@ -1,8 +1,9 @@
 #!/bin/bash
 # Builds the Debian package and checks it as a user would get it: lintian finds
 # no error or warning, and unpacked into a scratch root its desktop entry and
-# metadata validate, its man page renders without warnings, and its program
-# reports the package's version and runs a key script headless from there.
+# metadata validate, its icons are there, its man page renders without
+# warnings, and its program reports the package's version and runs a key
+# script headless from there.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 package="$(bash scripts/package.sh)"
@@ -14,6 +15,11 @@ dpkg-deb -x "$package" "$root"
 lintian --fail-on error,warning "$package" 2> >(grep -v 'running with root privileges' >&2)
 desktop-file-validate "$root"/usr/share/applications/*.desktop
 appstreamcli validate --no-net "$root"/usr/share/metainfo/*.metainfo.xml >/dev/null
+for size in 48 64 128 256; do
+  file "$root/usr/share/icons/hicolor/${size}x$size/apps/tessaline.png" | grep -q "PNG image data, $size x $size, 8-bit/color RGBA" ||
+    { echo "no $size-pixel icon" >&2; exit 1; }
+done
+grep -q '<polyline' "$root/usr/share/icons/hicolor/scalable/apps/tessaline.svg"
 MANPAGER=cat MANWIDTH=80 man --warnings -l "$root/usr/share/man/man1/tessaline.1.gz" >"$scratch/man.txt" 2>"$scratch/man-warnings.txt"
 if [ -s "$scratch/man-warnings.txt" ] || ! grep -q -- '--headless' "$scratch/man.txt"; then
   echo "the man page does not render cleanly:" >&2

@@ -3,9 +3,10 @@
 //
 //   draw_icon DIR SIZE...
 //
-// writes DIR/SIZE/tessaline.png for each SIZE (16 to 256). The letter is
-// drawn once, large, in the framebuffer with a round pen; each size is that
-// picture averaged down, so its edges are smooth at every size.
+// writes DIR/SIZE/tessaline.png for each SIZE (16 to 384), and the same
+// strokes as DIR/scalable/tessaline.svg. The letter is drawn once, large, in
+// the framebuffer with a round pen; each size is that picture averaged down,
+// so its edges are smooth at every size.
 #include <png.h>
 
 #include <cerrno>
@@ -27,13 +28,12 @@ constexpr double letterHeight = 0.70;  // the letter's height in tiles
 constexpr double penRadius = 0.028;    // in tiles
 constexpr double cornerRadius = 0.16;  // in tiles
 
-// The letter in the framebuffer's top-left drawnSize x drawnSize square.
-void drawLetter() {
-  grChooseAdapter(vgaDriver, vgaHiMode);
-  grInit(vgaDriver, vgaHiMode);
-  grClearDevice();
-  grSetColor(15);
-  const StrokedGlyph& glyph = gothicGlyph('T');
+// Where the letter's font units go on a tile one unit wide: x0 + x * scale.
+struct Placement {
+  double scale, x0, y0;
+};
+
+Placement letterPlacement(const StrokedGlyph& glyph) {
   int top = 0, bottom = 0, left = 0, right = 0;
   bool first = true;
   for (const auto& stroke : glyph.strokes)
@@ -44,19 +44,59 @@ void drawLetter() {
       if (first || p.x > right) right = p.x;
       first = false;
     }
-  double scale = letterHeight * drawnSize / (bottom - top);
-  double x0 = drawnSize / 2.0 - (left + right) / 2.0 * scale, y0 = drawnSize / 2.0 - (top + bottom) / 2.0 * scale;
+  double scale = letterHeight / (bottom - top);
+  return {scale, 0.5 - (left + right) / 2.0 * scale, 0.5 - (top + bottom) / 2.0 * scale};
+}
+
+// The letter in the framebuffer's top-left drawnSize x drawnSize square.
+void drawLetter() {
+  grChooseAdapter(vgaDriver, vgaHiMode);
+  grInit(vgaDriver, vgaHiMode);
+  grClearDevice();
+  grSetColor(15);
+  const StrokedGlyph& glyph = gothicGlyph('T');
+  Placement at = letterPlacement(glyph);
+  auto px = [&](StrokePoint p) { return static_cast<int>(std::lround((at.x0 + p.x * at.scale) * drawnSize)); };
+  auto py = [&](StrokePoint p) { return static_cast<int>(std::lround((at.y0 + p.y * at.scale) * drawnSize)); };
   int pen = static_cast<int>(std::lround(penRadius * drawnSize));
   for (int dy = -pen; dy <= pen; ++dy)
     for (int dx = -pen; dx <= pen; ++dx) {
       if (dx * dx + dy * dy > pen * pen) continue;
       for (const auto& stroke : glyph.strokes)
         for (std::size_t i = 1; i < stroke.size(); ++i)
-          grLine(static_cast<int>(std::lround(x0 + stroke[i - 1].x * scale)) + dx,
-                 static_cast<int>(std::lround(y0 + stroke[i - 1].y * scale)) + dy,
-                 static_cast<int>(std::lround(x0 + stroke[i].x * scale)) + dx,
-                 static_cast<int>(std::lround(y0 + stroke[i].y * scale)) + dy);
+          grLine(px(stroke[i - 1]) + dx, py(stroke[i - 1]) + dy, px(stroke[i]) + dx, py(stroke[i]) + dy);
     }
+}
+
+// The same tile as a scalable picture: the strokes as lines of the pen's width.
+bool writeSvg(const std::string& path) {
+  const StrokedGlyph& glyph = gothicGlyph('T');
+  Placement at = letterPlacement(glyph);
+  FILE* file = std::fopen(path.c_str(), "w");
+  if (!file) {
+    std::fprintf(stderr, "draw_icon: %s: %s\n", path.c_str(), std::strerror(errno));
+    return false;
+  }
+  constexpr double side = 256;
+  std::fprintf(file,
+               "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"%g\" height=\"%g\" viewBox=\"0 0 %g %g\">\n"
+               "<rect width=\"%g\" height=\"%g\" rx=\"%g\" fill=\"#000\"/>\n"
+               "<g fill=\"none\" stroke=\"#fff\" stroke-width=\"%.2f\" stroke-linecap=\"round\" "
+               "stroke-linejoin=\"round\">\n",
+               side, side, side, side, side, side, cornerRadius * side, (2 * penRadius + 1.0 / drawnSize) * side);
+  for (const auto& stroke : glyph.strokes) {
+    std::fputs("<polyline points=\"", file);
+    for (std::size_t i = 0; i < stroke.size(); ++i)
+      std::fprintf(file, "%s%.2f,%.2f", i ? " " : "", (at.x0 + stroke[i].x * at.scale) * side,
+                   (at.y0 + stroke[i].y * at.scale) * side);
+    std::fputs("\"/>\n", file);
+  }
+  std::fputs("</g>\n</svg>\n", file);
+  if (std::fclose(file) != 0) {
+    std::fprintf(stderr, "draw_icon: %s: %s\n", path.c_str(), std::strerror(errno));
+    return false;
+  }
+  return true;
 }
 
 // How much of the drawn pixel (x, y) lies inside the rounded tile: 0 or 1.
@@ -143,5 +183,7 @@ int main(int argc, char** argv) {
     mkdir(sizeDirectory.c_str(), 0755);
     if (!writeRgbaPng(sizeDirectory + "/tessaline.png", size, scaledTile(size))) return 1;
   }
-  return 0;
+  std::string scalable = directory + "/scalable";
+  mkdir(scalable.c_str(), 0755);
+  return writeSvg(scalable + "/tessaline.svg") ? 0 : 1;
 }

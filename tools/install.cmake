@@ -22,12 +22,13 @@ set(MAN_PAGE_GZ ${CMAKE_BINARY_DIR}/tessaline.1.gz)
 add_gzipped_file(tessaline_man_page ${CMAKE_SOURCE_DIR}/docs/tessaline.1 ${MAN_PAGE_GZ})
 install(FILES ${MAN_PAGE_GZ} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 
-# The icon at the sizes of the desktops' menus and software centres.
+# The icon at the sizes of the desktops' menus and software centres, and
+# the same strokes as a scalable picture.
 add_executable(draw_icon tools/draw_icon.cpp)
 target_link_libraries(draw_icon PRIVATE tessaline_platform PkgConfig::PNG)
 set(ICON_SIZES 48 64 128 256)
 set(ICON_DIR ${CMAKE_BINARY_DIR}/icons)
-set(ICON_FILES)
+set(ICON_FILES ${ICON_DIR}/scalable/tessaline.svg)
 foreach(size ${ICON_SIZES})
   list(APPEND ICON_FILES ${ICON_DIR}/${size}/tessaline.png)
 endforeach()
@@ -41,6 +42,7 @@ add_custom_target(tessaline_icons ALL DEPENDS ${ICON_FILES})
 foreach(size ${ICON_SIZES})
   install(FILES ${ICON_DIR}/${size}/tessaline.png DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps)
 endforeach()
+install(FILES ${ICON_DIR}/scalable/tessaline.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
 
 # The desktop entry and the metadata carry the AppStream identifier in their names.
 set(APP_ID invalid.tessaline.tessaline)

@@ -182,8 +182,8 @@ const char* usageText() {
          "  --instrument-voice FILE start the simulated instrument with this voice file\n"
          "  --instrument-bank FILE  start the simulated instrument's tone memory with this bank file\n"
          "  --cards DIR             write DIR/NAME.png for each voice file NAME.p01: all its pages\n"
-         "  --no-settings           neither read nor write the settings (MIDI link, unit, part,\n"
-         "                          display) a session keeps in $XDG_CONFIG_HOME/tessaline/settings\n"
+         "  --no-settings           neither read nor write the settings a session keeps (MIDI link,\n"
+         "                          unit, part, channel, display) in $XDG_CONFIG_HOME/tessaline/settings\n"
          "Headless exit status: the editor's own, 2 for a bad script, 3 when the script runs out\n"
          "while the editor waits for a key, 4 when a shot cannot be written.\n";
 }

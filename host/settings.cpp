@@ -26,6 +26,7 @@ constexpr SettingKey settingKeys[] = {
     {"midi", "--midi", [](const HostSettings& s) { return s.midi.link; }},
     {"unit", "--unit", [](const HostSettings& s) { return std::to_string(s.midi.unit); }},
     {"part", "--part", [](const HostSettings& s) { return std::to_string(s.midi.part); }},
+    {"channel", "--channel", [](const HostSettings& s) { return std::to_string(s.midi.channel); }},
     {"display", "--display",
      [](const HostSettings& s) { return std::string(displayName(s.graphicsDriver, s.graphicsMode)); }},
 };

@@ -1,6 +1,6 @@
 #pragma once
 // The settings a session remembers for the next: the MIDI link, the unit, the
-// part and the display adapter, as plain "key = value" lines in
+// part, the MIDI channel and the display adapter, as plain "key = value" lines in
 // $XDG_CONFIG_HOME/tessaline/settings (~/.config/tessaline/settings when it is
 // not set). A session starts with them, the command line's options override
 // them, and a session that opened its MIDI link writes the ones it used.

@@ -42,33 +42,34 @@ TEST(SettingsReadTest, LinesAgainstTheCommandLine) {
     std::vector<const char*> arguments;
     const char* text;
     const char* midi;
-    int unit, part;
+    int unit, part, channel;
     const char* display;
     std::vector<std::string> problems;
   };
   const Case cases[] = {
-      {"every key", {}, "midi = jack:UM-ONE\nunit = 18\npart = 2\ndisplay = cga\n", "jack:UM-ONE", 18, 2, "cga", {}},
+      {"every key", {}, "midi = jack:UM-ONE\nunit = 18\npart = 2\nchannel = 10\ndisplay = cga\n", "jack:UM-ONE", 18, 2, 10, "cga", {}},
       {"blanks, comments, tabs and CRLF",
        {},
        "# kept by the editor\n\n  \tunit=20 \r\nmidi =  raw:/dev/snd/midiC1D0  \r\n",
-       "raw:/dev/snd/midiC1D0", 20, 1, "vga", {}},
+       "raw:/dev/snd/midiC1D0", 20, 1, 1, "vga", {}},
       {"an option given overrides its key",
        {"--unit", "19", "--display=ega"},
        "unit = 18\ndisplay = cga\npart = 3\n",
-       "virtual", 19, 3, "ega", {}},
-      {"a later line wins", {}, "unit = 18\nunit = 21\n", "virtual", 21, 1, "vga", {}},
-      {"a value may hold =", {}, "midi = jack:a=b\n", "jack:a=b", 17, 1, "vga", {}},
-      {"no file", {}, "", "virtual", 17, 1, "vga", {}},
+       "virtual", 19, 3, 1, "ega", {}},
+      {"a later line wins", {}, "unit = 18\nunit = 21\n", "virtual", 21, 1, 1, "vga", {}},
+      {"a value may hold =", {}, "midi = jack:a=b\n", "jack:a=b", 17, 1, 1, "vga", {}},
+      {"no file", {}, "", "virtual", 17, 1, 1, "vga", {}},
       {"malformed lines are named and skipped, the others kept",
        {},
        "unit = 18\nbogus\ncolour = red\nunit = 99\npart = x\ndisplay = svga\nmidi = virtual:loud\nmidi =\n"
-       "= 3\npart = 4\n",
-       "virtual", 18, 4, "vga",
+       "= 3\npart = 4\nchannel = 17\n",
+       "virtual", 18, 4, 1, "vga",
        {"S:2: not a key = value line, skipped", "S:3: unknown setting 'colour', skipped",
         "S:4: bad value '99' for unit, skipped", "S:5: bad value 'x' for part, skipped",
         "S:6: bad value 'svga' for display, skipped", "S:7: bad value 'virtual:loud' for midi, skipped",
-        "S:8: bad value '' for midi, skipped", "S:9: unknown setting '', skipped"}},
-      {"the keys are options with values only", {}, "headless = 1\nmidi-log = x\n", "virtual", 17, 1, "vga",
+        "S:8: bad value '' for midi, skipped", "S:9: unknown setting '', skipped",
+        "S:11: bad value '17' for channel, skipped"}},
+      {"the keys are options with values only", {}, "headless = 1\nmidi-log = x\n", "virtual", 17, 1, 1, "vga",
        {"S:1: unknown setting 'headless', skipped", "S:2: unknown setting 'midi-log', skipped"}},
   };
   for (const Case& c : cases) {
@@ -78,6 +79,7 @@ TEST(SettingsReadTest, LinesAgainstTheCommandLine) {
     EXPECT_EQ(settings.midi.link, c.midi) << c.what;
     EXPECT_EQ(settings.midi.unit, c.unit) << c.what;
     EXPECT_EQ(settings.midi.part, c.part) << c.what;
+    EXPECT_EQ(settings.midi.channel, c.channel) << c.what;
     EXPECT_STREQ(displayName(settings.graphicsDriver, settings.graphicsMode), c.display) << c.what;
     EXPECT_EQ(problems, c.problems) << c.what;
   }
@@ -125,7 +127,7 @@ TEST(SettingsReadTest, AFileThatCannotBeASettingsFileIsReportedAndChangesNothing
 TEST(SettingsWriteTest, WhatIsWrittenReadsBackAsTheSame) {
   const std::vector<const char*> cases[] = {
       {},
-      {"--midi", "virtual:protected", "--unit", "32", "--part", "8", "--display", "hercules"},
+      {"--midi", "virtual:protected", "--unit", "32", "--part", "8", "--channel", "16", "--display", "hercules"},
       {"--midi", "jack:Fern Gerät", "--display", "ega64"},
   };
   for (const auto& arguments : cases) {
@@ -137,10 +139,11 @@ TEST(SettingsWriteTest, WhatIsWrittenReadsBackAsTheSame) {
     EXPECT_EQ(read.midi.link, written.midi.link);
     EXPECT_EQ(read.midi.unit, written.midi.unit);
     EXPECT_EQ(read.midi.part, written.midi.part);
+    EXPECT_EQ(read.midi.channel, written.midi.channel);
     EXPECT_EQ(read.graphicsDriver, written.graphicsDriver);
     EXPECT_EQ(read.graphicsMode, written.graphicsMode);
   }
-  EXPECT_EQ(settingsText(parsed({})), "midi = virtual\nunit = 17\npart = 1\ndisplay = vga\n");
+  EXPECT_EQ(settingsText(parsed({})), "midi = virtual\nunit = 17\npart = 1\nchannel = 1\ndisplay = vga\n");
 }
 
 TEST(SettingsWriteTest, TheFileIsWholeOldOrNewAndNothingIsLeftBeside) {
@@ -202,9 +205,9 @@ TEST(SettingsSessionTest, ASessionStartsWithTheLastOnesSettingsUnlessTold) {
     const char* settingsAfter;  // nullptr: as it was
     const char* stderrText;
   } steps[] = {
-      {"--unit 20 --part 3 --display cga", 3, 200, "midi = virtual\nunit = 20\npart = 3\ndisplay = cga\n", ""},
+      {"--unit 20 --part 3 --display cga", 3, 200, "midi = virtual\nunit = 20\npart = 3\nchannel = 1\ndisplay = cga\n", ""},
       {"", 3, 200, nullptr, ""},
-      {"--display ega", 3, 350, "midi = virtual\nunit = 20\npart = 3\ndisplay = ega\n", ""},
+      {"--display ega", 3, 350, "midi = virtual\nunit = 20\npart = 3\nchannel = 1\ndisplay = ega\n", ""},
       {"--no-settings --display vga", 3, 480, nullptr, ""},
       {"--midi raw:/nonexistent/midi", 2, 0, nullptr, nullptr},  // the link did not open: nothing kept
   };
@@ -225,5 +228,5 @@ TEST(SettingsSessionTest, ASessionStartsWithTheLastOnesSettingsUnlessTold) {
   EXPECT_EQ(run(""), 3);
   EXPECT_EQ(fileText(dir + "/stderr"), "tessaline: " + file + ":2: not a key = value line, skipped\ntessaline: " + file +
                                            ":3: bad value '9' for part, skipped\n");
-  EXPECT_EQ(fileText(file), "midi = virtual\nunit = 21\npart = 1\ndisplay = vga\n");
+  EXPECT_EQ(fileText(file), "midi = virtual\nunit = 21\npart = 1\nchannel = 1\ndisplay = vga\n");
 }

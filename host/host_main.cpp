@@ -88,6 +88,9 @@ int runHost(int argc, const char* const* argv) {
     return exit.status;
   }
   if (!linked) {
+    // A port named only by the settings file would otherwise stop every start without a word of why.
+    if (!settingsFile.empty() && isHostMidiLink(settings.midi) && !settings.given.count("--midi"))
+      error += " (the MIDI link kept in " + settingsFile + "; --midi or --no-settings chooses another)";
     std::fprintf(stderr, "tessaline: %s\n", error.c_str());
     stopHost(settings);
     // A port the command line names that cannot be used is a usage error.

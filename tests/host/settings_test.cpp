@@ -223,6 +223,14 @@ TEST(SettingsSessionTest, ASessionStartsWithTheLastOnesSettingsUnlessTold) {
     }
   }
 
+  // A port only the file names that cannot be opened: the message says where it came from.
+  writeText(file, "midi = raw:/nonexistent/midi\n");
+  EXPECT_EQ(run(""), 2);
+  EXPECT_NE(fileText(dir + "/stderr").find("(the MIDI link kept in " + file + "; --midi or --no-settings chooses another)\n"),
+            std::string::npos)
+      << fileText(dir + "/stderr");
+  EXPECT_EQ(fileText(file), "midi = raw:/nonexistent/midi\n");
+
   // A malformed line is named with its line number; the rest still applies.
   writeText(file, "unit = 21\ndisplay: cga\npart = 9\n");
   EXPECT_EQ(run(""), 3);

@@ -12,7 +12,22 @@ constexpr unsigned wireByteUs = 320;  // 3125 bytes a second
 constexpr uint64_t sensingPeriodUs = 300000;
 constexpr std::size_t longestMessage = 512;  // the exclusive buffer; longer messages are dropped
 constexpr int maxDataSetBytes = 256;
-constexpr int partsEnd = toneTemporaryAddress + SimulatedD10::partCount * toneDataSize;
+
+// Places of the write requests after 40 00 00, two bytes a part where the request names a part.
+constexpr int storeTonePlace = 0x000, storeTimbrePlace = 0x080, storePatchPlace = 0x180;
+constexpr int timbreRecordBytes = 8;  // a timbre in memory: the first 8 of the temporary area's 16
+
+int areaSize(MemoryAreaId area) { return areaEnd(memoryAreas[area]) - memoryAreas[area].start; }
+
+bool isMemoryArea(MemoryAreaId area) {
+  switch (area) {
+    case timbreMemoryArea: case patchMemoryArea: case toneMemoryArea: case rhythmSetupMemoryArea:
+    case rhythmPatternArea: case rhythmTrackArea: case rhythmHeaderArea:
+      return true;
+    default:
+      return false;
+  }
+}
 
 bool checksumGood(const std::vector<uint8_t>& m, std::size_t first, std::size_t end) {
   unsigned sum = 0;
@@ -23,23 +38,45 @@ bool checksumGood(const std::vector<uint8_t>& m, std::size_t first, std::size_t 
 }  // namespace
 
 SimulatedD10::SimulatedD10(Mode startMode) : mode(startMode), deviceId(d10DeviceId) {
+  for (int area = 0; area < memoryAreaCount; ++area) {
+    areaBytes[area].assign(static_cast<std::size_t>(areaSize(MemoryAreaId(area))), 0);
+    makeSimulatedArea(MemoryAreaId(area), areaBytes[area].data());
+  }
   for (int part = 1; part <= partCount; ++part) {
     loadTone(simulatedStartTone, part);
-    if (part > 1) std::copy_n(("Sim Part " + std::to_string(part)).c_str(), 10, toneAreas + (part - 1) * toneDataSize);
+    if (part > 1) {
+      std::string name = "Sim Part " + std::to_string(part);
+      loadMemory(toneTemporaryAddress + (part - 1) * toneDataSize, reinterpret_cast<const uint8_t*>(name.c_str()), 10);
+    }
   }
-  makeSimulatedToneMemory(toneMemory);
+  makeSimulatedToneMemory(areaBytes[toneMemoryArea].data());
 }
 
 void SimulatedD10::loadTone(const uint8_t* data, int part) {
-  std::copy(data, data + toneDataSize, toneAreas + (part - 1) * toneDataSize);
+  loadMemory(toneTemporaryAddress + (part - 1) * toneDataSize, data, toneDataSize);
 }
 
-void SimulatedD10::loadToneMemory(const uint8_t* slots) { std::copy(slots, slots + sizeof toneMemory, toneMemory); }
+void SimulatedD10::loadToneMemory(const uint8_t* slots) { loadMemory(toneMemoryAddress, slots, toneSlotCount * toneSlotSize); }
 
-uint8_t* SimulatedD10::byteAt(int address) {
-  if (address >= toneTemporaryAddress && address < partsEnd) return toneAreas + (address - toneTemporaryAddress);
-  if (address >= toneMemoryAddress && address < toneMemoryEnd) return toneMemory + (address - toneMemoryAddress);
-  return nullptr;
+uint8_t* SimulatedD10::byteAt(int address, MemoryAreaId* areaId) {
+  const MemoryArea* area = areaAt(address);
+  if (!area) return nullptr;
+  auto id = static_cast<MemoryAreaId>(area - memoryAreas);
+  std::vector<uint8_t>& bytes = areaBytes[id];
+  if (bytes.empty()) return nullptr;
+  if (areaId) *areaId = id;
+  return &bytes[static_cast<std::size_t>(address - area->start)];
+}
+
+const uint8_t* SimulatedD10::memory(int address) const { return const_cast<SimulatedD10*>(this)->byteAt(address); }
+
+void SimulatedD10::loadMemory(int address, const uint8_t* data, int count) {
+  for (int i = 0; i < count; ++i)
+    if (uint8_t* target = byteAt(address + i)) *target = data[i];
+}
+
+void SimulatedD10::clearMemory() {
+  for (std::vector<uint8_t>& bytes : areaBytes) std::fill(bytes.begin(), bytes.end(), 0);
 }
 
 void SimulatedD10::receive(uint8_t byte, uint64_t atUs) {
@@ -83,43 +120,83 @@ void SimulatedD10::handleSysEx(uint64_t atUs) {
   if (m.size() < 10 || m[rolandIdAt] != rolandId || m[rolandDeviceAt] != deviceId || m[rolandModelAt] != d10ModelId)
     return;
   std::size_t last = m.size() - 2;  // the checksum byte
+  int address = rolandNumber(&m[rolandAddressAt]);
   if (m[rolandCommandAt] == dt1Command) {
     if (!checksumGood(m, rolandAddressAt, last)) {
       ++rejectedCount;
       return;
     }
-    int offset = rolandNumber(&m[rolandAddressAt]) - toneTemporaryAddress;
-    for (std::size_t i = rolandHeaderLength; i < last; ++i, ++offset) {
-      int address = toneTemporaryAddress + offset;
-      bool isProtected = memoryProtected && address >= toneMemoryAddress && address < toneMemoryEnd;
-      if (uint8_t* target = byteAt(address); target && !isProtected) *target = m[i];
-    }
+    int count = static_cast<int>(last) - rolandHeaderLength;
+    if (address >= writeRequestAddress && address < writeResultAddress)
+      answerWriteRequest(address - writeRequestAddress, &m[rolandHeaderLength], count, atUs);
+    else
+      applyDataSet(address, &m[rolandHeaderLength], count, atUs);
     ++appliedCount;
     return;
   }
   if (m[rolandCommandAt] != rq1Command || m.size() != rolandRequestLength || !checksumGood(m, rolandAddressAt, last))
     return;
-  // The range asked for, within the area it starts in (one part's, or the tone memory).
-  int first = rolandNumber(&m[rolandAddressAt]) - toneTemporaryAddress;
-  int areaEnd = first >= 0 && first < partCount * toneDataSize ? (first / toneDataSize + 1) * toneDataSize : 0;
-  int address = toneTemporaryAddress + first;
-  if (address >= toneMemoryAddress && address < toneMemoryEnd) areaEnd = toneMemoryEnd - toneTemporaryAddress;
-  int end = std::min(first + rolandNumber(&m[rolandHeaderLength]), areaEnd);
-  if (first < 0 || first >= end) return;
+  answerRequest(address, rolandNumber(&m[rolandHeaderLength]), atUs);
+}
+
+void SimulatedD10::applyDataSet(int address, const uint8_t* data, int count, uint64_t) {
+  for (int i = 0; i < count; ++i) {
+    MemoryAreaId area = memoryAreaCount;
+    uint8_t* target = byteAt(address + i, &area);
+    if (target && !(memoryProtected && isMemoryArea(area))) *target = data[i];
+  }
+}
+
+void SimulatedD10::answerRequest(int first, int size, uint64_t atUs) {
+  MemoryAreaId area = memoryAreaCount;
+  if (size <= 0 || !byteAt(first, &area)) return;
+  // The range asked for within the area it starts in; a part's tone within the part.
+  int end = areaEnd(memoryAreas[area]);
+  if (area == toneTemporaryArea) end = toneTemporaryAddress + ((first - toneTemporaryAddress) / toneDataSize + 1) * toneDataSize;
+  end = std::min(end, first + size);
   uint64_t fromUs = atUs + replyLatencyUs;
   if (mode == noisy) queueBytes({0x90, 0x30, 0x40, 0x30, 0x00, 0xB0, 0x40, 0x00}, fromUs);
-  for (int start = first; start < end; start += maxDataSetBytes) {
-    int count = std::min(end - start, maxDataSetBytes);
-    int at = toneTemporaryAddress + start;
-    std::vector<uint8_t> reply = {sysExStart, rolandId,           deviceId,        d10ModelId,
-                                  dt1Command, rolandDigit(at, 0), rolandDigit(at, 1), rolandDigit(at, 2)};
-    for (int i = 0; i < count; ++i) reply.push_back(*byteAt(at + i));
-    unsigned sum = 0;
-    for (std::size_t i = rolandAddressAt; i < reply.size(); ++i) sum += reply[i];
-    reply.push_back(static_cast<uint8_t>((128 - sum % 128) % 128));
-    reply.push_back(sysExEnd);
-    queueBytes(reply, fromUs);
+  for (int start = first; start < end;) {
+    int count = area == toneTemporaryArea ? std::min(end - start, maxDataSetBytes)
+                                          : std::min(end - start, maxDataSetBytes - start % maxDataSetBytes);
+    queueDataSet(start, byteAt(start), count, fromUs);
+    start += count;
   }
+}
+
+// The record sent to a temporary area is stored in memory; the result code
+// comes back either way.
+void SimulatedD10::answerWriteRequest(int place, const uint8_t* data, int count, uint64_t atUs) {
+  if (count != 2) return;
+  int record = data[0];
+  MemoryAreaId from = memoryAreaCount, to = memoryAreaCount;
+  int part = place % 0x80 / 2, bytes = 0;
+  if (place / 0x80 == storeTonePlace / 0x80 && part < partCount && record < toneSlotCount) {
+    from = toneTemporaryArea, to = toneMemoryArea, bytes = toneDataSize;
+  } else if (place / 0x80 == storeTimbrePlace / 0x80 && part < partCount && record < memoryAreas[timbreMemoryArea].recordCount) {
+    from = timbreTemporaryArea, to = timbreMemoryArea, bytes = timbreRecordBytes;
+  } else if (place == storePatchPlace && record < memoryAreas[patchMemoryArea].recordCount) {
+    from = patchTemporaryArea, to = patchMemoryArea, part = 0, bytes = memoryAreas[patchMemoryArea].recordSize;
+  } else {
+    return;  // no write request of the D-10's
+  }
+  uint8_t result = memoryProtected ? writeProtected : writeDone;
+  const uint8_t* source = byteAt(recordAddress(memoryAreas[from], part));
+  uint8_t* target = byteAt(recordAddress(memoryAreas[to], record));
+  if (!source || !target) return;
+  if (result == writeDone) std::copy_n(source, bytes, target);
+  queueDataSet(writeResultAddress, &result, 1, atUs + replyLatencyUs);
+}
+
+void SimulatedD10::queueDataSet(int address, const uint8_t* data, int count, uint64_t fromUs) {
+  std::vector<uint8_t> reply = {sysExStart, rolandId, deviceId, d10ModelId, dt1Command,
+                                rolandDigit(address, 0), rolandDigit(address, 1), rolandDigit(address, 2)};
+  reply.insert(reply.end(), data, data + count);
+  unsigned sum = 0;
+  for (std::size_t i = rolandAddressAt; i < reply.size(); ++i) sum += reply[i];
+  reply.push_back(static_cast<uint8_t>((128 - sum % 128) % 128));
+  reply.push_back(sysExEnd);
+  queueBytes(reply, fromUs);
 }
 
 void SimulatedD10::queueBytes(const std::vector<uint8_t>& bytes, uint64_t fromUs) {

@@ -1,17 +1,21 @@
 #pragma once
 // A D-10 as far as the editor reaches it: device 10h (unit 17) unless set
-// otherwise, model 16h, the tone temporary areas of its eight parts (246
-// bytes each, part 1 at 04 00 00, part N at 04 00 00 + (N - 1) x 246 in
-// 7-bit address digits). It answers a request (RQ1) for any range of one
-// part's area with data sets (DT1) of at most 256 data
-// bytes, stores a data set with a correct checksum and ignores one with a
-// wrong checksum, and records the notes it is sent. It holds the tone memory
-// too (64 slots from 08 00 00), answered and written the same way. It keeps MIDI wire time
-// on the link clock (microseconds) and answers after a short latency.
+// otherwise, model 16h, and every area of its memory the area table names
+// (voice/memory_areas.h): the temporary areas of its parts, timbre, patch,
+// tone and rhythm setup memory, the rhythm composer's three areas and the
+// system. It answers a request (RQ1) for any range within one area with data
+// sets (DT1) of at most 256 data bytes, each after the first starting on a
+// 256-byte boundary as its own dumps do; a part's tone temporary area is
+// answered within the part, in data sets from the address asked for. It
+// stores a data set with a correct checksum and ignores one with a wrong
+// checksum, answers write requests (40 xx xx) with their result code, and
+// records the notes it is sent. It keeps MIDI wire time on the link clock
+// (microseconds) and answers after a short latency.
 #include <cstdint>
 #include <deque>
 #include <vector>
 
+#include "voice/memory_areas.h"
 #include "voice/tone_memory.h"
 
 struct ReceivedNote {
@@ -27,14 +31,36 @@ class SimulatedD10 {
 
   static constexpr int partCount = toneTemporaryParts;
 
+  // Write requests: DT1 to writeRequestAddress + the request's place, two
+  // data bytes [record, 0]; the result comes back as DT1 to writeResultAddress.
+  static constexpr int writeRequestAddress = sevenBitAddress(0x40, 0x00, 0x00);
+  static constexpr int writeResultAddress = sevenBitAddress(0x40, 0x10, 0x00);
+  enum WriteResult { writeDone = 0, writeProtected = 2 };
+
   explicit SimulatedD10(Mode mode = quiet);
   void setDeviceId(uint8_t id) { deviceId = id; }  // 10h + unit number - 17
   void loadTone(const uint8_t* data, int part = 1);  // toneDataSize bytes
-  const uint8_t* tone(int part = 1) const { return toneAreas + (part - 1) * toneDataSize; }
-  // Tone memory: 64 slots of 256 bytes from 08 00 00. A protected memory
-  // ignores every data set to it, as with the D-10's memory protect on.
+  const uint8_t* tone(int part = 1) const { return memory(toneTemporaryAddress + (part - 1) * toneDataSize); }
+  // Tone memory: 64 slots of 256 bytes from 08 00 00.
   void loadToneMemory(const uint8_t* slots);  // toneSlotCount x toneSlotSize bytes
-  const uint8_t* toneSlot(int slot) const { return toneMemory + slot * toneSlotSize; }
+  const uint8_t* toneSlot(int slot) const { return memory(slotAddress(slot)); }
+
+  // The byte at an address of any area it has, or nullptr; an area's bytes
+  // follow one another up to its end.
+  const uint8_t* memory(int address) const;
+  // Puts bytes in place as if they had always been there (memory protect
+  // does not apply); those outside its areas are passed over.
+  void loadMemory(int address, const uint8_t* data, int count);
+  // Every memory area, the system and the temporary areas all zero.
+  void clearMemory();
+  // An instrument without an area (a D-5 has no rhythm composer): requests
+  // for it go unanswered and data sets to it are ignored.
+  void leaveOutArea(MemoryAreaId area) { areaBytes[area].clear(); }
+
+  // With memory protect on, as on the instrument's panel, every data set to a
+  // memory area (timbres, patches, tones, rhythm setup, rhythm composer) is
+  // ignored and write requests are refused; temporary areas and the system
+  // still take them.
   void setMemoryProtect(bool on) { memoryProtected = on; }
   const std::vector<ReceivedNote>& notes() const { return receivedNotes; }
   int dataSetsApplied() const { return appliedCount; }
@@ -50,8 +76,7 @@ class SimulatedD10 {
   };
   Mode mode;
   uint8_t deviceId;
-  uint8_t toneAreas[partCount * toneDataSize];  // part after part, as they lie in the address space
-  uint8_t toneMemory[toneSlotCount * toneSlotSize];
+  std::vector<uint8_t> areaBytes[memoryAreaCount];  // each area's bytes from its start; empty: not there
   bool memoryProtected = false;
   std::vector<ReceivedNote> receivedNotes;
   int appliedCount = 0;
@@ -64,7 +89,11 @@ class SimulatedD10 {
 
   void handleMessage(uint64_t atUs);
   void handleSysEx(uint64_t atUs);
-  uint8_t* byteAt(int address);  // a byte of either area, or nullptr
+  void applyDataSet(int address, const uint8_t* data, int count, uint64_t atUs);
+  void answerRequest(int address, int size, uint64_t atUs);
+  void answerWriteRequest(int place, const uint8_t* data, int count, uint64_t atUs);
+  uint8_t* byteAt(int address, MemoryAreaId* area = nullptr);  // a byte of an area it has, or nullptr
+  void queueDataSet(int address, const uint8_t* data, int count, uint64_t fromUs);
   void queueBytes(const std::vector<uint8_t>& bytes, uint64_t fromUs);
 };
 
@@ -74,3 +103,8 @@ extern const uint8_t simulatedStartTone[toneDataSize];
 // Fills the tone memory the simulated instrument starts with: 64 tones of its
 // own, each with a name of its own.
 void makeSimulatedToneMemory(uint8_t* slots);
+// Fills the bytes of another area as the simulated instrument starts with
+// them: patches "Sim Patch A11" ... "Sim Patch B88", timbres of tones from
+// every group, a rhythm setup of rhythm tones on keys 35 ... 97, a system
+// area of its own, rhythm composer bytes that differ from byte to byte.
+void makeSimulatedArea(MemoryAreaId area, uint8_t* bytes);

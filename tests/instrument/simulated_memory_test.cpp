@@ -1,0 +1,190 @@
+// The simulated D-10's whole memory: its own start contents, requests over
+// any range of any area, memory protect, and write requests.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "instrument/simulated_d10.h"
+#include "tests/support/roland_data_set.h"
+
+namespace {
+
+Bytes digits(int number) {
+  return {static_cast<uint8_t>(number >> 14 & 0x7F), static_cast<uint8_t>(number >> 7 & 0x7F), static_cast<uint8_t>(number & 0x7F)};
+}
+
+Bytes request(int address, int size) {
+  Bytes m = {0xF0, 0x41, 0x10, 0x16, 0x11};
+  for (uint8_t b : digits(address)) m.push_back(b);
+  for (uint8_t b : digits(size)) m.push_back(b);
+  return withChecksum(m);
+}
+
+void send(SimulatedD10* d10, const Bytes& bytes) {
+  for (uint8_t byte : bytes) d10->receive(byte, 0);
+}
+
+// The data sets it has sent, each as its address and its data.
+struct Reply {
+  int address;
+  Bytes data;
+};
+std::vector<Reply> replies(SimulatedD10* d10) {
+  Bytes out;
+  uint8_t byte;
+  while (d10->transmit(600000000, &byte)) out.push_back(byte);
+  std::vector<Reply> sets;
+  for (std::size_t at = 0; at < out.size();) {
+    std::size_t end = at;
+    while (end < out.size() && out[end] != 0xF7) ++end;
+    EXPECT_LT(end, out.size());
+    Bytes m(out.begin() + at, out.begin() + end + 1);
+    EXPECT_EQ(withChecksum(Bytes(m.begin(), m.end() - 2)), m) << "checksum of the data set at " << at;
+    sets.push_back({m[5] << 14 | m[6] << 7 | m[7], Bytes(m.begin() + 8, m.end() - 2)});
+    at = end + 1;
+  }
+  return sets;
+}
+
+Bytes held(const SimulatedD10& d10, int address, int count) {
+  Bytes bytes;
+  for (int i = 0; i < count; ++i) bytes.push_back(*d10.memory(address + i));
+  return bytes;
+}
+
+std::string patchName(const SimulatedD10& d10, int record) {
+  Bytes name = held(d10, recordAddress(memoryAreas[patchMemoryArea], record) + 21, 16);
+  return std::string(name.begin(), name.end());
+}
+
+TEST(SimulatedMemory, StartsWithContentsOfItsOwn) {
+  SimulatedD10 d10;
+  std::set<std::string> names;
+  for (int record = 0; record < 128; ++record) names.insert(patchName(d10, record));
+  EXPECT_EQ(names.size(), 128u);
+  EXPECT_EQ(patchName(d10, 0), "Sim Patch A11   ");
+  EXPECT_EQ(patchName(d10, 127), "Sim Patch B88   ");
+  // Timbres of every tone group; a rhythm setup with rhythm tones on keys 35 ... 97 only.
+  std::set<int> groups;
+  for (int record = 0; record < 128; ++record) groups.insert(*d10.memory(recordAddress(memoryAreas[timbreMemoryArea], record)));
+  EXPECT_EQ(groups, (std::set<int>{0, 1, 2, 3}));
+  EXPECT_EQ(*d10.memory(recordAddress(memoryAreas[rhythmSetupMemoryArea], 35 - 24)), 64);  // r01
+  EXPECT_EQ(*d10.memory(recordAddress(memoryAreas[rhythmSetupMemoryArea], 34 - 24)), 127);  // off
+  EXPECT_EQ(*d10.memory(memoryAreas[systemArea].start), 64);  // master tune at its centre
+  for (const MemoryArea& area : memoryAreas)
+    for (int address = area.start; address < areaEnd(area); ++address)
+      ASSERT_LT(*d10.memory(address), 0x80) << area.name << " " << address - area.start;
+}
+
+// Any range within an area comes back whole and in order, in data sets of at
+// most 256 bytes; after the first, each starts on a 256-byte boundary, so a
+// patch straddles two of them (A17 lies at 07 01 64 ... 07 02 09).
+TEST(SimulatedMemory, AnswersAnyRangeOnTheInstrumentsBoundaries) {
+  const MemoryArea& patches = memoryAreas[patchMemoryArea];
+  struct Case {
+    const char* what;
+    int address, size, expectedSize, expectedSets;
+  } cases[] = {
+      {"the system", memoryAreas[systemArea].start, 50, 50, 1},
+      {"all patches", patches.start, 128 * 38, 128 * 38, 19},
+      {"patch A17 across a boundary", recordAddress(patches, 6), 38, 38, 2},
+      {"past the timbres' end", recordAddress(memoryAreas[timbreMemoryArea], 120), 500, 64, 1},
+      {"the rhythm patterns", memoryAreas[rhythmPatternArea].start, 16384, 16384, 64},
+      {"the rhythm setup temporary area", memoryAreas[rhythmSetupTemporaryArea].start, 340, 340, 2},
+  };
+  for (const Case& c : cases) {
+    SimulatedD10 d10;
+    send(&d10, request(c.address, c.size));
+    std::vector<Reply> sets = replies(&d10);
+    ASSERT_EQ(int(sets.size()), c.expectedSets) << c.what;
+    Bytes data;
+    for (std::size_t i = 0; i < sets.size(); ++i) {
+      EXPECT_LE(sets[i].data.size(), 256u) << c.what;
+      EXPECT_EQ(sets[i].address, c.address + int(data.size())) << c.what;
+      if (i > 0) EXPECT_EQ(sets[i].address % 256, 0) << c.what << " set " << i;
+      data.insert(data.end(), sets[i].data.begin(), sets[i].data.end());
+    }
+    EXPECT_EQ(data, held(d10, c.address, c.expectedSize)) << c.what;
+  }
+}
+
+TEST(SimulatedMemory, LeavesUnansweredWhatItDoesNotHave) {
+  SimulatedD10 d10;
+  d10.leaveOutArea(rhythmPatternArea);
+  for (int address : {memoryAreas[rhythmPatternArea].start, sevenBitAddress(0x0D, 0, 0), sevenBitAddress(0x06, 0, 0)}) {
+    send(&d10, request(address, 256));
+    EXPECT_TRUE(replies(&d10).empty()) << address;
+  }
+  EXPECT_EQ(d10.memory(memoryAreas[rhythmPatternArea].start), nullptr);
+  send(&d10, request(memoryAreas[rhythmTrackArea].start, 16));
+  EXPECT_EQ(replies(&d10).size(), 1u);
+}
+
+// With memory protect on, data sets to every memory area are ignored, those
+// to the temporary areas and the system still taken.
+TEST(SimulatedMemory, MemoryProtectGuardsEveryMemoryAreaOnly) {
+  for (int id = 0; id < memoryAreaCount; ++id) {
+    const MemoryArea& area = memoryAreas[id];
+    bool guarded = area.start >= sevenBitAddress(0x05, 0, 0) && area.start < memoryAreas[systemArea].start;
+    int address = areaEnd(area) - 3;  // the area's last bytes
+    for (bool on : {false, true}) {
+      SimulatedD10 d10;
+      d10.setMemoryProtect(on);
+      Bytes before = held(d10, address, 3);
+      Bytes sent = {before[0] ^ 1u, before[1] ^ 1u, before[2] ^ 1u};
+      send(&d10, rolandDataSet(0x10, address, sent));
+      EXPECT_EQ(held(d10, address, 3), on && guarded ? before : sent) << area.name << (on ? ", protected" : "");
+    }
+  }
+}
+
+Bytes writeRequest(int place, int record) { return rolandDataSet(0x10, SimulatedD10::writeRequestAddress + place, {uint8_t(record), 0}); }
+
+// A write request stores what the temporary area holds and says how it went:
+// DT1 40 10 00 [0] when done, [2] when memory protect is on.
+TEST(SimulatedMemory, AnswersWriteRequests) {
+  struct Case {
+    const char* what;
+    int place;          // after 40 00 00
+    MemoryAreaId from;
+    int part;           // the record of the temporary area
+    MemoryAreaId to;
+    int record, bytes;
+  } cases[] = {
+      {"patch to B12", 0x180, patchTemporaryArea, 0, patchMemoryArea, 65, 38},
+      {"part 3's timbre to A47", 0x084, timbreTemporaryArea, 2, timbreMemoryArea, 30, 8},
+      {"part 2's tone to i23", 0x002, toneTemporaryArea, 1, toneMemoryArea, 10, 246},
+  };
+  for (const Case& c : cases) {
+    for (bool on : {false, true}) {
+      SimulatedD10 d10;
+      d10.setMemoryProtect(on);
+      int from = recordAddress(memoryAreas[c.from], c.part), to = recordAddress(memoryAreas[c.to], c.record);
+      Bytes record(c.bytes);
+      for (int i = 0; i < c.bytes; ++i) record[i] = uint8_t((i * 3 + 1) & 0x7F);
+      send(&d10, rolandDataSet(0x10, from, record));
+      Bytes before = held(d10, to, c.bytes);
+      send(&d10, writeRequest(c.place, c.record));
+      std::vector<Reply> sets = replies(&d10);
+      ASSERT_EQ(sets.size(), 1u) << c.what;
+      EXPECT_EQ(sets[0].address, SimulatedD10::writeResultAddress) << c.what;
+      EXPECT_EQ(sets[0].data, Bytes{uint8_t(on ? 2 : 0)}) << c.what;
+      EXPECT_EQ(held(d10, to, c.bytes), on ? before : record) << c.what << (on ? ", protected" : "");
+    }
+  }
+}
+
+TEST(SimulatedMemory, ClearsAndLoadsAnyArea) {
+  SimulatedD10 d10;
+  d10.clearMemory();
+  for (const MemoryArea& area : memoryAreas) EXPECT_EQ(held(d10, area.start, 1), Bytes{0}) << area.name;
+  // A load runs on over area ends and passes over the gaps between areas.
+  int nearEnd = areaEnd(memoryAreas[patchMemoryArea]) - 2;
+  d10.loadMemory(nearEnd, Bytes{1, 2, 3, 4}.data(), 4);
+  EXPECT_EQ(held(d10, nearEnd, 2), (Bytes{1, 2}));
+  EXPECT_EQ(d10.memory(nearEnd + 2), nullptr);
+}
+
+}  // namespace

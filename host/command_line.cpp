@@ -75,6 +75,12 @@ constexpr Option options[] = {
     {"--instrument-bank", true,
      [](HostSettings* s, const std::string& v) { return setNonEmpty(&s->midi.instrumentBankPath, v); }},
     {"--no-settings", false, [](HostSettings* s, const std::string&) { return s->noSettings = true; }},
+    {"--instrument-dump", true,
+     [](HostSettings* s, const std::string& v) { return setNonEmpty(&s->midi.instrumentDumpPath, v); }},
+    {"--backup", true, [](HostSettings* s, const std::string& v) { return setNonEmpty(&s->backupPath, v); }},
+    {"--restore", true, [](HostSettings* s, const std::string& v) { return setNonEmpty(&s->restorePath, v); }},
+    {"--compare", true,
+     [](HostSettings* s, const std::string& v) { return !v.empty() && (s->comparePaths = {v}, true); }},
 };
 
 const Option* findOption(const std::string& name) {
@@ -129,6 +135,9 @@ bool parseCommandLine(int argc, const char* const* argv, HostSettings* settings,
     }
     if (name == "--shots") shotsGiven = true;
     settings->given.insert(name);
+    // --compare A B: a second file, when one follows, instead of the instrument.
+    if (name == "--compare" && i + 1 < argc && argv[i + 1][0] != '-' && argv[i + 1][0] != '\0')
+      settings->comparePaths.push_back(argv[++i]);
   }
   if (settings->headless && settings->keysPath.empty()) {
     *error = "--headless needs --keys SCRIPT";
@@ -147,6 +156,11 @@ bool parseCommandLine(int argc, const char* const* argv, HostSettings* settings,
     *error = "--cards and --headless exclude each other";
     return false;
   }
+  int memoryCommands = !settings->backupPath.empty() + !settings->restorePath.empty() + !settings->comparePaths.empty();
+  if (memoryCommands > 1 || (memoryCommands == 1 && (settings->headless || !settings->cardsDirectory.empty()))) {
+    *error = "--backup, --restore and --compare each run alone, without --headless or --cards";
+    return false;
+  }
   return true;
 }
 
@@ -161,10 +175,15 @@ const char* displayName(int driver, int mode) {
   return displays[0].name;
 }
 
+bool isMemoryCommand(const HostSettings& settings) {
+  return !settings.backupPath.empty() || !settings.restorePath.empty() || !settings.comparePaths.empty();
+}
+
 const char* usageText() {
   return "usage: tessaline [--display vga|ega|ega64|cga|hercules] [MIDI options] [--no-settings]\n"
          "       tessaline --headless --keys SCRIPT [--shots DIR] [--display ...] [MIDI options]\n"
          "       tessaline --cards DIR [--display ...] FILE...\n"
+         "       tessaline --backup FILE | --restore FILE | --compare FILE [FILE2] [MIDI options]\n"
          "       tessaline --list-midi | --help | --version\n"
          "  --display ADAPTER       the emulated display adapter (default vga)\n"
          "  --headless              no window: keys from SCRIPT, screens to DIR (default .) as PNG\n"
@@ -181,9 +200,15 @@ const char* usageText() {
          "  --channel N             the MIDI channel of the test note and note runs, 1 to 16 (default 1)\n"
          "  --instrument-voice FILE start the simulated instrument with this voice file\n"
          "  --instrument-bank FILE  start the simulated instrument's tone memory with this bank file\n"
+         "  --instrument-dump FILE  start the simulated instrument with what this dump or bank file holds\n"
+         "  --backup FILE           read the D-10's whole memory and write it to FILE as data sets\n"
+         "  --restore FILE          send the D-10 what differs from FILE, then read it back to check\n"
+         "  --compare FILE [FILE2]  list what differs between FILE and the D-10 (or FILE2)\n"
          "  --cards DIR             write DIR/NAME.png for each voice file NAME.p01: all its pages\n"
          "  --no-settings           neither read nor write the settings a session keeps (MIDI link,\n"
          "                          unit, part, channel, display) in $XDG_CONFIG_HOME/tessaline/settings\n"
          "Headless exit status: the editor's own, 2 for a bad script, 3 when the script runs out\n"
-         "while the editor waits for a key, 4 when a shot cannot be written.\n";
+         "while the editor waits for a key, 4 when a shot cannot be written.\n"
+         "--backup, --restore, --compare: progress on standard error, the result on standard output;\n"
+         "exit status 0 when done and verified (or no differences), 1 otherwise, 2 for a bad option or port.\n";
 }

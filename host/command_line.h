@@ -16,12 +16,18 @@ struct HostSettings {
   std::string shotsDirectory = ".";
   std::string cardsDirectory;    // --cards: voice cards go here, one for each of cardFiles
   std::vector<std::string> cardFiles;
+  std::string backupPath;         // --backup, --restore, --compare: the whole instrument, no window
+  std::string restorePath;
+  std::vector<std::string> comparePaths;  // one file (against the instrument) or two
   int graphicsDriver = 0;        // what detection reports, see platform/graphics.h
   int graphicsMode = 0;
   MidiSettings midi;
   bool noSettings = false;       // --no-settings: the settings file is neither read nor written
   std::set<std::string> given;   // the options the command line gave, by name ("--unit")
 };
+
+// Whether the settings ask for --backup, --restore or --compare.
+bool isMemoryCommand(const HostSettings& settings);
 
 // False with a one-line error for an unknown option, a bad or missing value.
 bool parseCommandLine(int argc, const char* const* argv, HostSettings* settings, std::string* error);

@@ -9,6 +9,7 @@
 #include "host/headless_host.h"
 #include "host/host_exit.h"
 #include "host/host_runner.h"
+#include "host/memory_commands.h"
 #include "host/midi_link_assembly.h"
 #include "host/session_end.h"
 #include "host/settings.h"
@@ -65,6 +66,7 @@ int runHost(int argc, const char* const* argv) {
     return writeVoiceCards(settings.cardsDirectory, settings.cardFiles);
   }
   std::string settingsFile = sessionSettingsFile(&settings);
+  if (isMemoryCommand(settings)) return runMemoryCommand(settings);  // reads the settings, keeps nothing
   grChooseAdapter(settings.graphicsDriver, settings.graphicsMode);
   catchEndSignals();  // from here on a signal ends the session keeping the voice
   if (settings.headless) {

@@ -5,6 +5,7 @@
 #include "host/bounded_file.h"
 #include "instrument/instrument_link.h"
 #include "operations/bank_file_access.h"
+#include "operations/memory_dump_file.h"
 #include "platform/midi_backend.h"
 #include "voice/instrument_unit.h"
 #include "voice/voice_image.h"
@@ -40,6 +41,24 @@ bool loadInstrumentBank(const std::string& path, SimulatedD10* instrument, std::
   return true;
 }
 
+// What a dump file holds (any of the instrument's memory areas) over the
+// simulated instrument's own, byte by byte.
+bool loadInstrumentDump(const std::string& path, SimulatedD10* instrument, std::string* error) {
+  static MemoryDump dump;
+  DumpReadCounts counts;
+  std::string problem;
+  if (!loadDumpFile(path.c_str(), &dump, &counts, &problem)) {
+    *error = "cannot use " + path + " as a dump: " + problem;
+    return false;
+  }
+  for (int place = 0; place < dumpAreaCount; ++place) {
+    int start = memoryAreas[dumpAreas[place].area].start;
+    for (int i = 0; i < dumpAreaSize(place); ++i)
+      if (dump.known[dumpAreaOffset(place) + i]) instrument->loadMemory(start + i, &dump.bytes[dumpAreaOffset(place) + i], 1);
+  }
+  return true;
+}
+
 // The backend the settings name; nullptr with *error empty stands for no interface.
 std::unique_ptr<MidiBackend> openBackend(const MidiSettings& settings, std::string* error) {
   const std::string& link = settings.link;
@@ -52,6 +71,10 @@ std::unique_ptr<MidiBackend> openBackend(const MidiSettings& settings, std::stri
     *error = "--instrument-bank needs the simulated D-10 (--midi virtual, virtual:noisy or virtual:protected)";
     return nullptr;
   }
+  if (!settings.instrumentDumpPath.empty() && !simulated) {
+    *error = "--instrument-dump needs the simulated D-10 (--midi virtual, virtual:noisy or virtual:protected)";
+    return nullptr;
+  }
   if (simulated) {
     std::vector<uint8_t> tone;
     if (!settings.instrumentVoicePath.empty() && !readVoiceData(settings.instrumentVoicePath, &tone, error)) return nullptr;
@@ -59,6 +82,8 @@ std::unique_ptr<MidiBackend> openBackend(const MidiSettings& settings, std::stri
     std::unique_ptr<MidiBackend> backend = makeSimulatedD10Backend(mode, tone.empty() ? nullptr : tone.data());
     SimulatedD10* instrument = attachedSimulatedD10();
     if (!settings.instrumentBankPath.empty() && !loadInstrumentBank(settings.instrumentBankPath, instrument, error))
+      return nullptr;
+    if (!settings.instrumentDumpPath.empty() && !loadInstrumentDump(settings.instrumentDumpPath, instrument, error))
       return nullptr;
     instrument->setMemoryProtect(link == "virtual:protected");  // as a D-10 with its memory protect on
     return backend;

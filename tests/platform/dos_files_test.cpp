@@ -76,6 +76,11 @@ TEST(DosFilesTest, ReplaceWritesANewFileOrReplacesTheOldOneWhole) {
   ASSERT_EQ(stat("old.p01", &status), 0);
   EXPECT_EQ(status.st_mode & 0777, 0640u);  // the old file's permissions stay
   EXPECT_EQ(filesHere(), (std::vector<std::string>{"new.p01", "old.p01"}));  // no temporary file left
+  // A name with a directory: the file, and its temporary, go there.
+  std::filesystem::create_directory("sub");
+  ASSERT_TRUE(dosReplaceFile("sub/backup.syx", bytes, 3, &reason)) << reason;
+  EXPECT_EQ(readFile("sub/backup.syx"), (std::vector<uint8_t>{9, 8, 7}));
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator("sub"), std::filesystem::directory_iterator()), 1);
 }
 
 // A link by the name is replaced by the new file, never written through, and

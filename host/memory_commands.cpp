@@ -1,0 +1,122 @@
+#include "host/memory_commands.h"
+
+#include <cstdio>
+#include <string>
+
+#include "host/headless_host.h"
+#include "operations/memory_differences.h"
+#include "operations/memory_dump_file.h"
+#include "operations/whole_memory.h"
+#include "platform/host.h"
+#include "platform/midi_link.h"
+#include "voice/instrument_unit.h"
+
+namespace {
+
+constexpr int doneStatus = 0, failedStatus = 1, usageStatus = 2;
+
+// One line on standard error each time an area begins and ends.
+MemoryProgress lastShown = {"", -1, 0, 0};
+bool printProgress(const MemoryProgress& progress) {
+  bool areaDone = progress.done == progress.total;
+  bool newArea = progress.place != lastShown.place || std::string(progress.doing) != lastShown.doing;
+  if (newArea || (areaDone && lastShown.done != progress.done)) std::fprintf(stderr, "%s\n", progressText(progress).c_str());
+  lastShown = progress;
+  return true;
+}
+
+bool loadFile(const std::string& path, MemoryDump* dump) {
+  DumpReadCounts counts;
+  std::string problem;
+  if (!loadDumpFile(path.c_str(), dump, &counts, &problem)) {
+    std::fprintf(stderr, "tessaline: %s: %s\n", path.c_str(), problem.c_str());
+    return false;
+  }
+  std::string skipped = dumpSkippedText(counts);
+  if (!skipped.empty()) std::fprintf(stderr, "%s: %s\n", path.c_str(), skipped.c_str());
+  return true;
+}
+
+std::string holdingText(const MemoryDump& dump) {
+  std::string text;
+  for (int place = 0; place < dumpAreaCount; ++place) {
+    std::string part = areaHoldingText(dump, place);
+    if (!part.empty()) text += (text.empty() ? "" : ", ") + part;
+  }
+  return text;
+}
+
+void sayUnanswered(const MemoryRead& read, const char* consequence) {
+  for (int place = 0; place < dumpAreaCount; ++place)
+    if (read.unanswered[place])
+      std::printf("The D-10 did not answer for the %s: %s\n", memoryAreas[dumpAreas[place].area].name, consequence);
+}
+
+int backUp(const std::string& path) {
+  static MemoryDump dump;
+  MemoryRead read = readInstrumentMemory(nullptr, &dump, printProgress);
+  sayUnanswered(read, "left out");
+  if (read.result != memoryLinkOk) {
+    std::printf("Not backed up: %s\n", memoryLinkProblem(read.result));
+    return failedStatus;
+  }
+  std::string reason;
+  if (!saveDumpFile(path.c_str(), dump, unitDeviceId, &reason)) {
+    std::printf("Not backed up: %s: %s\n", path.c_str(), reason.c_str());
+    return failedStatus;
+  }
+  std::printf("Backed up to %s: %s\n", path.c_str(), holdingText(dump).c_str());
+  return doneStatus;
+}
+
+int restore(const std::string& path) {
+  static MemoryDump file;
+  if (!loadFile(path, &file)) return failedStatus;
+  std::fprintf(stderr, "%s holds %s\n", path.c_str(), holdingText(file).c_str());
+  RestoreReport report = restoreMemory(file, printProgress);
+  for (const std::string& line : restoreReportLines(report)) std::printf("%s\n", line.c_str());
+  return restoreVerified(report) ? doneStatus : failedStatus;
+}
+
+int compare(const HostSettings& settings) {
+  static MemoryDump a, b;
+  const std::string& first = settings.comparePaths[0];
+  if (!loadFile(first, &a)) return failedStatus;
+  std::string nameB = "the D-10";
+  if (settings.comparePaths.size() > 1) {
+    nameB = settings.comparePaths[1];
+    if (!loadFile(nameB, &b)) return failedStatus;
+  } else {
+    bool wanted[dumpAreaCount];
+    for (int place = 0; place < dumpAreaCount; ++place) wanted[place] = knownAreaBytes(a, place) > 0;
+    MemoryRead read = readInstrumentMemory(wanted, &b, printProgress);
+    if (read.result != memoryLinkOk) {
+      std::printf("Not compared: %s\n", memoryLinkProblem(read.result));
+      return failedStatus;
+    }
+  }
+  std::vector<MemoryDifference> differences = memoryDifferences(a, b, first.c_str(), nameB.c_str());
+  for (const MemoryDifference& difference : differences) std::printf("%s\n", difference.text.c_str());
+  if (differences.empty()) std::printf("No differences\n");
+  return differences.empty() ? doneStatus : failedStatus;
+}
+
+}  // namespace
+
+int runMemoryCommand(const HostSettings& settings) {
+  installHeadlessHost(".", isHostMidiLink(settings.midi));
+  bool needsInstrument = settings.comparePaths.size() != 2;
+  std::string error;
+  if (needsInstrument && !openMidiLink(settings.midi, &error)) {
+    std::fprintf(stderr, "tessaline: %s\n", error.c_str());
+    installHost(nullptr);
+    return isHostMidiLink(settings.midi) ? usageStatus : failedStatus;
+  }
+  int status = !settings.backupPath.empty()    ? backUp(settings.backupPath)
+               : !settings.restorePath.empty() ? restore(settings.restorePath)
+                                               : compare(settings);
+  std::fflush(stdout);
+  closeMidiLink();
+  installHost(nullptr);
+  return status;
+}

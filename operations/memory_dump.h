@@ -1,0 +1,83 @@
+#pragma once
+// The instrument's memory as a backup holds it: the system, timbres,
+// patches, tones, rhythm setup and the rhythm composer's areas, each byte
+// with whether it is known. Read from any run of Roland data sets (our
+// backups, a panel bulk dump, a factory dump of the D-5, D-10 or D-20, a bank
+// of patches only) and written the way the instrument's own dumps are laid
+// out, so any tool can replay it.
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "voice/memory_areas.h"
+
+// The areas of a dump, in the order a backup writes them, with their names in
+// lists and reports: "Patch A12", "3 patches", "the rhythm setup".
+struct DumpArea {
+  MemoryAreaId area;
+  const char* prefix;    // before a record's label, or alone for an unlabelled area
+  const char* one;       // "patch", or for a whole area "the system"
+  const char* several;   // "patches"; nullptr for a whole area
+};
+inline constexpr DumpArea dumpAreas[] = {
+    {systemArea, "System", "the system", nullptr},
+    {timbreMemoryArea, "Timbre", "timbre", "timbres"},
+    {patchMemoryArea, "Patch", "patch", "patches"},
+    {toneMemoryArea, "Tone", "tone", "tones"},
+    {rhythmSetupMemoryArea, "Rhythm", "the rhythm setup", nullptr},
+    {rhythmPatternArea, "Rhythm patterns", "the rhythm patterns", nullptr},
+    {rhythmTrackArea, "Rhythm track", "the rhythm track", nullptr},
+    {rhythmHeaderArea, "Rhythm header", "the rhythm patterns' header", nullptr},
+};
+enum { dumpAreaCount = sizeof dumpAreas / sizeof dumpAreas[0] };
+
+constexpr int areaSize(const MemoryArea& area) { return areaEnd(area) - area.start; }
+constexpr int dumpAreaSize(int place) { return areaSize(memoryAreas[dumpAreas[place].area]); }
+constexpr int dumpAreaOffset(int place) { return place == 0 ? 0 : dumpAreaOffset(place - 1) + dumpAreaSize(place - 1); }
+constexpr int dumpSize = dumpAreaOffset(dumpAreaCount);  // 41,980 bytes
+
+struct MemoryDump {
+  uint8_t bytes[dumpSize];
+  bool known[dumpSize];
+};
+
+// The area's first byte in a dump (bytes, known), by its place in dumpAreas.
+inline const uint8_t* dumpAreaBytes(const MemoryDump& dump, int place) { return dump.bytes + dumpAreaOffset(place); }
+// How many of the area's bytes the dump knows.
+int knownAreaBytes(const MemoryDump& dump, int place);
+// The place in dumpAreas of the area an address lies in, and the byte's index
+// in a dump; -1 outside them (temporary areas, a D-5's own area).
+int dumpPlaceOf(int address);
+int dumpIndexOf(int address);
+
+void clearDump(MemoryDump* dump);
+
+// A data set's worth of a dump: known bytes one after another, at most 256,
+// never across a 256-byte boundary of the address space.
+struct DumpPacket {
+  int place;    // in dumpAreas
+  int address;
+  int count;
+};
+// The dump's packets in the order a backup writes them.
+std::vector<DumpPacket> dumpPackets(const MemoryDump& dump);
+
+// Why parts of a file were passed over.
+enum DumpSkip {
+  dumpSkippedChecksum,      // a data set whose checksum is wrong
+  dumpSkippedOtherArea,     // a data set to the temporary areas, or to none the D-10 has
+  dumpSkippedOtherMessage,  // other makers', other models', requests, cut-off messages
+  dumpSkipCount
+};
+struct DumpReadCounts {
+  int dataSets;  // taken
+  int skipped[dumpSkipCount];
+};
+
+// Reads every data set of model 16h (any device ID) with a correct checksum
+// into the dump, clearing it first; everything else is passed over and
+// counted. Returns the number of bytes known.
+int readDumpBytes(const uint8_t* bytes, std::size_t length, MemoryDump* dump, DumpReadCounts* counts);
+
+// The dump as a file: its packets as data sets from deviceId.
+void writeDumpBytes(const MemoryDump& dump, uint8_t deviceId, std::vector<uint8_t>* out);

@@ -1,0 +1,215 @@
+#include "operations/whole_memory.h"
+
+#include <cstring>
+
+#include "operations/memory_dump_file.h"
+
+namespace {
+
+// The area being read or checked, for the progress hook.
+MemoryProgressHook hook = nullptr;
+MemoryProgress current;
+int doneBefore = 0;  // bytes of the exchange before the range under way
+
+bool rangeProgress(int arrived) {
+  current.done = doneBefore + arrived;
+  return hook(current);
+}
+
+bool anyKnown(const bool* known, int count) {
+  for (int i = 0; i < count; ++i)
+    if (known[i]) return true;
+  return false;
+}
+
+// The record of the area at place that the byte at address belongs to.
+int recordOf(int place, int address) {
+  const MemoryArea& area = memoryAreas[dumpAreas[place].area];
+  return (address - area.start) / area.recordStride;
+}
+
+void addRecord(RecordList* list, int place, int record) {
+  std::vector<int>& records = list->records[place];
+  if (records.empty() || records.back() != record) records.push_back(record);
+}
+
+// The records of a packet whose bytes in file differ from those in held.
+bool addDiffering(const DumpPacket& packet, const MemoryDump& file, const MemoryDump& held, RecordList* list) {
+  bool differs = false;
+  for (int address = packet.address; address < packet.address + packet.count; ++address) {
+    int index = dumpIndexOf(address);
+    if ((file.bytes[index] & 0x7F) == held.bytes[index] && held.known[index]) continue;
+    addRecord(list, packet.place, recordOf(packet.place, address));
+    differs = true;
+  }
+  return differs;
+}
+
+}  // namespace
+
+std::string progressText(const MemoryProgress& progress) {
+  return std::string(progress.doing) + " " + memoryAreas[dumpAreas[progress.place].area].name + ", " +
+         groupedNumber(progress.done) + " of " + groupedNumber(progress.total) + " bytes";
+}
+
+MemoryRead readInstrumentMemory(const bool* wanted, MemoryDump* dump, MemoryProgressHook progress) {
+  MemoryRead read = {};
+  clearDump(dump);
+  int total = 0;
+  for (int place = 0; place < dumpAreaCount; ++place)
+    if (!wanted || wanted[place]) total += dumpAreaSize(place);
+  hook = progress;
+  doneBefore = 0;
+  bool anyAnswered = false;
+  int unansweredCount = 0;
+  for (int place = 0; place < dumpAreaCount && read.result == memoryLinkOk; ++place) {
+    if (wanted && !wanted[place]) continue;
+    const MemoryArea& area = memoryAreas[dumpAreas[place].area];
+    uint8_t* bytes = dump->bytes + dumpAreaOffset(place);
+    bool* known = dump->known + dumpAreaOffset(place);
+    current = {"Reading", place, doneBefore, total};
+    if (progress && !progress(current)) read.result = memoryLinkStopped;
+    if (read.result != memoryLinkOk) break;
+    MemoryLinkResult result = readMemoryRange(area.start, dumpAreaSize(place), bytes, known, progress ? rangeProgress : nullptr);
+    doneBefore += dumpAreaSize(place);
+    if (result == memoryLinkNoReply && !anyKnown(known, dumpAreaSize(place))) {
+      read.unanswered[place] = true;  // an instrument without this area: the others may still come
+      if (!anyAnswered && ++unansweredCount == 2) break;  // unless nothing answers at all
+      continue;
+    }
+    if (result == memoryLinkOk) read.answered[place] = anyAnswered = true;
+    else read.result = result;
+  }
+  if (read.result == memoryLinkOk && !anyAnswered) {
+    read.result = memoryLinkNoReply;  // not a missing area: a silent instrument
+    for (bool& unanswered : read.unanswered) unanswered = false;
+  }
+  return read;
+}
+
+bool RecordList::empty() const {
+  for (const std::vector<int>& list : records)
+    if (!list.empty()) return false;
+  return true;
+}
+
+RestoreReport restoreMemory(const MemoryDump& file, MemoryProgressHook progress) {
+  RestoreReport report = {};
+  for (int place = 0; place < dumpAreaCount; ++place) report.fileHolds[place] = knownAreaBytes(file, place) > 0;
+  static MemoryDump held;
+  report.read = readInstrumentMemory(report.fileHolds, &held, progress);
+  report.result = report.read.result;
+  if (report.result != memoryLinkOk) return report;
+
+  std::vector<DumpPacket> toSend;
+  for (const DumpPacket& packet : dumpPackets(file))
+    if (report.read.answered[packet.place] && addDiffering(packet, file, held, &report.differing)) toSend.push_back(packet);
+  int total = 0, done = 0;
+  for (const DumpPacket& packet : toSend) total += packet.count;
+
+  hook = progress;
+  std::vector<DumpPacket> sent;
+  for (const DumpPacket& packet : toSend) {
+    if (progress && !progress({"Sending", packet.place, done, total})) {
+      report.result = memoryLinkStopped;
+      break;
+    }
+    report.result = sendMemoryData(packet.address, file.bytes + dumpIndexOf(packet.address), packet.count);
+    if (report.result != memoryLinkOk) break;
+    sent.push_back(packet);
+    addDiffering(packet, file, held, &report.sent);
+    ++report.dataSetsSent;
+    done += packet.count;
+  }
+
+  // Each packet sent, read back into what the instrument is known to hold.
+  doneBefore = 0;
+  for (const DumpPacket& packet : sent) {
+    if (report.result != memoryLinkOk) break;
+    int index = dumpIndexOf(packet.address);
+    std::memset(held.known + index, 0, static_cast<std::size_t>(packet.count));
+    current = {"Checking", packet.place, doneBefore, done};
+    report.result = readMemoryRange(packet.address, packet.count, held.bytes + index, held.known + index,
+                                    progress ? rangeProgress : nullptr);
+    doneBefore += packet.count;
+  }
+  if (report.result == memoryLinkOk)
+    for (const DumpPacket& packet : sent) addDiffering(packet, file, held, &report.notTaken);
+  return report;
+}
+
+bool restoreVerified(const RestoreReport& report) {
+  if (report.result != memoryLinkOk || !report.notTaken.empty()) return false;
+  for (int place = 0; place < dumpAreaCount; ++place)
+    if (report.fileHolds[place] && !report.read.answered[place]) return false;
+  return true;
+}
+
+std::string recordsCountText(const RecordList& list) {
+  std::string text;
+  for (int place = 0; place < dumpAreaCount; ++place) {
+    int n = static_cast<int>(list.records[place].size());
+    if (n == 0) continue;
+    const DumpArea& area = dumpAreas[place];
+    std::string part = !area.several ? area.one : std::to_string(n) + " " + (n == 1 ? area.one : area.several);
+    text += (text.empty() ? "" : ", ") + part;
+  }
+  return text;
+}
+
+std::string recordsLabelText(const RecordList& list) {
+  std::string text;
+  for (int place = 0; place < dumpAreaCount; ++place) {
+    const MemoryArea& area = memoryAreas[dumpAreas[place].area];
+    std::string labels;
+    for (int record : list.records[place]) {
+      char label[recordLabelSize];
+      recordLabel(area, record, label);
+      labels += (labels.empty() ? "" : ", ") + std::string(label);
+    }
+    if (list.records[place].empty()) continue;
+    text += (text.empty() ? "" : "; ") + std::string(dumpAreas[place].prefix) + (labels.empty() ? "" : " ") + labels;
+  }
+  return text;
+}
+
+const char* memoryLinkProblem(MemoryLinkResult result) {
+  switch (result) {
+    case memoryLinkOk: return "done";
+    case memoryLinkStopped: return "stopped";
+    case memoryLinkNoInterface: return "no MIDI interface";
+    case memoryLinkNoReply: return "no reply from the D-10";
+    case memoryLinkPortLost: return "MIDI port lost";
+    case memoryLinkBadReply: return "bad reply from the D-10";
+  }
+  return "";
+}
+
+std::vector<std::string> restoreReportLines(const RestoreReport& report) {
+  std::vector<std::string> lines;
+  for (int place = 0; place < dumpAreaCount; ++place)
+    if (report.read.unanswered[place])
+      lines.push_back(std::string("The D-10 did not answer for the ") + memoryAreas[dumpAreas[place].area].name + ": not restored");
+  if (report.result != memoryLinkOk) {
+    lines.push_back("Not restored: " + std::string(memoryLinkProblem(report.result)));
+    if (!report.sent.empty()) lines.push_back("Sent before that: " + recordsCountText(report.sent));
+    return lines;
+  }
+  if (!report.notTaken.empty()) {
+    lines.push_back("Not stored: " + recordsLabelText(report.notTaken));
+    lines.push_back("(is the D-10's memory protect on?)");
+    RecordList taken;
+    for (int place = 0; place < dumpAreaCount; ++place)
+      for (int record : report.sent.records[place]) {
+        const std::vector<int>& failed = report.notTaken.records[place];
+        bool tookIt = true;
+        for (int f : failed) tookIt = tookIt && f != record;
+        if (tookIt) taken.records[place].push_back(record);
+      }
+    if (!taken.empty()) lines.push_back("Restored and verified: " + recordsCountText(taken));
+    return lines;
+  }
+  if (report.differing.empty()) lines.push_back("Nothing to restore: the D-10 holds what the file holds");
+  else lines.push_back("Restored and verified: " + recordsCountText(report.differing));
+  return lines;
+}

@@ -1,0 +1,63 @@
+#pragma once
+// The whole instrument at once: every area read into a dump (a backup), a
+// dump restored (only the data sets that differ sent, then read back), and
+// how it went in words. The screens and the command line report through
+// these routines alike.
+#include <string>
+#include <vector>
+
+#include "operations/memory_dump.h"
+#include "voice/memory_exchange.h"
+
+// Where a long exchange has got to: "Reading patch memory, 12,288 of 23,662 bytes".
+struct MemoryProgress {
+  const char* doing;  // "Reading", "Sending", "Checking"
+  int place;          // in dumpAreas
+  int done, total;    // bytes
+};
+std::string progressText(const MemoryProgress& progress);
+// Called as the bytes come and go; false asks to stop (at the end of a request).
+using MemoryProgressHook = bool (*)(const MemoryProgress&);
+
+struct MemoryRead {
+  MemoryLinkResult result;
+  bool answered[dumpAreaCount];     // read whole
+  bool unanswered[dumpAreaCount];   // asked for, and the instrument sent none of it
+};
+
+// Reads each area whose place is set in wanted (all when nullptr) into dump,
+// cleared first. An area the instrument does not answer is marked and passed
+// over; the read goes on. memoryLinkNoReply when it answered none.
+MemoryRead readInstrumentMemory(const bool* wanted, MemoryDump* dump, MemoryProgressHook progress);
+
+// Records of one area, by number, as a restore or a comparison finds them.
+struct RecordList {
+  std::vector<int> records[dumpAreaCount];
+  bool empty() const;
+};
+
+struct RestoreReport {
+  MemoryRead read;                 // the instrument before anything was sent
+  MemoryLinkResult result;         // of the whole restore
+  bool fileHolds[dumpAreaCount];
+  RecordList differing;            // what the instrument held otherwise before
+  RecordList sent;                 // what went out (all of differing, unless something stopped it)
+  RecordList notTaken;             // sent and read back otherwise
+  int dataSetsSent;
+};
+
+// Restores what file holds: reads those areas of the instrument first, sends
+// only the data sets whose bytes differ, then reads those back.
+RestoreReport restoreMemory(const MemoryDump& file, MemoryProgressHook progress);
+// True when everything the file holds is in the instrument now.
+bool restoreVerified(const RestoreReport& report);
+// The report in lines: "Restored and verified: 3 patches, 1 tone, the
+// rhythm setup", or what did not take, by label, and why.
+std::vector<std::string> restoreReportLines(const RestoreReport& report);
+
+// "3 patches, 1 tone, the rhythm setup"
+std::string recordsCountText(const RecordList& list);
+// "Patch A12, A13; Tone i23; System"
+std::string recordsLabelText(const RecordList& list);
+// "no reply from the D-10", "MIDI port lost" ...
+const char* memoryLinkProblem(MemoryLinkResult result);

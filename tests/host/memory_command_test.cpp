@@ -1,0 +1,82 @@
+// --backup, --restore and --compare as a script runs them: the program
+// against the simulated D-10, its standard output and its exit status.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "instrument/simulated_d10.h"
+#include "tests/support/instrument_dump.h"
+#include "tests/support/roland_data_set.h"
+#include "tests/support/temp_paths.h"
+
+namespace {
+
+struct Outcome {
+  int status;
+  std::string out;
+};
+
+Outcome run(const std::string& arguments) {
+  std::string command = std::string(TESSALINE_BINARY) + " " + arguments + " 2>/dev/null";
+  FILE* pipe = popen(command.c_str(), "r");
+  std::string out;
+  for (int c; (c = std::fgetc(pipe)) != EOF;) out += static_cast<char>(c);
+  int status = pclose(pipe);
+  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out};
+}
+
+Bytes fileBytes(const std::string& path) {
+  std::ifstream file(path, std::ios::binary);
+  return Bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+}
+
+void writeBytes(const std::string& path, const Bytes& bytes) {
+  std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
+const int patchA12Name = (0x07 << 14) + 38 + 21;
+
+TEST(MemoryCommand, BacksUpComparesAndRestoresForScripts) {
+  std::string backup = testTempPath("backup.syx"), other = testTempPath("other.syx");
+  Outcome backedUp = run("--backup " + backup);
+  EXPECT_EQ(backedUp.status, 0);
+  EXPECT_EQ(backedUp.out, "Backed up to " + backup +
+                              ": the system, 128 timbres, 128 patches, 64 tones, the rhythm setup, the rhythm patterns, "
+                              "the rhythm track, the rhythm patterns' header\n");
+  SimulatedD10 d10;
+  EXPECT_EQ(fileBytes(backup), backupBytesOf(d10, 0x10));
+
+  // The backup with patch A12 renamed "Brass 2" at its end, where a later data set wins.
+  Bytes renamed = fileBytes(backup);
+  Bytes name = rolandDataSet(0x10, patchA12Name, {'B', 'r', 'a', 's', 's', ' ', '2', ' ', ' ', ' ', ' ', ' ', ' '});
+  renamed.insert(renamed.end(), name.begin(), name.end());
+  writeBytes(other, renamed);
+
+  struct Case {
+    std::string arguments;
+    int status;
+    std::string out;
+  } cases[] = {
+      {"--compare " + backup, 0, "No differences\n"},
+      {"--compare " + backup + " " + other, 1, "Patch A12  Name:  Sim Patch A12 -> Brass 2\n"},
+      {"--compare " + other + " --instrument-dump " + other, 0, "No differences\n"},
+      {"--restore " + other, 0, "Restored and verified: 1 patch\n"},
+      {"--restore " + other + " --midi virtual:protected", 1,
+       "Not stored: Patch A12\n(is the D-10's memory protect on?)\n"},
+      {"--restore " + other + " --midi virtual:silent", 1, "Not restored: no reply from the D-10\n"},
+      {"--restore " + testTempPath("missing.syx"), 1, ""},
+      {"--compare", 2, ""},
+      {"--backup " + backup + " --restore " + other, 2, ""},
+  };
+  for (const Case& c : cases) {
+    Outcome result = run(c.arguments);
+    EXPECT_EQ(result.status, c.status) << c.arguments;
+    EXPECT_EQ(result.out, c.out) << c.arguments;
+  }
+}
+
+}  // namespace

@@ -1,0 +1,112 @@
+#include "voice/memory_exchange.h"
+
+#include "platform/midi_port.h"
+#include "voice/instrument_exchange.h"
+#include "voice/instrument_unit.h"
+#include "voice/mpu401.h"
+#include "voice/roland_messages.h"
+#include "voice/roland_sending.h"
+
+namespace {
+
+constexpr int writeRequestAddress = sevenBitAddress(0x40, 0x00, 0x00);
+constexpr int writeResultAddress = sevenBitAddress(0x40, 0x10, 0x00);
+enum { strayMessagesMost = 16 };  // other messages taken before a reply counts as not coming
+enum { replyBufferSize = 2 * rolandDataSetLongest };
+
+uint8_t reply[replyBufferSize];
+
+MemoryLinkResult sendResult() {
+  if (mpuFault == mpuNoInterface) return memoryLinkNoInterface;
+  if (mpuFault != mpuOk) return memoryLinkNoReply;
+  return midiPortLost() ? memoryLinkPortLost : memoryLinkOk;
+}
+
+MemoryLinkResult receiveFault() { return mpuFault == mpuNoInterface ? memoryLinkNoInterface : memoryLinkNoReply; }
+
+// The next message from the instrument, as a data set from our unit: true
+// with it in *message; false when none came within the bound (mpuFault says
+// why) or what came was something else (*other set).
+bool receiveDataSet(RolandMessage* message, bool* other) {
+  *other = false;
+  int received = mpuReceiveSysEx(reply, replyBufferSize);
+  if (mpuFault != mpuOk) return false;
+  int start = received - 1;
+  while (start > 0 && reply[start] != sysExStart) --start;
+  bool taken = parseRolandMessage(reply + start, received - start, message) == rolandAccepted &&
+               message->command == dt1Command && message->device == unitDeviceId;
+  *other = !taken;
+  return taken;
+}
+
+}  // namespace
+
+MemoryLinkResult readMemoryRange(int address, int size, uint8_t* data, bool* arrived, bool (*progress)(int)) {
+  int arrivedCount = 0;
+  for (int i = 0; i < size; ++i) arrivedCount += arrived[i];
+  bool stopping = false;
+  for (int first = 0; first < size && !stopping; first += memoryRequestMost) {
+    int count = size - first < memoryRequestMost ? size - first : memoryRequestMost;
+    sendRolandRequest(address + first, count);
+    if (MemoryLinkResult sent = sendResult(); sent != memoryLinkOk) return sent;
+    int missing = 0;
+    for (int i = first; i < first + count; ++i) missing += !arrived[i];
+    for (int strays = 0; missing > 0;) {
+      RolandMessage message;
+      bool other = false;
+      if (!receiveDataSet(&message, &other)) {
+        if (!other) return receiveFault();
+        if (++strays > strayMessagesMost) return memoryLinkBadReply;
+        continue;
+      }
+      for (int i = 0; i < message.dataLength; ++i) {
+        int offset = message.address - address + i;
+        if (offset < first || offset >= first + count) continue;  // not what this request asked for
+        data[offset] = message.data[i];
+        if (!arrived[offset]) --missing, ++arrivedCount;
+        arrived[offset] = true;
+      }
+      if (progress && !stopping && !progress(arrivedCount)) stopping = true;
+    }
+  }
+  return stopping && arrivedCount < size ? memoryLinkStopped : memoryLinkOk;
+}
+
+MemoryLinkResult sendMemoryData(int address, const uint8_t* data, int count) {
+  for (int i = 0; i < count; ++i) midiOut[rolandHeaderLength + i] = data[i];
+  sendRolandDataSet(address, count);
+  return sendResult();
+}
+
+MemoryLinkResult sendWriteRequest(int place, int record, int* code) {
+  *code = -1;
+  midiOut[rolandHeaderLength] = static_cast<uint8_t>(record);
+  midiOut[rolandHeaderLength + 1] = 0;
+  sendRolandDataSet(writeRequestAddress + place, 2);
+  if (MemoryLinkResult sent = sendResult(); sent != memoryLinkOk) return sent;
+  for (int strays = 0; strays <= strayMessagesMost;) {
+    RolandMessage message;
+    bool other = false;
+    if (!receiveDataSet(&message, &other)) {
+      if (!other) return receiveFault();
+      ++strays;
+      continue;
+    }
+    if (message.address == writeResultAddress && message.dataLength >= 1) {
+      *code = message.data[0];
+      return memoryLinkOk;
+    }
+    ++strays;
+  }
+  return memoryLinkBadReply;
+}
+
+const char* writeResultText(int code) {
+  switch (code) {
+    case 0: return "done";
+    case 1: return "card not ready";
+    case 2: return "write protected";
+    case 3: return "incorrect mode";
+    default: return "unknown result";
+  }
+}

@@ -105,7 +105,7 @@ std::string runSaveBox(bool endOfSession) {
   std::string failure, saved;
   std::string offered = endOfSession ? "" : offeredVoiceName();  // the end box keeps Enter for D10.p01
   for (;;) {
-    if (askFileName(saveTitle, voiceFileExtension, failure.c_str(), true, fileName, offered.c_str())) {
+    if (askVoiceFileName(saveTitle, failure.c_str(), true, fileName, offered.c_str())) {
       std::string reason;
       if (writeVoiceFile(fileName, workingVoice, &reason)) {
         keepVoiceFile(workingVoice, fileName);
@@ -180,6 +180,10 @@ bool writeRescueFile(const VoiceImage image, char* fileName, std::string* reason
   }
   *reason = std::string(rescueBaseName) + "1 to " + rescueBaseName + std::to_string(lastRescueNumber) + " are all taken";
   return false;
+}
+
+bool askVoiceFileName(const char* title, const char* message, bool mayGiveUp, char* fileName, const char* offered) {
+  return askFileName(title, voiceFileExtension, message, mayGiveUp, fileName, offered);
 }
 
 std::string saveVoiceFile() { return runSaveBox(false); }

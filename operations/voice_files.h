@@ -32,6 +32,8 @@ bool writeRescueFile(const VoiceImage image, char* fileName, std::string* reason
 // with Esc, which only mayGiveUp allows.
 bool askFileName(const char* title, const char* extension, const char* message, bool mayGiveUp, char* fileName,
                  const char* offered = "");
+// The box for a voice file (.p01).
+bool askVoiceFileName(const char* title, const char* message, bool mayGiveUp, char* fileName, const char* offered);
 
 // The Save command; the display is in text mode. Offers the name of the
 // voice's file (voice/kept_voice.h), or the timbre name's first 8 letters;

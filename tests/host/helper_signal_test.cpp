@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <csignal>
@@ -62,30 +63,37 @@ pid_t startProgram(const fs::path& dir, const std::string& options) {
 
 TEST(HelperSignalTest, AnEndSignalEndsTheWaitForAHelperWithinASecond) {
   const std::string forEver = " wait:600000 shot:never\n";
+  // The reader is held where it is, so the program is surely still waiting
+  // for it. The spooler is not: until it has started, starting it holds the
+  // program too, so the spooler says when it has.
   struct Case {
     const char* where;
     std::string keys, options;
     int signal;
+    bool heldAtWork;
   } cases[] = {
-      {"Alt-P with a spooler that takes its time", "wait:100 Esc Alt-P" + forEver, "", SIGTERM},
+      {"Alt-P with a spooler that takes its time", "wait:100 Esc Alt-P" + forEver, "", SIGTERM, false},
       {"a bank file of the tone memory screen being read", "wait:100 Esc Alt-B wait:7000 \"l\" Enter" + forEver, "",
-       SIGINT},
-      {"the simulated instrument's bank file being read", "Esc" + forEver, "--instrument-bank long.mid", SIGHUP},
+       SIGINT, true},
+      {"the simulated instrument's bank file being read", "Esc" + forEver, "--instrument-bank long.mid", SIGHUP, true},
   };
+  long slowestMs = 0;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.where);
     fs::path dir = freshTestDirectory("helper-signal");
     fs::create_directories(dir / "bin");
-    std::ofstream(dir / "bin/lp") << "#!/bin/sh\nexec /bin/sleep 600\n";
+    std::ofstream(dir / "bin/lp") << "#!/bin/sh\n: > lp-started\nexec /bin/sleep 600\n";
     fs::permissions(dir / "bin/lp", fs::perms::owner_all);
     writeLongMidiFile(dir / "long.mid");
     std::ofstream(dir / "keys") << c.keys;
 
     pid_t program = startProgram(dir, c.options);
     ASSERT_GT(program, 0);
-    // The helper is held where it is, so the program is surely still waiting for it.
     pid_t helper = firstChild(program);
-    if (helper > 0) kill(helper, SIGSTOP);
+    if (helper > 0 && c.heldAtWork) kill(helper, SIGSTOP);
+    for (Clock::time_point start = Clock::now();
+         !c.heldAtWork && !fs::exists(dir / "lp-started") && Clock::now() - start < std::chrono::seconds(20);)
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
     kill(program, c.signal);
     const Clock::time_point signalled = Clock::now();
@@ -100,6 +108,7 @@ TEST(HelperSignalTest, AnEndSignalEndsTheWaitForAHelperWithinASecond) {
       ADD_FAILURE() << "still running a second after the signal";
       continue;
     }
+    slowestMs = std::max<long>(slowestMs, std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - signalled).count());
     ASSERT_GT(helper, 0) << "no helper was started: " << fileText((dir / "stderr").string());
     ASSERT_TRUE(WIFEXITED(status)) << fileText((dir / "stderr").string());
     EXPECT_EQ(WEXITSTATUS(status), 128 + c.signal) << fileText((dir / "stderr").string());
@@ -108,6 +117,7 @@ TEST(HelperSignalTest, AnEndSignalEndsTheWaitForAHelperWithinASecond) {
     EXPECT_EQ(kill(helper, 0), -1) << "the helper is left running";
     EXPECT_EQ(errno, ESRCH);
   }
+  RecordProperty("slowest_end_ms", std::to_string(slowestMs));
 }
 
 }  // namespace

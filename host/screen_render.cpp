@@ -18,6 +18,7 @@ constexpr int cursorFirstRow = 14;  // the PC's underline cursor: the glyph's tw
 
 void renderGraphics(IndexedPicture* picture) {
   GraphicsPicture screen = grPicture();
+  picture->ofText = false;
   picture->width = screen.width;
   picture->height = screen.height;
   std::size_t size = static_cast<std::size_t>(screen.width) * screen.height;
@@ -26,7 +27,23 @@ void renderGraphics(IndexedPicture* picture) {
   std::copy(screen.palette, screen.palette + pictureColours, picture->palette);
 }
 
+void drawCell(IndexedPicture* picture, int column, int row, const TextCell& cell, bool cursorHere) {
+  const unsigned char* glyph = textGlyph8x16(cell.character);
+  uint8_t foreground = cell.attribute & 0x0F;
+  uint8_t background = (cell.attribute >> 4) & 0x07;
+  for (int y = 0; y < glyphHeight; ++y) {
+    uint8_t* line = &picture->pixels[(static_cast<std::size_t>(row) * glyphHeight + y) * textScreenWidth +
+                                     static_cast<std::size_t>(column) * glyphWidth];
+    bool cursorLine = cursorHere && y >= cursorFirstRow;
+    for (int x = 0; x < glyphWidth; ++x) {
+      bool ink = cursorLine || (glyph[y] & (0x80 >> x));
+      line[x] = ink ? foreground : background;
+    }
+  }
+}
+
 void renderText(IndexedPicture* picture, bool showCursor) {
+  picture->ofText = true;
   picture->width = textScreenWidth;
   picture->height = textScreenHeight;
   picture->pixels.resize(static_cast<std::size_t>(textScreenWidth) * textScreenHeight);
@@ -35,25 +52,85 @@ void renderText(IndexedPicture* picture, bool showCursor) {
   conCursor(&cursorColumn, &cursorRow);
   const TextCell* cells = conCells();
   for (int row = 0; row < consoleRows; ++row)
+    for (int column = 0; column < consoleColumns; ++column)
+      drawCell(picture, column, row, cells[row * consoleColumns + column],
+               showCursor && column + 1 == cursorColumn && row + 1 == cursorRow);
+}
+
+void extend(ChangedRows* rows, int first, int end) {
+  if (!rows->any()) {
+    rows->first = first;
+    rows->end = end;
+  } else {
+    rows->first = std::min(rows->first, first);
+    rows->end = std::max(rows->end, end);
+  }
+}
+
+bool sameRow(const uint8_t* screen, const uint8_t* shown, int width) {
+  for (int x = 0; x < width; ++x)
+    if ((screen[x] & 0x0F) != shown[x]) return false;
+  return true;
+}
+
+ChangedRows updateGraphics(IndexedPicture* picture) {
+  GraphicsPicture screen = grPicture();
+  ChangedRows rows;
+  if (picture->ofText || picture->width != screen.width || picture->height != screen.height ||
+      !std::equal(screen.palette, screen.palette + pictureColours, picture->palette)) {
+    renderGraphics(picture);
+    return ChangedRows{0, picture->height, true};
+  }
+  for (int y = 0; y < screen.height; ++y) {
+    const uint8_t* from = screen.pixels + static_cast<std::size_t>(y) * screen.width;
+    uint8_t* to = &picture->pixels[static_cast<std::size_t>(y) * screen.width];
+    if (sameRow(from, to, screen.width)) continue;
+    for (int x = 0; x < screen.width; ++x) to[x] = from[x] & 0x0F;
+    extend(&rows, y, y + 1);
+  }
+  return rows;
+}
+
+// The cells and cursor the text picture was last drawn from.
+TextCell shownCells[consoleColumns * consoleRows];
+int shownCursorColumn = 0, shownCursorRow = 0;
+
+ChangedRows updateText(IndexedPicture* picture) {
+  int cursorColumn = 0, cursorRow = 0;
+  conCursor(&cursorColumn, &cursorRow);
+  const TextCell* cells = conCells();
+  if (!picture->ofText || picture->width != textScreenWidth || picture->height != textScreenHeight ||
+      !std::equal(textColours, textColours + pictureColours, picture->palette)) {
+    renderText(picture, true);
+    std::copy(cells, cells + consoleColumns * consoleRows, shownCells);
+    shownCursorColumn = cursorColumn;
+    shownCursorRow = cursorRow;
+    return ChangedRows{0, textScreenHeight, true};
+  }
+  bool cursorMoved = cursorColumn != shownCursorColumn || cursorRow != shownCursorRow;
+  ChangedRows rows;
+  for (int row = 0; row < consoleRows; ++row) {
+    bool cursorRowChanged = cursorMoved && (row + 1 == cursorRow || row + 1 == shownCursorRow);
     for (int column = 0; column < consoleColumns; ++column) {
       const TextCell& cell = cells[row * consoleColumns + column];
-      const unsigned char* glyph = textGlyph8x16(cell.character);
-      uint8_t foreground = cell.attribute & 0x0F;
-      uint8_t background = (cell.attribute >> 4) & 0x07;
-      bool cursorHere = showCursor && column + 1 == cursorColumn && row + 1 == cursorRow;
-      for (int y = 0; y < glyphHeight; ++y) {
-        uint8_t* line = &picture->pixels[(static_cast<std::size_t>(row) * glyphHeight + y) * textScreenWidth +
-                                         static_cast<std::size_t>(column) * glyphWidth];
-        bool cursorLine = cursorHere && y >= cursorFirstRow;
-        for (int x = 0; x < glyphWidth; ++x) {
-          bool ink = cursorLine || (glyph[y] & (0x80 >> x));
-          line[x] = ink ? foreground : background;
-        }
-      }
+      TextCell& shown = shownCells[row * consoleColumns + column];
+      bool cursorCell = cursorRowChanged && (column + 1 == cursorColumn || column + 1 == shownCursorColumn);
+      if (!cursorCell && cell.character == shown.character && cell.attribute == shown.attribute) continue;
+      shown = cell;
+      drawCell(picture, column, row, cell, column + 1 == cursorColumn && row + 1 == cursorRow);
+      extend(&rows, row * glyphHeight, (row + 1) * glyphHeight);
     }
+  }
+  shownCursorColumn = cursorColumn;
+  shownCursorRow = cursorRow;
+  return rows;
 }
 
 }  // namespace
+
+ChangedRows updateScreenPicture(IndexedPicture* picture) {
+  return grActive() ? updateGraphics(picture) : updateText(picture);
+}
 
 void renderScreen(IndexedPicture* picture, bool showCursor) {
   if (grActive()) renderGraphics(picture);

@@ -12,11 +12,25 @@ struct IndexedPicture {
   int width = 0, height = 0;
   std::vector<uint8_t> pixels;            // width * height colour indices 0..15, row by row
   uint32_t palette[pictureColours] = {};  // 0xRRGGBB
+  bool ofText = false;                    // drawn from the text screen
 };
 
 enum { textScreenWidth = 640, textScreenHeight = 400 };
 
 // showCursor draws the text cursor (the window shows it; shots do not).
 void renderScreen(IndexedPicture* picture, bool showCursor);
+
+// The rows of a picture that changed: first up to (not including) end; none
+// when first == end. whole: the size or the colours changed too.
+struct ChangedRows {
+  int first = 0, end = 0;
+  bool whole = false;
+  bool any() const { return end > first; }
+};
+// Brings a picture kept from the last call up to date with the screen (the
+// cursor always shown) and tells which rows changed. The graphics rows are
+// compared with the framebuffer's; text cells are drawn again only where a
+// cell or the cursor changed since the last call.
+ChangedRows updateScreenPicture(IndexedPicture* picture);
 // The text screen's 25 lines of 80 characters, in UTF-8.
 std::vector<std::string> textScreenLines();

@@ -79,61 +79,92 @@ SDL_Rect pictureRect(int pictureWidth, int outputWidth, int outputHeight) {
   return SDL_Rect{(outputWidth - width) / 2, (outputHeight - height) / 2, width, height};
 }
 
-// The picture at 1 x into frame, converted to the given pixel format.
-bool drawFrame(IndexedPicture& picture, uint32_t format) {
-  if (!frame || frame->w != picture.width || frame->h != picture.height || frame->format->format != format) {
+IndexedPicture shown;               // the picture as last presented, at 1 x
+SDL_Surface* indexed = nullptr;     // shown's pixels as an 8-bit surface
+bool wholeFrameDue = true;          // frame, texture and window must be drawn whole
+
+// frame at 1 x in the given pixel format, for the picture's changed rows.
+bool convertRows(uint32_t format, const ChangedRows& rows) {
+  if (!frame || frame->w != shown.width || frame->h != shown.height || frame->format->format != format) {
     SDL_FreeSurface(frame);
-    frame = SDL_CreateRGBSurfaceWithFormat(0, picture.width, picture.height, SDL_BITSPERPIXEL(format), format);
+    frame = SDL_CreateRGBSurfaceWithFormat(0, shown.width, shown.height, SDL_BITSPERPIXEL(format), format);
     if (!frame) return false;
+    wholeFrameDue = true;
   }
-  SDL_Surface* indexed = SDL_CreateRGBSurfaceWithFormatFrom(picture.pixels.data(), picture.width, picture.height, 8,
-                                                            picture.width, SDL_PIXELFORMAT_INDEX8);
-  if (!indexed) return false;
-  SDL_Color colours[pictureColours];
-  for (int i = 0; i < pictureColours; ++i)
-    colours[i] = SDL_Color{static_cast<Uint8>(picture.palette[i] >> 16), static_cast<Uint8>(picture.palette[i] >> 8),
-                           static_cast<Uint8>(picture.palette[i]), 255};
-  SDL_SetPaletteColors(indexed->format->palette, colours, 0, pictureColours);
-  bool drawn = SDL_BlitSurface(indexed, nullptr, frame, nullptr) == 0;
-  SDL_FreeSurface(indexed);
-  return drawn;
+  if (rows.whole || !indexed || indexed->pixels != shown.pixels.data() || indexed->w != shown.width ||
+      indexed->h != shown.height) {
+    SDL_FreeSurface(indexed);
+    indexed = SDL_CreateRGBSurfaceWithFormatFrom(shown.pixels.data(), shown.width, shown.height, 8, shown.width,
+                                                 SDL_PIXELFORMAT_INDEX8);
+    if (!indexed) return false;
+    SDL_Color colours[pictureColours];
+    for (int i = 0; i < pictureColours; ++i)
+      colours[i] = SDL_Color{static_cast<Uint8>(shown.palette[i] >> 16), static_cast<Uint8>(shown.palette[i] >> 8),
+                             static_cast<Uint8>(shown.palette[i]), 255};
+    SDL_SetPaletteColors(indexed->format->palette, colours, 0, pictureColours);
+    wholeFrameDue = true;
+  }
+  SDL_Rect band{0, rows.first, shown.width, rows.end - rows.first};
+  if (wholeFrameDue) band = SDL_Rect{0, 0, shown.width, shown.height};
+  return SDL_BlitSurface(indexed, &band, frame, &band) == 0;
 }
 
-// Nearest-pixel stretching into the window's own surface keeps the pixels crisp.
-void presentOnSurface(IndexedPicture& picture) {
+// Nearest-pixel stretching into the window's own surface keeps the pixels
+// crisp. At a whole scale only the changed band is stretched and updated.
+void presentOnSurface(const ChangedRows& rows) {
   SDL_Surface* screen = SDL_GetWindowSurface(window);  // SDL renews it after a resize
-  if (!screen || !drawFrame(picture, screen->format->format)) return;
-  SDL_Rect target = pictureRect(picture.width, screen->w, screen->h);
-  SDL_FillRect(screen, nullptr, SDL_MapRGB(screen->format, 0, 0, 0));
-  SDL_BlitScaled(frame, nullptr, screen, &target);
-  SDL_UpdateWindowSurface(window);
+  if (!screen) return;
+  if (screen->format->format != (frame ? frame->format->format : 0)) wholeFrameDue = true;
+  if (!convertRows(screen->format->format, rows)) return;
+  SDL_Rect target = pictureRect(shown.width, screen->w, screen->h);
+  bool wholeScale = target.w % shown.width == 0 && target.h % shown.height == 0;
+  if (wholeFrameDue || !wholeScale) {
+    SDL_FillRect(screen, nullptr, SDL_MapRGB(screen->format, 0, 0, 0));
+    SDL_BlitScaled(frame, nullptr, screen, &target);
+    SDL_UpdateWindowSurface(window);
+    return;
+  }
+  int scaleY = target.h / shown.height;
+  SDL_Rect band{0, rows.first, shown.width, rows.end - rows.first};
+  SDL_Rect onScreen{target.x, target.y + rows.first * scaleY, target.w, band.h * scaleY};
+  SDL_BlitScaled(frame, &band, screen, &onScreen);
+  SDL_UpdateWindowSurfaceRects(window, &onScreen, 1);
 }
 
-void presentWithRenderer(IndexedPicture& picture) {
-  if (!drawFrame(picture, SDL_PIXELFORMAT_ARGB8888)) return;
-  if (!texture || picture.width != textureWidth || picture.height != textureHeight) {
+void presentWithRenderer(const ChangedRows& rows) {
+  if (!convertRows(SDL_PIXELFORMAT_ARGB8888, rows)) return;
+  if (!texture || shown.width != textureWidth || shown.height != textureHeight) {
     if (texture) SDL_DestroyTexture(texture);
-    texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, picture.width,
-                                picture.height);
-    textureWidth = picture.width;
-    textureHeight = picture.height;
+    texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, shown.width,
+                                shown.height);
+    textureWidth = shown.width;
+    textureHeight = shown.height;
+    wholeFrameDue = true;
   }
   int outputWidth = 0, outputHeight = 0;
   SDL_GetRendererOutputSize(renderer, &outputWidth, &outputHeight);
-  SDL_Rect target = pictureRect(picture.width, outputWidth, outputHeight);
-  SDL_UpdateTexture(texture, nullptr, frame->pixels, frame->pitch);
+  SDL_Rect target = pictureRect(shown.width, outputWidth, outputHeight);
+  SDL_Rect band{0, rows.first, shown.width, rows.end - rows.first};
+  if (wholeFrameDue) band = SDL_Rect{0, 0, shown.width, shown.height};
+  SDL_UpdateTexture(texture, &band, static_cast<uint8_t*>(frame->pixels) + band.y * frame->pitch, frame->pitch);
   SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
   SDL_RenderClear(renderer);
   SDL_RenderCopy(renderer, texture, nullptr, &target);
   SDL_RenderPresent(renderer);
 }
 
+// Only what changed is converted, scaled and shown; when no pixel changed
+// (a value held at its limit drawn again) nothing is presented at all.
 void present() {
-  IndexedPicture picture;
-  renderScreen(&picture, true);
-  if (renderer) presentWithRenderer(picture);
-  else presentOnSurface(picture);
-  lastPresentMs = SDL_GetTicks64();
+  ChangedRows rows = updateScreenPicture(&shown);
+  if (rows.whole || mustPresent) wholeFrameDue = true;
+  if (rows.any() || wholeFrameDue) {
+    if (!rows.any()) rows = ChangedRows{0, shown.height, true};
+    if (renderer) presentWithRenderer(rows);
+    else presentOnSurface(rows);
+    wholeFrameDue = false;
+    lastPresentMs = SDL_GetTicks64();
+  }
   mustPresent = false;
 }
 
@@ -215,8 +246,7 @@ void typeText(const char* text) {
 bool pictureAt(int windowX, int windowY, bool clamp, int16_t* x, int16_t* y) {
   int width = 0, height = 0;
   SDL_GetWindowSize(window, &width, &height);
-  int pictureWidth = grActive() ? grPicture().width : textScreenWidth;
-  int pictureHeight = grActive() ? grPicture().height : textScreenHeight;
+  int pictureWidth = shown.width, pictureHeight = shown.height;  // the picture on the screen now
   SDL_Rect shown = pictureRect(pictureWidth, width, height);
   if (shown.w <= 0 || shown.h <= 0) return false;
   int px = static_cast<int>(std::floor(double(windowX - shown.x) * pictureWidth / shown.w));
@@ -500,6 +530,10 @@ void stopWindowHost() {
   if (renderer) SDL_DestroyRenderer(renderer);
   if (window) SDL_DestroyWindow(window);
   SDL_FreeSurface(frame);
+  SDL_FreeSurface(indexed);
+  indexed = nullptr;
+  shown = IndexedPicture{};
+  wholeFrameDue = true;
   texture = nullptr;
   renderer = nullptr;
   window = nullptr;

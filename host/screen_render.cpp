@@ -1,6 +1,7 @@
 #include "host/screen_render.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "platform/console.h"
 #include "platform/cp437.h"
@@ -57,17 +58,21 @@ void renderText(IndexedPicture* picture, bool showCursor) {
                showCursor && column + 1 == cursorColumn && row + 1 == cursorRow);
 }
 
+// Rows come in from the top down. Bands a few rows apart are joined, and
+// the last band takes in whatever comes once there are no more bands.
+constexpr int joinedGap = 8;
 void extend(ChangedRows* rows, int first, int end) {
-  if (!rows->any()) {
-    rows->first = first;
-    rows->end = end;
+  if (rows->count > 0 && (first <= rows->bands[rows->count - 1].end + joinedGap || rows->count == changedBandCapacity)) {
+    rows->bands[rows->count - 1].end = end;
   } else {
-    rows->first = std::min(rows->first, first);
-    rows->end = std::max(rows->end, end);
+    rows->bands[rows->count++] = {first, end};
   }
 }
 
+// The framebuffer holds colour indices below 16, so a whole-row compare
+// nearly always decides; the masked one is for anything else it holds.
 bool sameRow(const uint8_t* screen, const uint8_t* shown, int width) {
+  if (std::memcmp(screen, shown, static_cast<std::size_t>(width)) == 0) return true;
   for (int x = 0; x < width; ++x)
     if ((screen[x] & 0x0F) != shown[x]) return false;
   return true;
@@ -79,7 +84,7 @@ ChangedRows updateGraphics(IndexedPicture* picture) {
   if (picture->ofText || picture->width != screen.width || picture->height != screen.height ||
       !std::equal(screen.palette, screen.palette + pictureColours, picture->palette)) {
     renderGraphics(picture);
-    return ChangedRows{0, picture->height, true};
+    return ChangedRows::all(picture->height);
   }
   for (int y = 0; y < screen.height; ++y) {
     const uint8_t* from = screen.pixels + static_cast<std::size_t>(y) * screen.width;
@@ -105,7 +110,7 @@ ChangedRows updateText(IndexedPicture* picture) {
     std::copy(cells, cells + consoleColumns * consoleRows, shownCells);
     shownCursorColumn = cursorColumn;
     shownCursorRow = cursorRow;
-    return ChangedRows{0, textScreenHeight, true};
+    return ChangedRows::all(textScreenHeight);
   }
   bool cursorMoved = cursorColumn != shownCursorColumn || cursorRow != shownCursorRow;
   ChangedRows rows;

@@ -20,12 +20,25 @@ enum { textScreenWidth = 640, textScreenHeight = 400 };
 // showCursor draws the text cursor (the window shows it; shots do not).
 void renderScreen(IndexedPicture* picture, bool showCursor);
 
-// The rows of a picture that changed: first up to (not including) end; none
-// when first == end. whole: the size or the colours changed too.
+// The rows of a picture that changed, as a few bands from top to bottom
+// (a band: first up to, not including, end). whole: the size or the colours
+// changed too, and the one band is the whole picture.
+struct RowBand {
+  int first, end;
+};
+enum { changedBandCapacity = 8 };
 struct ChangedRows {
-  int first = 0, end = 0;
+  RowBand bands[changedBandCapacity] = {};
+  int count = 0;
   bool whole = false;
-  bool any() const { return end > first; }
+  bool any() const { return count > 0; }
+  static ChangedRows all(int height) {
+    ChangedRows rows;
+    rows.bands[0] = {0, height};
+    rows.count = 1;
+    rows.whole = true;
+    return rows;
+  }
 };
 // Brings a picture kept from the last call up to date with the screen (the
 // cursor always shown) and tells which rows changed. The graphics rows are

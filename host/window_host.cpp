@@ -83,6 +83,8 @@ IndexedPicture shown;               // the picture as last presented, at 1 x
 SDL_Surface* indexed = nullptr;     // shown's pixels as an 8-bit surface
 bool wholeFrameDue = true;          // frame, texture and window must be drawn whole
 
+SDL_Rect bandRect(const RowBand& band) { return SDL_Rect{0, band.first, shown.width, band.end - band.first}; }
+
 // frame at 1 x in the given pixel format, for the picture's changed rows.
 bool convertRows(uint32_t format, const ChangedRows& rows) {
   if (!frame || frame->w != shown.width || frame->h != shown.height || frame->format->format != format) {
@@ -104,9 +106,15 @@ bool convertRows(uint32_t format, const ChangedRows& rows) {
     SDL_SetPaletteColors(indexed->format->palette, colours, 0, pictureColours);
     wholeFrameDue = true;
   }
-  SDL_Rect band{0, rows.first, shown.width, rows.end - rows.first};
-  if (wholeFrameDue) band = SDL_Rect{0, 0, shown.width, shown.height};
-  return SDL_BlitSurface(indexed, &band, frame, &band) == 0;
+  if (wholeFrameDue) {
+    SDL_Rect whole{0, 0, shown.width, shown.height};
+    return SDL_BlitSurface(indexed, &whole, frame, &whole) == 0;
+  }
+  for (int i = 0; i < rows.count; ++i) {
+    SDL_Rect band = bandRect(rows.bands[i]);
+    if (SDL_BlitSurface(indexed, &band, frame, &band) != 0) return false;
+  }
+  return true;
 }
 
 // Nearest-pixel stretching into the window's own surface keeps the pixels
@@ -125,10 +133,13 @@ void presentOnSurface(const ChangedRows& rows) {
     return;
   }
   int scaleY = target.h / shown.height;
-  SDL_Rect band{0, rows.first, shown.width, rows.end - rows.first};
-  SDL_Rect onScreen{target.x, target.y + rows.first * scaleY, target.w, band.h * scaleY};
-  SDL_BlitScaled(frame, &band, screen, &onScreen);
-  SDL_UpdateWindowSurfaceRects(window, &onScreen, 1);
+  SDL_Rect onScreen[changedBandCapacity];
+  for (int i = 0; i < rows.count; ++i) {
+    SDL_Rect band = bandRect(rows.bands[i]);
+    onScreen[i] = SDL_Rect{target.x, target.y + band.y * scaleY, target.w, band.h * scaleY};
+    SDL_BlitScaled(frame, &band, screen, &onScreen[i]);
+  }
+  SDL_UpdateWindowSurfaceRects(window, onScreen, rows.count);
 }
 
 void presentWithRenderer(const ChangedRows& rows) {
@@ -144,9 +155,11 @@ void presentWithRenderer(const ChangedRows& rows) {
   int outputWidth = 0, outputHeight = 0;
   SDL_GetRendererOutputSize(renderer, &outputWidth, &outputHeight);
   SDL_Rect target = pictureRect(shown.width, outputWidth, outputHeight);
-  SDL_Rect band{0, rows.first, shown.width, rows.end - rows.first};
-  if (wholeFrameDue) band = SDL_Rect{0, 0, shown.width, shown.height};
-  SDL_UpdateTexture(texture, &band, static_cast<uint8_t*>(frame->pixels) + band.y * frame->pitch, frame->pitch);
+  ChangedRows updated = wholeFrameDue ? ChangedRows::all(shown.height) : rows;
+  for (int i = 0; i < updated.count; ++i) {
+    SDL_Rect band = bandRect(updated.bands[i]);
+    SDL_UpdateTexture(texture, &band, static_cast<uint8_t*>(frame->pixels) + band.y * frame->pitch, frame->pitch);
+  }
   SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
   SDL_RenderClear(renderer);
   SDL_RenderCopy(renderer, texture, nullptr, &target);
@@ -159,7 +172,7 @@ void present() {
   ChangedRows rows = updateScreenPicture(&shown);
   if (rows.whole || mustPresent) wholeFrameDue = true;
   if (rows.any() || wholeFrameDue) {
-    if (!rows.any()) rows = ChangedRows{0, shown.height, true};
+    if (!rows.any()) rows = ChangedRows::all(shown.height);
     if (renderer) presentWithRenderer(rows);
     else presentOnSurface(rows);
     wholeFrameDue = false;
@@ -318,9 +331,12 @@ void handleEvent(const SDL_Event& event) {
   }
 }
 
+// The events the last wait took from the window system, one at a time (a
+// key looks at the text behind it); asking the window system again for each
+// would cost a round trip per event.
 void handlePendingEvents() {
   SDL_Event event;
-  while (SDL_PollEvent(&event)) handleEvent(event);
+  while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1) handleEvent(event);
 }
 
 void endRefusalIfDone();

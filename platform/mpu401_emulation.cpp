@@ -15,10 +15,12 @@ uint64_t linkClockUs() { return monotonicMs() * 1000; }
 namespace {
 
 // The clock counts whole milliseconds and a program waiting for the
-// transmitter sleeps a millisecond at a time, so the transmitter may run up
-// to two milliseconds ahead of the wire: the wire then never runs dry while
-// a long message is written (one millisecond of slack lost 7 % of the wire).
-constexpr uint64_t transmitSlackUs = 2000;
+// transmitter sleeps a millisecond at a time, so the transmitter may run
+// ahead of the wire: the wire then never runs dry while a long message is
+// written (one millisecond of slack lost 7 % of the wire). Four take a
+// one-parameter data set (11 bytes, 3.5 ms) whole, so a stepped value is
+// written without a single wait; the wire's pace is kept all the same.
+constexpr uint64_t transmitSlackUs = 4000;
 constexpr std::size_t maxAcknowledges = 4;  // acknowledges nobody reads do not pile up
 
 // The interface in UART mode: commands answered with FE, data bytes passed

@@ -1,0 +1,72 @@
+// The window's kept picture, brought up to date with only what changed: it
+// must always equal a picture drawn whole, and name the rows that changed.
+#include <gtest/gtest.h>
+
+#include "host/screen_render.h"
+#include "platform/console.h"
+#include "platform/graphics.h"
+#include "tests/support/headless_fixture.h"
+
+namespace {
+
+class ScreenPictureTest : public HeadlessTest {};
+
+void expectUpToDate(const IndexedPicture& kept, const char* what) {
+  IndexedPicture whole;
+  renderScreen(&whole, true);
+  ASSERT_EQ(kept.width, whole.width) << what;
+  ASSERT_EQ(kept.height, whole.height) << what;
+  EXPECT_EQ(kept.pixels, whole.pixels) << what;
+}
+
+bool covers(const ChangedRows& rows, int first, int end) {
+  for (int i = 0; i < rows.count; ++i)
+    if (rows.bands[i].first <= first && rows.bands[i].end >= end) return true;
+  return false;
+}
+
+TEST_F(ScreenPictureTest, GraphicsRowsThatChangedAndOnlyThose) {
+  grInit(vgaDriver, vgaHiMode);
+  IndexedPicture kept;
+  ChangedRows rows = updateScreenPicture(&kept);
+  EXPECT_TRUE(rows.whole);
+  expectUpToDate(kept, "first");
+  EXPECT_FALSE(updateScreenPicture(&kept).any()) << "nothing drawn: nothing to present";
+
+  grSetColor(15);
+  grLine(10, 100, 300, 100);
+  grLine(10, 400, 10, 409);
+  rows = updateScreenPicture(&kept);
+  EXPECT_FALSE(rows.whole);
+  EXPECT_TRUE(covers(rows, 100, 101));
+  EXPECT_TRUE(covers(rows, 400, 410));
+  EXPECT_FALSE(covers(rows, 200, 201)) << "two changes far apart are two bands";
+  expectUpToDate(kept, "two lines");
+
+  grSetColor(15);
+  grLine(10, 100, 300, 100);  // the same pixels drawn again
+  EXPECT_FALSE(updateScreenPicture(&kept).any());
+  grClose();
+}
+
+TEST_F(ScreenPictureTest, TextCellsAndTheCursorThatChanged) {
+  IndexedPicture kept;
+  grInit(vgaDriver, vgaHiMode);
+  updateScreenPicture(&kept);
+  grClose();  // from graphics to text: the picture is drawn whole
+  conGotoXY(1, 1);
+  ChangedRows rows = updateScreenPicture(&kept);
+  EXPECT_TRUE(rows.whole);
+  expectUpToDate(kept, "text");
+
+  conGotoXY(5, 3);
+  conPuts("Hello");  // row 3, and the cursor moves from row 1 to row 3
+  rows = updateScreenPicture(&kept);
+  EXPECT_TRUE(covers(rows, 0, 16));
+  EXPECT_TRUE(covers(rows, 32, 48));
+  EXPECT_FALSE(covers(rows, 16, 32));
+  expectUpToDate(kept, "a word");
+  EXPECT_FALSE(updateScreenPicture(&kept).any());
+}
+
+}  // namespace

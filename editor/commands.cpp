@@ -91,8 +91,7 @@ void showPartialValueFollowUp() {
   }
 }
 
-// Wraps on purpose: "+" on a field's top value gives its bottom one and "_"
-// the other way round, so one key reaches every value.
+// "+" and "=" step up, "_" down, wrapping at the ends (fields/value_entry.h).
 bool stepPartialValue(int key) {
   int value = 0;
   if (key == '_') {

@@ -61,6 +61,8 @@ void drawTitleBanner() {
   int k = static_cast<int>(sizeof bannerFirst - 1) / 2;
   for (int i = 0; i < k; ++i) shown[i] = bannerFirst[2 * i];
   shown[k] = '\0';
+  // Takes the first waiting key on purpose, whichever it is: Alt-W shows the
+  // banner, and any other key pressed during the title is spent on it.
   if (!keyWaiting() || readKeyCode() != extendedPrefix) return;
   if (!keyWaiting() || readKeyCode() != altWScan) return;
   grSetColor(15);

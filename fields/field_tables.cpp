@@ -46,6 +46,8 @@ const uint8_t commonFieldKind[commonFieldCount] = {nameKind, structureKind, stru
 const uint16_t commonFieldOffset[commonFieldCount] = {nameOffset,          structure12Offset,   structure34Offset,
                                                      partialSwitchOffset, partialSwitchOffset, partialSwitchOffset,
                                                      partialSwitchOffset, envelopeModeOffset};
+// Up and Down run round the eight fields on purpose, as Left and Right run
+// round a partial page's row.
 const uint8_t commonFieldUp[commonFieldCount] = {7, 0, 1, 2, 3, 4, 5, 6};
 const uint8_t commonFieldDown[commonFieldCount] = {1, 2, 3, 4, 5, 6, 7, 0};
 

@@ -37,6 +37,8 @@ int candidateValue(const char* text, FieldKind kind) {
 
 }  // namespace
 
+// Wraps on purpose: past the top comes the bottom and below the bottom the
+// top, so one key reaches every value of a field.
 void stepValueUp(PartialField field, int* value) {
   uint8_t& byte = partialValueByte(field);
   int next = byte + 1;

@@ -66,15 +66,8 @@ bool chooseBankFile(char* fileName, bool* noFiles) {
     }
     if (key == escapeKey) return false;
     if (key != extendedPrefix || !keyWaiting()) continue;
-    int scan = readKeyCode();
-    int moved = chosen;
-    if (scan == leftScan) moved = chosen - 1;
-    if (scan == rightScan) moved = chosen + 1;
-    if (scan == upScan) moved = chosen - gridColumns;
-    if (scan == downScan) moved = chosen + gridColumns;
-    if (scan == pageUpScan) moved = chosen - gridCells;
-    if (scan == pageDownScan) moved = std::min(chosen + gridCells, last);
-    if (moved < 0 || moved > last || moved == chosen) continue;
+    int moved = moveInGrid(chosen, readKeyCode(), last + 1, stopsAtTheEnds);
+    if (moved == chosen) continue;
     int previous = chosen;
     chosen = moved;
     if (chosen / gridCells != previous / gridCells) {

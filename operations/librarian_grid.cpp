@@ -2,8 +2,11 @@
 
 #include <cstring>
 
+#include <algorithm>
+
 #include "operations/text_box.h"
 #include "platform/console.h"
+#include "platform/key_codes.h"
 
 namespace {
 
@@ -11,6 +14,46 @@ namespace {
 // fit a cell with room on both sides.
 enum { frameLeft = 4, frameRight = 76, columnStep = 18, cellMargin = 2 };
 enum { titleRow = 3, firstGridRow = 5, lastGridRow = 20, footerRow = 22, statusRow = 24 };
+constexpr TextGrid librarianGrid = {frameLeft + 1 + cellMargin, firstGridRow, columnStep};
+
+int stoppingMove(int cursor, int scan, int last) {
+  int moved = cursor;
+  if (scan == leftScan) moved = cursor - 1;
+  if (scan == rightScan) moved = cursor + 1;
+  if (scan == upScan) moved = cursor - gridColumns;
+  if (scan == downScan) moved = cursor + gridColumns;
+  if (scan == pageUpScan) moved = cursor - gridCells;
+  if (scan == pageDownScan) moved = std::min(cursor + gridCells, last);
+  return moved < 0 || moved > last ? cursor : moved;
+}
+
+int wrappingMove(int cursor, int scan, int last) {
+  int page = cursor - cursor % gridCells;  // the page's first cell
+  int s = cursor - page, column = s % gridColumns;
+  auto pastTheEnd = [&] { return page + s > last; };
+  if (scan == leftScan) {
+    s = column > 0 ? s - 1 : s + gridColumns - 1;
+    if (pastTheEnd()) s = last - page;
+  } else if (scan == rightScan) {
+    s = column < gridColumns - 1 ? s + 1 : s - (gridColumns - 1);
+    if (pastTheEnd()) s -= s % gridColumns;
+  } else if (scan == upScan) {
+    s -= gridColumns;
+    if (s < 0) s += gridCells;
+    while (pastTheEnd()) s -= gridColumns;
+  } else if (scan == downScan) {
+    s += gridColumns;
+    if (s >= gridCells || pastTheEnd()) s -= gridCells;
+    while (s < 0) s += gridColumns;
+  } else if (scan == pageUpScan && page > 0) {
+    page -= gridCells;
+  } else if (scan == pageDownScan && page + gridCells <= last) {
+    page += gridCells;
+    while (pastTheEnd()) s -= gridColumns;
+    if (s < 0) s = last - page;  // a last page shorter than the cursor's column: its last cell
+  }
+  return page + s;
+}
 
 void drawGridRow(int row, unsigned char left, unsigned char fill, unsigned char divider, unsigned char right) {
   drawFrameRow(row, frameLeft, frameRight, left, fill, right);
@@ -45,8 +88,16 @@ void drawLibrarianFrame(const char* title, const char* footer) {
   drawFrameRow(23, frameLeft, frameRight, doubleBottomLeft, doubleHorizontal, doubleBottomRight);
 }
 
+void placeInGrid(const TextGrid& grid, int cell) {
+  conGotoXY(grid.firstColumn + cell % gridColumns * grid.columnStep, grid.firstRow + cell % gridCells / gridColumns);
+}
+
+int moveInGrid(int cursor, int scan, int count, GridEdges edges) {
+  return edges == stopsAtTheEnds ? stoppingMove(cursor, scan, count - 1) : wrappingMove(cursor, scan, count - 1);
+}
+
 void drawGridCell(int cell, const char* text, bool highlighted) {
-  conGotoXY(frameLeft + 1 + cellMargin + cell % gridColumns * columnStep, firstGridRow + cell / gridColumns);
+  placeInGrid(librarianGrid, cell);
   char shown[gridCellWidth + 1];
   int length = 0;
   for (; length < gridCellWidth && text[length]; ++length) {

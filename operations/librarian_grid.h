@@ -1,9 +1,32 @@
 #pragma once
-// The frame of the librarian's text screens, in the voice-source browser's
-// style: a title, a grid of 4 columns and 16 rows filled row by row, a footer,
-// and a status line below the frame.
+// The grids of the text screens (the voice-source browser, the bank chooser
+// and the tone memory screen): cells in 4 columns and 16 rows, filled row by
+// row, a page of 64 cells, and one movement of the cursor over them. Then
+// the frame of the librarian's screens, in the browser's style: a title, the
+// grid, a footer, and a status line below the frame.
 
 enum { gridColumns = 4, gridRows = 16, gridCells = gridColumns * gridRows, gridCellWidth = 14 };
+
+// Where a screen's grid stands: the console column and row of the first
+// cell's first character, and the columns from one cell to the next.
+struct TextGrid {
+  int firstColumn, firstRow, columnStep;
+};
+// The console cursor to the first character of a cell (of any page).
+void placeInGrid(const TextGrid& grid, int cell);
+
+enum GridEdges {
+  // Wraps on purpose: an arrow at a row's or a column's end goes on at its
+  // other end on the same page; PgUp and PgDn keep the place on the page. On
+  // a short last page the cursor stays on its cells.
+  wrapsOnThePage,
+  // Stops at the first and the last cell instead: the arrows walk the cells
+  // in reading order across pages, PgDn goes no further than the last.
+  stopsAtTheEnds
+};
+// The cell an arrow, PgUp or PgDn moves the cursor to among count cells;
+// cursor itself when the key does not move it.
+int moveInGrid(int cursor, int scan, int count, GridEdges edges);
 
 // Clears the screen and draws the frame with its title (centred) and footer.
 void drawLibrarianFrame(const char* title, const char* footer);

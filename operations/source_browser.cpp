@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "operations/librarian_grid.h"
 #include "operations/text_box.h"
 #include "operations/voice_files.h"
 #include "platform/console.h"
@@ -24,7 +25,9 @@ int lastEntry = 0;
 namespace {
 
 enum { frameLeft = 10, frameRight = 70, titleColumn = 22, footerColumn = 21, firstEntryRow = 5, lastGridRow = 20 };
-enum { bottomRow = 23, columnWidth = 15, firstEntryColumn = 13, columnsPerRow = 4 };
+enum { bottomRow = 23 };
+static_assert(int(entriesPerPage) == int(gridCells), "the browser's page is a page of the grid");
+constexpr TextGrid browserGrid = {13, firstEntryRow, 15};
 
 const char instrumentEntry[] = "< D-10 >";
 const int dividerColumns[] = {25, 40, 55};
@@ -79,10 +82,6 @@ void buildList() {
   lastEntry = static_cast<int>(files.size());
 }
 
-void placeCursor(int e) {
-  conGotoXY((e % columnsPerRow) * columnWidth + firstEntryColumn, (e % entriesPerPage) / columnsPerRow + firstEntryRow);
-}
-
 void drawPage(int page) {
   for (int e = page * entriesPerPage; e < (page + 1) * entriesPerPage; ++e) drawBrowserEntry(sourceList, e);
   drawPageNumber(page);
@@ -97,12 +96,12 @@ std::string shownFileName(const std::string& fileName) {
 }
 
 void drawBrowserEntry(const std::vector<std::string>& list, int e) {
-  placeCursor(e);
+  placeInGrid(browserGrid, e);
   conPrintf("%-*s", static_cast<int>(entryWidth), e < static_cast<int>(list.size()) ? list[e].c_str() : "");
 }
 
 void highlightBrowserEntry(const std::vector<std::string>& list, int e) {
-  placeCursor(e);
+  placeInGrid(browserGrid, e);
   putHighlighted(list[e].c_str());
 }
 
@@ -112,49 +111,27 @@ int browseVoiceSources(char* fileName) {
   conClear();
   drawFrame();
   drawPage(0);
-  int p = 0, s = 0;
-  auto entry = [&] { return entriesPerPage * p + s; };
+  int entry = 0;
   highlightBrowserEntry(sourceList, 0);
   for (;;) {
     int key = readKeyCode();
     if (key == enterKey || key == spaceKey) {
-      std::snprintf(fileName, fileNameSize, "%s", sourceFile[entry()].c_str());
-      return entry();
+      std::snprintf(fileName, fileNameSize, "%s", sourceFile[entry].c_str());
+      return entry;
     }
     if (key == escapeKey) return -1;
     if (key != extendedPrefix || !keyWaiting()) continue;
     int scan = readKeyCode();
-    int column = s % columnsPerRow;
+    int moved = moveInGrid(entry, scan, lastEntry + 1, wrapsOnThePage);
     if (scan == leftScan || scan == rightScan || scan == upScan || scan == downScan) {
-      drawBrowserEntry(sourceList, entry());
-      if (scan == leftScan) {
-        s = column > 0 ? s - 1 : s + 3;
-        if (entry() > lastEntry) s = lastEntry % entriesPerPage;
-      } else if (scan == rightScan) {
-        s = column == 3 ? s - 3 : s + 1;
-        if (entry() > lastEntry) s = s - lastEntry % columnsPerRow - 1;
-      } else if (scan == upScan) {
-        s -= columnsPerRow;
-        if (s < 0) s += entriesPerPage;
-        while (entry() > lastEntry) s -= columnsPerRow;
-      } else {
-        s += columnsPerRow;
-        if (s > entriesPerPage - 1 || entry() > lastEntry) s -= entriesPerPage;
-        while (s < 0) s += columnsPerRow;
-      }
-    } else if (scan == pageUpScan && p > 0) {
-      --p;
-      drawPage(p);
-    } else if (scan == pageDownScan && entriesPerPage * (p + 1) <= lastEntry) {
-      ++p;
-      drawPage(p);
-      while (entry() > lastEntry) s -= columnsPerRow;
-      // A last page shorter than the cursor's column: its last entry.
-      if (s < 0) s = lastEntry % entriesPerPage;
+      drawBrowserEntry(sourceList, entry);
+    } else if (moved / entriesPerPage != entry / entriesPerPage) {
+      drawPage(moved / entriesPerPage);
     } else {
       continue;
     }
-    highlightBrowserEntry(sourceList, entry());
+    entry = moved;
+    highlightBrowserEntry(sourceList, entry);
   }
 }
 

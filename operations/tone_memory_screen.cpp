@@ -115,13 +115,10 @@ void fetchFromInstrument() {
   else showStatusf("%d of %d tones read: %s", read, toneSlotCount, linkProblem(result));
 }
 
+static_assert(int(toneSlotCount) == int(gridCells), "the tone memory fills one page of the grid");
+
 void moveCursor(int scan) {
-  int column = cursor % gridColumns;
-  int moved = cursor;
-  if (scan == leftScan) moved = column > 0 ? cursor - 1 : cursor + gridColumns - 1;
-  if (scan == rightScan) moved = column < gridColumns - 1 ? cursor + 1 : cursor - (gridColumns - 1);
-  if (scan == upScan) moved = (cursor - gridColumns + toneSlotCount) % toneSlotCount;
-  if (scan == downScan) moved = (cursor + gridColumns) % toneSlotCount;
+  int moved = moveInGrid(cursor, scan, toneSlotCount, wrapsOnThePage);
   if (moved == cursor) return;
   int previous = cursor;
   cursor = moved;

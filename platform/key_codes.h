@@ -19,9 +19,26 @@ constexpr int shiftF1Scan = 0x54, ctrlF1Scan = 0x5E, altF1Scan = 0x68, altF4Scan
 constexpr int homeScan = 0x47, upScan = 0x48, pageUpScan = 0x49, leftScan = 0x4B, rightScan = 0x4D, endScan = 0x4F,
               downScan = 0x50, pageDownScan = 0x51, insertScan = 0x52, deleteScan = 0x53;
 
+// Scan codes of the main block. The character keys lie in four runs, each
+// numbered from its left end; a key's code is found by its unshifted
+// character (0 for a character no key has).
+constexpr int escapeScan = 0x01, backspaceScan = 0x0E, tabScan = 0x0F, enterScan = 0x1C, spaceScan = 0x39;
+constexpr int characterKeyScan(char c) {
+  constexpr const char* runs[] = {"1234567890-=", "qwertyuiop[]", "asdfghjkl;'`", "\\zxcvbnm,./"};
+  constexpr int firstScans[] = {0x02, 0x10, 0x1E, 0x2B};
+  for (int run = 0; run < 4; ++run)
+    for (int i = 0; runs[run][i]; ++i)
+      if (runs[run][i] == c) return firstScans[run] + i;
+  return 0;
+}
+
 // Scan codes of the letter keys the commands use with Alt.
-constexpr int altEScan = 0x12, altRScan = 0x13, altIScan = 0x17, altPScan = 0x19, altSScan = 0x1F, altGScan = 0x22,
-              altLScan = 0x26, altCScan = 0x2E, altMScan = 0x32, altWScan = 0x11,
-              altBScan = 0x30;
+constexpr int altEScan = characterKeyScan('e'), altRScan = characterKeyScan('r'), altIScan = characterKeyScan('i'),
+              altPScan = characterKeyScan('p'), altSScan = characterKeyScan('s'), altGScan = characterKeyScan('g'),
+              altLScan = characterKeyScan('l'), altCScan = characterKeyScan('c'), altMScan = characterKeyScan('m'),
+              altWScan = characterKeyScan('w'), altBScan = characterKeyScan('b');
 // Undo, redo, compare and the differences list.
-constexpr int altZScan = 0x2C, altYScan = 0x15, altAScan = 0x1E, altDScan = 0x20;
+constexpr int altZScan = characterKeyScan('z'), altYScan = characterKeyScan('y'), altAScan = characterKeyScan('a'),
+              altDScan = characterKeyScan('d');
+static_assert(altEScan == 0x12 && altWScan == 0x11 && altZScan == 0x2C && altMScan == 0x32 && characterKeyScan('=') == 0x0D,
+              "the runs give the keyboard's codes");

@@ -1,6 +1,8 @@
 #include "operations/text_box.h"
 
 #include "platform/console.h"
+#include "platform/key_codes.h"
+#include "platform/keyboard.h"
 
 void putRepeated(unsigned char c, int count) {
   for (int i = 0; i < count; ++i) conPutChar(c);
@@ -30,4 +32,16 @@ void putHighlighted(const char* text) {
   conTextBackground(lightGreyText);
   conPuts(text);
   useNormalColours();
+}
+
+bool readYesOrNo() {
+  for (;;) {
+    int key = readKeyCode();
+    if (key == extendedPrefix) {
+      if (keyWaiting()) readKeyCode();
+      continue;
+    }
+    if (key == 'Y' || key == 'y') return true;
+    if (key == 'N' || key == 'n' || key == escapeKey) return false;
+  }
 }

@@ -1,6 +1,7 @@
 #pragma once
 // What the text-mode boxes are drawn with: code page 437 frame characters
-// and the two text colours (normal light grey on black, highlight reversed).
+// and the two text colours (normal light grey on black, highlight reversed);
+// and the answer to a box's question "... (Y/N)".
 
 enum FrameCharacter : unsigned char {
   doubleHorizontal = 0xCD, doubleVertical = 0xBA,
@@ -23,3 +24,7 @@ void drawFrameSides(int row, int left, int right);
 void useNormalColours();  // light grey on black
 // Text at the cursor reversed (black on light grey); the normal colours after it.
 void putHighlighted(const char* text);
+
+// Waits for Y (true), or N or Esc (false); any other key, a function key
+// included, is not an answer and is passed over.
+bool readYesOrNo();

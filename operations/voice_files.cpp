@@ -5,7 +5,6 @@
 #include <string>
 
 #include "operations/text_box.h"
-#include "operations/yes_no_answer.h"
 #include "platform/console.h"
 #include "platform/cp437.h"
 #include "platform/dos_files.h"

@@ -2,7 +2,6 @@
 
 #include "fields/value_format.h"
 #include "platform/graphics.h"
-#include "screens/screen_layout.h"
 #include "screens/structure_diagrams.h"
 #include "screens/world_drawing.h"
 #include "voice/voice_image.h"

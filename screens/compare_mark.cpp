@@ -3,7 +3,6 @@
 #include <string>
 
 #include "platform/graphics.h"
-#include "screens/screen_layout.h"
 #include "screens/world_drawing.h"
 
 namespace {

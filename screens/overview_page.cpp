@@ -4,7 +4,6 @@
 #include "platform/graphics.h"
 #include "screens/overview_partial.h"
 #include "screens/page_hit_testing.h"
-#include "screens/screen_layout.h"
 #include "screens/structure_diagrams.h"
 #include "screens/world_drawing.h"
 #include "voice/voice_image.h"

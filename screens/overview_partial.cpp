@@ -7,7 +7,6 @@
 #include "screens/envelope_panels.h"
 #include "screens/overview_keyboard.h"
 #include "screens/page_hit_testing.h"
-#include "screens/screen_layout.h"
 #include "screens/structure_diagrams.h"
 #include "screens/world_drawing.h"
 #include "voice/voice_image.h"

@@ -1,7 +1,6 @@
 #include "screens/structure_diagrams.h"
 
 #include "platform/graphics.h"
-#include "screens/screen_layout.h"
 #include "screens/world_drawing.h"
 
 const StructureShape structureShapes[structureCount] = {

@@ -57,3 +57,7 @@ void worldBar(double x0, double y0, double x1, double y1) {
   worldToPixel(x1, y1, &right, &bottom);
   grBar(left, top, right, bottom);
 }
+
+int screenWidthPart(double fraction) { return int(fraction * (screenViewport.right - screenViewport.left)); }
+
+int screenHeightPart(double fraction) { return int(fraction * (screenViewport.bottom - screenViewport.top)); }

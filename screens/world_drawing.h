@@ -19,3 +19,8 @@ void worldLineTo(double x, double y);
 void worldLine(double x0, double y0, double x1, double y1);
 void worldRectangle(double x0, double y0, double x1, double y1);
 void worldBar(double x0, double y0, double x1, double y1);
+
+// Pages lay out their panels as fractions of the whole screen's width and
+// height (those of screenViewport), truncated to whole pixels.
+int screenWidthPart(double fraction);   // trunc(fraction * (right - left))
+int screenHeightPart(double fraction);  // trunc(fraction * (bottom - top))

@@ -9,8 +9,8 @@
 
 #include "operations/initialize.h"
 #include "operations/source_browser.h"
+#include "operations/text_box.h"
 #include "operations/voice_files.h"
-#include "operations/yes_no_answer.h"
 #include "platform/console.h"
 #include "tests/operations/scratch_directory.h"
 #include "tests/support/headless_fixture.h"

@@ -9,7 +9,7 @@
 
 #include "screens/envelope_panels.h"
 #include "screens/overview_partial.h"
-#include "screens/screen_layout.h"
+#include "screens/world_drawing.h"
 #include "tests/screens/page_test_screen.h"
 #include "tests/screens/page_voices.h"
 

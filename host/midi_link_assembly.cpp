@@ -95,7 +95,7 @@ std::unique_ptr<MidiBackend> openBackend(const MidiSettings& settings, std::stri
     *error = "unknown MIDI link '" + link + "'";
     return nullptr;
   }
-  return openRtMidiBackend(link, error);
+  return openHostPortBackend(link, error);
 }
 
 }  // namespace

@@ -1,12 +1,20 @@
 #include "platform/jack_server.h"
 
-#include <jack/jack.h>
-
 namespace {
 
 void quiet(const char*) {}
 
-jack_client_t* openClient(const char* name) {
+std::vector<std::string> portsOf(jack_client_t* client, unsigned long flags) {
+  std::vector<std::string> names;
+  const char** ports = jack_get_ports(client, nullptr, JACK_DEFAULT_MIDI_TYPE, flags);
+  for (const char** port = ports; port && *port; ++port) names.push_back(*port);
+  if (ports) jack_free(ports);
+  return names;
+}
+
+}  // namespace
+
+jack_client_t* openQuietJackClient(const char* name) {
   static bool silenced = false;
   if (!silenced) {
     jack_set_error_function(quiet);
@@ -16,32 +24,11 @@ jack_client_t* openClient(const char* name) {
   return jack_client_open(name, JackNoStartServer, nullptr);
 }
 
-}  // namespace
-
-bool jackServerAnswers() {
-  jack_client_t* client = openClient("tessaline");
+bool listJackMidiPorts(std::vector<std::string>* outputs, std::vector<std::string>* inputs) {
+  jack_client_t* client = openQuietJackClient("tessaline");
   if (!client) return false;
-  jack_client_close(client);
+  *outputs = portsOf(client, JackPortIsInput);
+  *inputs = portsOf(client, JackPortIsOutput);
+  jack_client_close(client);  // never activated: nothing runs in it
   return true;
-}
-
-JackServerWatch::JackServerWatch() {
-  auto* watcher = openClient("tessaline watch");
-  if (!watcher) {
-    shutDown = true;
-    return;
-  }
-  jack_on_shutdown(watcher, [](void* self) { static_cast<JackServerWatch*>(self)->shutDown = true; }, this);
-  if (jack_activate(watcher) != 0) shutDown = true;
-  client = watcher;
-}
-
-JackServerWatch::~JackServerWatch() {
-  if (client) jack_client_close(static_cast<jack_client_t*>(client));
-}
-
-bool JackServerWatch::connected(const std::string& portName) const {
-  if (!client || shutDown) return false;
-  jack_port_t* port = jack_port_by_name(static_cast<jack_client_t*>(client), portName.c_str());
-  return port && jack_port_connected(port) > 0;
 }

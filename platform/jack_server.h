@@ -1,26 +1,18 @@
 #pragma once
-// What the host MIDI ports need of JACK beyond RtMidi: whether a server
-// answers, asked without a word on stderr, and a watch that tells when the
-// server has gone (RtMidi's clients do not notice).
-#include <atomic>
+// The JACK server as the host MIDI ports meet it: clients opened without a
+// word on stderr and never starting a server, and the server's MIDI ports.
+#include <jack/jack.h>
+
 #include <string>
+#include <vector>
 
-// Opens and closes a client of the server JACK_DEFAULT_SERVER names (never
-// starting one). The first call also stops JACK's own messages on stderr, so
-// that a missing or vanished server is reported once, by the program.
-bool jackServerAnswers();
+// A client of the server JACK_DEFAULT_SERVER names (or the default one);
+// nullptr when none answers. The first call also stops JACK's own messages
+// on stderr, so that a missing or vanished server is reported once, by the
+// program. The name is a wish: JACK makes it unique.
+jack_client_t* openQuietJackClient(const char* name);
 
-class JackServerWatch {
- public:
-  JackServerWatch();  // a client of its own that hears the server shut down
-  ~JackServerWatch();
-  JackServerWatch(const JackServerWatch&) = delete;
-  JackServerWatch& operator=(const JackServerWatch&) = delete;
-  bool gone() const { return shutDown; }
-  // Whether the port of that full name is connected to anything.
-  bool connected(const std::string& portName) const;
-
- private:
-  void* client = nullptr;
-  std::atomic<bool> shutDown{false};
-};
+// The full names of the server's MIDI ports: outputs are the ports the
+// program sends to (JACK's inputs), inputs those it hears. False when no
+// server answers.
+bool listJackMidiPorts(std::vector<std::string>* outputs, std::vector<std::string>* inputs);

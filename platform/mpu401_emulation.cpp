@@ -1,5 +1,6 @@
 #include "platform/mpu401_emulation.h"
 
+#include <algorithm>
 #include <deque>
 
 #include "platform/io_ports.h"
@@ -22,6 +23,13 @@ namespace {
 // written without a single wait; the wire's pace is kept all the same.
 constexpr uint64_t transmitSlackUs = 4000;
 constexpr std::size_t maxAcknowledges = 4;  // acknowledges nobody reads do not pile up
+// MIDI IN is a wire too: bytes reach the data register no faster than it
+// carries them, so input that a host port hands over faster (a flood of
+// active sensing or clock) leaves the data register empty between two bytes
+// and the transmitter can always be reached. A port hands over a whole
+// message at once when its last byte has come, so the register may run as
+// far ahead as a message's worth of wire time, a long data set included.
+constexpr uint64_t receiveAheadUs = 100000;
 
 // The interface in UART mode: commands answered with FE, data bytes passed
 // straight to the backend and from it, the transmitter paced to the wire.
@@ -33,7 +41,7 @@ class EmulatedMpu : public PortDevice {
     backend = std::move(newBackend);
     uart = dataWaiting = false;
     acknowledges.clear();
-    wireFreeUs = pauseUntilUs = 0;
+    wireFreeUs = pauseUntilUs = receiveFreeUs = 0;
   }
 
   uint8_t in(uint16_t port) override {
@@ -58,10 +66,13 @@ class EmulatedMpu : public PortDevice {
     if (!uart) return;
     logMidiOut(value);
     uint64_t now = linkClockUs();
-    if (wireFreeUs < now) wireFreeUs = now;
-    wireFreeUs += wireByteUs;
-    backend->send(value, wireFreeUs);
-    if (backend->wireFreeUs() > wireFreeUs) wireFreeUs = backend->wireFreeUs();
+    if (backend->pacesItsWire()) {
+      backend->send(value, now);
+      wireFreeUs = std::max(wireFreeUs, backend->wireFreeUs());
+    } else {
+      wireFreeUs = std::max(wireFreeUs, now) + wireByteUs;
+      backend->send(value, wireFreeUs);
+    }
     if (value == sysExEnd) pauseUntilUs = wireFreeUs + sysExPauseUs;
   }
 
@@ -72,6 +83,7 @@ class EmulatedMpu : public PortDevice {
   std::deque<uint8_t> acknowledges;
   uint64_t wireFreeUs = 0;    // when the last byte written has left the wire
   uint64_t pauseUntilUs = 0;  // the end of the pause after a system-exclusive message
+  uint64_t receiveFreeUs = 0;  // when MIDI IN can have brought the next byte
 
   bool busy() const {
     uint64_t now = linkClockUs();
@@ -84,10 +96,13 @@ class EmulatedMpu : public PortDevice {
       dataRegister = acknowledges.front();
       acknowledges.pop_front();
       dataWaiting = true;
-    } else if (uart && backend->receive(linkClockUs(), &dataRegister)) {
-      logMidiIn(dataRegister);
-      dataWaiting = true;
+      return;
     }
+    uint64_t now = linkClockUs();
+    if (!uart || receiveFreeUs > now || !backend->receive(now, &dataRegister)) return;
+    logMidiIn(dataRegister);
+    dataWaiting = true;
+    receiveFreeUs = std::max(receiveFreeUs + receiveAheadUs, now) - receiveAheadUs + wireByteUs;
   }
 };
 

@@ -4,6 +4,7 @@
 // at the moment its last byte has crossed the wire.
 //
 //   jack_far_end NAME [--unit N] [--record FILE] [--times FILE] [--quit-after MESSAGES]
+//                     [--echo MS] [--flood N]
 //
 // NAME is the JACK client's name: its ports are "NAME:MIDI in" and
 // "NAME:MIDI out". When both are there it prints "ready" on stdout. It ends
@@ -14,6 +15,12 @@
 // the 246 bytes each part's tone temporary area holds. --times FILE gets,
 // for each message received, a line with the time (microseconds of the
 // system's monotonic clock) when it was taken from JACK.
+//
+// --echo MS sends every message it receives back out, MS milliseconds after
+// it has crossed the wire, in front of what the instrument answers (a MIDI
+// thru or merge box in the cable, a loopback). --flood N sends N active
+// sensing bytes a millisecond, each a message of its own, all the time (a
+// far end at software speed; a real wire carries three bytes a millisecond).
 #include <jack/jack.h>
 #include <jack/midiport.h>
 #include <semaphore.h>
@@ -45,6 +52,11 @@ struct FarEnd {
   std::vector<MidiMessage> received;
   std::vector<int64_t> receivedAt;
   long quitAfter = -1;
+  bool echo = false;
+  uint64_t echoDelayUs = 0;
+  std::vector<std::pair<uint64_t, MidiMessage>> echoes;  // due, message; in the order received
+  double floodPerMs = 0;
+  double floodDue = 0;  // flood messages owed, fractions carried over
 };
 
 FarEnd farEnd;
@@ -77,6 +89,7 @@ int process(jack_nframes_t frames, void*) {
       farEnd.d10.receive(event.buffer[k], farEnd.inWireFreeUs);
     }
     farEnd.received.emplace_back(event.buffer, event.buffer + event.size);
+    if (farEnd.echo) farEnd.echoes.emplace_back(farEnd.inWireFreeUs + farEnd.echoDelayUs, farEnd.received.back());
     farEnd.receivedAt.push_back(monotonicUs());
     if (farEnd.quitAfter >= 0 && static_cast<long>(farEnd.received.size()) >= farEnd.quitAfter && !quitting) {
       quitting = true;
@@ -85,8 +98,20 @@ int process(jack_nframes_t frames, void*) {
     }
   }
 
-  // Whatever has left the instrument's MIDI OUT by each frame, as whole messages.
+  // Whatever has left the instrument's MIDI OUT by each frame, as whole
+  // messages, behind the echoes due by then and among the flood.
+  double floodPerFrame = farEnd.floodPerMs * 1000.0 / rate;
+  std::size_t echoesSent = 0;
   for (jack_nframes_t frame = 0; frame < frames; ++frame) {
+    uint64_t nowUs = frameUs(cycle + frame, rate);
+    for (; echoesSent < farEnd.echoes.size() && farEnd.echoes[echoesSent].first <= nowUs; ++echoesSent) {
+      const MidiMessage& echo = farEnd.echoes[echoesSent].second;
+      jack_midi_event_write(outBuffer, frame, echo.data(), echo.size());
+    }
+    for (farEnd.floodDue += floodPerFrame; farEnd.floodDue >= 1; farEnd.floodDue -= 1) {
+      const jack_midi_data_t sensing = 0xFE;
+      jack_midi_event_write(outBuffer, frame, &sensing, 1);
+    }
     uint8_t byte;
     while (farEnd.d10.transmit(frameUs(cycle + frame, rate), &byte)) {
       std::vector<MidiMessage> messages;
@@ -94,6 +119,7 @@ int process(jack_nframes_t frames, void*) {
       for (const MidiMessage& message : messages) jack_midi_event_write(outBuffer, frame, message.data(), message.size());
     }
   }
+  farEnd.echoes.erase(farEnd.echoes.begin(), farEnd.echoes.begin() + static_cast<std::ptrdiff_t>(echoesSent));
   return 0;
 }
 
@@ -151,7 +177,7 @@ bool writeRecord(const char* path) {
 }
 
 int usage() {
-  std::fprintf(stderr, "usage: jack_far_end NAME [--unit 17..32] [--record FILE] [--times FILE] [--quit-after MESSAGES]\n");
+  std::fprintf(stderr, "usage: jack_far_end NAME [--unit 17..32] [--record FILE] [--times FILE] [--quit-after MESSAGES] [--echo MS] [--flood N]\n");
   return 2;
 }
 
@@ -169,12 +195,15 @@ int main(int argc, char** argv) {
     else if (option == "--record") recordPath = argv[i + 1];
     else if (option == "--times") timesPath = argv[i + 1];
     else if (option == "--quit-after") farEnd.quitAfter = std::atol(argv[i + 1]);
+    else if (option == "--echo") farEnd.echo = true, farEnd.echoDelayUs = static_cast<uint64_t>(std::atol(argv[i + 1])) * 1000;
+    else if (option == "--flood") farEnd.floodPerMs = std::atof(argv[i + 1]);
     else return usage();
   }
   if (farEnd.unit < 17 || farEnd.unit > 32) return usage();
   farEnd.d10.setDeviceId(0x10 + farEnd.unit - 17);
   farEnd.received.reserve(4096);
   farEnd.receivedAt.reserve(4096);
+  farEnd.echoes.reserve(4096);
 
   sem_init(&quitSignal, 0, 0);
   std::signal(SIGTERM, onSignal);

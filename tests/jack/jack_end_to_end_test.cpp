@@ -1,9 +1,9 @@
 // The whole program through a real JACK server: the tessaline binary,
 // headless, opens the JACK ports of the simulated D-10 (tools/jack_far_end,
-// paced like the MIDI wire) by a part of their name through RtMidi. The far
-// end records and checks every message it receives; the same key script is
-// run against the built-in simulated D-10 too, and both must have sent the
-// same bytes. Needs a JACK server: scripts/test.sh starts one (see
+// paced like the MIDI wire) by a part of their name, with a JACK client of
+// its own. The far end records and checks every message it receives; the
+// same key script is run against the built-in simulated D-10 too, and both
+// must have sent the same bytes. Needs a JACK server: scripts/test.sh starts one (see
 // scripts/with-jack-server.sh); without one these tests fail and say so.
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -25,6 +25,7 @@
 #include <thread>
 #include <vector>
 
+#include "tests/jack/jack_session.h"
 #include "tests/support/file_text.h"
 #include "tests/support/jack_far_end.h"
 #include "tests/support/temp_paths.h"
@@ -33,93 +34,12 @@ extern char** environ;
 
 namespace {
 
-using Lines = std::vector<std::string>;
-using Bytes = std::vector<uint8_t>;
-
-Lines fileLines(const std::string& path) {
-  std::ifstream file(path);
-  Lines out;
-  for (std::string line; std::getline(file, line);) out.push_back(line);
-  return out;
-}
-
-Bytes fileBytes(const std::string& path) {
-  std::ifstream file(path, std::ios::binary);
-  return Bytes(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-}
-
-// The log's messages sent, as the far end writes what it received.
-Lines sentMessages(const std::string& logPath) {
-  Lines out;
-  for (const std::string& line : fileLines(logPath))
-    if (line.rfind("out ", 0) == 0) out.push_back(line);
-  return out;
-}
-
-Lines received(const std::string& logPath) {
-  Lines out;
-  for (const std::string& line : fileLines(logPath))
-    if (line.rfind("in ", 0) == 0) out.push_back(line);
-  return out;
-}
-
-// "out F0 41 ...", as the MIDI log and the far end write a message sent.
-std::string logLine(const Bytes& message) {
-  std::string line = "out";
-  char hex[4];
-  for (uint8_t byte : message) {
-    std::snprintf(hex, sizeof hex, " %02X", byte);
-    line += hex;
-  }
-  return line;
-}
-
-Bytes parameterBytes(const Bytes& voiceFile) {
-  return voiceFile.size() == 256 ? Bytes(voiceFile.begin() + 8, voiceFile.begin() + 254) : Bytes();
-}
-
-// A voice file of the given name in dir: a data set to part 1 with data of its own.
-Bytes writeVoiceFile(const std::string& path) {
-  Bytes voice = {0xF0, 0x41, 0x10, 0x16, 0x12, 0x04, 0x00, 0x00};
-  const char name[] = "Organ Pipe";
-  voice.insert(voice.end(), name, name + 10);
-  for (int i = 10; i < 246; ++i) voice.push_back(static_cast<uint8_t>((i * 7 + 3) & 0x3F));
-  unsigned sum = 0;
-  for (int i = 5; i < 254; ++i) sum += voice[i];
-  voice.push_back(static_cast<uint8_t>((128 - sum % 128) % 128));
-  voice.push_back(0xF7);
-  std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(voice.data()), 256);
-  return voice;
-}
-
-// One headless run of the program in a directory of its own (voice files
-// are read from and saved to the current directory). On a host port the
-// run keeps real time, so its scripts leave the title (1.5 s) a second's
-// margin: a key that comes while the title is up is read by the title.
-struct ProgramRun {
-  std::string dir, log;
-  int status = -1;
-
-  ProgramRun(const std::string& name, const std::string& keys, const std::string& options) {
-    dir = freshTestDirectory(name) + "/";
-    log = dir + "midi.log";
-    std::ofstream(dir + "keys.txt") << keys << "\n";
-    if (std::filesystem::exists(fixture())) std::filesystem::copy_file(fixture(), dir + "Organ.p01");
-    std::string command = "cd '" + dir + "' && " + TESSALINE_BINARY + " --headless --keys keys.txt --shots . --midi-log midi.log " +
-                          options + " > stdout.txt 2> stderr.txt";
-    int raw = std::system(command.c_str());
-    status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-  }
-  static std::string fixture() { return testTempPath("Organ.p01"); }
-  std::string stderrText() const { return fileText(dir + "stderr.txt"); }
-};
-
 class JackEndToEndTest : public ::testing::Test {
  protected:
   JackFarEnd far;
   Bytes organ;
 
-  void SetUp() override { organ = writeVoiceFile(ProgramRun::fixture()); }
+  void SetUp() override { organ = writeVoiceFile(Session::voiceFixture()); }
 
   void startFarEnd(const std::vector<std::string>& options = {}) {
     ASSERT_TRUE(far.start(JACK_FAR_END_BINARY, "Fern Gerät Ü", options)) << far.failure();

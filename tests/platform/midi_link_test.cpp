@@ -145,9 +145,9 @@ TEST_F(MidiLinkTest, OutputKeepsToTheWireAndPausesAfterSysEx) {
                                                                  "out F0 41 10 16 12 04 01 2B 05 4B F7"}));
 }
 
-// A host port that takes whole messages (RtMidi) puts a message on its wire
-// only once its last byte has come: the pause after a long one counts from
-// the end of that wire time.
+// A host port that takes whole messages puts a message on its own wire
+// once it has its last byte: the interface hands the bytes on as they come
+// and counts the port's wire time once, then the pause after a long message.
 class WholeMessagePort : public MidiBackend {
  public:
   std::vector<uint64_t>* firstBytesAtMs;
@@ -161,23 +161,28 @@ class WholeMessagePort : public MidiBackend {
     }
   }
   bool receive(uint64_t, uint8_t*) override { return false; }
+  bool pacesItsWire() const override { return true; }
   uint64_t wireFreeUs() const override { return freeUs; }
 
  private:
   uint64_t length = 0, freeUs = 0;
 };
 
-TEST_F(MidiLinkTest, APortTakingWholeMessagesGetsThePauseAfterItsOwnWireTime) {
+TEST_F(MidiLinkTest, APortTakingWholeMessagesPacesEachByteOnce) {
   std::vector<uint64_t> firstBytesAtMs;
   attachMpuBackend(std::make_unique<WholeMessagePort>(&firstBytesAtMs));
-  runHeadless([] {
+  uint64_t voiceSentMs = 0;
+  runHeadless([&] {
     sendVoice();
+    voiceSentMs = virtualMs();
     sendParameter(5, 171);
     return 0;
   });
   ASSERT_EQ(firstBytesAtMs.size(), 2u);
-  // 82 ms of pacing here, 82 ms on the port's wire, then the pause.
-  EXPECT_GE(firstBytesAtMs[1] - firstBytesAtMs[0], 81u + 81u + 25u);
+  EXPECT_LE(voiceSentMs - firstBytesAtMs[0], 1u);  // handed over at once, not paced here as well
+  // 82 ms on the port's wire, then the pause: not the wire time twice.
+  EXPECT_GE(firstBytesAtMs[1] - firstBytesAtMs[0], 80u + 25u);
+  EXPECT_LE(firstBytesAtMs[1] - firstBytesAtMs[0], 82u + 25u + 1u);
 }
 
 // A host port that can go away and come back.
@@ -187,7 +192,7 @@ class VanishingPort : public MidiBackend {
   explicit VanishingPort(bool* flag) : gone(flag) {}
   void send(uint8_t, uint64_t) override {}
   bool receive(uint64_t, uint8_t*) override { return false; }
-  bool lost() const override { return *gone; }
+  bool lost() override { return *gone; }
 };
 
 // A send that finds the port gone says so once (the notice takes 1.5 s),

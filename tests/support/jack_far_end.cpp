@@ -40,7 +40,13 @@ std::string readLine(int fd, unsigned ms) {
 JackFarEnd::~JackFarEnd() { stop(); }
 
 bool JackFarEnd::start(const std::string& binary, const std::string& name, const std::vector<std::string>& options) {
-  client = name + " " + std::to_string(getpid()) + "-" + std::to_string(++serial);
+  return startAs(binary, name + " " + std::to_string(getpid()) + "-" + std::to_string(serial + 1), options);
+}
+
+bool JackFarEnd::startAs(const std::string& binary, const std::string& clientName, const std::vector<std::string>& options) {
+  stop();
+  client = clientName;
+  ++serial;
   recordPath = testTempPath("far-end-" + std::to_string(serial) + ".txt");
   times = testTempPath("far-end-" + std::to_string(serial) + ".times");
   std::vector<std::string> args = {binary, client, "--record", recordPath, "--times", times};

@@ -22,6 +22,9 @@ class JackFarEnd {
   // seconds at most) until its ports are there. False, with failure() saying
   // why, when it does not come up (no JACK server, most likely).
   bool start(const std::string& binary, const std::string& name, const std::vector<std::string>& options = {});
+  // Starts it under exactly that client name: a far end that comes back as
+  // the one that went (with a record of its own).
+  bool startAs(const std::string& binary, const std::string& clientName, const std::vector<std::string>& options = {});
   void stop();        // asks it to quit and waits for it; idempotent
   bool waitForExit(unsigned ms);  // for one that quits on its own (--quit-after)
   bool running() const { return pid > 0; }

@@ -1,0 +1,54 @@
+// The host's MIDI ports: which systems are there, the port a --midi value
+// names among theirs, and the backend of its system.
+#include "platform/midi_host_ports.h"
+
+#include <rtmidi/RtMidi.h>
+
+#include <cstdio>
+
+#include "platform/jack_server.h"
+#include "platform/midi_link.h"
+
+namespace {
+
+// The ports of every MIDI system that is there, ALSA first.
+std::vector<MidiSystemPorts> presentSystems() {
+  std::vector<MidiSystemPorts> systems;
+  MidiSystemPorts alsa, jack{jackMidi, {}, {}};
+  if (listAlsaMidiPorts(&alsa)) systems.push_back(alsa);
+  if (listJackMidiPorts(&jack.outputs, &jack.inputs)) systems.push_back(jack);
+  return systems;
+}
+
+}  // namespace
+
+void sayMidiInputDropped(const MidiPortChoice& ports) {
+  std::fprintf(stderr, "tessaline: MIDI input from %s:%s comes faster than it can be taken; what did not fit was dropped\n",
+               midiApiName(ports.api), ports.input.c_str());
+}
+
+std::unique_ptr<MidiBackend> openHostPortBackend(const std::string& port, std::string* error) {
+  try {
+    MidiPortChoice choice;
+    if (!chooseMidiPorts(port, presentSystems(), &choice, error)) return nullptr;
+    return choice.api == jackMidi ? openJackMidiBackend(choice, error) : openAlsaMidiBackend(choice, error);
+  } catch (const RtMidiError& e) {
+    *error = "MIDI port '" + port + "': " + e.getMessage();
+    return nullptr;
+  }
+}
+
+bool listMidiPorts(FILE* out, std::string* error) {
+  try {
+    std::vector<MidiSystemPorts> systems = presentSystems();
+    if (systems.empty()) {
+      *error = noMidiSystemMessage;
+      return false;
+    }
+    writeMidiPortList(out, systems);
+    return true;
+  } catch (const RtMidiError& e) {
+    *error = e.getMessage();
+    return false;
+  }
+}

@@ -62,7 +62,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   int partial = data[1] % partialCount;
 
   copyBytes(workingVoice, toneHeader, 8);
-  copyBytes(workingVoice + commonBlockOffset, simulatedStartTone, voiceDataSize);
+  copyBytes(workingVoice + commonBlockOffset, simulatedStartTone, toneDataSize);
   workingVoice[checksumOffset] = rolandChecksum(workingVoice + 5, int{checksumOffset} - 5);
   workingVoice[255] = 0xF7;
   copyBytes(snapshotVoice, workingVoice, voiceImageSize);
@@ -93,7 +93,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   for (int i = 0; i < voiceImageSize; ++i)
     if (!allowedChange(field, partial, i, snapshotVoice[i], workingVoice[i])) fuzzFailure("a byte changed that the field does not own");
   const uint8_t* heard = attachedSimulatedD10()->tone();
-  for (int i = 0; i < voiceDataSize; ++i)
+  for (int i = 0; i < toneDataSize; ++i)
     if (heard[i] != (workingVoice[commonBlockOffset + i] & 0x7F)) fuzzFailure("the instrument holds another value");
   closeMidiLink();
   grClose();

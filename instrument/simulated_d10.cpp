@@ -8,7 +8,6 @@
 
 namespace {
 
-constexpr unsigned wireByteUs = 320;  // 3125 bytes a second
 constexpr uint64_t sensingPeriodUs = 300000;
 constexpr std::size_t longestMessage = 512;  // the exclusive buffer; longer messages are dropped
 constexpr int maxDataSetBytes = 256;

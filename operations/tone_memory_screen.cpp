@@ -151,7 +151,7 @@ void writeVoiceToSlot() {
   }
   showStatusf("Writing the voice to %s ...", label);
   uint8_t held[toneSlotSize];
-  ToneLinkResult result = writeToneSlot(cursor, workingVoice + commonBlockOffset, voiceDataSize, held);
+  ToneLinkResult result = writeToneSlot(cursor, workingVoice + commonBlockOffset, toneDataSize, held);
   if (result == toneLinkOk || result == toneLinkKeptOther) {
     std::memcpy(shownBank.slot[cursor], held, toneSlotSize);  // what the instrument holds now
     shownBank.filled[cursor] = true;
@@ -270,7 +270,7 @@ void sendShownBank() {
 }  // namespace
 
 void takeTone(int slot) {
-  for (int i = 0; i < voiceDataSize; ++i) workingVoice[commonBlockOffset + i] = shownBank.slot[slot][i] & 0x7F;
+  for (int i = 0; i < toneDataSize; ++i) workingVoice[commonBlockOffset + i] = shownBank.slot[slot][i] & 0x7F;
   editedToneHeader(workingVoice);  // as a Get reply comes: the part's temporary area, a correct checksum
   completeDataSet(workingVoice);
   char label[slotLabelSize];

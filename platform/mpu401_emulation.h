@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "platform/midi_backend.h"
+#include "platform/midi_bytes.h"
 
 class PortDevice;
 
@@ -13,7 +14,7 @@ PortDevice& emulatedMpuPorts();
 // (every port reads FF, as on a PC without the card).
 void attachMpuBackend(std::unique_ptr<MidiBackend> backend);
 
-// The interface's pacing: the MIDI wire carries 3125 bytes a second, and a
+// The interface's pacing: bytes at the wire's pace (wireByteUs), and a
 // system-exclusive message is followed by a pause before the next message,
 // for the instrument's exclusive buffer.
-enum : unsigned { wireByteUs = 320, sysExPauseUs = 25000 };
+enum : unsigned { sysExPauseUs = 25000 };

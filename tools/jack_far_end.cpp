@@ -39,7 +39,6 @@
 
 namespace {
 
-constexpr uint64_t wireByteUs = 320;
 
 struct FarEnd {
   jack_client_t* client = nullptr;

@@ -32,7 +32,7 @@ bool isVoiceReply(const uint8_t* m) {
 }  // namespace
 
 bool requestVoice() {
-  sendRolandRequest(editedToneAddress(), voiceDataSize);  // the edited part's whole parameter area
+  sendRolandRequest(editedToneAddress(), toneDataSize);  // the edited part's whole parameter area
   int count = mpuReceiveSysEx(midiOut, midiBufferSize);
   if (mpuFault == mpuNoInterface) {
     showLinkMessage("No MIDI interface");

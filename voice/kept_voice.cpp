@@ -22,7 +22,7 @@ void forgetKeptVoice() {
 }
 
 bool hasUnsavedChanges(const VoiceImage image) {
-  for (int i = commonBlockOffset; i < commonBlockOffset + voiceDataSize; ++i)
+  for (int i = commonBlockOffset; i < commonBlockOffset + toneDataSize; ++i)
     if (image[i] != keptVoice[i]) return true;
   return false;
 }

@@ -56,7 +56,6 @@ inline constexpr ByteField toneByteMap[] = {
     {"Partial 4", commonBlockSize + 3 * partialBlockSize, partialBlockSize},
 };
 constexpr int toneByteMapSize = sizeof toneByteMap / sizeof toneByteMap[0];
-constexpr int toneBytes = commonBlockSize + 4 * partialBlockSize;  // 246: a tone's parameters
 
 enum MemoryAreaId {
   timbreTemporaryArea,
@@ -80,10 +79,10 @@ inline constexpr MemoryArea memoryAreas[memoryAreaCount] = {
     {"timbre temporary", sevenBitAddress(0x03, 0x00, 0x00), 16, 9, 16, partLabels, nullptr, nullptr, 0},
     {"rhythm setup temporary", sevenBitAddress(0x03, 0x01, 0x10), 4, 85, 4, keyLabels, nullptr, nullptr, 0},
     {"patch temporary", sevenBitAddress(0x03, 0x04, 0x00), 38, 1, 38, unlabelled, nullptr, nullptr, 0},
-    {"tone temporary", sevenBitAddress(0x04, 0x00, 0x00), toneBytes, 8, toneBytes, partLabels, nullptr, toneByteMap, toneByteMapSize},
+    {"tone temporary", sevenBitAddress(0x04, 0x00, 0x00), toneDataSize, 8, toneDataSize, partLabels, nullptr, toneByteMap, toneByteMapSize},
     {"timbre memory", sevenBitAddress(0x05, 0x00, 0x00), 8, 128, 8, bankLabels, "AB", nullptr, 0},
     {"patch memory", sevenBitAddress(0x07, 0x00, 0x00), 38, 128, 38, bankLabels, "AB", nullptr, 0},
-    {"tone memory", sevenBitAddress(0x08, 0x00, 0x00), toneBytes, 64, 256, bankLabels, "i", toneByteMap, toneByteMapSize},
+    {"tone memory", sevenBitAddress(0x08, 0x00, 0x00), toneDataSize, 64, 256, bankLabels, "i", toneByteMap, toneByteMapSize},
     {"rhythm setup memory", sevenBitAddress(0x09, 0x00, 0x00), 4, 85, 4, keyLabels, nullptr, nullptr, 0},
     {"rhythm patterns", sevenBitAddress(0x0A, 0x00, 0x00), 16384, 1, 16384, unlabelled, nullptr, nullptr, 0},
     {"rhythm track", sevenBitAddress(0x0B, 0x00, 0x00), 2432, 1, 2432, unlabelled, nullptr, nullptr, 0},

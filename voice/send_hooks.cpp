@@ -20,8 +20,8 @@ const char* verifyProblem = nullptr;  // what the read-back after Memorize found
 
 // The part's temporary area read back and set against the voice just sent.
 void verifySentVoice() {
-  static uint8_t held[voiceDataSize];
-  ToneLinkResult result = readMemory(editedToneAddress(), voiceDataSize, held);
+  static uint8_t held[toneDataSize];
+  ToneLinkResult result = readMemory(editedToneAddress(), toneDataSize, held);
   verifyProblem = nullptr;
   if (result == toneLinkNoInterface) {
     verifyProblem = "Not verified: no MIDI interface";
@@ -30,7 +30,7 @@ void verifySentVoice() {
   } else if (result != toneLinkOk) {
     verifyProblem = "Not verified: bad reply";
   } else {
-    for (int i = 0; i < voiceDataSize && !verifyProblem; ++i)
+    for (int i = 0; i < toneDataSize && !verifyProblem; ++i)
       if (held[i] != (workingVoice[commonBlockOffset + i] & 0x7F)) verifyProblem = "Not verified: the D-10 holds something else";
   }
 }
@@ -50,9 +50,9 @@ void sendParameter(int value, int address) {
 // end byte are not used, and stay as they are. Data bytes have 7 bits: a
 // higher one would be a status byte (voice/voice_data_set.h).
 void sendVoice() {
-  copyBytes(midiOut + rolandHeaderLength, workingVoice + commonBlockOffset, voiceDataSize);
+  copyBytes(midiOut + rolandHeaderLength, workingVoice + commonBlockOffset, toneDataSize);
   sevenBitParameters(midiOut + rolandHeaderLength);
-  sendDataSet(0, voiceDataSize);
+  sendDataSet(0, toneDataSize);
 }
 
 // The box stands its second while the voice is read back; a difference or

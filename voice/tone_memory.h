@@ -12,7 +12,6 @@
 enum {
   toneSlotCount = memoryAreas[toneMemoryArea].recordCount,
   toneSlotSize = memoryAreas[toneMemoryArea].recordStride,  // the slot's bytes in the instrument
-  toneDataSize = memoryAreas[toneMemoryArea].recordSize,    // the tone in them, laid out as the temporary area
   slotsPerBank = 8,
   slotLabelSize = 4         // "i23" and its terminator
 };

@@ -18,11 +18,11 @@ bool isToneDataSetHeader(const uint8_t* header) {
   for (int i = rolandAddressAt; i < rolandHeaderLength; ++i)
     if (header[i] > 0x7F) return false;
   int offset = rolandNumber(header + rolandAddressAt) - toneTemporaryAddress;
-  return offset >= 0 && offset % voiceDataSize == 0 && offset / voiceDataSize < toneTemporaryParts;
+  return offset >= 0 && offset % toneDataSize == 0 && offset / toneDataSize < toneTemporaryParts;
 }
 
 void sevenBitParameters(uint8_t* parameters) {
-  for (int i = 0; i < voiceDataSize; ++i) {
+  for (int i = 0; i < toneDataSize; ++i) {
     if (parameters[i] <= 0x7F) continue;
     parameters[i] = i >= nameOffset && i < nameOffset + nameLength ? uint8_t('?') : uint8_t(parameters[i] & 0x7F);
   }

@@ -13,7 +13,6 @@ enum {
   commonBlockOffset = 8,   // image offset of the common block
   partialBlockOffset = 22, // image offset of partial 0
   partialCount = 4,
-  voiceDataSize = 246,     // the parameter bytes, image offsets 8..253
   checksumOffset = 254
 };
 

@@ -6,6 +6,8 @@
 // place that names them.
 
 constexpr int commonBlockSize = 14, partialBlockSize = 58, nameLength = 10;
+// A tone's parameters: the common block and four partials, 246 bytes.
+constexpr int toneDataSize = commonBlockSize + 4 * partialBlockSize;
 
 // Common block.
 constexpr int

@@ -44,8 +44,8 @@ TEST_F(ToneMemoryKeyTest, EnterTakesTheToneAndShowsItOnThePage) {
   EXPECT_TRUE(grActive());
   EXPECT_EQ(pageState.page, commonPage);
   SimulatedD10& d10 = *attachedSimulatedD10();
-  EXPECT_EQ(std::memcmp(workingVoice + commonBlockOffset, d10.toneSlot(1), voiceDataSize), 0);
-  EXPECT_EQ(std::memcmp(d10.tone(), d10.toneSlot(1), voiceDataSize), 0);  // sent to the temporary area
+  EXPECT_EQ(std::memcmp(workingVoice + commonBlockOffset, d10.toneSlot(1), toneDataSize), 0);
+  EXPECT_EQ(std::memcmp(d10.tone(), d10.toneSlot(1), toneDataSize), 0);  // sent to the temporary area
   std::vector<uint8_t> shown = screenPixels();
   redrawCurrentPage();
   EXPECT_EQ(screenPixels(), shown);  // the page shows the new voice

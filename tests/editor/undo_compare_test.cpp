@@ -40,7 +40,7 @@ Bytes dataSet(int address, const Bytes& data) {
 }
 Bytes parameterMessage(int address, int value) { return dataSet(address, {uint8_t(value)}); }
 Bytes voiceMessage(const Image& image) {
-  return dataSet(0, Bytes(image.begin() + commonBlockOffset, image.begin() + commonBlockOffset + voiceDataSize));
+  return dataSet(0, Bytes(image.begin() + commonBlockOffset, image.begin() + commonBlockOffset + toneDataSize));
 }
 // The ten data sets of a name, one character each, as the name is sent.
 std::vector<Bytes> nameMessages(const char* name) {
@@ -281,14 +281,14 @@ TEST_F(ToneMemoryUndoTest, ATakenToneIsOneStepAndItsUndoSendsTheVoiceBefore) {
   Image before = working();
   pressKeys("Alt-B wait:7000 Right Enter");  // i12
   SimulatedD10& d10 = *attachedSimulatedD10();
-  ASSERT_EQ(std::memcmp(workingVoice + commonBlockOffset, d10.toneSlot(1), voiceDataSize), 0);
+  ASSERT_EQ(std::memcmp(workingVoice + commonBlockOffset, d10.toneSlot(1), toneDataSize), 0);
   pressKeys("Alt-Z");
   EXPECT_EQ(working(), before);
-  Image heard(d10.tone(), d10.tone() + voiceDataSize);
-  EXPECT_EQ(heard, Image(before.begin() + commonBlockOffset, before.begin() + commonBlockOffset + voiceDataSize));
+  Image heard(d10.tone(), d10.tone() + toneDataSize);
+  EXPECT_EQ(heard, Image(before.begin() + commonBlockOffset, before.begin() + commonBlockOffset + toneDataSize));
   pressKeys("Alt-Y");
-  EXPECT_EQ(std::memcmp(workingVoice + commonBlockOffset, d10.toneSlot(1), voiceDataSize), 0);
-  EXPECT_EQ(std::memcmp(d10.tone(), d10.toneSlot(1), voiceDataSize), 0);
+  EXPECT_EQ(std::memcmp(workingVoice + commonBlockOffset, d10.toneSlot(1), toneDataSize), 0);
+  EXPECT_EQ(std::memcmp(d10.tone(), d10.toneSlot(1), toneDataSize), 0);
 }
 
 }  // namespace

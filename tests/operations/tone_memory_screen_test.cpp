@@ -128,7 +128,7 @@ TEST_F(ToneMemoryScreenTest, ReadingShowsItsProgressAndEscStopsIt) {
 
 TEST_F(ToneMemoryScreenTest, KeysTypedWhileReadingWaitForTheGrid) {
   EXPECT_EQ(runNow("Right Right Enter"), 0);  // typed at once, while the tones come in
-  EXPECT_EQ(std::memcmp(workingVoice + commonBlockOffset, d10().toneSlot(2), voiceDataSize), 0);  // i13
+  EXPECT_EQ(std::memcmp(workingVoice + commonBlockOffset, d10().toneSlot(2), toneDataSize), 0);  // i13
 }
 
 TEST_F(ToneMemoryScreenTest, EnterTakesTheToneAsAGetReplyAndSendsIt) {

@@ -25,8 +25,8 @@ namespace {
 Bytes dataSet(int address, const Bytes& data, uint8_t device = 0x10) { return rolandDataSet(device, (0x04 << 14) + address, data); }
 
 Bytes someVoiceData() {
-  Bytes data(voiceDataSize);
-  for (int i = 0; i < voiceDataSize; ++i) data[i] = static_cast<uint8_t>((i * 7 + 3) % 100);
+  Bytes data(toneDataSize);
+  for (int i = 0; i < toneDataSize; ++i) data[i] = static_cast<uint8_t>((i * 7 + 3) % 100);
   return data;
 }
 

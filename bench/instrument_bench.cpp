@@ -15,7 +15,7 @@
 #include "platform/keyboard.h"
 #include "host/midi_link_assembly.h"
 #include "platform/mpu401_emulation.h"
-#include "voice/instrument_exchange.h"
+#include "operations/instrument_commands.h"
 #include "voice/mpu401.h"
 
 namespace {
@@ -28,8 +28,8 @@ void GetFromSimulatedD10(benchmark::State& state) {
   std::string error;
   openMidiLink(settings, &error);
   for (auto _ : state) {
-    requestVoice();
-    if (mpuFault != mpuOk) state.SkipWithError("no reply");
+    fetchVoice();
+    if (mpuFault != linkDone) state.SkipWithError("no reply");
   }
   double expectedMs = (13 + 256) * wireByteUs / 1000.0 + SimulatedD10::replyLatencyUs / 1000.0;
   state.counters["expected_ms"] = expectedMs;

@@ -19,13 +19,13 @@
 
 #include "host/midi_link_assembly.h"
 #include "instrument/simulated_d10.h"
+#include "operations/instrument_commands.h"
 #include "platform/host.h"
 #include "platform/mpu401_emulation.h"
 #include "tests/support/jack_far_end.h"
-#include "voice/instrument_exchange.h"
 #include "voice/mpu401.h"
-#include "voice/send_hooks.h"
 #include "voice/tone_memory_exchange.h"
+#include "voice/tone_temporary_sending.h"
 
 namespace {
 
@@ -63,11 +63,11 @@ void JackGet(benchmark::State& state) {
   double worstMs = 0, sumMs = 0;
   for (auto _ : state) {
     Clock::time_point start = Clock::now();
-    requestVoice();
+    fetchVoice();
     double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
     sumMs += ms;
     worstMs = std::max(worstMs, ms);
-    if (mpuFault != mpuOk) state.SkipWithError("no reply from the far end");
+    if (mpuFault != linkDone) state.SkipWithError("no reply from the far end");
   }
   double limitMs = (13 + 256) * wireByteUs / 1000.0 + SimulatedD10::replyLatencyUs / 1000.0;
   state.counters["wire_and_latency_ms"] = limitMs;

@@ -22,7 +22,7 @@ void ReadToneMemoryFromSimulatedD10(benchmark::State& state) {
   installHost(nullptr);  // real time
   attachMpuBackend(makeSimulatedD10Backend(SimulatedD10::quiet, nullptr));
   for (auto _ : state) {
-    if (readToneMemory(slots, filled, nullptr) != toneLinkOk) state.SkipWithError("no reply");
+    if (readToneMemory(slots, filled, nullptr) != linkDone) state.SkipWithError("no reply");
   }
   double wireMs = (requests * requestBytes + toneSlotCount * replyBytes) * wireByteUs / 1000.0;
   state.counters["wire_ms"] = wireMs;
@@ -35,7 +35,7 @@ void WriteSlotWithReadBack(benchmark::State& state) {
   attachMpuBackend(makeSimulatedD10Backend(SimulatedD10::quiet, nullptr));
   uint8_t tone[toneDataSize] = {}, held[toneSlotSize];
   for (auto _ : state) {
-    if (writeToneSlot(5, tone, toneDataSize, held) != toneLinkOk) state.SkipWithError("not stored");
+    if (writeToneSlot(5, tone, toneDataSize, held) != linkDone) state.SkipWithError("not stored");
     state.PauseTiming();
     delayMs(30);  // past the pause after the read-back request
     state.ResumeTiming();

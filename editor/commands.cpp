@@ -12,6 +12,7 @@
 #include "operations/copy_restore.h"
 #include "operations/difference_list.h"
 #include "operations/initialize.h"
+#include "operations/instrument_commands.h"
 #include "operations/random_voice.h"
 #include "operations/source_browser.h"
 #include "operations/text_mode.h"
@@ -24,19 +25,17 @@
 #include "platform/timing.h"
 #include "screens/common_page.h"
 #include "screens/envelope_panels.h"
+#include "screens/link_notices.h"
 #include "screens/overview_page.h"
 #include "screens/partial_page.h"
 #include "screens/world_drawing.h"
-#include "voice/instrument_exchange.h"
 #include "voice/kept_voice.h"
-#include "voice/link_message.h"
 #include "voice/note_playing.h"
-#include "voice/send_hooks.h"
+#include "voice/tone_temporary_sending.h"
 #include "voice/voice_image.h"
 
 namespace {
 
-enum { noticeHeight = 24, noticeMargin = 8 };  // as the Memorize and print boxes
 constexpr unsigned savedNoticeMs = 1500;
 
 // The changed bytes as an undo step keeps them.
@@ -171,7 +170,7 @@ bool saveAndConfirm(int) {
   redrawCurrentPage();
   if (saved.empty()) return true;
   std::string said = "Saved " + utf8ToCp437(saved, '?');
-  showCentredBox(said.c_str(), grTextWidth(said.c_str()) + 2 * noticeMargin, noticeHeight, savedNoticeMs);
+  showNoticeBox(said.c_str(), savedNoticeMs);
   return true;
 }
 
@@ -229,7 +228,7 @@ const Command commands[] = {
        return true;
      },
      wholeVoice, false, true},
-    {extendedKey(altGScan), onEveryPage, [](int) { return requestVoice(); }, wholeVoice, false, true},
+    {extendedKey(altGScan), onEveryPage, [](int) { return fetchVoice(); }, wholeVoice, false, true},
     // A tone taken on the tone memory screen is sent from there.
     {extendedKey(altBScan), onEveryPage, [](int) { inTextMode(showToneMemory); return true; }, wholeVoice, false, true},
     {extendedKey(altIScan), onEveryPage, initialize, wholeVoice, true, true},

@@ -5,7 +5,7 @@
 #include "platform/cp437.h"
 #include "screens/compare_mark.h"
 #include "voice/kept_voice.h"
-#include "voice/send_hooks.h"
+#include "voice/tone_temporary_sending.h"
 #include "voice/voice_image.h"
 
 namespace {

@@ -3,6 +3,7 @@
 #include "editor/mouse_commands.h"
 #include "editor/pages.h"
 #include "editor/undo_history.h"
+#include "screens/link_notices.h"
 #include "voice/voice_session.h"
 
 EditorSession session;
@@ -13,4 +14,5 @@ void resetEditorSession() {
   resetPointerDrag();
   clearUndoHistory();
   resetVoiceSession();
+  showLinkResultsAsTheyCome();
 }

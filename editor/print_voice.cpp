@@ -9,12 +9,11 @@
 #include "platform/cp437.h"
 #include "platform/graphics.h"
 #include "platform/printer.h"
-#include "voice/link_message.h"
+#include "screens/link_notices.h"
 #include "voice/voice_image.h"
 
 namespace {
 
-enum { printBoxHeight = 24, printBoxMargin = 8 };
 constexpr unsigned printBoxMs = 2000;
 
 enum { labelColumn = 2, valueColumn = 33 };
@@ -66,5 +65,5 @@ void printVoice() {
                      : outcome == printedToFile    ? std::string("Listing written to ") + printFileName
                      : outcome == printNotAnswered ? std::string("Not printed: the printer did not answer")
                                                    : "Not printed: " + reason;
-  showCentredBox(said.c_str(), grTextWidth(said.c_str()) + 2 * printBoxMargin, printBoxHeight, printBoxMs);
+  showNoticeBox(said.c_str(), printBoxMs);
 }

@@ -10,7 +10,6 @@
 #include "platform/graphics.h"
 #include "screens/overview_page.h"
 #include "screens/world_drawing.h"
-#include "voice/instrument_exchange.h"
 #include "voice/kept_voice.h"
 #include "voice/mpu401.h"
 #include "voice/note_playing.h"

@@ -1,6 +1,6 @@
 #include "fields/field_sending.h"
 
-#include "voice/send_hooks.h"
+#include "voice/tone_temporary_sending.h"
 #include "voice/voice_image.h"
 
 void sendPartialParameter(int value, PartialField field) {

@@ -1,6 +1,6 @@
 #pragma once
 // A field's bytes of the working voice to the instrument: the field table
-// names the byte, voice/send_hooks.h sends it.
+// names the byte, voice/tone_temporary_sending.h sends it.
 #include "fields/field_tables.h"
 
 // value as the byte of a partial field of currentPartial.

@@ -7,7 +7,7 @@
 
 #include "fuzz/fuzz_platform.h"
 #include "platform/midi_link.h"
-#include "voice/instrument_exchange.h"
+#include "operations/instrument_commands.h"
 #include "voice/mpu401.h"
 #include "voice/voice_image.h"
 
@@ -51,7 +51,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   if (!connectMidiLink(std::make_unique<ReplyingBackend>(data, size), "/dev/null", &error)) fuzzFailure("no link");
   VoiceImage before;
   for (int i = 0; i < voiceImageSize; ++i) before[i] = workingVoice[i] = static_cast<uint8_t>(i * 7);
-  requestVoice();
+  fetchVoice();
   if (std::memcmp(before, workingVoice, voiceImageSize) != 0 && !isValidDataSet(workingVoice))
     fuzzFailure("the voice changed to something that is not a valid data set");
   closeMidiLink();

@@ -17,7 +17,6 @@
 #include "platform/graphics.h"
 #include "platform/midi_link.h"
 #include "screens/world_drawing.h"
-#include "voice/instrument_exchange.h"
 #include "voice/roland_messages.h"
 #include "voice/voice_image.h"
 

@@ -4,10 +4,6 @@
 
 namespace {
 
-enum { shortestDataSet = rolandHeaderLength + 1 + 2 };  // header, one data byte, checksum, F7
-
-constexpr int temporaryEnd = toneTemporaryAddress + toneTemporaryParts * toneDataSize;
-
 // What a file has put where, before it is known which tones are whole.
 struct Gathered {
   uint8_t memory[toneSlotCount][toneSlotSize];
@@ -28,30 +24,31 @@ bool anySet(const bool* flags, int count) {
   return false;
 }
 
-// One complete message, F0 to F7, real-time bytes already left out.
+// One complete message, F0 to F7, real-time bytes already left out; its
+// bytes land where the area table puts them.
 void takeMessage(const uint8_t* m, std::size_t length, Gathered* g, BankReadCounts* counts) {
-  if (length < shortestDataSet || m[rolandIdAt] != rolandId || m[rolandModelAt] != d10ModelId || m[rolandCommandAt] != dt1Command) {
-    ++counts->skipped[skippedOtherMessage];
-    return;
-  }
-  unsigned sum = 0;
-  for (std::size_t i = rolandAddressAt; i < length - 1; ++i) sum += m[i];  // address, data and checksum
-  if (sum % 128 != 0) {
+  RolandMessage message{};
+  RolandRefusal refusal = parseRolandMessage(m, static_cast<int>(length), &message);
+  bool dataSet = length > rolandCommandAt && m[rolandCommandAt] == dt1Command;
+  if (refusal == refusedChecksum && dataSet) {
     ++counts->skipped[skippedChecksum];
     return;
   }
-  int address = rolandNumber(&m[rolandAddressAt]);
+  if (refusal != rolandAccepted || message.command != dt1Command) {
+    ++counts->skipped[skippedOtherMessage];
+    return;
+  }
   bool landed = false;
-  for (std::size_t i = rolandHeaderLength; i < length - 2; ++i, ++address) {
-    if (address >= toneMemoryAddress && address < toneMemoryEnd) {
-      int offset = address - toneMemoryAddress;
-      g->memory[offset / toneSlotSize][offset % toneSlotSize] = m[i];
-      g->memoryHas[offset / toneSlotSize][offset % toneSlotSize] = true;
+  for (int i = 0; i < message.dataLength; ++i) {
+    int record = 0, offset = 0;
+    const MemoryArea* area = areaAt(message.address + i, &record, &offset);
+    if (area == &memoryAreas[toneMemoryArea]) {
+      g->memory[record][offset] = message.data[i];
+      g->memoryHas[record][offset] = true;
       landed = true;
-    } else if (address >= toneTemporaryAddress && address < temporaryEnd) {
-      int offset = address - toneTemporaryAddress;
-      g->temporary[offset / toneDataSize][offset % toneDataSize] = m[i];
-      g->temporaryHas[offset / toneDataSize][offset % toneDataSize] = true;
+    } else if (area == &memoryAreas[toneTemporaryArea]) {
+      g->temporary[record][offset] = message.data[i];
+      g->temporaryHas[record][offset] = true;
       landed = true;
     }
   }
@@ -132,22 +129,7 @@ int readBankBytes(const uint8_t* bytes, std::size_t length, ToneBank* bank, Bank
 
 std::size_t writeBankBytes(const ToneBank& bank, uint8_t deviceId, uint8_t* out) {
   std::size_t at = 0;
-  for (int s = 0; s < toneSlotCount; ++s) {
-    if (!bank.filled[s]) continue;
-    int address = slotAddress(s);
-    const uint8_t header[rolandHeaderLength] = {sysExStart, rolandId, static_cast<uint8_t>(deviceId & 0x7F),
-                                                d10ModelId, dt1Command, rolandDigit(address, 0),
-                                                rolandDigit(address, 1), rolandDigit(address, 2)};
-    std::memcpy(out + at, header, rolandHeaderLength);
-    unsigned sum = header[5] + header[6] + header[7];
-    for (int i = 0; i < toneSlotSize; ++i) {
-      uint8_t data = bank.slot[s][i] & 0x7F;  // a higher byte would be a status byte
-      out[at + rolandHeaderLength + i] = data;
-      sum += data;
-    }
-    out[at + rolandHeaderLength + toneSlotSize] = static_cast<uint8_t>((128 - sum % 128) % 128);
-    out[at + rolandHeaderLength + toneSlotSize + 1] = sysExEnd;
-    at += bankDataSetSize;
-  }
+  for (int s = 0; s < toneSlotCount; ++s)
+    if (bank.filled[s]) at += buildRolandDataSet(out + at, deviceId, slotAddress(s), bank.slot[s], toneSlotSize);
   return at;
 }

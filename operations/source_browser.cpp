@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "operations/librarian_grid.h"
+#include "operations/instrument_commands.h"
 #include "operations/text_box.h"
 #include "operations/voice_files.h"
 #include "platform/console.h"
@@ -14,9 +14,8 @@
 #include "platform/dos_files.h"
 #include "platform/key_codes.h"
 #include "platform/keyboard.h"
-#include "voice/instrument_exchange.h"
 #include "voice/kept_voice.h"
-#include "voice/send_hooks.h"
+#include "voice/tone_temporary_sending.h"
 #include "voice/voice_data_set.h"
 
 std::vector<std::string> sourceList;
@@ -140,7 +139,7 @@ int chooseVoiceSource(VoiceImage image) {
   char fileName[fileNameSize];
   for (;;) {
     int chosen = browseVoiceSources(fileName);
-    if (chosen == 0 && !requestVoice()) continue;  // its message has been shown: another choice
+    if (chosen == 0 && !fetchVoice()) continue;  // its message has been shown: another choice
     if (chosen > 0) {
       if (readVoiceFile(fileName, image)) {
         keepVoiceFile(image, fileName);  // as the file holds it: a byte made 7-bit counts as a change

@@ -11,9 +11,10 @@
 #include "operations/voice_files.h"
 #include "platform/key_codes.h"
 #include "platform/keyboard.h"
+#include "screens/link_notices.h"
 #include "voice/instrument_unit.h"
 #include "voice/kept_voice.h"
-#include "voice/send_hooks.h"
+#include "voice/tone_temporary_sending.h"
 #include "voice/tone_memory_exchange.h"
 #include "voice/voice_data_set.h"
 #include "voice/voice_image.h"
@@ -91,10 +92,6 @@ int filledCount(const ToneBank& bank) {
   return count;
 }
 
-const char* linkProblem(ToneLinkResult result) {
-  return result == toneLinkNoInterface ? "no MIDI interface" : result == toneLinkBadReply ? "bad reply" : "no reply";
-}
-
 // While the tones come in: the one that has just arrived shows at once.
 bool readingProgress(int tone) {
   if (tone > 1) drawCell(tone - 2);
@@ -107,11 +104,12 @@ void fetchFromInstrument() {
   shownTitle = memoryTitle;
   shownSource = "the D-10";
   drawScreen("");
-  ToneLinkResult result = readToneMemory(shownBank.slot, shownBank.filled, readingProgress);
+  LinkResult result = readToneMemory(shownBank.slot, shownBank.filled, readingProgress);
+  showLinkResult(result);
   int read = filledCount(shownBank);
   drawScreen("");
-  if (result == toneLinkOk) showStatusf("%d tones read from the D-10", read);
-  else if (result == toneLinkStopped) showStatusf("Stopped: %d of %d tones read", read, toneSlotCount);
+  if (result == linkDone) showStatusf("%d tones read from the D-10", read);
+  else if (result == linkStopped) showStatusf("Stopped: %d of %d tones read", read, toneSlotCount);
   else showStatusf("%d of %d tones read: %s", read, toneSlotCount, linkProblem(result));
 }
 
@@ -151,14 +149,14 @@ void writeVoiceToSlot() {
   }
   showStatusf("Writing the voice to %s ...", label);
   uint8_t held[toneSlotSize];
-  ToneLinkResult result = writeToneSlot(cursor, workingVoice + commonBlockOffset, toneDataSize, held);
-  if (result == toneLinkOk || result == toneLinkKeptOther) {
+  LinkResult result = writeToneSlot(cursor, workingVoice + commonBlockOffset, toneDataSize, held);
+  if (result == linkDone || result == linkNotStored) {
     std::memcpy(shownBank.slot[cursor], held, toneSlotSize);  // what the instrument holds now
     shownBank.filled[cursor] = true;
     drawCell(cursor);
   }
-  if (result == toneLinkOk) showStatusf("Stored in %s", label);
-  else if (result == toneLinkKeptOther) showStatus("Not stored: the D-10 kept something else (memory protect?)");
+  if (result == linkDone) showStatusf("Stored in %s", label);
+  else if (result == linkNotStored) showStatus("Not stored: the D-10 kept something else (memory protect?)");
   else showStatusf("Not stored: %s", linkProblem(result));
 }
 
@@ -231,8 +229,8 @@ void sendShownBank() {
     if (!shownBank.filled[slot]) continue;
     showStatusf("Sending tone %d of %d   (Esc: stop)", sentCount + 1, count);
     if (escapePressed()) break;
-    ToneLinkResult result = sendToneSlot(slot, shownBank.slot[slot], toneSlotSize);
-    if (result != toneLinkOk) {
+    LinkResult result = sendToneSlot(slot, shownBank.slot[slot], toneSlotSize);
+    if (result != linkDone) {
       showStatusf("Not sent: %s", linkProblem(result));
       return;
     }
@@ -241,7 +239,8 @@ void sendShownBank() {
   }
   static uint8_t held[toneSlotCount][toneSlotSize];
   bool heldFilled[toneSlotCount] = {};
-  ToneLinkResult result = readToneMemory(held, heldFilled, checkingProgress);
+  LinkResult result = readToneMemory(held, heldFilled, checkingProgress);
+  showLinkResult(result);
   int stored = 0, checked = 0;
   for (int slot = 0; slot < toneSlotCount; ++slot) {
     if (!sent[slot] || !heldFilled[slot]) continue;
@@ -251,7 +250,7 @@ void sendShownBank() {
     ++checked;
   }
   // Only a tone read back counts: one not checked may well be stored.
-  if ((result == toneLinkOk || result == toneLinkStopped) && checked < sentCount) {
+  if ((result == linkDone || result == linkStopped) && checked < sentCount) {
     if (checked == 0) {
       showStatusf("Checked 0 of %d; %d not checked", sentCount, sentCount);
     } else if (stored == checked) {
@@ -260,7 +259,7 @@ void sendShownBank() {
       showStatusf("Checked %d of %d, %d stored (memory protect?); %d not checked", checked, sentCount, stored,
                   sentCount - checked);
     }
-  } else if (result == toneLinkOk || result == toneLinkStopped) {
+  } else if (result == linkDone || result == linkStopped) {
     showStatusf("Stored %d of %d tones%s", stored, sentCount, stored < sentCount ? " (memory protect?)" : "");
   } else {
     showStatusf("Sent %d tones, not checked: %s", sentCount, linkProblem(result));

@@ -31,4 +31,4 @@ void resetInstrumentUnit() {
   noteChannel = 1;
 }
 
-int editedToneAddress() { return toneTemporaryAddress + (editedPart - 1) * toneDataSize; }
+int editedToneAddress() { return recordAddress(memoryAreas[toneTemporaryArea], editedPart - 1); }

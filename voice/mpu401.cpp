@@ -5,7 +5,7 @@
 #include "platform/mpu401_codes.h"
 #include "platform/timing.h"
 
-MpuFault mpuFault = mpuOk;
+LinkResult mpuFault = linkDone;
 
 namespace {
 
@@ -37,9 +37,9 @@ uint8_t status() { return portIn(mpuStatusPort); }
 uint64_t deadlineIn(unsigned ms) { return monotonicMs() + ms; }
 unsigned acknowledgeBound() { return interfaceSilent ? mpuSilentAcknowledgeMs : mpuAcknowledgeMs; }
 
-void fail(MpuFault fault) {
-  if (mpuFault == mpuOk) mpuFault = fault;
-  if (fault == mpuNoInterface) interfaceSilent = true;
+void fail(LinkResult fault) {
+  if (mpuFault == linkDone) mpuFault = fault;
+  if (fault == linkNoInterface) interfaceSilent = true;
 }
 
 // Waits until the status port shows clear what mask selects; false at the deadline.
@@ -58,7 +58,7 @@ bool readByteBy(uint64_t deadline, uint8_t* byte) {
 }
 
 void resetThenCommand(uint8_t command) {
-  mpuFault = mpuOk;
+  mpuFault = linkDone;
   portOut(mpuStatusPort, mpuResetCommand);
   if (!(status() & mpuReceiveEmpty)) portIn(mpuDataPort);
   mpuCommand(command);
@@ -69,7 +69,7 @@ void resetThenCommand(uint8_t command) {
 bool mpuReadyToWrite() { return !(status() & mpuTransmitBusy); }
 
 void mpuWriteByte(uint8_t byte) {
-  if (mpuFault != mpuOk) return;
+  if (mpuFault != linkDone) return;
   uint64_t deadline = deadlineIn(acknowledgeBound());
   Intake intake = startIntake();
   for (;;) {
@@ -84,17 +84,17 @@ void mpuWriteByte(uint8_t byte) {
       idleWait(pollMs);
     }
     if (monotonicMs() >= deadline) {
-      fail(mpuNoInterface);
+      fail(linkNoInterface);
       return;
     }
   }
 }
 
 void mpuCommand(uint8_t command) {
-  if (mpuFault != mpuOk) return;
+  if (mpuFault != linkDone) return;
   uint64_t deadline = deadlineIn(acknowledgeBound());
   if (command != mpuResetCommand && !waitForClear(mpuTransmitBusy, deadline)) {
-    fail(mpuNoInterface);
+    fail(linkNoInterface);
     return;
   }
   portOut(mpuStatusPort, command);
@@ -102,7 +102,7 @@ void mpuCommand(uint8_t command) {
   Intake intake = startIntake();
   do {
     if (!readByteBy(deadline, &byte) || (byte != mpuAcknowledge && monotonicMs() >= deadline)) {
-      fail(mpuNoInterface);
+      fail(linkNoInterface);
       return;
     }
     tookByte(&intake);
@@ -113,19 +113,19 @@ void mpuCommand(uint8_t command) {
 void mpuEnterUart() { resetThenCommand(mpuUartCommand); }
 void mpuShutdown() { resetThenCommand(mpuThruCommand); }
 
-int mpuReceiveSysEx(uint8_t* buffer, int capacity) {
+int mpuReceiveSysEx(uint8_t* buffer, int capacity, unsigned boundMs) {
   int count = 0;
-  if (mpuFault != mpuOk || capacity <= 0) return 0;
-  uint64_t deadline = deadlineIn(mpuReplyMs);
+  if (mpuFault != linkDone || capacity <= 0) return 0;
+  uint64_t deadline = deadlineIn(boundMs);
   Intake intake = startIntake();
   for (;;) {
     uint8_t byte = 0;
     if (!readByteBy(deadline, &byte) || monotonicMs() >= deadline) {
-      fail(mpuNoReply);
+      fail(linkNoReply);
       return count;
     }
     tookByte(&intake);
-    if (byte == activeSensing) continue;
+    if (byte >= firstRealTime) continue;
     if (count == capacity) {
       for (int i = 1; i < capacity; ++i) buffer[i - 1] = buffer[i];
       --count;

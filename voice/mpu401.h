@@ -6,8 +6,10 @@
 // program.
 #include <cstdint>
 
-enum MpuFault { mpuOk, mpuNoInterface, mpuNoReply };
-extern MpuFault mpuFault;
+#include "voice/link_result.h"
+
+// linkDone, linkNoInterface or linkNoReply.
+extern LinkResult mpuFault;
 
 // The bounds, in milliseconds: the busy bit and a command's acknowledge,
 // the same after an interface that did not answer (so a missing one costs
@@ -21,7 +23,8 @@ bool mpuReadyToWrite();
 void mpuCommand(uint8_t command);
 void mpuEnterUart();
 void mpuShutdown();
-// Stores received bytes, active sensing (FE) dropped, until an F7 is stored;
-// when more than capacity bytes come, the oldest are dropped, so the buffer
-// always ends with the last ones received. Returns how many are held.
-int mpuReceiveSysEx(uint8_t* buffer, int capacity);
+// Stores received bytes, real-time bytes (F8..FF, which MIDI lets stand
+// anywhere) dropped, until an F7 is stored; when more than capacity bytes
+// come, the oldest are dropped, so the buffer always ends with the last ones
+// received. Returns how many are held. Waits at most boundMs.
+int mpuReceiveSysEx(uint8_t* buffer, int capacity, unsigned boundMs = mpuReplyMs);

@@ -3,10 +3,10 @@
 #include "platform/keyboard.h"
 #include "platform/midi_bytes.h"
 #include "platform/timing.h"
-#include "voice/instrument_exchange.h"
 #include "voice/instrument_unit.h"
-#include "voice/link_message.h"
+#include "voice/link_result.h"
 #include "voice/mpu401.h"
+#include "voice/roland_link.h"
 
 bool testNoteSounding = false;
 int runKeySounding = noRunKey;

@@ -1,11 +1,8 @@
 #include "voice/tone_memory_exchange.h"
 
-#include "voice/instrument_exchange.h"
 #include "voice/instrument_unit.h"
-#include "voice/link_message.h"
 #include "voice/mpu401.h"
-#include "voice/roland_messages.h"
-#include "voice/roland_sending.h"
+#include "voice/roland_link.h"
 #include "voice/voice_image.h"
 
 namespace {
@@ -13,112 +10,107 @@ namespace {
 // One request asks for a row of the grid: the instrument answers with a data
 // set a slot, and a request to stop waits for at most the rest of the row.
 enum { slotsPerRequest = 4, rangeSize = slotsPerRequest * toneSlotSize };
-enum { dataSetTrailer = 2 };  // checksum and F7
 enum { mostReplies = rangeSize / 16 };  // data sets of 16 bytes at the least
 
-// The data set that ends the count bytes received, from the D-10 at our
-// device ID: its start in midiOut, or -1.
-int lastDataSet(int count) {
-  int start = count - 1;
-  while (start >= 0 && midiOut[start] != sysExStart) --start;
-  if (start < 0 || count - start < rolandHeaderLength + 1 + dataSetTrailer) return -1;
-  const uint8_t* m = midiOut + start;
-  if (m[rolandIdAt] != rolandId || m[rolandDeviceAt] != unitDeviceId || m[rolandModelAt] != d10ModelId ||
-      m[rolandCommandAt] != dt1Command)
-    return -1;
-  unsigned sum = 0;
-  for (int i = rolandAddressAt; i < count - start - 1; ++i) {
-    if (m[i] & 0x80) return -1;
-    sum += m[i];
-  }
-  return sum % 128 == 0 ? start : -1;
+// What a request's data sets have brought so far, before any of it is kept.
+struct Range {
+  int start, size;
+  uint8_t bytes[rangeSize];
+  bool arrived[rangeSize];
+  int missing;
+};
+
+bool whole(const Range& range, int first, int count) {
+  for (int i = first; i < first + count; ++i)
+    if (!range.arrived[i]) return false;
+  return true;
 }
 
-ToneLinkResult linkFault() { return mpuFault == mpuNoInterface ? toneLinkNoInterface : toneLinkNoReply; }
+// The next data set from our unit, taken into range only when all of it lies
+// within the range (and, reading slots, within one slot).
+LinkResult takeDataSet(Range* range, bool bySlot) {
+  RolandMessage reply{};
+  RolandRefusal refusal = refusedFraming;
+  if (LinkResult result = receiveRolandMessage(&reply, &refusal); result != linkDone) return result;
+  if (refusal != rolandAccepted || reply.device != unitDeviceId || reply.command != dt1Command) return linkBadReply;
+  int offset = reply.address - range->start;
+  if (offset < 0 || offset + reply.dataLength > range->size) return linkBadReply;
+  if (bySlot && offset / toneSlotSize != (offset + reply.dataLength - 1) / toneSlotSize) return linkBadReply;
+  for (int i = 0; i < reply.dataLength; ++i, ++offset) {
+    range->bytes[offset] = reply.data[i];
+    if (!range->arrived[offset]) --range->missing;
+    range->arrived[offset] = true;
+  }
+  return linkDone;
+}
 
 // Asks for size bytes from rangeStart and takes the data sets that answer it
-// into into[0 .. size - 1], marking each byte in arrived, until all have come;
-// a slot's worth of bytes that has come whole is marked in filled at once
-// (when given). Before each reply progress (when given) hears which tone of
-// the range, counted from firstTone, comes next.
-ToneLinkResult readRange(int rangeStart, int size, uint8_t* into, bool* arrived, bool* filled, int firstTone,
-                         bool (*progress)(int), bool* stopping) {
+// until all have come. Reading slots (filled given), each slot is copied into
+// into and marked in filled as soon as it has come whole; otherwise into gets
+// the whole range once it has come. Before each reply progress (when given)
+// hears which tone of the range, counted from firstTone, comes next.
+LinkResult readRange(int rangeStart, int size, uint8_t* into, bool* filled, int firstTone, bool (*progress)(int),
+                     bool* stopping) {
+  static Range range;
+  range.start = rangeStart;
+  range.size = size;
+  range.missing = size;
+  for (bool& a : range.arrived) a = false;
+  bool taken[slotsPerRequest] = {};
   sendRolandRequest(rangeStart, size);
-  if (mpuFault != mpuOk) return linkFault();
-  int missing = size;
-  for (int replies = 0; missing > 0; ++replies) {
-    if (replies == mostReplies) return toneLinkBadReply;  // data sets that never complete the range
-    if (progress && !*stopping && !progress(firstTone + (size - missing) / toneSlotSize)) *stopping = true;
-    int received = mpuReceiveSysEx(midiOut, midiBufferSize);
-    if (mpuFault != mpuOk) return linkFault();
-    int start = lastDataSet(received);
-    if (start < 0) return toneLinkBadReply;
-    int offset = rolandNumber(midiOut + start + rolandAddressAt) - rangeStart;
-    for (int i = start + rolandHeaderLength; i < received - dataSetTrailer; ++i, ++offset) {
-      if (offset < 0 || offset >= size) return toneLinkBadReply;
-      into[offset] = midiOut[i];
-      if (!arrived[offset]) --missing;
-      arrived[offset] = true;
-    }
+  if (mpuFault != linkDone) return mpuFault;
+  for (int replies = 0; range.missing > 0; ++replies) {
+    if (replies == mostReplies) return linkBadReply;  // data sets that never complete the range
+    if (progress && !*stopping && !progress(firstTone + (size - range.missing) / toneSlotSize)) *stopping = true;
+    if (LinkResult result = takeDataSet(&range, filled != nullptr); result != linkDone) return result;
     for (int s = 0; filled && s < size / toneSlotSize; ++s) {
-      bool whole = true;
-      for (int i = 0; i < toneSlotSize && whole; ++i) whole = arrived[s * toneSlotSize + i];
-      if (whole) filled[s] = true;
+      if (taken[s] || !whole(range, s * toneSlotSize, toneSlotSize)) continue;
+      copyBytes(into + s * toneSlotSize, range.bytes + s * toneSlotSize, toneSlotSize);
+      filled[s] = taken[s] = true;
     }
   }
-  return toneLinkOk;
+  if (!filled) copyBytes(into, range.bytes, size);
+  return linkDone;
 }
 
 // Slots first .. first + count - 1, one request.
-ToneLinkResult readSlots(int first, int count, uint8_t (*slots)[toneSlotSize], bool* filled, bool (*progress)(int),
-                         bool* stopping) {
-  bool arrived[rangeSize] = {};
-  return readRange(slotAddress(first), count * toneSlotSize, slots[first], arrived, filled + first, first + 1, progress,
-                   stopping);
-}
-
-void showFault(ToneLinkResult result) {
-  if (result == toneLinkNoInterface) showLinkMessage("No MIDI interface");
-  if (result == toneLinkNoReply) showLinkMessage("No reply from the D-10");
-  if (result == toneLinkBadReply) showLinkMessage("Bad reply from the D-10");
+LinkResult readSlots(int first, int count, uint8_t (*slots)[toneSlotSize], bool* filled, bool (*progress)(int),
+                     bool* stopping) {
+  return readRange(slotAddress(first), count * toneSlotSize, slots[first], filled + first, first + 1, progress, stopping);
 }
 
 }  // namespace
 
-ToneLinkResult readToneMemory(uint8_t (*slots)[toneSlotSize], bool* filled, bool (*progress)(int tone)) {
+LinkResult readToneMemory(uint8_t (*slots)[toneSlotSize], bool* filled, bool (*progress)(int tone)) {
   bool stopping = false;
   for (int first = 0; first < toneSlotCount && !stopping; first += slotsPerRequest) {
-    ToneLinkResult result = readSlots(first, slotsPerRequest, slots, filled, progress, &stopping);
-    if (result != toneLinkOk) {
-      showFault(result);
-      return result;
-    }
+    LinkResult result = readSlots(first, slotsPerRequest, slots, filled, progress, &stopping);
+    if (result != linkDone) return result;
   }
-  return stopping ? toneLinkStopped : toneLinkOk;
+  return stopping ? linkStopped : linkDone;
 }
 
-ToneLinkResult sendToneSlot(int slot, const uint8_t* data, int count) {
-  for (int i = 0; i < count; ++i) midiOut[rolandHeaderLength + i] = data[i] & 0x7F;  // a higher byte would be a status byte
+LinkResult sendToneSlot(int slot, const uint8_t* data, int count) {
+  copyBytes(midiOut + rolandHeaderLength, data, count);  // a higher byte goes out as its low 7 bits
   sendRolandDataSet(slotAddress(slot), count);
-  return mpuFault == mpuOk ? toneLinkOk : linkFault();
+  return mpuFault;
 }
 
-ToneLinkResult writeToneSlot(int slot, const uint8_t* data, int count, uint8_t* heldNow) {
-  if (ToneLinkResult sent = sendToneSlot(slot, data, count); sent != toneLinkOk) return sent;
+LinkResult writeToneSlot(int slot, const uint8_t* data, int count, uint8_t* heldNow) {
+  if (LinkResult sent = sendToneSlot(slot, data, count); sent != linkDone) return sent;
   static uint8_t readBack[toneSlotCount][toneSlotSize];
   bool filled[toneSlotCount] = {};
   bool stopping = false;
-  ToneLinkResult result = readSlots(slot, 1, readBack, filled, nullptr, &stopping);
-  if (result != toneLinkOk) return result;
+  LinkResult result = readSlots(slot, 1, readBack, filled, nullptr, &stopping);
+  if (result != linkDone) return result;
   copyBytes(heldNow, readBack[slot], toneSlotSize);
   for (int i = 0; i < count; ++i)
-    if (heldNow[i] != (data[i] & 0x7F)) return toneLinkKeptOther;
-  return toneLinkOk;
+    if (heldNow[i] != (data[i] & 0x7F)) return linkNotStored;
+  return linkDone;
 }
 
-ToneLinkResult readMemory(int address, int size, uint8_t* data) {
-  if (size <= 0 || size > rangeSize) return toneLinkBadReply;
-  bool arrived[rangeSize] = {};
+LinkResult readMemory(int address, int size, uint8_t* data) {
+  if (size <= 0 || size > rangeSize) return linkBadReply;
   bool stopping = false;
-  return readRange(address, size, data, arrived, nullptr, 1, nullptr, &stopping);
+  return readRange(address, size, data, nullptr, 1, nullptr, &stopping);
 }

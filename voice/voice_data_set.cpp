@@ -17,8 +17,8 @@ bool isToneDataSetHeader(const uint8_t* header) {
     return false;
   for (int i = rolandAddressAt; i < rolandHeaderLength; ++i)
     if (header[i] > 0x7F) return false;
-  int offset = rolandNumber(header + rolandAddressAt) - toneTemporaryAddress;
-  return offset >= 0 && offset % toneDataSize == 0 && offset / toneDataSize < toneTemporaryParts;
+  int offset = -1;
+  return areaAt(rolandNumber(header + rolandAddressAt), nullptr, &offset) == &memoryAreas[toneTemporaryArea] && offset == 0;
 }
 
 void sevenBitParameters(uint8_t* parameters) {

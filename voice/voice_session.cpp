@@ -3,6 +3,7 @@
 #include "voice/kept_voice.h"
 #include "voice/mpu401.h"
 #include "voice/note_playing.h"
+#include "voice/roland_link.h"
 #include "voice/voice_image.h"
 
 void resetVoiceSession() {
@@ -11,5 +12,6 @@ void resetVoiceSession() {
   currentPartial = 0;
   testNoteSounding = false;
   runKeySounding = noRunKey;
-  mpuFault = mpuOk;
+  mpuFault = linkDone;
+  resetEchoes();
 }

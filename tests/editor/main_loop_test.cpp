@@ -9,7 +9,6 @@
 #include "editor/pages.h"
 #include "tests/support/editor_fixture.h"
 #include "tests/support/recording_mpu.h"
-#include "voice/instrument_exchange.h"
 #include "voice/note_playing.h"
 #include "voice/voice_image.h"
 

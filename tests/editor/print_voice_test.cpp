@@ -16,7 +16,7 @@
 #include "platform/printer.h"
 #include "tests/operations/scratch_directory.h"
 #include "tests/support/headless_fixture.h"
-#include "voice/link_message.h"
+#include "screens/link_notices.h"
 #include "voice/voice_image.h"
 
 namespace {

@@ -18,7 +18,6 @@
 #include "tests/support/headless_fixture.h"
 #include "tests/support/midi_link_fixture.h"
 #include "tests/support/temp_paths.h"
-#include "voice/instrument_exchange.h"
 #include "voice/note_playing.h"
 #include "voice/voice_image.h"
 

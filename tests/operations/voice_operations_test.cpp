@@ -13,7 +13,6 @@
 #include "platform/timing.h"
 #include "tests/support/editor_fixture.h"
 #include "tests/support/recording_mpu.h"
-#include "voice/instrument_exchange.h"
 #include "voice/voice_image.h"
 
 namespace {

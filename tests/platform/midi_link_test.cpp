@@ -22,10 +22,10 @@
 #include "tests/support/headless_fixture.h"
 #include "tests/support/midi_link_fixture.h"
 #include "tests/support/temp_paths.h"
-#include "voice/instrument_exchange.h"
+#include "operations/instrument_commands.h"
 #include "voice/mpu401.h"
 #include "voice/note_playing.h"
-#include "voice/send_hooks.h"
+#include "voice/tone_temporary_sending.h"
 #include "voice/voice_image.h"
 
 namespace {
@@ -48,7 +48,7 @@ class MidiLinkTest : public HeadlessTest {
   void get() {
     for (int i = 0; i < voiceImageSize; ++i) workingVoice[i] = 0;
     runHeadless([] {
-      requestVoice();
+      fetchVoice();
       return 0;
     });
   }
@@ -57,7 +57,7 @@ class MidiLinkTest : public HeadlessTest {
 TEST_F(MidiLinkTest, GetFetchesTheSimulatedToneOnWireTimeAndLogsIt) {
   open("virtual");
   get();
-  EXPECT_EQ(mpuFault, mpuOk);
+  EXPECT_EQ(mpuFault, linkDone);
   EXPECT_EQ(std::vector<uint8_t>(workingVoice + 8, workingVoice + 254),
             std::vector<uint8_t>(simulatedStartTone, simulatedStartTone + toneDataSize));
   // 13 bytes out, the latency, 256 bytes back, on the (virtual) clock.
@@ -109,10 +109,10 @@ TEST_F(MidiLinkTest, WithoutAnInstrumentGetEndsWithinThreeSeconds) {
     open(link);
     for (int i = 0; i < voiceImageSize; ++i) workingVoice[i] = 9;
     runHeadless([] {
-      requestVoice();
+      fetchVoice();
       return 0;
     });
-    EXPECT_NE(mpuFault, mpuOk);
+    EXPECT_NE(mpuFault, linkDone);
     EXPECT_LT(virtualMs(), 3000u);
     EXPECT_EQ(workingVoice[100], 9);
   }
@@ -125,7 +125,7 @@ TEST_F(MidiLinkTest, NoisyInstrumentStillYieldsTheRightImage) {
     return 0;
   });
   get();
-  EXPECT_EQ(mpuFault, mpuOk);
+  EXPECT_EQ(mpuFault, linkDone);
   EXPECT_EQ(std::vector<uint8_t>(workingVoice + 8, workingVoice + 254),
             std::vector<uint8_t>(simulatedStartTone, simulatedStartTone + toneDataSize));
 }
@@ -264,12 +264,12 @@ TEST_F(MidiLinkTest, RawBackendTalksToAnInstrumentOnAPseudoTerminal) {
   });
   installHost(nullptr);  // real time: the other end runs on its own
   for (int i = 0; i < voiceImageSize; ++i) workingVoice[i] = 0;
-  requestVoice();
+  fetchVoice();
   toggleTestNote();
   stop = true;
   instrument.join();
   close(master);
-  EXPECT_EQ(mpuFault, mpuOk);
+  EXPECT_EQ(mpuFault, linkDone);
   EXPECT_EQ(std::vector<uint8_t>(workingVoice + 8, workingVoice + 254),
             std::vector<uint8_t>(simulatedStartTone, simulatedStartTone + toneDataSize));
   testNoteSounding = false;

@@ -1,4 +1,4 @@
-#include "voice/instrument_exchange.h"
+#include "operations/instrument_commands.h"
 
 #include <gtest/gtest.h>
 
@@ -16,7 +16,7 @@
 #include "voice/instrument_unit.h"
 #include "voice/mpu401.h"
 #include "voice/note_playing.h"
-#include "voice/send_hooks.h"
+#include "voice/tone_temporary_sending.h"
 #include "voice/voice_image.h"
 
 namespace {
@@ -52,7 +52,7 @@ TEST_F(ExchangeTest, GetSendsTheRequestAndTakesTheReplyAfterStrayBytes) {
   stray.insert(stray.end(), 0xFE);
   stray.insert(stray.end(), reply.begin() + 100, reply.end());
   mpu.replyAfterNextSysEx(stray);
-  requestVoice();
+  fetchVoice();
   ASSERT_EQ(mpu.messages().size(), 1u);
   EXPECT_EQ(mpu.messages()[0], (Bytes{0xF0, 0x41, 0x10, 0x16, 0x11, 0x04, 0x00, 0x00, 0x00, 0x01, 0x76, 0x05, 0xF7}));
   EXPECT_EQ(mpu.commands(), (Bytes{0xFF, 0x3F}));
@@ -68,7 +68,7 @@ TEST_F(ExchangeTest, GetAsksTheUnitForItsPartAndTakesOnlyItsAnswer) {
   ASSERT_TRUE(setEditedPart(2));
   Bytes reply = dataSet(246, someVoiceData(), 0x13);
   mpu.replyAfterNextSysEx(reply);
-  requestVoice();
+  fetchVoice();
   ASSERT_EQ(mpu.messages().size(), 1u);
   EXPECT_EQ(mpu.messages()[0], (Bytes{0xF0, 0x41, 0x13, 0x16, 0x11, 0x04, 0x01, 0x76, 0x00, 0x01, 0x76, 0x0E, 0xF7}));
   EXPECT_EQ(image(workingVoice), reply);
@@ -83,7 +83,7 @@ TEST_F(ExchangeTest, GetAsksTheUnitForItsPartAndTakesOnlyItsAnswer) {
     for (int i = 0; i < voiceImageSize; ++i) workingVoice[i] = 9;
     mpu.replyAfterNextSysEx(other);
     runHeadless([] {
-      requestVoice();
+      fetchVoice();
       return 0;
     });
     EXPECT_EQ(workingVoice[100], 9);
@@ -133,7 +133,7 @@ TEST_F(ExchangeTest, AFailedGetShowsWhyAndLeavesTheVoice) {
     Bytes before = image(workingVoice);
     typeScript("wait:1250 shot:during-get");  // within each message's 1.5 s
     EXPECT_EQ(runHeadless([] {
-                requestVoice();
+                fetchVoice();
                 return 0;
               }),
               0);
@@ -158,7 +158,7 @@ TEST_F(ExchangeTest, AFailedGetInGraphicsShowsABoxAndPutsTheScreenBack) {
   typeScript("wait:100 shot:box");
   uint64_t start = virtualMs();
   runHeadless([] {
-    requestVoice();
+    fetchVoice();
     return 0;
   });
   EXPECT_EQ(virtualMs() - start, mpuReplyMs + 1500);

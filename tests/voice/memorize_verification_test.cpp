@@ -8,7 +8,8 @@
 #include "tests/support/headless_fixture.h"
 #include "tests/support/recording_mpu.h"
 #include "tests/support/roland_data_set.h"
-#include "voice/send_hooks.h"
+#include "operations/instrument_commands.h"
+#include "voice/tone_temporary_sending.h"
 #include "voice/voice_image.h"
 
 namespace {

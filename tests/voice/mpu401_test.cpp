@@ -33,13 +33,14 @@ TEST_F(MpuDriverTest, ReceiveDropsActiveSensingAndEndsAtF7) {
   EXPECT_EQ(buffer[0], 0x41);
   EXPECT_EQ(buffer[1], 0xF7);
   EXPECT_EQ(mpu.incomingLeft(), 1u);  // nothing is read past the F7
-  EXPECT_EQ(mpuFault, mpuOk);
+  EXPECT_EQ(mpuFault, linkDone);
 }
 
-TEST_F(MpuDriverTest, ReceiveKeepsStrayBytesAheadOfTheMessage) {
-  mpu.queueIncoming({0x90, 0x30, 0x40, 0xF8, 0xF0, 0x41, 0xF7});
-  ASSERT_EQ(mpuReceiveSysEx(buffer, 512), 7);
-  EXPECT_EQ(Bytes(buffer, buffer + 7), (Bytes{0x90, 0x30, 0x40, 0xF8, 0xF0, 0x41, 0xF7}));
+// Real-time bytes may stand anywhere, inside a message too, and are dropped.
+TEST_F(MpuDriverTest, ReceiveKeepsStrayBytesAheadOfTheMessageAndDropsRealTimeBytes) {
+  mpu.queueIncoming({0x90, 0x30, 0x40, 0xF8, 0xF0, 0xFA, 0x41, 0xFF, 0xF7});
+  ASSERT_EQ(mpuReceiveSysEx(buffer, 512), 6);
+  EXPECT_EQ(Bytes(buffer, buffer + 6), (Bytes{0x90, 0x30, 0x40, 0xF0, 0x41, 0xF7}));
 }
 
 TEST_F(MpuDriverTest, AFloodKeepsOnlyTheLastBytesWithinTheBuffer) {
@@ -57,7 +58,7 @@ TEST_F(MpuDriverTest, AReplyThatNeverEndsIsCutOffInTime) {
   mpu.queueIncoming(Bytes(3000, 0x11));
   uint64_t start = virtualMs();
   EXPECT_EQ(mpuReceiveSysEx(buffer, 512), 512);
-  EXPECT_EQ(mpuFault, mpuNoReply);
+  EXPECT_EQ(mpuFault, linkNoReply);
   EXPECT_LE(virtualMs() - start, mpuReplyMs + 1);
 }
 
@@ -92,7 +93,7 @@ TEST_F(MpuDriverTest, CommandSkipsOtherBytesUntilTheAcknowledge) {
   mpu.queueIncoming({0x90, 0x40, 0xFE, 0x55});
   mpuCommand(0x3F);
   EXPECT_EQ(mpu.events(), (Events{"cmd 3F", "in 90", "in 40", "in FE"}));
-  EXPECT_EQ(mpuFault, mpuOk);
+  EXPECT_EQ(mpuFault, linkDone);
 }
 
 TEST_F(MpuDriverTest, EnterUartResetsDiscardsOneByteAndAwaitsTheUartAcknowledge) {
@@ -115,14 +116,14 @@ TEST_F(MpuDriverTest, AMissingInterfaceCostsOneBoundedWaitThenLittle) {
     mpuEnterUart();
     for (int i = 0; i < 13; ++i) mpuWriteByte(0x11);
     EXPECT_EQ(mpuReceiveSysEx(buffer, 512), 0);
-    EXPECT_EQ(mpuFault, mpuNoInterface);
+    EXPECT_EQ(mpuFault, linkNoInterface);
     EXPECT_LE(virtualMs() - start, mpuSilentAcknowledgeMs + 1);
   }
   mpu.setAbsent(false);
   mpu.setAcknowledging(true);
   uint64_t start = virtualMs();
   mpuEnterUart();
-  EXPECT_EQ(mpuFault, mpuOk);  // an answer ends the short waits
+  EXPECT_EQ(mpuFault, linkDone);  // an answer ends the short waits
   EXPECT_EQ(virtualMs(), start);
 }
 
@@ -132,7 +133,7 @@ TEST_F(MpuDriverTest, TheFirstMissedAcknowledgeWaitsItsFullBoundOnly) {
   mpu.setAbsent(true);
   uint64_t start = virtualMs();
   mpuEnterUart();
-  EXPECT_EQ(mpuFault, mpuNoInterface);
+  EXPECT_EQ(mpuFault, linkNoInterface);
   EXPECT_GE(virtualMs() - start, mpuAcknowledgeMs);
   EXPECT_LE(virtualMs() - start, mpuAcknowledgeMs + 1);
 }
@@ -163,16 +164,16 @@ TEST(MpuDriverFloodTest, EveryWaitEndsAtItsBoundUnderAnEndlessInput) {
     struct Wait {
       const char* name;
       void (*run)(uint8_t*);
-      MpuFault fault;
+      LinkResult fault;
       unsigned minMs, maxMs;  // a write's bound is the short one after an earlier write failed
     };
     const Wait waits[] = {
-        {"write", [](uint8_t*) { mpuWriteByte(0x90); }, mpuNoInterface, mpuSilentAcknowledgeMs, mpuAcknowledgeMs},
-        {"reply", [](uint8_t* b) { mpuReceiveSysEx(b, 512); }, mpuNoReply, mpuReplyMs, mpuReplyMs},
+        {"write", [](uint8_t*) { mpuWriteByte(0x90); }, linkNoInterface, mpuSilentAcknowledgeMs, mpuAcknowledgeMs},
+        {"reply", [](uint8_t* b) { mpuReceiveSysEx(b, 512); }, linkNoReply, mpuReplyMs, mpuReplyMs},
     };
     for (const Wait& wait : waits) {
       SCOPED_TRACE(wait.name);
-      mpuFault = mpuOk;
+      mpuFault = linkDone;
       flood.bytesRead = 0;
       uint64_t start = monotonicMs();
       wait.run(buffer);

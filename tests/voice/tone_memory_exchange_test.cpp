@@ -44,7 +44,7 @@ class ToneMemoryExchangeTest : public HeadlessTest {
 };
 
 TEST_F(ToneMemoryExchangeTest, ReadsAll64TonesWithProgress) {
-  EXPECT_EQ(readToneMemory(slots, filled, recordProgress), toneLinkOk);
+  EXPECT_EQ(readToneMemory(slots, filled, recordProgress), linkDone);
   for (int n = 0; n < toneSlotCount; ++n) {
     EXPECT_TRUE(filled[n]) << n;
     EXPECT_EQ(slotOf(n), slotOf(d10(), n)) << n;
@@ -56,14 +56,14 @@ TEST_F(ToneMemoryExchangeTest, ReadsAll64TonesWithProgress) {
 
 TEST_F(ToneMemoryExchangeTest, StoppingKeepsWhatArrivedAndFinishesTheRow) {
   stopAtTone = 23;
-  EXPECT_EQ(readToneMemory(slots, filled, recordProgress), toneLinkStopped);
+  EXPECT_EQ(readToneMemory(slots, filled, recordProgress), linkStopped);
   for (int n = 0; n < toneSlotCount; ++n) EXPECT_EQ(filled[n], n < 24) << n;
   EXPECT_EQ(slotOf(23), slotOf(d10(), 23));
   EXPECT_EQ(slotOf(24), Bytes(toneSlotSize, 0));
   EXPECT_EQ(progressSeen.back(), 23);  // not asked again once stopping
   // The line is quiet afterwards: the next read gets the instrument's tones.
   stopAtTone = 0;
-  EXPECT_EQ(readToneMemory(slots, filled, nullptr), toneLinkOk);
+  EXPECT_EQ(readToneMemory(slots, filled, nullptr), linkDone);
   EXPECT_EQ(slotOf(63), slotOf(d10(), 63));
 }
 
@@ -73,7 +73,7 @@ TEST_F(ToneMemoryExchangeTest, WriteIsReadBackAndCompared) {
   tone[7] = 0xC1;  // goes out as 41
   Bytes before = slotOf(d10(), 22);
   uint8_t held[toneSlotSize] = {};
-  EXPECT_EQ(writeToneSlot(22, tone.data(), toneDataSize, held), toneLinkOk);
+  EXPECT_EQ(writeToneSlot(22, tone.data(), toneDataSize, held), linkDone);
   tone[7] = 0x41;
   EXPECT_EQ(Bytes(d10().toneSlot(22), d10().toneSlot(22) + toneDataSize), tone);
   EXPECT_EQ(Bytes(held, held + toneDataSize), tone);
@@ -81,7 +81,7 @@ TEST_F(ToneMemoryExchangeTest, WriteIsReadBackAndCompared) {
 
   d10().setMemoryProtect(true);
   Bytes other(toneDataSize, 0x33);
-  EXPECT_EQ(writeToneSlot(22, other.data(), toneDataSize, held), toneLinkKeptOther);
+  EXPECT_EQ(writeToneSlot(22, other.data(), toneDataSize, held), linkNotStored);
   EXPECT_EQ(Bytes(held, held + toneDataSize), tone);  // what the instrument kept
 }
 
@@ -90,14 +90,14 @@ TEST_F(ToneMemoryExchangeTest, MissingInstrumentOrInterface) {
   std::memset(held, 0x55, sizeof held);
   Bytes tone(toneDataSize, 1);
   attachMpuBackend(makeSilentBackend());
-  EXPECT_EQ(writeToneSlot(0, tone.data(), toneDataSize, held), toneLinkNoReply);
+  EXPECT_EQ(writeToneSlot(0, tone.data(), toneDataSize, held), linkNoReply);
   EXPECT_EQ(held[0], 0x55);
   uint64_t before = virtualMs();
-  EXPECT_EQ(readToneMemory(slots, filled, nullptr), toneLinkNoReply);
-  EXPECT_GE(virtualMs() - before, 1500u);  // Get's message stood on screen
+  EXPECT_EQ(readToneMemory(slots, filled, nullptr), linkNoReply);
+  EXPECT_LT(virtualMs() - before, 1500u);  // the exchange shows nothing: its caller says the result
   attachMpuBackend(nullptr);
-  EXPECT_EQ(writeToneSlot(0, tone.data(), toneDataSize, held), toneLinkNoInterface);
-  EXPECT_EQ(readToneMemory(slots, filled, nullptr), toneLinkNoInterface);
+  EXPECT_EQ(writeToneSlot(0, tone.data(), toneDataSize, held), linkNoInterface);
+  EXPECT_EQ(readToneMemory(slots, filled, nullptr), linkNoInterface);
   for (bool f : filled) EXPECT_FALSE(f);
 }
 
@@ -110,7 +110,7 @@ TEST_F(ToneMemoryExchangeTest, RequestsAndRepliesOnTheWire) {
   mpu.replyAfterEachSysEx({{}, stray});
   uint8_t held[toneSlotSize];
   Bytes tone(toneDataSize, 0x21);
-  EXPECT_EQ(writeToneSlot(slot, tone.data(), toneDataSize, held), toneLinkOk);
+  EXPECT_EQ(writeToneSlot(slot, tone.data(), toneDataSize, held), linkDone);
   ASSERT_EQ(mpu.messages().size(), 2u);
   EXPECT_EQ(mpu.messages()[0], rolandDataSet(0x10, address, tone));
   EXPECT_EQ(mpu.messages()[1], (Bytes{0xF0, 0x41, 0x10, 0x16, 0x11, 0x08, 0x12, 0x00, 0x00, 0x02, 0x00, 0x64, 0xF7}));
@@ -127,7 +127,7 @@ TEST_F(ToneMemoryExchangeTest, RequestsAndRepliesOnTheWire) {
   for (const Bad& b : bad) {
     RecordingMpu fresh;
     fresh.replyAfterEachSysEx({{}, b.reply});
-    EXPECT_EQ(writeToneSlot(slot, tone.data(), toneDataSize, held), toneLinkBadReply) << b.what;
+    EXPECT_EQ(writeToneSlot(slot, tone.data(), toneDataSize, held), linkBadReply) << b.what;
   }
 }
 

@@ -1,4 +1,4 @@
-#include "voice/link_message.h"
+#include "screens/link_notices.h"
 
 #include <cstring>
 #include <memory>
@@ -6,15 +6,11 @@
 
 #include "platform/console.h"
 #include "platform/graphics.h"
-#include "platform/midi_port.h"
 #include "platform/timing.h"
 
 namespace {
 
 constexpr unsigned linkMessageMs = 1500;
-bool lostPortShown = false;
-constexpr int boxMargin = 8;
-constexpr int boxHeight = 24;
 
 void putCell(const TextCell& cell) {
   conTextBackground(cell.attribute >> 4);
@@ -67,7 +63,7 @@ void showCentredBox(const char* text, int width, int height, unsigned ms, void (
     grLineTo(x0 + width, y0 + height);
     grLineTo(x0 + width, y0);
     grLineTo(x0, y0);
-    grMoveTo(x0 + boxMargin, y0 + boxMargin);
+    grMoveTo(x0 + noticeBoxMargin, y0 + noticeBoxMargin);
     grOutText(text);
     uint64_t shownAt = monotonicMs();
     if (during) during();
@@ -80,19 +76,20 @@ void showCentredBox(const char* text, int width, int height, unsigned ms, void (
   grMoveTo(oldX, oldY);
 }
 
+void showNoticeBox(const char* text, unsigned ms) {
+  showCentredBox(text, grTextWidth(text) + 2 * noticeBoxMargin, noticeBoxHeight, ms);
+}
+
 void showLinkMessage(const char* text) {
   if (!grActive()) {
     showOnBottomLine(text);
     return;
   }
-  showCentredBox(text, grTextWidth(text) + 2 * boxMargin, boxHeight, linkMessageMs);
+  showNoticeBox(text, linkMessageMs);
 }
 
-void noteLostPort() {
-  if (!midiPortLost()) {
-    lostPortShown = false;
-  } else if (!lostPortShown) {
-    lostPortShown = true;
-    showLinkMessage("MIDI port lost");
-  }
+void showLinkResult(LinkResult result) {
+  if (result != linkStopped && *linkNotice(result)) showLinkMessage(linkNotice(result));
 }
+
+void showLinkResultsAsTheyCome() { sayLinkResult = showLinkResult; }

@@ -1,0 +1,33 @@
+#include "operations/instrument_commands.h"
+
+#include <string>
+
+#include "screens/link_notices.h"
+#include "voice/get_voice.h"
+#include "voice/tone_temporary_sending.h"
+
+namespace {
+
+enum { memorizeBoxWidth = 96 };
+constexpr unsigned memorizeMs = 1000, notVerifiedMs = 1500;
+
+LinkResult verified = linkDone;  // what the read-back after Memorize found
+
+}  // namespace
+
+bool fetchVoice() {
+  LinkResult result = getVoice();
+  showLinkResult(result);
+  return result == linkDone;
+}
+
+// The box stands its second while the voice is read back; a difference or
+// no reply is shown in its place a moment longer.
+void memorize() {
+  sendVoice();
+  verified = linkDone;
+  showCentredBox("Memorizing", memorizeBoxWidth, noticeBoxHeight, memorizeMs, [] { verified = readBackVoice(); });
+  if (verified == linkDone) return;
+  std::string problem = std::string("Not verified: ") + linkProblem(verified);
+  showNoticeBox(problem.c_str(), notVerifiedMs);
+}

@@ -1,0 +1,32 @@
+#pragma once
+// What came of an exchange with the instrument, one vocabulary for every
+// exchange, and the words for it. The voice layer returns these and shows
+// nothing; the layer that shows things says them.
+
+enum LinkResult {
+  linkDone,
+  linkStopped,       // the caller asked to stop; what arrived is kept
+  linkNoInterface,
+  linkNoReply,
+  linkBadReply,
+  linkPortLost,      // the host's MIDI port went away
+  linkNotStored,     // a write: the instrument holds something else afterwards
+  linkHearsItself,   // the input brings back what the editor sent
+  linkResultCount
+};
+
+// The notice for a result on its own ("No reply from the D-10"), and the
+// words for it within a sentence ("no reply"); "" for linkDone.
+const char* linkNotice(LinkResult result);
+const char* linkProblem(LinkResult result);
+
+// Set by the layer that shows things: hears results that come up in the
+// middle of other work (a port lost during an edit, echoes), once each until
+// they are over. Nothing is said while it is unset.
+extern void (*sayLinkResult)(LinkResult result);
+
+void sayLink(LinkResult result);  // through sayLinkResult, when set
+
+// Called after each message sent: when it found the host's MIDI port gone,
+// says so, once, until the port has been back.
+void noteLostPort();

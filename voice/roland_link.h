@@ -1,0 +1,28 @@
+#pragma once
+// Roland exclusive messages to our unit and from it, through the MPU-401:
+// requests and data sets go out from midiOut, what comes back is read into
+// midiIn. A cable that brings the editor's own output back (a MIDI thru or
+// merge box, a loopback) is recognised: such echoes are passed over, said
+// once, and never taken as the instrument's answer.
+#include <cstdint>
+
+#include "voice/link_result.h"
+#include "voice/roland_messages.h"
+
+enum { midiBufferSize = 512 };
+extern uint8_t midiOut[midiBufferSize];  // the message going out
+extern uint8_t midiIn[midiBufferSize];   // the message coming in; a longer one keeps its last bytes
+
+// A request (RQ1) for size bytes from address.
+void sendRolandRequest(int address, int size);
+// A data set (DT1) to address; its dataLength data bytes already stand in
+// midiOut after the header (from rolandHeaderLength on).
+void sendRolandDataSet(int address, int dataLength);
+
+// The instrument's next message: linkDone with *refusal saying whether it is
+// a Roland message of model 16h (and, when it is, *message what it says),
+// linkNoInterface or linkNoReply. Waits at most mpuReplyMs in all.
+LinkResult receiveRolandMessage(RolandMessage* message, RolandRefusal* refusal);
+
+// Forgets what the link was found to do with echoes, for a new session.
+void resetEchoes();

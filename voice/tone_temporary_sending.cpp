@@ -1,0 +1,44 @@
+#include "voice/tone_temporary_sending.h"
+
+#include "voice/instrument_unit.h"
+#include "voice/roland_link.h"
+#include "voice/tone_memory_exchange.h"
+#include "voice/voice_data_set.h"
+#include "voice/voice_image.h"
+
+namespace {
+
+// A data set to the edited part's tone temporary area; the data are already
+// in midiOut after the header.
+void sendDataSet(int address, int dataLength) { sendRolandDataSet(editedToneAddress() + address, dataLength); }
+
+// The parameter bytes as sendVoice puts them on the wire.
+void sentForm(uint8_t* parameters) {
+  copyBytes(parameters, workingVoice + commonBlockOffset, toneDataSize);
+  sevenBitParameters(parameters);
+}
+
+}  // namespace
+
+void sendParameter(int value, int address) {
+  midiOut[rolandHeaderLength] = static_cast<uint8_t>(value & 0x7F);
+  sendDataSet(address, 1);
+}
+
+// The whole parameter area at once; the image's own header, checksum and
+// end byte are not used, and stay as they are. Data bytes have 7 bits: a
+// higher one would be a status byte (voice/voice_data_set.h).
+void sendVoice() {
+  sentForm(midiOut + rolandHeaderLength);
+  sendDataSet(0, toneDataSize);
+}
+
+LinkResult readBackVoice() {
+  static uint8_t held[toneDataSize], sent[toneDataSize];
+  LinkResult result = readMemory(editedToneAddress(), toneDataSize, held);
+  if (result != linkDone) return result;
+  sentForm(sent);
+  for (int i = 0; i < toneDataSize; ++i)
+    if (held[i] != sent[i]) return linkNotStored;
+  return linkDone;
+}

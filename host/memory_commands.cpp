@@ -56,7 +56,7 @@ int backUp(const std::string& path) {
   static MemoryDump dump;
   MemoryRead read = readInstrumentMemory(nullptr, &dump, printProgress);
   sayUnanswered(read, "left out");
-  if (read.result != memoryLinkOk) {
+  if (read.result != linkDone) {
     std::printf("Not backed up: %s\n", memoryLinkProblem(read.result));
     return failedStatus;
   }
@@ -90,7 +90,7 @@ int compare(const HostSettings& settings) {
     bool wanted[dumpAreaCount];
     for (int place = 0; place < dumpAreaCount; ++place) wanted[place] = knownAreaBytes(a, place) > 0;
     MemoryRead read = readInstrumentMemory(wanted, &b, printProgress);
-    if (read.result != memoryLinkOk) {
+    if (read.result != linkDone) {
       std::printf("Not compared: %s\n", memoryLinkProblem(read.result));
       return failedStatus;
     }

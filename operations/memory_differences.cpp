@@ -119,7 +119,7 @@ std::string countText(int n, const char* one, const char* several) { return std:
 
 void toneImage(const uint8_t* slot, VoiceImage image) {
   std::memset(image, 0, voiceImageSize);
-  std::memcpy(image + commonBlockOffset, slot, voiceDataSize);
+  std::memcpy(image + commonBlockOffset, slot, toneDataSize);
 }
 
 // Whether both dumps know every byte of the record's slot.
@@ -144,7 +144,7 @@ void recordDifferences(const MemoryDump& a, const MemoryDump& b, int place, int 
     toneImage(rb, ib);
     int n = static_cast<int>(differenceEntries(ia, ib).size());
     if (n > 0) out->push_back({where + "  " + countText(n, "parameter differs", "parameters differ"), place, record});
-    for (int i = 0; i < voiceDataSize; ++i) covered[i] = true;
+    for (int i = 0; i < toneDataSize; ++i) covered[i] = true;
   } else {
     FieldTable table = fieldsOf(dumpAreas[place].area);
     for (int f = 0; f < table.count; ++f) {

@@ -62,26 +62,26 @@ MemoryRead readInstrumentMemory(const bool* wanted, MemoryDump* dump, MemoryProg
   doneBefore = 0;
   bool anyAnswered = false;
   int unansweredCount = 0;
-  for (int place = 0; place < dumpAreaCount && read.result == memoryLinkOk; ++place) {
+  for (int place = 0; place < dumpAreaCount && read.result == linkDone; ++place) {
     if (wanted && !wanted[place]) continue;
     const MemoryArea& area = memoryAreas[dumpAreas[place].area];
     uint8_t* bytes = dump->bytes + dumpAreaOffset(place);
     bool* known = dump->known + dumpAreaOffset(place);
     current = {"Reading", place, doneBefore, total};
-    if (progress && !progress(current)) read.result = memoryLinkStopped;
-    if (read.result != memoryLinkOk) break;
-    MemoryLinkResult result = readMemoryRange(area.start, dumpAreaSize(place), bytes, known, progress ? rangeProgress : nullptr);
+    if (progress && !progress(current)) read.result = linkStopped;
+    if (read.result != linkDone) break;
+    LinkResult result = readMemoryRange(area.start, dumpAreaSize(place), bytes, known, progress ? rangeProgress : nullptr);
     doneBefore += dumpAreaSize(place);
-    if (result == memoryLinkNoReply && !anyKnown(known, dumpAreaSize(place))) {
+    if (result == linkNoReply && !anyKnown(known, dumpAreaSize(place))) {
       read.unanswered[place] = true;  // an instrument without this area: the others may still come
       if (!anyAnswered && ++unansweredCount == 2) break;  // unless nothing answers at all
       continue;
     }
-    if (result == memoryLinkOk) read.answered[place] = anyAnswered = true;
+    if (result == linkDone) read.answered[place] = anyAnswered = true;
     else read.result = result;
   }
-  if (read.result == memoryLinkOk && !anyAnswered) {
-    read.result = memoryLinkNoReply;  // not a missing area: a silent instrument
+  if (read.result == linkDone && !anyAnswered) {
+    read.result = linkNoReply;  // not a missing area: a silent instrument
     for (bool& unanswered : read.unanswered) unanswered = false;
   }
   return read;
@@ -99,7 +99,7 @@ RestoreReport restoreMemory(const MemoryDump& file, MemoryProgressHook progress)
   static MemoryDump held;
   report.read = readInstrumentMemory(report.fileHolds, &held, progress);
   report.result = report.read.result;
-  if (report.result != memoryLinkOk) return report;
+  if (report.result != linkDone) return report;
 
   std::vector<DumpPacket> toSend;
   for (const DumpPacket& packet : dumpPackets(file))
@@ -111,11 +111,11 @@ RestoreReport restoreMemory(const MemoryDump& file, MemoryProgressHook progress)
   std::vector<DumpPacket> sent;
   for (const DumpPacket& packet : toSend) {
     if (progress && !progress({"Sending", packet.place, done, total})) {
-      report.result = memoryLinkStopped;
+      report.result = linkStopped;
       break;
     }
     report.result = sendMemoryData(packet.address, file.bytes + dumpIndexOf(packet.address), packet.count);
-    if (report.result != memoryLinkOk) break;
+    if (report.result != linkDone) break;
     sent.push_back(packet);
     addDiffering(packet, file, held, &report.sent);
     ++report.dataSetsSent;
@@ -125,7 +125,7 @@ RestoreReport restoreMemory(const MemoryDump& file, MemoryProgressHook progress)
   // Each packet sent, read back into what the instrument is known to hold.
   doneBefore = 0;
   for (const DumpPacket& packet : sent) {
-    if (report.result != memoryLinkOk) break;
+    if (report.result != linkDone) break;
     int index = dumpIndexOf(packet.address);
     std::memset(held.known + index, 0, static_cast<std::size_t>(packet.count));
     current = {"Checking", packet.place, doneBefore, done};
@@ -133,13 +133,13 @@ RestoreReport restoreMemory(const MemoryDump& file, MemoryProgressHook progress)
                                     progress ? rangeProgress : nullptr);
     doneBefore += packet.count;
   }
-  if (report.result == memoryLinkOk)
+  if (report.result == linkDone)
     for (const DumpPacket& packet : sent) addDiffering(packet, file, held, &report.notTaken);
   return report;
 }
 
 bool restoreVerified(const RestoreReport& report) {
-  if (report.result != memoryLinkOk || !report.notTaken.empty()) return false;
+  if (report.result != linkDone || !report.notTaken.empty()) return false;
   for (int place = 0; place < dumpAreaCount; ++place)
     if (report.fileHolds[place] && !report.read.answered[place]) return false;
   return true;
@@ -173,24 +173,14 @@ std::string recordsLabelText(const RecordList& list) {
   return text;
 }
 
-const char* memoryLinkProblem(MemoryLinkResult result) {
-  switch (result) {
-    case memoryLinkOk: return "done";
-    case memoryLinkStopped: return "stopped";
-    case memoryLinkNoInterface: return "no MIDI interface";
-    case memoryLinkNoReply: return "no reply from the D-10";
-    case memoryLinkPortLost: return "MIDI port lost";
-    case memoryLinkBadReply: return "bad reply from the D-10";
-  }
-  return "";
-}
+const char* memoryLinkProblem(LinkResult result) { return result == linkDone ? "done" : linkNoticeInSentence(result); }
 
 std::vector<std::string> restoreReportLines(const RestoreReport& report) {
   std::vector<std::string> lines;
   for (int place = 0; place < dumpAreaCount; ++place)
     if (report.read.unanswered[place])
       lines.push_back(std::string("The D-10 did not answer for the ") + memoryAreas[dumpAreas[place].area].name + ": not restored");
-  if (report.result != memoryLinkOk) {
+  if (report.result != linkDone) {
     lines.push_back("Not restored: " + std::string(memoryLinkProblem(report.result)));
     if (!report.sent.empty()) lines.push_back("Sent before that: " + recordsCountText(report.sent));
     return lines;

@@ -20,14 +20,14 @@ std::string progressText(const MemoryProgress& progress);
 using MemoryProgressHook = bool (*)(const MemoryProgress&);
 
 struct MemoryRead {
-  MemoryLinkResult result;
+  LinkResult result;
   bool answered[dumpAreaCount];     // read whole
   bool unanswered[dumpAreaCount];   // asked for, and the instrument sent none of it
 };
 
 // Reads each area whose place is set in wanted (all when nullptr) into dump,
 // cleared first. An area the instrument does not answer is marked and passed
-// over; the read goes on. memoryLinkNoReply when it answered none.
+// over; the read goes on. linkNoReply when it answered none.
 MemoryRead readInstrumentMemory(const bool* wanted, MemoryDump* dump, MemoryProgressHook progress);
 
 // Records of one area, by number, as a restore or a comparison finds them.
@@ -38,7 +38,7 @@ struct RecordList {
 
 struct RestoreReport {
   MemoryRead read;                 // the instrument before anything was sent
-  MemoryLinkResult result;         // of the whole restore
+  LinkResult result;         // of the whole restore
   bool fileHolds[dumpAreaCount];
   RecordList differing;            // what the instrument held otherwise before
   RecordList sent;                 // what went out (all of differing, unless something stopped it)
@@ -60,4 +60,4 @@ std::string recordsCountText(const RecordList& list);
 // "Patch A12, A13; Tone i23; System"
 std::string recordsLabelText(const RecordList& list);
 // "no reply from the D-10", "MIDI port lost" ...
-const char* memoryLinkProblem(MemoryLinkResult result);
+const char* memoryLinkProblem(LinkResult result);

@@ -31,6 +31,18 @@ void sayLink(LinkResult result) {
 }
 
 const char* linkNotice(LinkResult result) { return linkWords[result].notice; }
+
+// The notice with its first letter small, unless the word is a name in capitals ("MIDI").
+const char* linkNoticeInSentence(LinkResult result) {
+  static char inSentence[linkResultCount][100];
+  char* text = inSentence[result];
+  const char* notice = linkWords[result].notice;
+  int i = 0;
+  for (; notice[i] && i < 99; ++i) text[i] = notice[i];
+  text[i] = '\0';
+  if (text[0] >= 'A' && text[0] <= 'Z' && !(text[1] >= 'A' && text[1] <= 'Z')) text[0] = static_cast<char>(text[0] - 'A' + 'a');
+  return text;
+}
 const char* linkProblem(LinkResult result) { return linkWords[result].problem; }
 
 void noteLostPort() {

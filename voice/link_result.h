@@ -15,9 +15,11 @@ enum LinkResult {
   linkResultCount
 };
 
-// The notice for a result on its own ("No reply from the D-10"), and the
-// words for it within a sentence ("no reply"); "" for linkDone.
+// The notice for a result on its own ("No reply from the D-10"), the same
+// within a sentence ("no reply from the D-10"), and the short words after a
+// verdict ("Not stored: no reply"); "" for linkDone.
 const char* linkNotice(LinkResult result);
+const char* linkNoticeInSentence(LinkResult result);
 const char* linkProblem(LinkResult result);
 
 // Set by the layer that shows things: hears results that come up in the

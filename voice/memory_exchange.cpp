@@ -1,54 +1,46 @@
 #include "voice/memory_exchange.h"
 
 #include "platform/midi_port.h"
-#include "voice/instrument_exchange.h"
 #include "voice/instrument_unit.h"
 #include "voice/mpu401.h"
-#include "voice/roland_messages.h"
-#include "voice/roland_sending.h"
+#include "voice/roland_link.h"
 
 namespace {
 
 constexpr int writeRequestAddress = sevenBitAddress(0x40, 0x00, 0x00);
 constexpr int writeResultAddress = sevenBitAddress(0x40, 0x10, 0x00);
 enum { strayMessagesMost = 16 };  // other messages taken before a reply counts as not coming
-enum { replyBufferSize = 2 * rolandDataSetLongest };
 
-uint8_t reply[replyBufferSize];
-
-MemoryLinkResult sendResult() {
-  if (mpuFault == mpuNoInterface) return memoryLinkNoInterface;
-  if (mpuFault != mpuOk) return memoryLinkNoReply;
-  return midiPortLost() ? memoryLinkPortLost : memoryLinkOk;
+LinkResult sendResult() {
+  if (mpuFault == linkNoInterface) return linkNoInterface;
+  if (mpuFault != linkDone) return linkNoReply;
+  return midiPortLost() ? linkPortLost : linkDone;
 }
 
-MemoryLinkResult receiveFault() { return mpuFault == mpuNoInterface ? memoryLinkNoInterface : memoryLinkNoReply; }
+LinkResult receiveFault() { return mpuFault == linkNoInterface ? linkNoInterface : linkNoReply; }
 
 // The next message from the instrument, as a data set from our unit: true
 // with it in *message; false when none came within the bound (mpuFault says
 // why) or what came was something else (*other set).
 bool receiveDataSet(RolandMessage* message, bool* other) {
   *other = false;
-  int received = mpuReceiveSysEx(reply, replyBufferSize);
-  if (mpuFault != mpuOk) return false;
-  int start = received - 1;
-  while (start > 0 && reply[start] != sysExStart) --start;
-  bool taken = parseRolandMessage(reply + start, received - start, message) == rolandAccepted &&
-               message->command == dt1Command && message->device == unitDeviceId;
+  RolandRefusal refusal = refusedFraming;
+  if (receiveRolandMessage(message, &refusal) != linkDone) return false;
+  bool taken = refusal == rolandAccepted && message->command == dt1Command && message->device == unitDeviceId;
   *other = !taken;
   return taken;
 }
 
 }  // namespace
 
-MemoryLinkResult readMemoryRange(int address, int size, uint8_t* data, bool* arrived, bool (*progress)(int)) {
+LinkResult readMemoryRange(int address, int size, uint8_t* data, bool* arrived, bool (*progress)(int)) {
   int arrivedCount = 0;
   for (int i = 0; i < size; ++i) arrivedCount += arrived[i];
   bool stopping = false;
   for (int first = 0; first < size && !stopping; first += memoryRequestMost) {
     int count = size - first < memoryRequestMost ? size - first : memoryRequestMost;
     sendRolandRequest(address + first, count);
-    if (MemoryLinkResult sent = sendResult(); sent != memoryLinkOk) return sent;
+    if (LinkResult sent = sendResult(); sent != linkDone) return sent;
     int missing = 0;
     for (int i = first; i < first + count; ++i) missing += !arrived[i];
     for (int strays = 0; missing > 0;) {
@@ -56,7 +48,7 @@ MemoryLinkResult readMemoryRange(int address, int size, uint8_t* data, bool* arr
       bool other = false;
       if (!receiveDataSet(&message, &other)) {
         if (!other) return receiveFault();
-        if (++strays > strayMessagesMost) return memoryLinkBadReply;
+        if (++strays > strayMessagesMost) return linkBadReply;
         continue;
       }
       for (int i = 0; i < message.dataLength; ++i) {
@@ -69,21 +61,21 @@ MemoryLinkResult readMemoryRange(int address, int size, uint8_t* data, bool* arr
       if (progress && !stopping && !progress(arrivedCount)) stopping = true;
     }
   }
-  return stopping && arrivedCount < size ? memoryLinkStopped : memoryLinkOk;
+  return stopping && arrivedCount < size ? linkStopped : linkDone;
 }
 
-MemoryLinkResult sendMemoryData(int address, const uint8_t* data, int count) {
+LinkResult sendMemoryData(int address, const uint8_t* data, int count) {
   for (int i = 0; i < count; ++i) midiOut[rolandHeaderLength + i] = data[i];
   sendRolandDataSet(address, count);
   return sendResult();
 }
 
-MemoryLinkResult sendWriteRequest(int place, int record, int* code) {
+LinkResult sendWriteRequest(int place, int record, int* code) {
   *code = -1;
   midiOut[rolandHeaderLength] = static_cast<uint8_t>(record);
   midiOut[rolandHeaderLength + 1] = 0;
   sendRolandDataSet(writeRequestAddress + place, 2);
-  if (MemoryLinkResult sent = sendResult(); sent != memoryLinkOk) return sent;
+  if (LinkResult sent = sendResult(); sent != linkDone) return sent;
   for (int strays = 0; strays <= strayMessagesMost;) {
     RolandMessage message;
     bool other = false;
@@ -94,11 +86,11 @@ MemoryLinkResult sendWriteRequest(int place, int record, int* code) {
     }
     if (message.address == writeResultAddress && message.dataLength >= 1) {
       *code = message.data[0];
-      return memoryLinkOk;
+      return linkDone;
     }
     ++strays;
   }
-  return memoryLinkBadReply;
+  return linkBadReply;
 }
 
 const char* writeResultText(int code) {

@@ -5,14 +5,7 @@
 // a result code.
 #include <cstdint>
 
-enum MemoryLinkResult {
-  memoryLinkOk,
-  memoryLinkStopped,      // the caller asked to stop; what arrived is kept
-  memoryLinkNoInterface,
-  memoryLinkNoReply,      // the bound passed before the rest of a reply came
-  memoryLinkPortLost,     // the host's MIDI port went away
-  memoryLinkBadReply      // a reply that never completes what was asked
-};
+#include "voice/link_result.h"
 
 // One request asks for at most this much: a stop waits for no more than its
 // replies (about 1.4 s of the wire), and the wait for each data set is short.
@@ -21,17 +14,17 @@ enum { memoryRequestMost = 4096 };
 // Reads size bytes from address into data[0 .. size - 1], marking each byte
 // that arrives in arrived. After each data set, progress (when given) hears
 // how many bytes of the range have arrived; when it returns false, the
-// request under way is still taken and no more asked for (memoryLinkStopped).
-MemoryLinkResult readMemoryRange(int address, int size, uint8_t* data, bool* arrived, bool (*progress)(int arrived));
+// request under way is still taken and no more asked for (linkStopped).
+LinkResult readMemoryRange(int address, int size, uint8_t* data, bool* arrived, bool (*progress)(int arrived));
 
 // A data set of count bytes (at most 256, their low 7 bits) to address. The
 // interface leaves a pause after every exclusive message, so data sets one
 // after another are paced as the instrument needs them.
-MemoryLinkResult sendMemoryData(int address, const uint8_t* data, int count);
+LinkResult sendMemoryData(int address, const uint8_t* data, int count);
 
 // A write request: DT1 to 40 00 00 + place of [record, 0], then the result
 // the instrument sends back (DT1 40 10 00 [code]) into *code, or -1 when none
 // came within the bound.
-MemoryLinkResult sendWriteRequest(int place, int record, int* code);
+LinkResult sendWriteRequest(int place, int record, int* code);
 // What a write request's result code means: "done", "write protected" ...
 const char* writeResultText(int code);

@@ -16,7 +16,7 @@
 #include "tests/operations/scratch_directory.h"
 #include "tests/support/editor_fixture.h"
 #include "voice/kept_voice.h"
-#include "voice/link_message.h"
+#include "screens/link_notices.h"
 #include "voice/voice_image.h"
 
 namespace {
@@ -30,11 +30,11 @@ class KeptVoiceCommandsTest : public HeadlessTest {
     attachMpuBackend(makeSimulatedD10Backend(SimulatedD10::quiet, nullptr));
     startEditorOnOverview();
     // A voice file unlike the instrument's tone in many parameters.
-    std::memcpy(file, attachedSimulatedD10()->tone(), voiceDataSize);
-    for (int i = nameLength; i < voiceDataSize; ++i) file[i] = uint8_t((file[i] + 1) % 2);
+    std::memcpy(file, attachedSimulatedD10()->tone(), toneDataSize);
+    for (int i = nameLength; i < toneDataSize; ++i) file[i] = uint8_t((file[i] + 1) % 2);
     std::memcpy(file, "File Tone ", nameLength);
     std::vector<uint8_t> bytes(voiceImageSize, 0);
-    std::memcpy(bytes.data() + commonBlockOffset, file, voiceDataSize);
+    std::memcpy(bytes.data() + commonBlockOffset, file, toneDataSize);
     writeFile("bass.p01", bytes);
   }
   void TearDown() override {
@@ -62,10 +62,10 @@ class KeptVoiceCommandsTest : public HeadlessTest {
     scriptMs = due;
     return step;
   }
-  static Image heard() { return Image(attachedSimulatedD10()->tone(), attachedSimulatedD10()->tone() + voiceDataSize); }
+  static Image heard() { return Image(attachedSimulatedD10()->tone(), attachedSimulatedD10()->tone() + toneDataSize); }
 
   ScratchDirectory scratch;
-  uint8_t file[voiceDataSize];
+  uint8_t file[toneDataSize];
   uint64_t scriptMs = 0;  // where the script's waits have got to
 };
 
@@ -80,10 +80,10 @@ TEST_F(KeptVoiceCommandsTest, TheListAndCompareAreAgainstTheVoiceLastLoaded) {
 
   Image edited = heard();
   pressKeys("Alt-A");
-  EXPECT_EQ(heard(), Image(file, file + voiceDataSize));
+  EXPECT_EQ(heard(), Image(file, file + toneDataSize));
   pressKeys("Alt-A");
   EXPECT_EQ(heard(), edited);
-  EXPECT_NE(Image(snapshotVoice + commonBlockOffset, snapshotVoice + checksumOffset), Image(file, file + voiceDataSize));
+  EXPECT_NE(Image(snapshotVoice + commonBlockOffset, snapshotVoice + checksumOffset), Image(file, file + toneDataSize));
 }
 
 // The title names each way a voice is kept.

@@ -75,7 +75,7 @@ TEST_F(WholeMemoryTest, ABackupIsTheInstrumentsDataSetsByteForByte) {
       read = readInstrumentMemory(nullptr, &dump, nullptr);
       return 0;
     });
-    EXPECT_EQ(read.result, memoryLinkOk);
+    EXPECT_EQ(read.result, linkDone);
     for (int place = 0; place < dumpAreaCount; ++place) {
       bool composerArea = place >= 5;
       EXPECT_EQ(read.answered[place], composer || !composerArea) << place;

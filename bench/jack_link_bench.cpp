@@ -121,7 +121,7 @@ void JackSendAllTones(benchmark::State& state) {
   for (auto _ : state) {
     startUs.push_back(nowUs());
     for (int slot = 0; slot < toneSlotCount; ++slot)
-      if (sendToneSlot(slot, tone, toneSlotSize) != toneLinkOk) state.SkipWithError("not sent");
+      if (sendToneSlot(slot, tone, toneSlotSize) != linkDone) state.SkipWithError("not sent");
     state.PauseTiming();
     std::this_thread::sleep_for(std::chrono::milliseconds(150));  // past the last tone's wire and pause
     state.ResumeTiming();
@@ -154,7 +154,7 @@ void JackWriteSlotWithReadBack(benchmark::State& state) {
   double worstMs = 0, sumMs = 0;
   for (auto _ : state) {
     Clock::time_point start = Clock::now();
-    if (writeToneSlot(5, tone, toneDataSize, held) != toneLinkOk) state.SkipWithError("not stored");
+    if (writeToneSlot(5, tone, toneDataSize, held) != linkDone) state.SkipWithError("not stored");
     double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
     sumMs += ms;
     worstMs = std::max(worstMs, ms);

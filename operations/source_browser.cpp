@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "operations/instrument_commands.h"
+#include "operations/librarian_grid.h"
 #include "operations/text_box.h"
 #include "operations/voice_files.h"
 #include "platform/console.h"

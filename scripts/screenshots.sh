@@ -1,7 +1,8 @@
 #!/bin/bash
 # Makes the README's screenshots in docs/ with the program itself, headless:
 # the voice source browser over voice files this run saves, the overview and
-# a partial page of the simulated D-10's own tone. Usage: screenshots.sh [BUILD_DIR]
+# a partial page of the simulated D-10's own tone, and a drag of an envelope's
+# corner with the mouse. Usage: screenshots.sh [BUILD_DIR]
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${1:-$root/build}"
@@ -29,7 +30,13 @@ printf '%s\n' \
   'wait:1600 Right shot:browser Left Space wait:200 shot:overview' \
   'F1 shot:partial Esc Alt-E Esc Esc' >"$work/shots.keys"
 "$tessaline" --headless --keys "$work/shots.keys" --shots "$work/shots"
-for shot in browser overview partial; do
+# The TVA envelope typed in on the all-zero voice's first partial, then its second corner dragged.
+printf '%s\n' \
+  'wait:1600 Esc F1 "80" Enter Right "60" Enter Right "70" Enter Right "50" Enter' \
+  'Down "40" Enter Left "25" Enter Left "30" Enter Left "20" Enter' \
+  'drag:291,32,330,55 wait:200 shot:drag' >"$work/drag.keys"
+"$tessaline" --headless --keys "$work/drag.keys" --shots "$work/shots" || [ $? -eq 3 ]  # 3: the script ran out, as meant
+for shot in browser overview partial drag; do
   cp "$work/shots/$shot.png" "$root/docs/screenshot-$shot.png"
 done
-echo "docs/screenshot-browser.png, docs/screenshot-overview.png, docs/screenshot-partial.png"
+echo "docs/screenshot-browser.png, docs/screenshot-overview.png, docs/screenshot-partial.png, docs/screenshot-drag.png"

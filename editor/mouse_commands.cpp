@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "editor/compare_mode.h"
+#include "editor/editor_session.h"
 #include "editor/pages.h"
 #include "editor/undo_history.h"
 #include "fields/field_sending.h"
@@ -184,6 +186,12 @@ PointerOutcome handlePagePointer() {
   if (drag.active) sendUnsent(false);
   MouseEvent event;
   if (!takeMouseEvent(&event)) return pointerDone;
+  // While comparing, a press first brings the working voice back, as a key
+  // does, and does nothing else: nothing is edited while comparing.
+  if (session.comparing) {
+    if (event.kind == MouseEvent::press || event.kind == MouseEvent::wheel) stopComparing();
+    return pointerDone;
+  }
   if (drag.active) {
     if (event.kind == MouseEvent::motion) moveBreakpoint(event.x, event.y);
     else if (event.kind == MouseEvent::release && event.button == leftButton) endDrag();

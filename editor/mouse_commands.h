@@ -4,7 +4,8 @@
 // entry), the wheel steps the field under it as "+" and "_" do, a click on
 // the overview opens a page or flips a partial as its function key does, a
 // right click is Esc, and on the partial page an envelope's breakpoint can be
-// dragged.
+// dragged. While comparing, a press or the wheel only brings the working
+// voice back, as any key does.
 
 enum PointerOutcome { pointerDone, pointerStartsTypedEntry };
 

@@ -14,6 +14,7 @@
 #include "platform/key_polling.h"
 #include "platform/keyboard.h"
 #include "platform/mouse.h"
+#include "platform/pointer_keys.h"
 
 namespace {
 
@@ -48,6 +49,9 @@ void writeShot(const std::string& name) {
   }
 }
 
+// Pointer events not yet taken, or the keys of one still going in.
+bool pointerBusy() { return mouseCount() > 0 || pointerWalking(); }
+
 // Plays the script up to the clock: keys that are due go into the keyboard
 // buffer while it has room, a shot is taken once the keys before it are read.
 // Keys and pointer events keep their order: each waits until what came before
@@ -64,19 +68,19 @@ void playScript(bool shotsAllowed) {
     }
     if (scriptTime > headlessMs()) return;
     if (step.kind == ScriptStep::windowClose) {
-      if (keyboardCount() > 0 || mouseCount() > 0) return;  // after the keys before it, as a user closes the window
+      if (keyboardCount() > 0 || pointerBusy()) return;  // after the keys before it, as a user closes the window
       ++nextStep;                       // first: a second close ends the run from here
       windowClosed();
       continue;
     }
     if (step.kind == ScriptStep::keyCodes) {
-      if (mouseCount() > 0 || keyboardCount() + step.codes.size() > keyboardCapacity) return;
+      if (pointerBusy() || keyboardCount() + step.codes.size() > keyboardCapacity) return;
       for (unsigned char code : step.codes) keyboardPut(code);
     } else if (step.kind == ScriptStep::pointer) {
-      if (keyboardCount() > 0 || mouseCount() > 0) return;
+      if (keyboardCount() > 0 || pointerBusy()) return;
       mousePut(step.mouse);
     } else {
-      if (keyboardCount() > 0 || mouseCount() > 0 || !shotsAllowed) return;
+      if (keyboardCount() > 0 || pointerBusy() || !shotsAllowed) return;
       writeShot(step.shotName);
     }
     ++nextStep;
@@ -103,7 +107,7 @@ void noTone(unsigned) {}
 void scriptedKeyboardAccess(bool waiting) {
   endIfSignalled();
   playScript(true);
-  if (waiting && keyboardCount() == 0 && mouseCount() == 0 && nextStep >= steps.size())
+  if (waiting && keyboardCount() == 0 && !pointerBusy() && nextStep >= steps.size())
     throw HostExit{scriptRanOutStatus};
 }
 

@@ -7,6 +7,7 @@
 #include "platform/host.h"
 #include "platform/key_codes.h"
 #include "platform/keyboard.h"
+#include "platform/pointer_keys.h"
 
 namespace {
 
@@ -63,6 +64,7 @@ void conReset() {
 }
 
 void conModeSet() {
+  endPointerWalk();  // a walk's screen is gone with the mode
   for (TextCell& cell : cells) cell = TextCell{' ', lightGreyOnBlack};
   cursorX = windowLeft, cursorY = windowTop;
   markDisplayChanged();

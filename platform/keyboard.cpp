@@ -41,6 +41,7 @@ void endKeyPolling() {
 }
 
 void keyboardPut(unsigned char code) {
+  endPointerWalk();
   if (count >= keyboardCapacity) return;  // a full buffer drops the new key, as the PC's does
   codes[(head + count) % slots] = code;
   ++count;

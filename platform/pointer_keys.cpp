@@ -2,6 +2,8 @@
 
 #include <cctype>
 #include <cstdlib>
+#include <initializer_list>
+#include <iterator>
 #include <string>
 
 #include "platform/console.h"
@@ -14,10 +16,14 @@ namespace {
 enum { cellWidth = 8, cellHeight = 16, walkStepsMost = 2 * consoleColumns };
 enum : unsigned char { firstFrameCharacter = 0xB3, lastFrameCharacter = 0xDA };  // code page 437's box drawing
 
-void putScan(int scan) {
-  keyboardPut(extendedPrefix);
-  keyboardPut(static_cast<unsigned char>(scan));
+// The keyboard is empty whenever pointer keys go in. They go in at its
+// front, so that a key a host puts in (which ends a walk) is not taken for
+// one of them; several in a row are pushed back last first.
+void putCodes(std::initializer_list<int> codes) {
+  for (auto code = std::rbegin(codes); code != std::rend(codes); ++code) unreadKeyCode(*code);
 }
+void putScan(int scan) { putCodes({extendedPrefix, scan}); }
+void putKey(int code) { putCodes({code}); }
 
 // The text of a screen row, one character per column.
 std::string rowText(int row) {
@@ -73,7 +79,7 @@ bool typeKeyNamedAt(const std::string& text, int column) {
   if (word.empty()) return false;
   if (const KeyName* key = keyNamed(word)) {
     if (key->scan) putScan(key->scan);
-    else keyboardPut(static_cast<unsigned char>(key->code));
+    else putKey(key->code);
     return true;
   }
   bool letter = word.size() == 1 && std::isupper(static_cast<unsigned char>(word[0]));
@@ -81,7 +87,7 @@ bool typeKeyNamedAt(const std::string& text, int column) {
   std::size_t after = start + 1;
   bool standsBefore = after + 1 < text.size() && text[after] == ' ' && std::isupper(static_cast<unsigned char>(text[after + 1]));
   if (!letter || !(question || standsBefore)) return false;
-  keyboardPut(static_cast<unsigned char>(word[0]));
+  putKey(static_cast<unsigned char>(word[0]));
   return true;
 }
 
@@ -125,7 +131,7 @@ struct Walk {
 void finishWalk() {
   bool choose = walk.active && walk.chooseAfter;
   walk = Walk{};
-  if (choose) keyboardPut(chooseKey());
+  if (choose) putKey(chooseKey());
 }
 
 void startWalk(int row, int column, bool choose) {
@@ -161,19 +167,21 @@ void textPointer(const MouseEvent& event) {
 void pointerAsKeys(const MouseEvent& event) {
   if (event.kind == MouseEvent::press && event.button == rightButton) {
     endPointerWalk();
-    keyboardPut(escapeKey);
+    putKey(escapeKey);
   } else if (!grActive()) {
     textPointer(event);
   }
 }
 
 void endPointerWalk() { walk = Walk{}; }
+bool pointerWalking() { return walk.active && !grActive(); }
 
 // One arrow towards the target each time the screen has taken the last one.
 // The walk gives up where the highlight stops moving or moves away (a list's
 // wrap, an empty cell), so it never presses on where the keys cannot go.
 void continuePointerWalk() {
-  if (!walk.active || grActive()) return;
+  if (grActive()) endPointerWalk();  // the text screen it walked on is gone
+  if (!walk.active) return;
   int row = 0, first = 0, end = 0;
   if (!findHighlight(&row, &first, &end) || walk.stepsLeft-- <= 0) {
     endPointerWalk();

@@ -11,4 +11,6 @@
 void pointerAsKeys(const MouseEvent& event);
 // Called when the keyboard is empty: the next arrow of a walk in progress.
 void continuePointerWalk();
+// A key put in by a host ends a walk: the user has taken over.
 void endPointerWalk();
+bool pointerWalking();

@@ -135,6 +135,24 @@ TEST_F(PointerTest, OverviewClicksActAsTheFunctionKeys) {
   EXPECT_EQ(commonByte(workingVoice, partialSwitchOffset), 0x0F);
 }
 
+TEST_F(PointerTest, WhileComparingTheMouseOnlyBringsTheWorkingVoiceBack) {
+  pressKeys("F1");
+  const int level = fieldOffset[9];
+  partialByte(workingVoice, 0, level) = 40;
+  pressKeys("Alt-A");
+  ASSERT_TRUE(session.comparing);
+  pressKeys(onField("wheel:1,", 9));
+  EXPECT_FALSE(session.comparing);
+  EXPECT_EQ(pageState.field, 0);
+  EXPECT_EQ(partialByte(workingVoice, 0, level), 40);
+  pressKeys("Alt-A");
+  pressKeys(onField("click:", 9));
+  EXPECT_FALSE(session.comparing);
+  EXPECT_EQ(pageState.field, 0);
+  pressKeys(onField("click:", 9));
+  EXPECT_EQ(pageState.field, 9);
+}
+
 TEST_F(PointerTest, ARightClickIsEsc) {
   pressKeys("F3 " + at("rclick:", 300, 100));
   EXPECT_EQ(pageState.page, overviewPage);

@@ -260,10 +260,11 @@ bool pictureAt(int windowX, int windowY, bool clamp, int16_t* x, int16_t* y) {
   int width = 0, height = 0;
   SDL_GetWindowSize(window, &width, &height);
   int pictureWidth = shown.width, pictureHeight = shown.height;  // the picture on the screen now
-  SDL_Rect shown = pictureRect(pictureWidth, width, height);
-  if (shown.w <= 0 || shown.h <= 0) return false;
-  int px = static_cast<int>(std::floor(double(windowX - shown.x) * pictureWidth / shown.w));
-  int py = static_cast<int>(std::floor(double(windowY - shown.y) * pictureHeight / shown.h));
+  if (pictureWidth <= 0 || pictureHeight <= 0) return false;  // nothing presented yet
+  SDL_Rect area = pictureRect(pictureWidth, width, height);
+  if (area.w <= 0 || area.h <= 0) return false;
+  int px = static_cast<int>(std::floor(double(windowX - area.x) * pictureWidth / area.w));
+  int py = static_cast<int>(std::floor(double(windowY - area.y) * pictureHeight / area.h));
   bool inside = px >= 0 && py >= 0 && px < pictureWidth && py < pictureHeight;
   if (!inside && !clamp) return false;
   *x = static_cast<int16_t>(std::clamp(px, 0, pictureWidth - 1));

@@ -57,7 +57,7 @@ void SteppedValueToWire(benchmark::State& state) {
   keyboardPut(0);
   keyboardPut(0x3B);  // F1: the partial page
   handleKey();
-  pageState.field = 9;
+  pageState.field = tvaLevelField;
   double worstMs = 0;
   for (auto _ : state) {
     state.PauseTiming();

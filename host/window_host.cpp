@@ -1,4 +1,4 @@
-#include "host/window_host.h"
+#include "host/window_module.h"
 
 #include <SDL2/SDL.h>
 
@@ -496,7 +496,7 @@ const Host windowHost = {windowMonotonicMs, windowWaitEvents, windowWake, window
 
 }  // namespace
 
-bool startWindowHost(std::string* error) {
+extern "C" bool tessalineOpenWindow(std::string* error) {
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");  // nearest neighbour: crisp pixels
   // The window's surface is the window system's own (shared memory on X11),
   // not a texture of a renderer SDL would load for it.
@@ -522,7 +522,7 @@ bool startWindowHost(std::string* error) {
                             pictureHeight * scale, SDL_WINDOW_RESIZABLE);
   if (!window) {
     *error = std::string("cannot open a window (") + SDL_GetError() + ")";
-    stopWindowHost();
+    tessalineCloseWindow();
     return false;
   }
   if (gpuPresent()) openAcceleratedRenderer();
@@ -538,7 +538,7 @@ bool startWindowHost(std::string* error) {
   return true;
 }
 
-void stopWindowHost() {
+extern "C" void tessalineCloseWindow() {
   installHost(nullptr);
   wakeEventType = 0;
   if (audioDevice) SDL_CloseAudioDevice(audioDevice);

@@ -28,6 +28,7 @@ if [ -s "$scratch/man-warnings.txt" ] || ! grep -q -- '--headless' "$scratch/man
 fi
 
 tessaline="$root/usr/bin/tessaline"
+[ -s "$root/usr/lib/tessaline/modules/tessaline-window.so" ] || { echo "no window module in usr/lib/tessaline/modules" >&2; exit 1; }
 version="$(basename "$package" | cut -d_ -f2)"
 [ "$("$tessaline" --version)" = "tessaline $version" ] || { echo "the program is not version $version" >&2; exit 1; }
 mkdir "$scratch/run"

@@ -5,6 +5,10 @@
 include(GNUInstallDirs)
 
 install(TARGETS tessaline RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# The window module, where the program looks for it: lib/tessaline/modules
+# beside bin (a directory of its own, so the package leaves ldconfig alone:
+# the module is no library for other programs).
+install(TARGETS tessaline_window LIBRARY DESTINATION lib/tessaline/modules)
 
 # A file compressed as Debian keeps man pages and changelogs (-n: no name or
 # time in the header, so the same text gives the same bytes), by target.

@@ -1,0 +1,56 @@
+#include <dlfcn.h>
+#include <unistd.h>
+
+#include <climits>
+#include <string>
+
+#include "host/window_host.h"
+#include "host/window_module.h"
+
+namespace {
+
+void* module = nullptr;
+decltype(&tessalineOpenWindow) openWindow = nullptr;
+decltype(&tessalineCloseWindow) closeWindow = nullptr;
+
+std::string programDirectory() {
+  char path[PATH_MAX];
+  ssize_t length = readlink("/proc/self/exe", path, sizeof path - 1);
+  if (length <= 0) return ".";
+  std::string program(path, static_cast<std::size_t>(length));
+  return program.substr(0, program.rfind('/'));
+}
+
+// Installed, the module lies in lib/tessaline/modules beside the program's
+// bin; in the build tree, next to the program.
+bool loadModule(std::string* error) {
+  if (module) return true;
+  std::string directory = programDirectory(), reasons;
+  for (const std::string& path : {directory + "/../lib/tessaline/modules/" TESSALINE_WINDOW_MODULE,
+                                  directory + "/" TESSALINE_WINDOW_MODULE}) {
+    module = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (module) break;
+    if (access(path.c_str(), F_OK) == 0) reasons = dlerror();  // there, but it would not load
+  }
+  if (!module) {
+    *error = "cannot open a window: " + (reasons.empty() ? "the window module " TESSALINE_WINDOW_MODULE " is missing" : reasons);
+    return false;
+  }
+  openWindow = reinterpret_cast<decltype(openWindow)>(dlsym(module, "tessalineOpenWindow"));
+  closeWindow = reinterpret_cast<decltype(closeWindow)>(dlsym(module, "tessalineCloseWindow"));
+  if (!openWindow || !closeWindow) {
+    *error = "cannot open a window: " TESSALINE_WINDOW_MODULE " is not this program's window module";
+    dlclose(module);
+    module = nullptr;
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+bool startWindowHost(std::string* error) { return loadModule(error) && openWindow(error); }
+
+void stopWindowHost() {
+  if (closeWindow) closeWindow();
+}

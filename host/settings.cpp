@@ -1,8 +1,6 @@
 #include "host/settings.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <cerrno>
 #include <cstdlib>
@@ -10,6 +8,7 @@
 #include <sstream>
 
 #include "host/bounded_file.h"
+#include "platform/dos_files.h"
 
 namespace {
 
@@ -51,27 +50,6 @@ int makeParentDirectories(const std::string& path) {
     if (mkdir(directory.c_str(), 0700) != 0 && errno != EEXIST) return errno;
   }
   return 0;
-}
-
-// The text, flushed to the disk, in a new file beside path, then renamed over
-// it; an errno and nothing left behind when a step fails.
-int replaceFile(const std::string& path, const std::string& text) {
-  std::string temporary = path + ".XXXXXX";
-  int fd = mkstemp(temporary.data());
-  if (fd < 0) return errno;
-  int error = 0;
-  std::size_t done = 0;
-  while (!error && done < text.size()) {
-    ssize_t written = write(fd, text.data() + done, text.size() - done);
-    if (written < 0 && errno == EINTR) continue;
-    if (written <= 0) error = written < 0 ? errno : ENOSPC;
-    else done += static_cast<std::size_t>(written);
-  }
-  if (!error && fsync(fd) != 0) error = errno;
-  if (close(fd) != 0 && !error) error = errno;
-  if (!error && rename(temporary.c_str(), path.c_str()) != 0) error = errno;
-  if (error) unlink(temporary.c_str());
-  return error;
 }
 
 }  // namespace
@@ -136,8 +114,10 @@ void readSettingsFile(const std::string& path, HostSettings* settings, std::vect
 bool writeSettingsFile(const std::string& path, const HostSettings& settings, std::string* error) {
   std::string text = settingsText(settings), old, unused;
   if (readFileBounded(path, text.size(), &old, &unused) && old == text) return true;
-  int failure = makeParentDirectories(path);
-  if (!failure) failure = replaceFile(path, text);
-  if (failure) *error = "cannot keep the settings in " + path + ": " + std::strerror(failure);
-  return !failure;
+  std::string reason;
+  if (int failure = makeParentDirectories(path)) reason = std::strerror(failure);
+  else if (dosReplacePrivateFile(path.c_str(), reinterpret_cast<const uint8_t*>(text.data()), text.size(), &reason))
+    return true;
+  *error = "cannot keep the settings in " + path + ": " + reason;
+  return false;
 }

@@ -125,26 +125,36 @@ int writeTemporary(const char* name, const uint8_t* bytes, std::size_t count, mo
   return error;
 }
 
-}  // namespace
-
-bool dosReplaceFile(const char* name, const uint8_t* bytes, std::size_t count, std::string* reason) {
+// Replaces name as dosReplaceFile says; newMode is what a new file, or one
+// that replaces a link, is given.
+bool replaceFile(const char* name, const uint8_t* bytes, std::size_t count, mode_t newMode, std::string* reason) {
   struct stat status;
   bool exists = lstat(name, &status) == 0;
   if (exists && S_ISDIR(status.st_mode)) {
     *reason = std::strerror(EISDIR);
     return false;
   }
-  // A new file gets the usual permissions, and so does one that replaces a
-  // link; an ordinary file keeps its own.
+  // A new file gets newMode, and so does one that replaces a link; an
+  // ordinary file keeps its own.
   bool keepsMode = exists && S_ISREG(status.st_mode);
   std::string temporary;
-  int error = writeTemporary(name, bytes, count, keepsMode ? status.st_mode & 07777 : usualMode(), &temporary);
+  int error = writeTemporary(name, bytes, count, keepsMode ? status.st_mode & 07777 : newMode, &temporary);
   if (!error && rename(temporary.c_str(), name) != 0) {
     error = errno;
     unlink(temporary.c_str());
   }
   if (error) *reason = std::strerror(error);
   return !error;
+}
+
+}  // namespace
+
+bool dosReplaceFile(const char* name, const uint8_t* bytes, std::size_t count, std::string* reason) {
+  return replaceFile(name, bytes, count, usualMode(), reason);
+}
+
+bool dosReplacePrivateFile(const char* name, const uint8_t* bytes, std::size_t count, std::string* reason) {
+  return replaceFile(name, bytes, count, 0600, reason);
 }
 
 bool dosCreateFile(const char* name, const uint8_t* bytes, std::size_t count, std::string* reason) {

@@ -32,6 +32,10 @@ bool dosReadFile(const char* name, std::size_t limit, std::vector<uint8_t>* byte
 // when anything fails. A link by that name is replaced, never written
 // through. On failure returns false with a short reason ("Permission denied").
 bool dosReplaceFile(const char* name, const uint8_t* bytes, std::size_t count, std::string* reason);
+// The same write for a file that is the user's alone (the settings): made
+// new, or in place of a link, it is readable and writable by its owner only;
+// an ordinary file by that name keeps its own permissions.
+bool dosReplacePrivateFile(const char* name, const uint8_t* bytes, std::size_t count, std::string* reason);
 // The same write for a file that must be new: fails ("File exists") rather
 // than replace anything by that name.
 bool dosCreateFile(const char* name, const uint8_t* bytes, std::size_t count, std::string* reason);

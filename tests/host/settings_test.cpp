@@ -158,6 +158,8 @@ TEST(SettingsWriteTest, TheFileIsWholeOldOrNewAndNothingIsLeftBeside) {
   struct stat status;
   ASSERT_EQ(stat((dir + "/config").c_str(), &status), 0);
   EXPECT_EQ(status.st_mode & 0777, 0700u);
+  ASSERT_EQ(stat(path.c_str(), &status), 0);
+  EXPECT_EQ(status.st_mode & 0777, 0600u);  // the file too, whatever the umask
   EXPECT_EQ(filesIn(dir + "/config/tessaline"), std::vector<std::string>{"settings"});
 
   // A file that holds the same text is left as it is; another text replaces it.

@@ -113,6 +113,35 @@ TEST(DosFilesTest, ReplaceOfALinkReplacesTheLinkAndLeavesWhatItPointsTo) {
   EXPECT_EQ(inOut, (std::vector<std::string>{"card.png", "dangling.png"}));
 }
 
+// The user's own file: private when new or in place of a link, while an
+// ordinary file keeps the permissions its owner gave it.
+TEST(DosFilesTest, APrivateReplaceIsTheOwnersAloneUnlessTheOldFileSaysOtherwise) {
+  ScratchDirectory scratch;
+  writeFile("outside", {1});
+  chmod("outside", 0644);
+  std::filesystem::create_symlink("outside", "link");
+  writeFile("chosen", {2});
+  chmod("chosen", 0640);
+  const uint8_t bytes[] = {5, 6};
+  const struct {
+    const char* name;
+    mode_t mode;
+  } cases[] = {{"new", 0600}, {"link", 0600}, {"chosen", 0640}};
+  mode_t mask = umask(0);  // nothing masked: the private mode must not come from the umask
+  for (const auto& c : cases) {
+    std::string reason;
+    ASSERT_TRUE(dosReplacePrivateFile(c.name, bytes, 2, &reason)) << c.name << ": " << reason;
+    EXPECT_EQ(readFile(c.name), (std::vector<uint8_t>{5, 6})) << c.name;
+    struct stat status;
+    ASSERT_EQ(lstat(c.name, &status), 0);
+    EXPECT_TRUE(S_ISREG(status.st_mode)) << c.name;
+    EXPECT_EQ(status.st_mode & 0777, c.mode) << c.name;
+  }
+  umask(mask);
+  EXPECT_EQ(readFile("outside"), (std::vector<uint8_t>{1}));
+  EXPECT_EQ(filesHere(), (std::vector<std::string>{"chosen", "link", "new", "outside"}));
+}
+
 TEST(DosFilesTest, ReplaceOfADirectoryFailsWithAReasonAndTouchesNothing) {
   ScratchDirectory scratch;
   std::filesystem::create_directory("D10.p01");

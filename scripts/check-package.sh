@@ -1,9 +1,9 @@
 #!/bin/bash
 # Builds the Debian package and checks it as a user would get it: lintian finds
-# no error or warning, and unpacked into a scratch root its desktop entry and
-# metadata validate, its icons are there, its man page renders without
-# warnings, and its program reports the package's version and runs a key
-# script headless from there.
+# no error or warning and no file built without hardening, and unpacked into a
+# scratch root its desktop entry and metadata validate, its icons are there,
+# its man page renders without warnings, and its program reports the
+# package's version and runs a key script headless from there.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 package="$(bash scripts/package.sh)"
@@ -12,7 +12,15 @@ trap 'rm -rf "$scratch"' EXIT
 root="$scratch/root"
 dpkg-deb -x "$package" "$root"
 
-lintian --fail-on error,warning "$package" 2> >(grep -v 'running with root privileges' >&2)
+lintian --display-info --fail-on error,warning "$package" >"$scratch/lintian.txt" 2> >(grep -v 'running with root privileges' >&2) ||
+  { cat "$scratch/lintian.txt"; exit 1; }
+cat "$scratch/lintian.txt"
+# lintian says only "info" of a missing hardening flag; every file the package
+# holds, the window module too, is to be built with all of them.
+if grep -q ': hardening-' "$scratch/lintian.txt"; then
+  echo "a file of the package lacks a hardening flag" >&2
+  exit 1
+fi
 desktop-file-validate "$root"/usr/share/applications/*.desktop
 appstreamcli validate --no-net "$root"/usr/share/metainfo/*.metainfo.xml >/dev/null
 for size in 48 64 128 256; do

@@ -62,9 +62,15 @@ int pendingMatch(const uint8_t* m, int length) {
 
 void forget(int place) { pending[place].length = -1; }
 
-void heardEcho() {
+// The notice stands a while, and the instrument's answer comes meanwhile:
+// the time it stood is not taken from the answer's bound.
+void heardEcho(uint64_t* deadline) {
   echoKnowledge = linkEchoes;
-  if (!echoSaid) sayLink(linkHearsItself);
+  if (!echoSaid) {
+    uint64_t saidAt = monotonicMs();
+    sayLink(linkHearsItself);
+    *deadline += monotonicMs() - saidAt;
+  }
   echoSaid = true;
 }
 
@@ -111,7 +117,7 @@ LinkResult receiveRolandMessage(RolandMessage* message, RolandRefusal* refusal) 
     *refusal = parseLast(midiIn, count, message, &start, &length);
     if (*refusal != rolandAccepted) return linkDone;
     if (message->command == rq1Command) {
-      heardEcho();
+      heardEcho(&deadline);
       pendingCount = pendingNext = 0;  // what was sent before it has had its turn
       continue;
     }
@@ -119,7 +125,7 @@ LinkResult receiveRolandMessage(RolandMessage* message, RolandRefusal* refusal) 
     if (place < 0) return linkDone;
     if (echoKnowledge == linkEchoes) {
       forget(place);
-      heardEcho();
+      heardEcho(&deadline);
       continue;
     }
     // Unknown yet: an echo of our request comes right behind an echoed data set.

@@ -1,7 +1,8 @@
 // The program against far ends on a real JACK server that misbehave as real
-// ones do: one that floods its output, one that goes away in the middle of
-// a tone memory read and comes back under the same name, and sessions ended
-// at awkward moments while the link is busy. Needs a JACK server, as the
+// ones do: one behind a cable that echoes the editor's output, one that
+// floods its output, one that goes away in the middle of a tone memory read
+// and comes back under the same name, and sessions ended at awkward moments
+// while the link is busy. Needs a JACK server, as the
 // other JACK tests.
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -43,6 +44,38 @@ class JackFarEndFaultsTest : public ::testing::Test {
  protected:
   void SetUp() override { writeVoiceFile(Session::voiceFixture()); }
 };
+
+// A cable that brings the editor's output back (a thru or merge box): each
+// message comes back 2 ms after it has crossed the wire, in front of the
+// instrument's answer. Get and Memorize take the instrument's answers, so
+// their screens are those of the same keys against the simulated D-10; the
+// editor says once that its input hears its own output, at the first Get
+// and not at the second.
+TEST_F(JackFarEndFaultsTest, BehindAnEchoGetAndMemorizeTakeTheInstrumentsAnswers) {
+  JackFarEnd far;
+  ASSERT_TRUE(far.start(JACK_FAR_END_BINARY, "Echo D-10", {"--echo", "2"})) << far.failure();
+  const std::string keys =
+      "wait:2500 Enter wait:300 shot:notice wait:2500 shot:got "  // Get from the start-up browser
+      "F1 \"+\" wait:300 Alt-M wait:1300 shot:memorized wait:1000 "  // a step, Memorize with its read-back
+      "Alt-L wait:400 Enter wait:300 shot:again wait:2500 "            // Get again
+      "Alt-E wait:300 Enter";
+  ProgramRun echoed("echoed", keys, midiOption(far));
+  far.stop();
+  ProgramRun simulated("not-echoed", keys, "--midi virtual");
+  ASSERT_EQ(echoed.status, 0) << echoed.stderrText();
+  ASSERT_EQ(simulated.status, 0) << simulated.stderrText();
+  const std::string notice = "The MIDI input hears the editor's own output (a thru or merge in the cable?)";
+  EXPECT_NE(fileText(echoed.dir + "notice.txt").find(notice), std::string::npos) << fileText(echoed.dir + "notice.txt");
+  EXPECT_EQ(fileText(echoed.dir + "again.txt").find(notice), std::string::npos) << fileText(echoed.dir + "again.txt");
+  for (const char* shot : {"got.png", "memorized.png", "again.png"}) {
+    SCOPED_TRACE(shot);
+    EXPECT_EQ(fileBytes(echoed.dir + shot), fileBytes(simulated.dir + shot));
+  }
+  expectWellFormed(far);
+  EXPECT_EQ(far.receivedMessages(), sentMessages(echoed.log));
+  EXPECT_EQ(sentMessages(echoed.log), sentMessages(simulated.log));
+  EXPECT_EQ(parameterBytes(fileBytes(echoed.dir + "D10.p01")), far.part(1));
+}
 
 // 20 active-sensing messages a millisecond, all the time: Get, stepped
 // values, a typed name and Memorize with its read-back all go through and

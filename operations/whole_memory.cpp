@@ -122,16 +122,21 @@ RestoreReport restoreMemory(const MemoryDump& file, MemoryProgressHook progress)
     done += packet.count;
   }
 
-  // Each packet sent, read back into what the instrument is known to hold.
+  // What was sent, read back into what the instrument is known to hold; data
+  // sets that follow one another in an area are asked for as one range.
   doneBefore = 0;
-  for (const DumpPacket& packet : sent) {
-    if (report.result != linkDone) break;
-    int index = dumpIndexOf(packet.address);
-    std::memset(held.known + index, 0, static_cast<std::size_t>(packet.count));
-    current = {"Checking", packet.place, doneBefore, done};
-    report.result = readMemoryRange(packet.address, packet.count, held.bytes + index, held.known + index,
-                                    progress ? rangeProgress : nullptr);
-    doneBefore += packet.count;
+  for (std::size_t first = 0; first < sent.size() && report.result == linkDone;) {
+    std::size_t last = first;
+    while (last + 1 < sent.size() && sent[last + 1].place == sent[first].place &&
+           sent[last + 1].address == sent[last].address + sent[last].count)
+      ++last;
+    int address = sent[first].address, count = sent[last].address + sent[last].count - address;
+    int index = dumpIndexOf(address);
+    std::memset(held.known + index, 0, static_cast<std::size_t>(count));
+    current = {"Checking", sent[first].place, doneBefore, done};
+    report.result = readMemoryRange(address, count, held.bytes + index, held.known + index, progress ? rangeProgress : nullptr);
+    doneBefore += count;
+    first = last + 1;
   }
   if (report.result == linkDone)
     for (const DumpPacket& packet : sent) addDiffering(packet, file, held, &report.notTaken);

@@ -4,7 +4,7 @@
 // at the moment its last byte has crossed the wire.
 //
 //   jack_far_end NAME [--unit N] [--record FILE] [--times FILE] [--quit-after MESSAGES]
-//                     [--echo MS] [--flood N]
+//                     [--echo MS] [--flood N] [--blank yes]
 //
 // NAME is the JACK client's name: its ports are "NAME:MIDI in" and
 // "NAME:MIDI out". When both are there it prints "ready" on stdout. It ends
@@ -21,6 +21,8 @@
 // thru or merge box in the cable, a loopback). --flood N sends N active
 // sensing bytes a millisecond, each a message of its own, all the time (a
 // far end at software speed; a real wire carries three bytes a millisecond).
+//
+// --blank yes starts it with every area of its memory zero.
 #include <jack/jack.h>
 #include <jack/midiport.h>
 #include <semaphore.h>
@@ -176,7 +178,7 @@ bool writeRecord(const char* path) {
 }
 
 int usage() {
-  std::fprintf(stderr, "usage: jack_far_end NAME [--unit 17..32] [--record FILE] [--times FILE] [--quit-after MESSAGES] [--echo MS] [--flood N]\n");
+  std::fprintf(stderr, "usage: jack_far_end NAME [--unit 17..32] [--record FILE] [--times FILE] [--quit-after MESSAGES] [--echo MS] [--flood N] [--blank yes]\n");
   return 2;
 }
 
@@ -196,6 +198,7 @@ int main(int argc, char** argv) {
     else if (option == "--quit-after") farEnd.quitAfter = std::atol(argv[i + 1]);
     else if (option == "--echo") farEnd.echo = true, farEnd.echoDelayUs = static_cast<uint64_t>(std::atol(argv[i + 1])) * 1000;
     else if (option == "--flood") farEnd.floodPerMs = std::atof(argv[i + 1]);
+    else if (option == "--blank" && std::string(argv[i + 1]) == "yes") farEnd.d10.clearMemory();
     else return usage();
   }
   if (farEnd.unit < 17 || farEnd.unit > 32) return usage();

@@ -1,0 +1,78 @@
+// The whole instrument over the link against the wire, on the real clock,
+// with the simulated D-10 paced like it. A backup should take at most 1.05 x
+// the wire time of its requests and replies plus the instrument's latency
+// before each reply; a restore onto an instrument that differs from the file
+// in one patch and one tone at most 1.15 x one full read (sending everything
+// and reading it all back would take more than 2.2 x).
+#include <benchmark/benchmark.h>
+
+#include "instrument/instrument_link.h"
+#include "operations/whole_memory.h"
+#include "platform/host.h"
+#include "platform/mpu401_emulation.h"
+#include "platform/timing.h"
+
+namespace {
+
+constexpr int requestBytes = 13, dataSetFraming = 10;
+
+MemoryDump dump, file;
+
+// The wire time of reading every area, in milliseconds, and the requests it takes.
+double backupWireMs(int* requests) {
+  int bytes = 0;
+  *requests = 0;
+  for (int place = 0; place < dumpAreaCount; ++place) {
+    int size = dumpAreaSize(place);
+    int areaRequests = (size + memoryRequestMost - 1) / memoryRequestMost;
+    int packets = (size + dataSetMostBytes - 1) / dataSetMostBytes;  // every area starts on a boundary
+    *requests += areaRequests;
+    bytes += areaRequests * requestBytes + size + packets * dataSetFraming;
+  }
+  return bytes * wireByteUs / 1000.0;
+}
+
+void BackupFromSimulatedD10(benchmark::State& state) {
+  installHost(nullptr);  // real time
+  attachMpuBackend(makeSimulatedD10Backend(SimulatedD10::quiet, nullptr));
+  for (auto _ : state)
+    if (readInstrumentMemory(nullptr, &dump, nullptr).result != linkDone) state.SkipWithError("no reply");
+  int requests = 0;
+  double wireMs = backupWireMs(&requests);
+  double latencyMs = requests * SimulatedD10::replyLatencyUs / 1000.0;
+  state.counters["wire_ms"] = wireMs;
+  state.counters["latency_ms"] = latencyMs;
+  state.counters["budget_ms"] = 1.05 * wireMs + latencyMs;
+  attachMpuBackend(nullptr);
+}
+BENCHMARK(BackupFromSimulatedD10)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2);
+
+// One full read, then the restore onto a fresh instrument that differs in
+// patch A12 and tone i23; the ratio of the two.
+void RestoreOfOnePatchAndOneTone(benchmark::State& state) {
+  installHost(nullptr);
+  double readMs = 0, restoreMs = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    attachMpuBackend(makeSimulatedD10Backend(SimulatedD10::quiet, nullptr));
+    uint64_t start = monotonicMs();
+    if (readInstrumentMemory(nullptr, &file, nullptr).result != linkDone) state.SkipWithError("no reply");
+    readMs += static_cast<double>(monotonicMs() - start);
+    SimulatedD10* d10 = attachedSimulatedD10();
+    const uint8_t other[] = {'O', 't', 'h', 'e', 'r'};
+    d10->loadMemory(recordAddress(memoryAreas[patchMemoryArea], 1) + 21, other, 5);
+    d10->loadMemory(recordAddress(memoryAreas[toneMemoryArea], 10), other, 5);
+    delayMs(30);  // past the pause after the last request
+    state.ResumeTiming();
+    start = monotonicMs();
+    RestoreReport report = restoreMemory(file, nullptr);
+    restoreMs += static_cast<double>(monotonicMs() - start);
+    if (!restoreVerified(report) || report.dataSetsSent != 2) state.SkipWithError("not restored as expected");
+  }
+  state.counters["full_read_ms"] = readMs / static_cast<double>(state.iterations());
+  state.counters["ratio_to_full_read"] = restoreMs / readMs;
+  attachMpuBackend(nullptr);
+}
+BENCHMARK(RestoreOfOnePatchAndOneTone)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2);
+
+}  // namespace

@@ -51,8 +51,8 @@ void drawField(PartialField field) {
   else unhighlightPartialField(field);
 }
 
-// One data set for each changed byte, oldest first, as long as the interface
-// takes them without a wait; all of them when the drag ends.
+// One data set for each changed byte (the time, then the level) as long as
+// the interface takes them without a wait; all of them when the drag ends.
 void sendUnsent(bool waitForTheWire) {
   for (int i = 0; i < 2; ++i) {
     if (!drag.unsent[i] || (!waitForTheWire && !mpuReadyToWrite())) continue;

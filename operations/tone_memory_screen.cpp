@@ -9,6 +9,7 @@
 #include "operations/librarian_grid.h"
 #include "operations/text_box.h"
 #include "operations/voice_files.h"
+#include "operations/whole_d10_screen.h"
 #include "platform/key_codes.h"
 #include "platform/keyboard.h"
 #include "screens/link_notices.h"
@@ -23,7 +24,7 @@ ToneBank shownBank;
 
 namespace {
 
-enum { textSize = 96, typedAheadMost = 32 };  // the keyboard buffer's codes
+enum { textSize = 96 };
 
 const char memoryTitle[] = "D-10 Tone Memory";
 const char screenFooter[] = "Enter Take   W Write   S Save   L Load   D Send Bank   Esc Back";
@@ -58,27 +59,6 @@ void showStatusf(const char* format, Values... values) {
   char text[textSize];
   std::snprintf(text, sizeof text, format, values...);
   showStatus(text);
-}
-
-// Keys typed while the instrument is busy: Esc asks to stop; the others wait
-// in the keyboard buffer for the screen.
-bool escapePressed() {
-  int typed[typedAheadMost];
-  int count = 0;
-  bool escape = false;
-  while (count + 1 < typedAheadMost && keyWaiting()) {
-    int key = readKeyCode();
-    if (key == extendedPrefix && keyWaiting()) {
-      typed[count++] = key;
-      typed[count++] = readKeyCode();  // a scan code, never Esc
-    } else if (key == escapeKey) {
-      escape = true;
-    } else {
-      typed[count++] = key;
-    }
-  }
-  while (count > 0) unreadKeyCode(typed[--count]);
-  return escape;
 }
 
 bool confirm(const char* question) {
@@ -302,6 +282,9 @@ void showToneMemory() {
       loadBank();
     } else if (key == 'D' || key == 'd') {
       sendShownBank();
+    } else if (key == tabKey) {
+      showWholeD10();  // the next of the librarian's screens; Tab or Esc comes back here
+      drawScreen("");
     }
   }
 }

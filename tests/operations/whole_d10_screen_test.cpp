@@ -1,0 +1,114 @@
+// "The Whole D-10" as text: its areas, a backup from it, a restore into a
+// protected instrument and a comparison, against the simulated D-10.
+#include "operations/whole_d10_screen.h"
+
+#include "operations/tone_memory_screen.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "instrument/instrument_link.h"
+#include "platform/mpu401_emulation.h"
+#include "tests/operations/scratch_directory.h"
+#include "tests/support/headless_fixture.h"
+#include "tests/support/instrument_dump.h"
+#include "tests/support/roland_data_set.h"
+
+namespace {
+
+class WholeD10ScreenTest : public HeadlessTest {
+ protected:
+  void SetUp() override {
+    HeadlessTest::SetUp();
+    attachMpuBackend(makeSimulatedD10Backend(SimulatedD10::quiet, nullptr));
+  }
+  void TearDown() override {
+    attachMpuBackend(nullptr);
+    HeadlessTest::TearDown();
+  }
+  static int run(const std::string& keys) {
+    typeScript(keys);
+    return runHeadless([] {
+      showWholeD10();
+      return 0;
+    });
+  }
+  static std::string row(int r) {
+    std::string line = screenText()[r - 1];
+    return line.substr(0, line.find_last_not_of(' ') + 1);
+  }
+  // A file of the simulated instrument's memory with patch A12 renamed and tone i23's name changed.
+  static void writeChangedBackup(const std::string& name) {
+    SimulatedD10 d10;
+    d10.loadMemory((0x07 << 14) + 38 + 21, reinterpret_cast<const uint8_t*>("Brass 2         "), 16);
+    d10.loadMemory((0x08 << 14) + 10 * 256, reinterpret_cast<const uint8_t*>("Other"), 5);
+    Bytes file = backupBytesOf(d10, 0x10);
+    std::ofstream(name, std::ios::binary).write(reinterpret_cast<const char*>(file.data()), static_cast<std::streamsize>(file.size()));
+  }
+  ScratchDirectory scratch;
+};
+
+// The areas with their addresses and sizes; B reads them all (14 s of the
+// wire), names the file and saves the backup; the areas show as read.
+TEST_F(WholeD10ScreenTest, BacksUpEveryAreaIntoTheFileNamed) {
+  EXPECT_EQ(run("wait:100 \"B\" wait:16000 \"whole\" Enter wait:100"), 3);
+  EXPECT_NE(row(3).find("The Whole D-10"), std::string::npos);
+  EXPECT_EQ(row(5), " ║ System                   10 00 00        50 bytes   read                   ║");
+  EXPECT_EQ(row(7), " ║ Patch memory             07 00 00     4,864 bytes   read                   ║");
+  EXPECT_EQ(row(12), " ║ Rhythm header            0C 00 00       502 bytes   read                   ║");
+  EXPECT_EQ(row(22), " ║ B Back Up   R Restore   V Compare   Tab/Esc Back                           ║");
+  EXPECT_EQ(row(24), "Backed up to whole.syx: 41,980 bytes");
+  std::ifstream file("whole.syx", std::ios::binary);
+  EXPECT_EQ(Bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>()),
+            backupBytesOf(*attachedSimulatedD10(), 0x10));
+}
+
+// R: the file chosen says what it holds; after Y the instrument, its memory
+// protect on, keeps the patch and tone it differs in, and the screen says so.
+TEST_F(WholeD10ScreenTest, ARestoreIntoAProtectedInstrumentNamesWhatDidNotTake) {
+  writeChangedBackup("changed.syx");
+  attachedSimulatedD10()->setMemoryProtect(true);
+  EXPECT_EQ(run("\"R\" wait:200 Enter wait:200 \"Y\" wait:17000 \"x\""), 3);
+  EXPECT_EQ(row(14), " ║ changed.syx holds: the system, 128 timbres, 128 patches, 64 tones, the rhy ║");
+  EXPECT_EQ(row(15), " ║ Not stored: Patch A12; Tone i23                                            ║");
+  EXPECT_EQ(row(16), " ║ (is the D-10's memory protect on?)                                         ║");
+  EXPECT_EQ(row(24), "(is the D-10's memory protect on?)");
+}
+
+// V: the differences by record; Enter on the tone's line lists its parameters.
+TEST_F(WholeD10ScreenTest, ACompareListsTheDifferencesAndATonesParameters) {
+  writeChangedBackup("changed.syx");
+  EXPECT_EQ(run("\"V\" wait:200 Enter wait:16000 shot:list Down Enter wait:100"), 3);
+  std::ifstream shot(shotDirectory() + "/list.txt");
+  std::vector<std::string> list;
+  for (std::string line; std::getline(shot, line);) list.push_back(line.substr(0, line.find_last_not_of(' ') + 1));
+  ASSERT_GE(list.size(), 7u);
+  EXPECT_EQ(list[2], " ║                          changed.syx and the D-10                          ║");
+  EXPECT_EQ(list[4], " ║ Patch A12  Name:  Brass 2 -> Sim Patch A12                                 ║");
+  EXPECT_EQ(list[5], " ║ Tone i23  1 parameter differs                                              ║");
+  EXPECT_EQ(list[6], " ║                                                                            ║");
+  EXPECT_EQ(row(3), " ║                       Tone i23  1 parameter differs                        ║");
+  EXPECT_EQ(row(5), " ║ Common   Timbre Name(10 chars):        Other 3    -> Brass 3               ║");
+}
+
+// Tab on the tone memory screen opens this one; Tab here goes back to the
+// tones as they were read, without reading them again.
+TEST_F(WholeD10ScreenTest, TabTurnsBetweenTheToneMemoryAndTheWholeD10) {
+  typeScript("wait:6000 Tab shot:whole Tab");
+  EXPECT_EQ(runHeadless([] {
+              showToneMemory();
+              return 0;
+            }),
+            3);
+  std::ifstream shot(shotDirectory() + "/whole.txt");
+  std::string line;
+  for (int i = 0; i < 3; ++i) std::getline(shot, line);
+  EXPECT_NE(line.find("The Whole D-10"), std::string::npos);
+  EXPECT_NE(row(3).find("D-10 Tone Memory"), std::string::npos);
+  EXPECT_EQ(row(24), "");  // not read again: no progress, no count
+}
+
+}  // namespace

@@ -34,7 +34,10 @@ for n in 0 1 2 3 4 5; do
   JACK_DEFAULT_SERVER="tessaline-test-$n" jackd -S --no-realtime -d dummy -r 48000 -p "$period" >"$log" 2>&1 &
   jackd_pid=$!
   # A name in use answers too, but then this jackd has given up at once.
-  if jack_wait -s "tessaline-test-$n" -w -t 10 >/dev/null 2>&1 && sleep 0.3 && kill -0 "$jackd_pid" 2>/dev/null; then
+  # jack_wait's own limit does not hold against a server that accepts the
+  # connection and then never answers (seen with a wedged server of that
+  # name), hence the outer timeout.
+  if timeout 15 jack_wait -s "tessaline-test-$n" -w -t 10 >/dev/null 2>&1 && sleep 0.3 && kill -0 "$jackd_pid" 2>/dev/null; then
     server="tessaline-test-$n"
     break
   fi

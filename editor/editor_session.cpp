@@ -3,6 +3,7 @@
 #include "editor/mouse_commands.h"
 #include "editor/pages.h"
 #include "editor/undo_history.h"
+#include "operations/record_memory_screen.h"
 #include "screens/link_notices.h"
 #include "voice/voice_session.h"
 
@@ -14,5 +15,6 @@ void resetEditorSession() {
   resetPointerDrag();
   clearUndoHistory();
   resetVoiceSession();
+  resetRecordMemory();
   showLinkResultsAsTheyCome();
 }

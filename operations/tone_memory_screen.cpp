@@ -8,6 +8,7 @@
 #include "operations/bank_file_access.h"
 #include "operations/librarian_grid.h"
 #include "operations/text_box.h"
+#include "operations/record_memory_screen.h"
 #include "operations/voice_files.h"
 #include "operations/whole_d10_screen.h"
 #include "platform/key_codes.h"
@@ -283,7 +284,9 @@ void showToneMemory() {
     } else if (key == 'D' || key == 'd') {
       sendShownBank();
     } else if (key == tabKey) {
-      showWholeD10();  // the next of the librarian's screens; Tab or Esc comes back here
+      // The librarian's other screens in turn: Tab goes on to the next and
+      // from the last back here, Esc leaves the librarian.
+      if (!showRecordMemory(patchMemoryScreen) || !showRecordMemory(timbreMemoryScreen) || !showWholeD10()) return;
       drawScreen("");
     }
   }

@@ -231,14 +231,14 @@ void compare() {
 
 }  // namespace
 
-void showWholeD10() {
+bool showWholeD10() {
   drawScreen("");
   for (;;) {
     int key = readKeyCode();
     if (key == extendedPrefix) {
       if (keyWaiting()) readKeyCode();
     } else if (key == escapeKey || key == tabKey) {
-      return;
+      return key == tabKey;
     } else if (key == 'B' || key == 'b') {
       backUp();
     } else if (key == 'R' || key == 'r') {

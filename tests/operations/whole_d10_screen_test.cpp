@@ -2,8 +2,6 @@
 // protected instrument and a comparison, against the simulated D-10.
 #include "operations/whole_d10_screen.h"
 
-#include "operations/tone_memory_screen.h"
-
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -92,23 +90,6 @@ TEST_F(WholeD10ScreenTest, ACompareListsTheDifferencesAndATonesParameters) {
   EXPECT_EQ(list[6], " ║                                                                            ║");
   EXPECT_EQ(row(3), " ║                       Tone i23  1 parameter differs                        ║");
   EXPECT_EQ(row(5), " ║ Common   Timbre Name(10 chars):        Other 3    -> Brass 3               ║");
-}
-
-// Tab on the tone memory screen opens this one; Tab here goes back to the
-// tones as they were read, without reading them again.
-TEST_F(WholeD10ScreenTest, TabTurnsBetweenTheToneMemoryAndTheWholeD10) {
-  typeScript("wait:6000 Tab shot:whole Tab");
-  EXPECT_EQ(runHeadless([] {
-              showToneMemory();
-              return 0;
-            }),
-            3);
-  std::ifstream shot(shotDirectory() + "/whole.txt");
-  std::string line;
-  for (int i = 0; i < 3; ++i) std::getline(shot, line);
-  EXPECT_NE(line.find("The Whole D-10"), std::string::npos);
-  EXPECT_NE(row(3).find("D-10 Tone Memory"), std::string::npos);
-  EXPECT_EQ(row(24), "");  // not read again: no progress, no count
 }
 
 }  // namespace

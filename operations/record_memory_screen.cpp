@@ -1,0 +1,335 @@
+#include "operations/record_memory_screen.h"
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "operations/bank_chooser.h"
+#include "operations/librarian_grid.h"
+#include "operations/memory_differences.h"
+#include "operations/memory_dump_file.h"
+#include "operations/text_box.h"
+#include "operations/tone_memory_screen.h"
+#include "operations/voice_files.h"
+#include "operations/whole_memory.h"
+#include "platform/key_codes.h"
+#include "platform/keyboard.h"
+#include "voice/instrument_unit.h"
+#include "voice/link_result.h"
+#include "voice/memory_exchange.h"
+
+namespace {
+
+enum { textSize = 96, recordsPerPage = gridCells, nameCharacters = 16, patchNameAt = 21 };
+
+struct ScreenKind {
+  const char* title;
+  int place;                  // of the memory area in dumpAreas
+  MemoryAreaId temporary;     // where Enter sends a record and W takes it from
+  int writePlace;             // of the write request after 40 00 00 (a timbre's: part 1's)
+  const char* one;
+  const char* several;
+};
+const ScreenKind kinds[] = {
+    {"D-10 Patch Memory", 2, patchTemporaryArea, 0x180, "patch", "patches"},
+    {"D-10 Timbre Memory", 1, timbreTemporaryArea, 0x080, "timbre", "timbres"},
+};
+
+const char footer[] = "Enter Take  W Write  S Save  L Load  D Send  G Get  PgUp/PgDn  Esc";
+constexpr const char dumpExtension[] = ".syx";
+
+// What the screens show: both areas in one dump, each read once a session.
+MemoryDump shown;
+bool areaShown[2];
+std::string shownSource[2];
+int cursors[2];
+
+const ScreenKind* kind = &kinds[0];
+int screenIndex = 0;
+
+const MemoryArea& area() { return memoryAreas[dumpAreas[kind->place].area]; }
+int recordCount() { return area().recordCount; }
+uint8_t* recordBytes(int record) { return shown.bytes + dumpIndexOf(recordAddress(area(), record)); }
+bool recordKnown(int record) { return shown.known[dumpIndexOf(recordAddress(area(), record))]; }
+
+template <typename... Values>
+void showStatusf(const char* format, Values... values) {
+  char text[textSize];
+  std::snprintf(text, sizeof text, format, values...);
+  showStatus(text);
+}
+
+std::string patchName(const uint8_t* patch) {
+  std::string name;
+  for (int i = 0; i < nameCharacters; ++i) name += patch[patchNameAt + i] < ' ' ? '?' : static_cast<char>(patch[patchNameAt + i]);
+  name.erase(name.find_last_not_of(' ') + 1);
+  return name;
+}
+
+// A timbre's tone, with its name where the tone memory screen has read it.
+std::string timbreTone(const uint8_t* timbre) {
+  std::string tone = toneReference(timbre[0], timbre[1]);
+  if (timbre[0] == 2 && timbre[1] < toneSlotCount && shownBank.filled[timbre[1]]) {
+    tone += ' ';
+    for (int i = 0; i < nameLength; ++i) tone += static_cast<char>(shownBank.slot[timbre[1]][i]);
+    tone.erase(tone.find_last_not_of(' ') + 1);
+  }
+  return tone;
+}
+
+std::string recordText(int record) {
+  char label[recordLabelSize];
+  recordLabel(area(), record, label);
+  if (!recordKnown(record)) return label;
+  return std::string(label) + " " + (screenIndex == patchMemoryScreen ? patchName(recordBytes(record)) : timbreTone(recordBytes(record)));
+}
+
+int& cursor() { return cursors[screenIndex]; }
+
+void drawCell(int record) {
+  if (record / recordsPerPage != cursor() / recordsPerPage) return;
+  drawGridCell(record, recordText(record).c_str(), record == cursor());
+}
+
+void drawScreen(const char* status) {
+  std::string heading = shownSource[screenIndex].empty() ? kind->title : shownSource[screenIndex];
+  char page[16];
+  std::snprintf(page, sizeof page, "   Page %d of 2", cursor() / recordsPerPage + 1);
+  drawLibrarianFrame((heading + page).c_str(), footer);
+  int first = cursor() / recordsPerPage * recordsPerPage;
+  for (int record = first; record < first + recordsPerPage; ++record) drawCell(record);
+  showStatus(status);
+}
+
+void showCursorRecord() { showStatus(recordText(cursor()).c_str()); }
+
+bool confirm(const char* question) {
+  showStatus(question);
+  return readYesOrNo();
+}
+
+bool readingProgress(int arrived) {
+  showStatusf("Reading %s %d of %d   (Esc: stop)", kind->one, arrived / area().recordStride + 1, recordCount());
+  return !escapePressed();
+}
+
+void fetchFromInstrument() {
+  int offset = dumpAreaOffset(kind->place), size = dumpAreaSize(kind->place);
+  std::memset(shown.known + offset, 0, static_cast<std::size_t>(size));
+  shownSource[screenIndex].clear();
+  drawScreen("");
+  LinkResult result = readMemoryRange(area().start, size, shown.bytes + offset, shown.known + offset, readingProgress);
+  areaShown[screenIndex] = true;
+  int read = 0;
+  for (int record = 0; record < recordCount(); ++record) read += recordKnown(record);
+  drawScreen("");
+  if (result == linkDone) showStatusf("%d %s read from the D-10", read, kind->several);
+  else if (result == linkStopped) showStatusf("Stopped: %d of %d %s read", read, recordCount(), kind->several);
+  else showStatusf("%d of %d %s read: %s", read, recordCount(), kind->several, linkProblem(result));
+}
+
+// The temporary area's record: of the edited part for a timbre.
+int temporaryAddress() {
+  const MemoryArea& temporary = memoryAreas[kind->temporary];
+  return recordAddress(temporary, kind->temporary == timbreTemporaryArea ? editedPart - 1 : 0);
+}
+
+void takeRecord() {
+  if (!recordKnown(cursor())) {
+    showStatus("Nothing there to take");
+    return;
+  }
+  LinkResult result = sendMemoryData(temporaryAddress(), recordBytes(cursor()), area().recordSize);
+  char label[recordLabelSize];
+  recordLabel(area(), cursor(), label);
+  if (result != linkDone) showStatusf("Not sent: %s", linkProblem(result));
+  else if (kind->temporary == timbreTemporaryArea) showStatusf("%s sent to part %d", label, editedPart);
+  else showStatusf("%s sent to the patch temporary area", label);
+}
+
+// Whether the slot holds record now, as read back (and shown).
+bool readBack(int record, const uint8_t* expected, LinkResult* result) {
+  int address = recordAddress(area(), record), size = area().recordSize, index = dumpIndexOf(address);
+  std::memset(shown.known + index, 0, static_cast<std::size_t>(size));
+  *result = readMemoryRange(address, size, shown.bytes + index, shown.known + index, nullptr);
+  drawCell(record);
+  return *result == linkDone && std::memcmp(shown.bytes + index, expected, static_cast<std::size_t>(size)) == 0;
+}
+
+// The temporary area's record into the slot: as a data set, then, when it
+// did not take, as a write request, whose result code says why not.
+void writeRecord() {
+  char label[recordLabelSize], question[textSize];
+  recordLabel(area(), cursor(), label);
+  std::snprintf(question, sizeof question, "Write the %s being worked on to %s? (Y/N)", kind->one, label);
+  if (!confirm(question)) {
+    showStatus("");
+    return;
+  }
+  uint8_t record[64] = {};
+  bool known[64] = {};
+  int size = area().recordSize;
+  showStatusf("Fetching the %s being worked on ...", kind->one);
+  LinkResult result = readMemoryRange(temporaryAddress(), size, record, known, nullptr);
+  if (result != linkDone) {
+    showStatusf("Not stored: %s", linkProblem(result));
+    return;
+  }
+  result = sendMemoryData(recordAddress(area(), cursor()), record, size);
+  if (result == linkDone && readBack(cursor(), record, &result)) {
+    showStatusf("Stored in %s", label);
+    return;
+  }
+  if (result != linkDone) {
+    showStatusf("Not stored: %s", linkProblem(result));
+    return;
+  }
+  int code = -1;
+  int place = kind->writePlace + (kind->temporary == timbreTemporaryArea ? 2 * (editedPart - 1) : 0);
+  result = sendWriteRequest(place, cursor(), &code);
+  if (result == linkDone && readBack(cursor(), record, &result)) showStatusf("Stored in %s (by a write request)", label);
+  else if (code > 0) showStatusf("Not stored: %s", writeResultText(code));
+  else showStatusf("Not stored: %s", result == linkDone ? "the D-10 kept something else" : linkProblem(result));
+}
+
+// The shown area alone, as a dump.
+void shownAreaOnly(MemoryDump* dump) {
+  clearDump(dump);
+  int offset = dumpAreaOffset(kind->place), size = dumpAreaSize(kind->place);
+  std::memcpy(dump->bytes + offset, shown.bytes + offset, static_cast<std::size_t>(size));
+  std::memcpy(dump->known + offset, shown.known + offset, static_cast<std::size_t>(size));
+}
+
+void saveShown() {
+  static MemoryDump file;
+  shownAreaOnly(&file);
+  if (knownAreaBytes(file, kind->place) == 0) {
+    showStatusf("No %s to save", kind->one);
+    return;
+  }
+  char fileName[fileNameSize], title[40];
+  std::snprintf(title, sizeof title, "Save %s To Disk", screenIndex == patchMemoryScreen ? "Patches" : "Timbres");
+  std::string failure;
+  bool saved = false;
+  while (askFileName(title, dumpExtension, failure.c_str(), true, fileName)) {
+    std::string reason;
+    if (saveDumpFile(fileName, file, unitDeviceId, &reason)) {
+      saved = true;
+      break;
+    }
+    failure = reason + " (Esc: give up)";
+  }
+  drawScreen("");
+  if (saved) showStatusf("Saved %.60s", fileName);
+  else showStatus("Not saved");
+}
+
+void loadShown() {
+  static MemoryDump file;
+  char fileName[fileNameSize];
+  bool noFiles = false;
+  if (!chooseBankFile(fileName, &noFiles)) {
+    drawScreen(noFiles ? "No .syx or .mid file in this directory" : "");
+    return;
+  }
+  DumpReadCounts counts;
+  std::string problem;
+  if (!loadDumpFile(fileName, &file, &counts, &problem) || knownAreaBytes(file, kind->place) == 0) {
+    drawScreen("");
+    showStatusf("%.30s: %s", fileName, problem.empty() ? (std::string("no ") + kind->several + " in it").c_str() : problem.c_str());
+    return;
+  }
+  int offset = dumpAreaOffset(kind->place), size = dumpAreaSize(kind->place);
+  std::memcpy(shown.bytes + offset, file.bytes + offset, static_cast<std::size_t>(size));
+  std::memcpy(shown.known + offset, file.known + offset, static_cast<std::size_t>(size));
+  shownSource[screenIndex] = fileName;
+  drawScreen("");
+  showStatusf("%s", areaHoldingText(file, kind->place).c_str());
+}
+
+void sendShown() {
+  static MemoryDump file, held;
+  shownAreaOnly(&file);
+  if (knownAreaBytes(file, kind->place) == 0) {
+    showStatusf("No %s to send", kind->one);
+    return;
+  }
+  char question[textSize];
+  std::snprintf(question, sizeof question, "Send the %s shown to the D-10? (Y/N)", kind->several);
+  if (!confirm(question)) {
+    showStatus("");
+    return;
+  }
+  LinkResult result = linkDone;
+  for (const DumpPacket& packet : dumpPackets(file)) {
+    showStatusf("Sending %s   (Esc: stop)", groupedNumber(packet.address - area().start).c_str());
+    if (escapePressed()) break;
+    if ((result = sendMemoryData(packet.address, file.bytes + dumpIndexOf(packet.address), packet.count)) != linkDone) {
+      showStatusf("Not sent: %s", linkProblem(result));
+      return;
+    }
+  }
+  clearDump(&held);
+  int offset = dumpAreaOffset(kind->place);
+  result = readMemoryRange(area().start, dumpAreaSize(kind->place), held.bytes + offset, held.known + offset, nullptr);
+  if (result != linkDone) {
+    showStatusf("Sent, not checked: %s", linkProblem(result));
+    return;
+  }
+  int sent = 0, stored = 0;
+  for (int record = 0; record < recordCount(); ++record) {
+    if (!recordKnown(record)) continue;
+    ++sent;
+    int index = dumpIndexOf(recordAddress(area(), record));
+    stored += std::memcmp(held.bytes + index, file.bytes + index, static_cast<std::size_t>(area().recordSize)) == 0;
+  }
+  showStatusf("Stored %d of %d %s%s", stored, sent, kind->several, stored < sent ? " (memory protect?)" : "");
+}
+
+void moveCursor(int scan) {
+  int moved = moveInGrid(cursor(), scan, recordCount(), wrapsOnThePage);
+  if (moved == cursor()) return;
+  int previous = cursor();
+  cursor() = moved;
+  if (previous / recordsPerPage != moved / recordsPerPage) {
+    drawScreen("");
+  } else {
+    drawCell(previous);
+    drawCell(moved);
+  }
+  showCursorRecord();
+}
+
+}  // namespace
+
+void resetRecordMemory() {
+  clearDump(&shown);
+  for (int i = 0; i < 2; ++i) areaShown[i] = false, shownSource[i].clear(), cursors[i] = 0;
+}
+
+bool showRecordMemory(RecordScreen screen) {
+  screenIndex = screen;
+  kind = &kinds[screen];
+  if (!areaShown[screenIndex]) fetchFromInstrument();
+  else drawScreen("");
+  for (;;) {
+    int key = readKeyCode();
+    if (key == extendedPrefix) {
+      if (keyWaiting()) moveCursor(readKeyCode());
+    } else if (key == escapeKey || key == tabKey) {
+      return key == tabKey;
+    } else if (key == enterKey) {
+      takeRecord();
+    } else if (key == 'W' || key == 'w') {
+      writeRecord();
+    } else if (key == 'S' || key == 's') {
+      saveShown();
+    } else if (key == 'L' || key == 'l') {
+      loadShown();
+    } else if (key == 'D' || key == 'd') {
+      sendShown();
+    } else if (key == 'G' || key == 'g') {
+      fetchFromInstrument();
+    }
+  }
+}

@@ -23,7 +23,7 @@ enum { titleRow = 3, firstAreaRow = 5, noteRule = 13, firstNoteRow = 14, lastNot
 enum { firstListRow = 5, listRows = 16 };
 
 const char title[] = "The Whole D-10";
-const char footer[] = "B Back Up   R Restore   V Compare   Tab/Esc Back";
+const char footer[] = "B Back Up   R Restore   V Compare   Tab Next   Esc Back";
 const char listFooter[] = "Up/Down  PgUp/PgDn   Enter: a tone's parameters   Esc Back";
 constexpr const char dumpExtension[] = ".syx";
 

@@ -57,7 +57,7 @@ TEST_F(WholeD10ScreenTest, BacksUpEveryAreaIntoTheFileNamed) {
   EXPECT_EQ(row(5), " ║ System                   10 00 00        50 bytes   read                   ║");
   EXPECT_EQ(row(7), " ║ Patch memory             07 00 00     4,864 bytes   read                   ║");
   EXPECT_EQ(row(12), " ║ Rhythm header            0C 00 00       502 bytes   read                   ║");
-  EXPECT_EQ(row(22), " ║ B Back Up   R Restore   V Compare   Tab/Esc Back                           ║");
+  EXPECT_EQ(row(22), " ║ B Back Up   R Restore   V Compare   Tab Next   Esc Back                    ║");
   EXPECT_EQ(row(24), "Backed up to whole.syx: 41,980 bytes");
   std::ifstream file("whole.syx", std::ios::binary);
   EXPECT_EQ(Bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>()),

@@ -93,7 +93,7 @@ void drawCell(int record) {
 
 void drawScreen(const char* status) {
   std::string heading = shownSource[screenIndex].empty() ? kind->title : shownSource[screenIndex];
-  char page[16];
+  char page[32];
   std::snprintf(page, sizeof page, "   Page %d of 2", cursor() / recordsPerPage + 1);
   drawLibrarianFrame((heading + page).c_str(), footer);
   int first = cursor() / recordsPerPage * recordsPerPage;

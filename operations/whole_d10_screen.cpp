@@ -181,7 +181,7 @@ int showList(const std::string& heading, const std::vector<std::string>& lines, 
       if (line == selected) putHighlighted(lines[line].substr(0, textWidth).c_str());
       else conPuts(lines[line].substr(0, textWidth).c_str());
     }
-    char pageText[24];
+    char pageText[32];
     std::snprintf(pageText, sizeof pageText, "Page %d of %d", page + 1, pages > 0 ? pages : 1);
     conGotoXY(frameRight - 1 - int(std::string(pageText).size()), footerRow);
     conPuts(pageText);

@@ -1,7 +1,10 @@
 #include "editor/commands.h"
 
+#include <cstring>
 #include <string>
+#include <utility>
 
+#include "editor/area_commands.h"
 #include "editor/compare_mode.h"
 #include "editor/editor_session.h"
 #include "editor/pages.h"
@@ -9,6 +12,7 @@
 #include "editor/undo_history.h"
 #include "fields/field_sending.h"
 #include "fields/value_entry.h"
+#include "operations/area_differences.h"
 #include "operations/copy_restore.h"
 #include "operations/difference_list.h"
 #include "operations/initialize.h"
@@ -23,12 +27,14 @@
 #include "platform/key_codes.h"
 #include "platform/keyboard.h"
 #include "platform/timing.h"
+#include "screens/area_pages.h"
 #include "screens/common_page.h"
 #include "screens/envelope_panels.h"
 #include "screens/link_notices.h"
 #include "screens/overview_page.h"
 #include "screens/partial_page.h"
 #include "screens/world_drawing.h"
+#include "voice/edited_areas.h"
 #include "voice/kept_voice.h"
 #include "voice/note_playing.h"
 #include "voice/tone_temporary_sending.h"
@@ -61,16 +67,38 @@ void sendStep(StepForm form, int address) {
     case parameterStep: sendParameter(workingVoice[commonBlockOffset + address], address); break;
     case nameStep: sendCommonParameter(nameField); break;
     case voiceStep: sendVoice(); break;
+    case areaStep: break;  // sent with its area: sendUndoStep
   }
 }
 
+void sendUndoStep(const UndoStep& step) {
+  if (step.form == areaStep) showLinkResult(sendAreaBytes(step.area, step.address, step.count));
+  else sendStep(step.form, step.address);
+}
+
 // Undo and redo tell the instrument in the form the change used, and redraw.
-bool followStep(const UndoStep* step) {
-  if (!step) {
+// Steps one command took together go back and forth together, and the
+// instrument hears them in the order they were taken (a patch's tone before
+// the tone it loaded).
+bool undoOrRedo(bool undo) {
+  const UndoStep* done[2] = {};
+  int count = 0;
+  if (undo) {
+    const UndoStep* step = undoStep();
+    if (step) done[count++] = step;
+    if (step && step->joinedToBefore) done[count++] = undoStep();
+    if (count == 2) std::swap(done[0], done[1]);
+  } else {
+    bool joined = false;
+    if (const UndoStep* step = redoStep()) done[count++] = step, joined = nextRedoJoined();
+    if (joined) done[count++] = redoStep();
+  }
+  if (count == 0) {
     speakerBeep();  // nothing to undo or redo
     return false;
   }
-  sendStep(step->form, step->address);
+  for (int i = 0; i < count; ++i)
+    if (done[i]) sendUndoStep(*done[i]);
   redrawCurrentPage();
   return true;
 }
@@ -174,6 +202,17 @@ bool saveAndConfirm(int) {
   return true;
 }
 
+// The tone fields of the area pages name the tone memory's tones as last read.
+void noteToneNames() {
+  for (int slot = 0; slot < memoryToneCount; ++slot) {
+    memoryToneName[slot][0] = 0;
+    if (!shownBank.filled[slot]) continue;
+    std::memcpy(memoryToneName[slot], shownBank.slot[slot] + nameOffset, toneNameLength);
+    memoryToneName[slot][toneNameLength] = 0;
+    for (int i = toneNameLength - 1; i >= 0 && memoryToneName[slot][i] == ' '; --i) memoryToneName[slot][i] = 0;
+  }
+}
+
 bool endSession(int) {
   session.running = false;
   return true;
@@ -183,29 +222,47 @@ bool endSession(int) {
 // shown runs. Typed entry takes the plain keys no row before it names.
 const Command commands[] = {
     // key                        pages          routine                                      change       sent   redrawn
-    {escapeKey, onPartialPage | onCommonPage, [](int) { showOverview(); return true; }, noChange, false, false},
+    {escapeKey, onPartialPage | onCommonPage | onAreaPages, [](int) { showOverview(); return true; }, noChange, false, false},
     {escapeKey, onOverview, endSession, noChange, false, false},
     {extendedKey(altEScan), onEveryPage, endSession, noChange, false, false},
+    {spaceKey, onRhythmPage | onPartsPage, playAreaRow, noChange, false, false},
     {spaceKey, onEveryPage, [](int) { toggleTestNote(); return true; }, noChange, false, false},
-    {ctrlZKey, onEveryPage, [](int) { return followStep(undoStep()); }, noChange, false, false},
-    {extendedKey(altZScan), onEveryPage, [](int) { return followStep(undoStep()); }, noChange, false, false},
-    {ctrlYKey, onEveryPage, [](int) { return followStep(redoStep()); }, noChange, false, false},
-    {extendedKey(altYScan), onEveryPage, [](int) { return followStep(redoStep()); }, noChange, false, false},
+    {ctrlZKey, onEveryPage, [](int) { return undoOrRedo(true); }, noChange, false, false},
+    {extendedKey(altZScan), onEveryPage, [](int) { return undoOrRedo(true); }, noChange, false, false},
+    {ctrlYKey, onEveryPage, [](int) { return undoOrRedo(false); }, noChange, false, false},
+    {extendedKey(altYScan), onEveryPage, [](int) { return undoOrRedo(false); }, noChange, false, false},
     {'+', onPartialPage, stepPartialValue, selectedField, true, false},
     {'=', onPartialPage, stepPartialValue, selectedField, true, false},
     {'_', onPartialPage, stepPartialValue, selectedField, true, false},
     {otherKey, onPartialPage, typePartialValue, selectedField, true, false},
     {otherKey, onCommonPage, typeCommonValue, selectedField, true, false},
+    {'+', onAreaPages, stepAreaField, areaField, true, false},
+    {'=', onAreaPages, stepAreaField, areaField, true, false},
+    {'_', onAreaPages, stepAreaField, areaField, true, false},
+    {otherKey, onAreaPages, typeAreaField, areaField, true, false},
 
     {extendedKey(f1Scan), onEveryPage, [](int) { showPartialPage(0); return true; }, noChange, false, false},
     {extendedKey(f2Scan), onEveryPage, [](int) { showPartialPage(1); return true; }, noChange, false, false},
     {extendedKey(f3Scan), onEveryPage, [](int) { showPartialPage(2); return true; }, noChange, false, false},
     {extendedKey(f4Scan), onEveryPage, [](int) { showPartialPage(3); return true; }, noChange, false, false},
     {extendedKey(f5Scan), onEveryPage, [](int) { showCommonPage(); return true; }, noChange, false, false},
-    {extendedKey(altF1Scan), onEveryPage, flipPartialSwitch, switchByte, true, false},
-    {extendedKey(altF1Scan + 1), onEveryPage, flipPartialSwitch, switchByte, true, false},
-    {extendedKey(altF1Scan + 2), onEveryPage, flipPartialSwitch, switchByte, true, false},
-    {extendedKey(altF4Scan), onEveryPage, flipPartialSwitch, switchByte, true, false},
+    {extendedKey(f6Scan), onEveryPage, [](int) { showAreaPage(patchPage); return true; }, noChange, false, false},
+    {extendedKey(f7Scan), onEveryPage, [](int) { showAreaPage(rhythmPage); return true; }, noChange, false, false},
+    {extendedKey(f8Scan), onEveryPage, [](int) { showAreaPage(partsPage); return true; }, noChange, false, false},
+    {extendedKey(altF1Scan), onTonePages, flipPartialSwitch, switchByte, true, false},
+    {extendedKey(altF1Scan + 1), onTonePages, flipPartialSwitch, switchByte, true, false},
+    {extendedKey(altF1Scan + 2), onTonePages, flipPartialSwitch, switchByte, true, false},
+    {extendedKey(altF4Scan), onTonePages, flipPartialSwitch, switchByte, true, false},
+    {extendedKey(leftScan), onAreaPages, moveAreaSelection, noChange, false, false},
+    {extendedKey(rightScan), onAreaPages, moveAreaSelection, noChange, false, false},
+    {extendedKey(upScan), onAreaPages, moveAreaSelection, noChange, false, false},
+    {extendedKey(downScan), onAreaPages, moveAreaSelection, noChange, false, false},
+    {extendedKey(pageUpScan), onRhythmPage, pageAreaRows, noChange, false, false},
+    {extendedKey(pageDownScan), onRhythmPage, pageAreaRows, noChange, false, false},
+    {extendedKey(altGScan), onAreaPages, fetchPageAreas, pageAreas, false, true},
+    {extendedKey(altDScan), onAreaPages,
+     [](int) { inTextMode([] { showDifferenceList("the D-10", areaDifferenceEntries(areaPageShown())); }); return true; },
+     noChange, false, true},
     {extendedKey(leftScan), onPartialPage, moveSelection, noChange, false, false},
     {extendedKey(rightScan), onPartialPage, moveSelection, noChange, false, false},
     {extendedKey(upScan), onPartialPage | onCommonPage, moveSelection, noChange, false, false},
@@ -230,11 +287,11 @@ const Command commands[] = {
      wholeVoice, false, true},
     {extendedKey(altGScan), onEveryPage, [](int) { return fetchVoice(); }, wholeVoice, false, true},
     // A tone taken on the tone memory screen is sent from there.
-    {extendedKey(altBScan), onEveryPage, [](int) { inTextMode(showToneMemory); return true; }, wholeVoice, false, true},
-    {extendedKey(altIScan), onEveryPage, initialize, wholeVoice, true, true},
-    {extendedKey(altRScan), onEveryPage, [](int) { newVoice(0); randomVoice(); return true; }, wholeVoice, true, true},
-    {extendedKey(altCScan), onEveryPage, copyOrRestoreItem, wholeVoice, true, true},
-    {extendedKey(altPScan), onEveryPage, [](int) { printVoice(); return true; }, noChange, false, false},
+    {extendedKey(altBScan), onEveryPage, [](int) { inTextMode(showToneMemory); noteToneNames(); return true; }, wholeVoice, false, true},
+    {extendedKey(altIScan), onTonePages, initialize, wholeVoice, true, true},
+    {extendedKey(altRScan), onTonePages, [](int) { newVoice(0); randomVoice(); return true; }, wholeVoice, true, true},
+    {extendedKey(altCScan), onTonePages, copyOrRestoreItem, wholeVoice, true, true},
+    {extendedKey(altPScan), onTonePages, [](int) { printVoice(); return true; }, noChange, false, false},
     {extendedKey(altAScan), onEveryPage, [](int) { startComparing(); return true; }, noChange, false, false},
     {extendedKey(altDScan), onEveryPage,
      [](int) { inTextMode([] { showDifferences(keptVoiceOrigin.c_str(), keptVoice, workingVoice); }); return true; },
@@ -245,7 +302,39 @@ uint8_t pageShown() {
   switch (pageState.page) {
     case partialPage: return onPartialPage;
     case commonPage: return onCommonPage;
+    case patchEditPage: return onPatchPage;
+    case rhythmEditPage: return onRhythmPage;
+    case partsEditPage: return onPartsPage;
     default: return onOverview;
+  }
+}
+
+// An area page's change: one undo step an area changed, and the bytes the
+// selected field is sent as; a patch whose tone of the part being edited
+// changed has the instrument load that tone, which the tone pages fetch.
+void runAreaCommand(const Command& command, int key) {
+  EditedArea areas[2];
+  int first = 0, count = 0, areaCount = 1;
+  if (command.change == areaField) {
+    const AreaField& field = selectedAreaField();
+    areas[0] = field.area;
+    areaSentRun(field, selectedAreaRow(), &first, &count);
+  } else {
+    areaCount = areasOfPage(areaPageShown(), areas);
+  }
+  uint8_t patchBefore[editedAreaLargest];
+  std::memcpy(patchBefore, areaWorking[editedPatch], editedAreaLargest);
+  for (int i = 0; i < areaCount; ++i) holdAreaBeforeChange(areas[i]);
+  bool done = command.routine(key);
+  bool taken = false;
+  for (int i = 0; i < areaCount; ++i) {
+    int size = editedAreaSize(areas[i]);
+    taken = takeAreaUndoStep(areas[i], command.change == areaField ? first : 0, command.change == areaField ? count : size,
+                             taken) || taken;
+  }
+  if (done && command.sendsChange) {
+    showLinkResult(sendAreaBytes(areas[0], first, count));
+    if (areas[0] == editedPatch && changesEditedTone(patchBefore)) fetchToneAfterPatch();
   }
 }
 
@@ -258,7 +347,9 @@ const Command* commandFor(int key) {
 
 // The rule for every command, stated once here.
 void runCommand(const Command& command, int key) {
-  if (command.change == noChange) {
+  if (command.change == areaField || command.change == pageAreas) {
+    runAreaCommand(command, key);
+  } else if (command.change == noChange) {
     command.routine(key);
   } else {
     StepTarget target = stepTarget(command.change);

@@ -11,14 +11,20 @@
 constexpr int extendedKey(int scan) { return 0x100 | scan; }
 constexpr int otherKey = -1;  // any plain key no row before names (typed entry)
 
-enum PageSet : uint8_t { onOverview = 1, onPartialPage = 2, onCommonPage = 4, onEveryPage = 7 };
+enum PageSet : uint8_t {
+  onOverview = 1, onPartialPage = 2, onCommonPage = 4, onTonePages = 7,
+  onPatchPage = 8, onRhythmPage = 16, onPartsPage = 32, onAreaPages = 56,
+  onEveryPage = 63
+};
 
 // What a change of the voice is, for its undo step and for what is sent.
 enum ChangeKind : uint8_t {
   noChange,       // changes no byte of the voice
   selectedField,  // the selected field's bytes on the page shown
   switchByte,     // the byte of the four partial switches
-  wholeVoice
+  wholeVoice,
+  areaField,      // the bytes the selected field of an area page is sent as
+  pageAreas       // every byte of the areas the page shown edits
 };
 
 struct Command {

@@ -1,9 +1,13 @@
 #include "editor/compare_mode.h"
 
+#include <cstring>
+
 #include "editor/editor_session.h"
 #include "editor/pages.h"
 #include "platform/cp437.h"
 #include "screens/compare_mark.h"
+#include "screens/link_notices.h"
+#include "voice/edited_areas.h"
 #include "voice/kept_voice.h"
 #include "voice/tone_temporary_sending.h"
 #include "voice/voice_image.h"
@@ -11,10 +15,36 @@
 namespace {
 
 VoiceImage setAsideVoice;  // the working voice while the pages show the kept voice
+// On an area page, its areas take their kept bytes instead.
+uint8_t setAsideArea[editedAreaCount][editedAreaLargest];
+EditedArea comparedAreas[2];
+int comparedAreaCount = 0;
+
+void swapCompared(bool start) {
+  for (int i = 0; i < comparedAreaCount; ++i) {
+    EditedArea area = comparedAreas[i];
+    if (start) {
+      std::memcpy(setAsideArea[area], areaWorking[area], editedAreaLargest);
+      std::memcpy(areaWorking[area], areaKept[area], editedAreaLargest);
+    } else {
+      std::memcpy(areaWorking[area], setAsideArea[area], editedAreaLargest);
+    }
+    showLinkResult(sendAreaBytes(area, 0, editedAreaSize(area)));
+  }
+}
 
 }  // namespace
 
 void startComparing() {
+  if (onAreaPage()) {
+    comparedAreaCount = areasOfPage(areaPageShown(), comparedAreas);
+    session.comparing = true;
+    swapCompared(true);
+    redrawCurrentPage();
+    drawCompareMark("the D-10");
+    return;
+  }
+  comparedAreaCount = 0;
   copyBytes(setAsideVoice, workingVoice, voiceImageSize);
   copyBytes(workingVoice, keptVoice, voiceImageSize);
   session.comparing = true;
@@ -26,6 +56,13 @@ void startComparing() {
 const uint8_t* voiceBeingEdited() { return session.comparing ? setAsideVoice : workingVoice; }
 
 void stopComparing() {
+  if (comparedAreaCount) {
+    swapCompared(false);
+    comparedAreaCount = 0;
+    session.comparing = false;
+    redrawCurrentPage();
+    return;
+  }
   copyBytes(workingVoice, setAsideVoice, voiceImageSize);
   session.comparing = false;
   sendVoice();

@@ -1,5 +1,6 @@
 #include "editor/pages.h"
 
+#include "screens/area_pages.h"
 #include "screens/common_page.h"
 #include "screens/overview_page.h"
 #include "screens/partial_page.h"
@@ -27,8 +28,49 @@ void showCommonPage() {
   pageState.page = commonPage;
 }
 
+void showAreaPage(AreaPage page) {
+  pageState.page = EditPage(int(patchEditPage) + int(page));
+  drawAreaPage(page, pageState.areaTop[page]);
+  highlightAreaField(pageState.areaItem[page], selectedAreaRow());
+}
+
+bool onAreaPage() { return pageState.page >= patchEditPage; }
+
+AreaPage areaPageShown() { return AreaPage(pageState.page - patchEditPage); }
+
+int areasOfPage(AreaPage page, EditedArea* areas) {
+  switch (page) {
+    case patchPage: areas[0] = editedPatch; return 1;
+    case rhythmPage: areas[0] = editedRhythmSetup; return 1;
+    default: areas[0] = editedTimbres, areas[1] = editedSystem; return 2;
+  }
+}
+
+const AreaField& selectedAreaField() { return areaItemField(areaPageShown(), pageState.areaItem[areaPageShown()]); }
+
+int selectedAreaRow() {
+  AreaPage page = areaPageShown();
+  return isGridItem(page, pageState.areaItem[page]) ? pageState.areaRow[page] : 0;
+}
+
+void selectAreaField(int item, int row) {
+  AreaPage page = areaPageShown();
+  unhighlightAreaField(pageState.areaItem[page], selectedAreaRow());
+  pageState.areaItem[page] = item;
+  if (isGridItem(page, item)) pageState.areaRow[page] = row;
+  int shown = areaRowsShown(page), top = pageState.areaTop[page];
+  if (isGridItem(page, item) && (row < top || row >= top + shown)) {
+    pageState.areaTop[page] = row / shown * shown;
+    showAreaPage(page);
+    return;
+  }
+  highlightAreaField(item, selectedAreaRow());
+}
+
 void redrawCurrentPage() {
-  if (pageState.page == commonPage) {
+  if (onAreaPage()) {
+    showAreaPage(areaPageShown());
+  } else if (pageState.page == commonPage) {
     showCommonPage();
   } else if (pageState.page == partialPage) {
     showPartialPage(currentPartial);

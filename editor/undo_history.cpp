@@ -9,14 +9,34 @@ namespace {
 UndoStep steps[undoStepCapacity];
 int firstStep = 0, stepCount = 0, doneCount = 0;
 VoiceImage heldVoice;
+uint8_t heldArea[editedAreaCount][editedAreaLargest];
 
 UndoStep& stepAt(int n) { return steps[(firstStep + n) % undoStepCapacity]; }
 
-void swapWithWorkingVoice(UndoStep& step) {
-  VoiceImage other;
-  copyBytes(other, step.voice, voiceImageSize);
-  copyBytes(step.voice, workingVoice, voiceImageSize);
-  copyBytes(workingVoice, other, voiceImageSize);
+uint8_t* workingBytes(const UndoStep& step) { return step.form == areaStep ? areaWorking[step.area] : workingVoice; }
+int byteCount(const UndoStep& step) { return step.form == areaStep ? int(editedAreaSize(step.area)) : voiceImageSize; }
+
+void swapWithWorking(UndoStep& step) {
+  uint8_t other[undoStepBytes];
+  uint8_t* working = workingBytes(step);
+  int count = byteCount(step);
+  std::memcpy(other, step.bytes, count);
+  std::memcpy(step.bytes, working, count);
+  std::memcpy(working, other, count);
+}
+
+UndoStep& newStep() {
+  stepCount = doneCount;
+  if (stepCount == undoStepCapacity) {
+    firstStep = (firstStep + 1) % undoStepCapacity;
+    --stepCount;
+    --doneCount;
+    stepAt(0).joinedToBefore = false;  // its partner is gone
+  }
+  UndoStep& step = stepAt(stepCount);
+  ++stepCount;
+  ++doneCount;
+  return step;
 }
 
 }  // namespace
@@ -25,36 +45,45 @@ void clearUndoHistory() { firstStep = stepCount = doneCount = 0; }
 
 void holdVoiceBeforeChange() { copyBytes(heldVoice, workingVoice, voiceImageSize); }
 
-bool takeUndoStep(StepForm form, int address) {
+bool takeUndoStep(StepForm form, int address, bool joinedToBefore) {
   if (std::memcmp(heldVoice, workingVoice, voiceImageSize) == 0) return false;
-  stepCount = doneCount;
-  if (stepCount == undoStepCapacity) {
-    firstStep = (firstStep + 1) % undoStepCapacity;
-    --stepCount;
-    --doneCount;
-  }
-  UndoStep& step = stepAt(stepCount);
-  copyBytes(step.voice, heldVoice, voiceImageSize);
+  UndoStep& step = newStep();
+  copyBytes(step.bytes, heldVoice, voiceImageSize);
   step.form = form;
   step.address = int16_t(address);
-  ++stepCount;
-  ++doneCount;
+  step.joinedToBefore = joinedToBefore && doneCount > 1;
+  return true;
+}
+
+void holdAreaBeforeChange(EditedArea area) { std::memcpy(heldArea[area], areaWorking[area], editedAreaLargest); }
+
+bool takeAreaUndoStep(EditedArea area, int first, int count, bool joinedToBefore) {
+  if (std::memcmp(heldArea[area], areaWorking[area], editedAreaSize(area)) == 0) return false;
+  UndoStep& step = newStep();
+  std::memcpy(step.bytes, heldArea[area], editedAreaLargest);
+  step.form = areaStep;
+  step.area = area;
+  step.address = int16_t(first);
+  step.count = int16_t(count);
+  step.joinedToBefore = joinedToBefore && doneCount > 1;
   return true;
 }
 
 const UndoStep* undoStep() {
   if (doneCount == 0) return nullptr;
   UndoStep& step = stepAt(--doneCount);
-  swapWithWorkingVoice(step);
+  swapWithWorking(step);
   return &step;
 }
 
 const UndoStep* redoStep() {
   if (doneCount == stepCount) return nullptr;
   UndoStep& step = stepAt(doneCount++);
-  swapWithWorkingVoice(step);
+  swapWithWorking(step);
   return &step;
 }
+
+bool nextRedoJoined() { return doneCount < stepCount && stepAt(doneCount).joinedToBefore; }
 
 int undoableStepCount() { return doneCount; }
 

@@ -1,11 +1,13 @@
 #pragma once
-// Undo and redo of the changes of the working voice. Each step keeps one
-// whole voice image: while it is done, the voice as it was before the change;
-// once undone, the voice as the change left it. Undoing or redoing swaps that
-// image with workingVoice, so a step costs one image and the history a fixed
-// amount of memory; when it is full the oldest step is forgotten.
+// Undo and redo of the changes of the working voice and of the areas the
+// patch, rhythm setup and parts pages edit. Each step keeps one whole voice
+// image or one area's bytes: while it is done, as they were before the
+// change; once undone, as the change left them. Undoing or redoing swaps
+// them with the working bytes, so a step costs a fixed amount of memory and
+// the history too; when it is full the oldest step is forgotten.
 #include <cstdint>
 
+#include "voice/edited_areas.h"
 #include "voice/voice_image.h"
 
 enum { undoStepCapacity = 1024 };
@@ -14,13 +16,19 @@ enum { undoStepCapacity = 1024 };
 enum StepForm : uint8_t {
   parameterStep,  // one parameter byte, at the step's address
   nameStep,       // the name's ten bytes, one by one
-  voiceStep       // the whole voice
+  voiceStep,      // the whole voice
+  areaStep        // count bytes of the step's area from its address
 };
 
+constexpr int undoStepBytes = int(editedAreaLargest) > int(voiceImageSize) ? int(editedAreaLargest) : int(voiceImageSize);
+
 struct UndoStep {
-  VoiceImage voice;
+  uint8_t bytes[undoStepBytes];  // the voice image, or the area's bytes
   StepForm form;
-  int16_t address;  // parameter address of a parameterStep
+  EditedArea area;      // of an areaStep
+  bool joinedToBefore;  // one command changed both: undone and redone with the step before it
+  int16_t address;      // parameter address of a parameterStep, first byte of an areaStep
+  int16_t count;        // bytes of an areaStep
 };
 
 void clearUndoHistory();
@@ -28,11 +36,17 @@ void clearUndoHistory();
 void holdVoiceBeforeChange();
 // After the change: a step when workingVoice differs from the held voice,
 // dropping the steps that could have been redone. False when nothing changed.
-bool takeUndoStep(StepForm form, int address = 0);
-// Puts workingVoice back as it was before the last done step (undo) or as
-// the next undone step left it (redo); returns that step, or nullptr when
-// there is none and nothing changed.
+bool takeUndoStep(StepForm form, int address = 0, bool joinedToBefore = false);
+// The same for an area's working bytes; first and count: what was sent.
+void holdAreaBeforeChange(EditedArea area);
+bool takeAreaUndoStep(EditedArea area, int first, int count, bool joinedToBefore = false);
+// Puts the working bytes back as they were before the last done step (undo)
+// or as the next undone step left them (redo); returns that step, or nullptr
+// when there is none and nothing changed. A step joined to the one before it
+// is undone first and redone last: the caller goes on while joinedToBefore
+// (undo) or while the next one is joined (redo).
 const UndoStep* undoStep();
 const UndoStep* redoStep();
+bool nextRedoJoined();
 int undoableStepCount();
 int redoableStepCount();

@@ -9,7 +9,6 @@
 
 namespace {
 
-enum { lineLength = 10 };
 // Printable ASCII: what the instrument's display shows of a name, and every
 // character a value's text can be made of.
 enum { firstTypedCode = 0x20, lastTypedCode = 0x7E };
@@ -59,7 +58,7 @@ void stepValueDown(PartialField field, int* value) {
 // extended key with its scan code, a control code, a code-page letter) is
 // refused with the beep; as the first key it ends the entry, which had not
 // begun to show. Esc cancels like Backspace over the only character.
-int readTypedLine(char* text) {
+int readTypedLine(char* text, int lineLength) {
   int n = 0;
   while (n <= lineLength && (n == 0 || text[n - 1] != enterKey)) {
     int code = readKeyCode();

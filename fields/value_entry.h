@@ -3,16 +3,16 @@
 // prompt line, parsed by the field's kind and checked against its range.
 #include "fields/field_tables.h"
 
-enum { typedTextSize = 11 };  // ten characters and the terminator
+enum { typedTextSize = 11, typedLineLength = 10 };  // ten characters and the terminator
 
 void stepValueUp(PartialField field, int* value);    // of currentPartial, wrapping to 0
 void stepValueDown(PartialField field, int* value);  // wrapping to the kind's maximum
-// Reads up to ten printable ASCII characters, echoing at the graphics
-// position; any other key beeps and is not stored. Returns -1 when the entry
+// Reads up to lineLength (ten, or a longer name's) printable ASCII
+// characters, echoing at the graphics position; any other key beeps and is not stored. Returns -1 when the entry
 // was cancelled (Esc, Backspace past its start, or a refused first key),
-// otherwise the key that ended it (Enter); then text holds ten characters,
-// blank-padded, and a terminator.
-int readTypedLine(char* text);
+// otherwise the key that ended it (Enter); then text holds lineLength
+// characters, blank-padded, and a terminator.
+int readTypedLine(char* text, int lineLength = typedLineLength);
 // Parse text by the field's kind and store it in workingVoice if it lies in
 // the field's range: 1 accepted (value = the stored byte), 0 rejected and
 // nothing changed.

@@ -144,6 +144,31 @@ void SimulatedD10::applyDataSet(int address, const uint8_t* data, int count, uin
     uint8_t* target = byteAt(address + i, &area);
     if (target && !(memoryProtected && isMemoryArea(area))) *target = data[i];
   }
+  // A patch's tone that changes is loaded into its part's temporary area:
+  // the upper tone into part 1, the lower into part 2.
+  int patch = memoryAreas[patchTemporaryArea].start;
+  for (int part = 1; part <= 2; ++part) {
+    int toneOffset = part == 1 ? patchUpperToneOffset : patchLowerToneOffset;
+    if (address <= patch + toneOffset + 1 && address + count > patch + toneOffset) loadPatchTone(part);
+  }
+}
+
+// Tone memory tones (group i) as they are in memory; the preset tones
+// (groups a and b), which it has no sounds for, as its start tone named
+// after them ("Preset a11"); a rhythm tone (group r) leaves the part as it was.
+void SimulatedD10::loadPatchTone(int part) {
+  const uint8_t* patch = memory(memoryAreas[patchTemporaryArea].start);
+  int offset = part == 1 ? patchUpperToneOffset : patchLowerToneOffset;
+  int group = patch[offset], number = patch[offset + 1] % toneSlotCount;
+  if (group == 2) {
+    loadTone(toneSlot(number), part);
+  } else if (group < 2) {
+    uint8_t tone[toneDataSize];
+    std::copy_n(simulatedStartTone, toneDataSize, tone);
+    std::string name = std::string("Preset ") + "ab"[group] + char('1' + number / 8) + char('1' + number % 8);
+    std::copy_n(name.c_str(), 10, tone);
+    loadTone(tone, part);
+  }
 }
 
 void SimulatedD10::answerRequest(int first, int size, uint64_t atUs) {

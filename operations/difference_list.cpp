@@ -34,9 +34,11 @@ void showControlsAsQuestionMarks(char* text) {
     if (static_cast<unsigned char>(*text) < ' ' || *text == 0x7F) *text = '?';
 }
 
+}  // namespace
+
 // "P1 TVA   Level1:    ...     3 ->   4": the arrow in one column as long
 // as the values fit beside the label; longer values go on a line below.
-std::string entryText(const char* where, const char* label, char* before, char* after) {
+std::string differenceEntryText(const char* where, const char* label, char* before, char* after) {
   while (*label == ' ') ++label;
   showControlsAsQuestionMarks(before);
   showControlsAsQuestionMarks(after);
@@ -49,6 +51,8 @@ std::string entryText(const char* where, const char* label, char* before, char* 
   std::snprintf(values, sizeof values, "%*s%s -> %s", int(valueIndent), "", before, after);
   return std::string(line) + "\n" + values;
 }
+
+namespace {
 
 int entryRows(const std::string& entry) { return entry.find('\n') == std::string::npos ? 1 : 2; }
 
@@ -121,7 +125,7 @@ std::vector<std::string> differenceEntries(const VoiceImage kept, const VoiceIma
     if (!commonFieldDiffers(kept, working, field)) continue;
     commonValueText(before, kept, field);
     commonValueText(after, working, field);
-    entries.push_back(entryText("Common", commonFieldLabel[field], before, after));
+    entries.push_back(differenceEntryText("Common", commonFieldLabel[field], before, after));
   }
   for (int partial = 0; partial < partialCount; ++partial) {
     for (PartialField field = 0; field < partialFieldCount; ++field) {
@@ -131,14 +135,17 @@ std::vector<std::string> differenceEntries(const VoiceImage kept, const VoiceIma
       partialValueText(after, working, partial, field);
       char where[whereWidth + 1];
       std::snprintf(where, sizeof where, "P%d %s", partial + 1, partialSectionName(field));
-      entries.push_back(entryText(where, fieldLabel[field], before, after));
+      entries.push_back(differenceEntryText(where, fieldLabel[field], before, after));
     }
   }
   return entries;
 }
 
 void showDifferences(const char* origin, const VoiceImage kept, const VoiceImage working) {
-  std::vector<std::string> entries = differenceEntries(kept, working);
+  showDifferenceList(origin, differenceEntries(kept, working));
+}
+
+void showDifferenceList(const char* origin, const std::vector<std::string>& entries) {
   std::vector<int> starts = pageStarts(entries);
   useNormalColours();
   conWindow(1, 1, consoleColumns, consoleRows);

@@ -16,3 +16,9 @@ std::vector<std::string> differenceEntries(const VoiceImage kept, const VoiceIma
 // the title "Differences from " and origin (UTF-8: "TouchPiano.p01", "the
 // D-10"); PgUp and PgDn page it, Esc returns. The display is in text mode.
 void showDifferences(const char* origin, const VoiceImage kept, const VoiceImage working);
+
+// One entry: where (at most 8 characters: "Common", "P1 TVA", "Upper"), the
+// label, and the values before and after (control characters shown as "?").
+std::string differenceEntryText(const char* where, const char* label, char* before, char* after);
+// The list of any entries, as showDifferences shows its own.
+void showDifferenceList(const char* origin, const std::vector<std::string>& entries);

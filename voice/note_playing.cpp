@@ -13,20 +13,20 @@ int runKeySounding = noRunKey;
 
 namespace {
 
-enum { testKey = 0x3C, velocity = 0x40, lowestRunKey = 0x24, highestRunKey = 0x60 };
+enum { testKey = middleKey, velocity = 0x40, lowestRunKey = 0x24, highestRunKey = 0x60 };
 constexpr unsigned runNoteMs = 125;
 
 // Note On on the chosen channel; velocity 0 ends the note.
-void writeNote(int key, int noteVelocity) {
-  midiOut[0] = static_cast<uint8_t>(noteOnStatus | (noteChannel - 1));
+void writeNote(int key, int noteVelocity, int channel = noteChannel) {
+  midiOut[0] = static_cast<uint8_t>(noteOnStatus | ((channel - 1) & 0x0F));
   midiOut[1] = static_cast<uint8_t>(key);
   midiOut[2] = static_cast<uint8_t>(noteVelocity);
   mpuEnterUart();
   for (int i = 0; i < 3; ++i) mpuWriteByte(midiOut[i]);
 }
 
-void sendNote(int key, int noteVelocity) {
-  writeNote(key, noteVelocity);
+void sendNote(int key, int noteVelocity, int channel = noteChannel) {
+  writeNote(key, noteVelocity, channel);
   noteLostPort();
 }
 
@@ -43,6 +43,12 @@ void playNote(int key) {
   delayMs(runNoteMs);
   sendNote(key, 0);
   runKeySounding = noRunKey;
+}
+
+void playNoteOnChannel(int key, int channel) {
+  sendNote(key, velocity, channel);
+  delayMs(runNoteMs);
+  sendNote(key, 0, channel);
 }
 
 void silenceNotes() {

@@ -8,6 +8,9 @@ extern int runKeySounding;  // a run's note from its Note On to its end, or noRu
 
 void toggleTestNote();
 void playNote(int key);         // a short note: Note On, a pause, the same note with velocity 0
+// The same on another channel (1..16): a rhythm key, a part of a multi-timbral setup.
+void playNoteOnChannel(int key, int channel);
+enum { middleKey = 0x3C };      // the test note's key, C4
 // Every key from 0x24 to 0x60, rising or falling; a key press ends the run
 // and is taken, both bytes of an extended key.
 void playNoteRun(bool rising);

@@ -1,5 +1,6 @@
 #include "voice/voice_session.h"
 
+#include "voice/edited_areas.h"
 #include "voice/kept_voice.h"
 #include "voice/mpu401.h"
 #include "voice/note_playing.h"
@@ -9,6 +10,7 @@
 void resetVoiceSession() {
   for (int i = 0; i < voiceImageSize; ++i) workingVoice[i] = snapshotVoice[i] = 0;
   forgetKeptVoice();
+  resetEditedAreas();
   currentPartial = 0;
   testNoteSounding = false;
   runKeySounding = noRunKey;

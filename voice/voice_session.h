@@ -5,4 +5,5 @@
 // with echoes. A session starts from this reset, so nothing of an earlier
 // session in the same process (tests, fuzzing) is taken for its own.
 
-void resetVoiceSession();  // all three voices zero, partial 1, no note sounding, no fault, nothing known of echoes
+void resetVoiceSession();  // all three voices and the edited areas zero, partial 1, no note sounding, no fault,
+                           // nothing known of echoes

@@ -1,0 +1,215 @@
+#include "editor/area_commands.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "editor/commands.h"
+#include "editor/pages.h"
+#include "editor/undo_history.h"
+#include "fields/area_fields.h"
+#include "fields/value_entry.h"
+#include "operations/instrument_commands.h"
+#include "operations/text_box.h"
+#include "platform/key_codes.h"
+#include "platform/keyboard.h"
+#include "platform/timing.h"
+#include "screens/area_pages.h"
+#include "screens/link_notices.h"
+#include "voice/instrument_unit.h"
+#include "voice/kept_voice.h"
+#include "voice/note_playing.h"
+
+namespace {
+
+enum { upperToneOffset = 4, lowerToneOffset = 2, patchNameLength = 16 };
+enum { systemChannelOffset = 13, rhythmPart = 8, rhythmChannelDefault = 10, channelOff = 16 };
+
+// The tone bytes of the part being edited in the patch, or -1 when the part plays none of them.
+int editedToneOffset() {
+  if (editedPart == 1) return upperToneOffset;
+  if (editedPart == 2) return lowerToneOffset;
+  return -1;
+}
+
+// The working patch is about to become next: when that changes the tone
+// being edited and the voice has unsaved changes, the user says whether it
+// may be replaced.
+bool mayChangeTo(const uint8_t* next) {
+  int offset = editedToneOffset();
+  if (offset < 0 || std::memcmp(next + offset, areaWorking[editedPatch] + offset, 2) == 0) return true;
+  if (!hasUnsavedChanges(workingVoice)) return true;
+  showAreaPrompt("Replace the tone being edited? (Y/N)");
+  return readYesOrNo();
+}
+
+// The value as changed on a copy of the area, checked, and taken.
+bool takeValue(const AreaField& field, const uint8_t* changed) {
+  if (field.area == editedPatch && !mayChangeTo(changed)) return false;
+  std::memcpy(areaWorking[field.area], changed, editedAreaLargest);
+  return true;
+}
+
+void refuseReserve(int row) {
+  speakerBeep();
+  char text[64];
+  std::snprintf(text, sizeof text, "Partial Reserve: %d of %d partials free", partialsFree(areaWorking[editedSystem], row),
+                int(partialsInAll));
+  showAreaPrompt(text);
+}
+
+int channelOf(int part) {
+  if (!areaFetched[editedSystem]) return part == rhythmPart ? rhythmChannelDefault : noteChannel;
+  int channel = areaWorking[editedSystem][systemChannelOffset + part];
+  return channel < channelOff ? channel + 1 : -1;
+}
+
+}  // namespace
+
+bool stepAreaField(int key) {
+  const AreaField& field = selectedAreaField();
+  int row = selectedAreaRow();
+  if (field.kind == patchNameKind) {  // a name is typed, never stepped
+    speakerBeep();
+    return false;
+  }
+  uint8_t changed[editedAreaLargest];
+  std::memcpy(changed, areaWorking[field.area], editedAreaLargest);
+  if (!stepAreaValue(changed, field, row, key != '_')) {
+    refuseReserve(row);
+    return false;
+  }
+  bool taken = takeValue(field, changed);
+  highlightAreaField(pageState.areaItem[areaPageShown()], row);
+  return taken;
+}
+
+bool typeAreaField(int firstKey) {
+  const AreaField& field = selectedAreaField();
+  int row = selectedAreaRow();
+  int item = pageState.areaItem[areaPageShown()];
+  highlightAreaField(item, row);  // the position after the prompt
+  if (firstKey != otherKey) unreadKeyCode(firstKey);
+  char text[patchNameLength + 1];
+  bool isName = field.kind == patchNameKind;
+  if (readTypedLine(text, isName ? int(patchNameLength) : int(typedLineLength)) == -1) {
+    highlightAreaField(item, row);
+    return false;
+  }
+  uint8_t changed[editedAreaLargest];
+  std::memcpy(changed, areaWorking[field.area], editedAreaLargest);
+  bool taken = false;
+  if (isName) {
+    std::memcpy(changed + areaFieldOffset(field, row), text, patchNameLength);
+    taken = takeValue(field, changed);
+  } else if (int value = parseAreaText(text, field.kind); value >= 0) {
+    if (field.kind == reserveKind && value > partialsFree(areaWorking[editedSystem], row)) {
+      drawAreaPage(areaPageShown(), pageState.areaTop[areaPageShown()]);  // the typed text off the page
+      highlightAreaField(item, row);
+      refuseReserve(row);
+      return false;
+    }
+    setAreaValue(changed, field, row, value);
+    taken = takeValue(field, changed);
+  }
+  drawAreaPage(areaPageShown(), pageState.areaTop[areaPageShown()]);
+  highlightAreaField(item, row);
+  return taken;
+}
+
+// Up and Down go through the grid's rows and, past its ends, to the singles
+// above it; Left and Right through the singles or the grid's columns. On the patch page the grid is turned:
+// Up and Down go through its fields, Left and Right between upper and lower.
+bool moveAreaSelection(int key) {
+  AreaPage page = areaPageShown();
+  const AreaPageFields& fields = areaPageFields[page];
+  int item = pageState.areaItem[page], row = pageState.areaRow[page];
+  bool grid = isGridItem(page, item);
+  int column = item - fields.singleCount;
+  bool up = key == extendedKey(upScan), down = key == extendedKey(downScan);
+  bool left = key == extendedKey(leftScan);
+  if (page == patchPage) {
+    if (up || down) {
+      int count = grid ? fields.columnCount : fields.singleCount, at = grid ? column : item;
+      at = (at + (down ? 1 : count - 1)) % count;
+      item = grid ? fields.singleCount + at : at;
+    } else if (grid) {
+      if (left && row == 0) item = column < fields.singleCount ? column : fields.singleCount - 1;
+      else row = left ? 0 : 1;
+    } else if (!left) {
+      item = fields.singleCount + (item < fields.columnCount ? item : fields.columnCount - 1), row = 0;
+    }
+  } else if (up || down) {
+    // The singles stand on one line above the grid.
+    if (!grid) {
+      item = fields.singleCount, row = down ? 0 : fields.rows - 1;
+    } else if (fields.singleCount && ((up && row == 0) || (down && row == fields.rows - 1))) {
+      item = 0;
+    } else {
+      row = (row + (down ? 1 : fields.rows - 1)) % fields.rows;
+    }
+    // A column that stops short (no pan for part R) gives its last row.
+    const AreaField& field = areaItemField(page, item);
+    while (isGridItem(page, item) && !areaFieldHasRow(page, field, row)) row = down ? 0 : row - 1;
+  } else if (grid) {
+    do {
+      column = (column + (left ? fields.columnCount - 1 : 1)) % fields.columnCount;
+    } while (!areaFieldHasRow(page, fields.columns[column], row));
+    item = fields.singleCount + column;
+  } else {
+    item = (item + (left ? fields.singleCount - 1 : 1)) % fields.singleCount;
+  }
+  selectAreaField(item, row);
+  return true;
+}
+
+bool pageAreaRows(int key) {
+  AreaPage page = areaPageShown();
+  int shown = areaRowsShown(page), rows = areaPageFields[page].rows;
+  int top = pageState.areaTop[page] + (key == extendedKey(pageUpScan) ? -shown : shown);
+  if (top < 0 || top >= rows) {
+    speakerBeep();
+    return false;
+  }
+  pageState.areaTop[page] = top;
+  int row = pageState.areaRow[page] % shown + top;
+  pageState.areaRow[page] = row < rows ? row : rows - 1;
+  showAreaPage(page);
+  return true;
+}
+
+bool fetchPageAreas(int) {
+  EditedArea areas[2];
+  int count = areasOfPage(areaPageShown(), areas);
+  for (int i = 0; i < count; ++i) {
+    LinkResult result = fetchArea(areas[i]);
+    if (result != linkDone) {
+      showLinkResult(result);
+      return false;
+    }
+  }
+  return true;
+}
+
+bool playAreaRow(int) {
+  AreaPage page = areaPageShown();
+  if (page == rhythmPage) {
+    int channel = channelOf(rhythmPart);
+    if (channel > 0) playNoteOnChannel(firstKeyNote + pageState.areaRow[page], channel);
+  } else if (page == partsPage) {
+    int channel = channelOf(pageState.areaRow[page]);
+    if (channel > 0) playNoteOnChannel(middleKey, channel);
+  } else {
+    toggleTestNote();
+  }
+  return true;
+}
+
+bool changesEditedTone(const uint8_t* patchBefore) {
+  int offset = editedToneOffset();
+  return offset >= 0 && std::memcmp(patchBefore + offset, areaWorking[editedPatch] + offset, 2) != 0;
+}
+
+void fetchToneAfterPatch() {
+  holdVoiceBeforeChange();
+  if (fetchVoice()) takeUndoStep(voiceStep, 0, true);
+}

@@ -1,0 +1,19 @@
+#pragma once
+// The routines of the patch, rhythm setup and parts pages' commands; their
+// keys are rows of the command table (editor/commands.cpp).
+#include "voice/edited_areas.h"
+
+bool stepAreaField(int key);       // "+", "=" up, "_" down
+bool typeAreaField(int firstKey);  // typed entry, from the key that began it (or otherKey)
+bool moveAreaSelection(int key);   // the arrow keys
+bool pageAreaRows(int key);        // PgUp, PgDn: the rhythm setup's keys a screen at a time
+bool fetchPageAreas(int key);      // Alt-G: the page's areas from the instrument
+bool playAreaRow(int key);         // Space: the selected rhythm key, or a note on the selected part's channel
+
+// Whether a change of the patch from before to areaWorking changed the tone
+// of the part being edited (part 1 plays the upper tone, part 2 the lower).
+bool changesEditedTone(const uint8_t* patchBefore);
+// After such a change has been sent: the instrument has loaded the new tone
+// into the part's temporary area, so the tone pages fetch it (one undo step
+// with the patch's change).
+void fetchToneAfterPatch();

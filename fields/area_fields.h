@@ -1,0 +1,92 @@
+#pragma once
+// The fields of the patch, rhythm setup and parts pages: what each one
+// edits in which area (voice/edited_areas.h), how its value is stepped, typed
+// and shown. A page has single fields and a grid: columns of a field each,
+// rows of records (the patch's upper and lower tone, the rhythm keys, the
+// parts); a grid field's byte of row r lies at offset + r x rowStride.
+#include <cstdint>
+
+#include "voice/edited_areas.h"
+
+enum AreaPage : uint8_t { patchPage, rhythmPage, partsPage, areaPageCount };
+
+enum AreaKind : uint8_t {
+  keyModeKind,      // Whole, Dual, Split
+  splitPointKind,   // 0..61, the key the split lies at, 0 = C2
+  centredKind,      // 0..100 shown -50..+50
+  levelKind,        // 0..100
+  reverbModeKind,   // Room 1 ... Off
+  reverbTimeKind,   // 0..7 shown 1..8
+  reverbLevelKind,  // 0..7
+  patchNameKind,    // 16 characters
+  toneKind,         // two bytes: group (a, b, i, r) and number 0..63
+  keyShiftKind,     // 0..48 shown -24..+24
+  benderRangeKind,  // 0..24
+  assignModeKind,   // 0..3, a number: no source in hand names the modes
+  onOffKind,        // Off, On
+  rhythmToneKind,   // 0..63 i11..i88, 64..126 r01..r63, 127 Off
+  panKind,          // 0..14, 7 the centre; a number: which end is which is not known
+  channelKind,      // 0..15 shown 1..16, 16 Off
+  reserveKind,      // 0..32 partials kept for the part
+  masterTuneKind,   // 0..127, a number
+  areaKindCount
+};
+
+struct AreaKindRow {
+  uint8_t maximum;        // the top stored value (the group and number as one for toneKind); the bottom is 0
+  int8_t displayBias;     // added to a number to show it; typed entry takes it off
+  uint8_t barCharacters;  // the highlight bar: the longest text shown
+};
+extern const AreaKindRow areaKinds[areaKindCount];
+
+struct AreaField {
+  const char* label;   // on the page: a single's row, a grid's column heading
+  const char* prompt;  // on the prompt line, with the range typed entry takes
+  EditedArea area;
+  int16_t offset;      // of row 0
+  int16_t rowStride;
+  AreaKind kind;
+  uint8_t rows;        // a grid column that stops short (the pans: no part R); 0 all the page's rows
+};
+
+struct AreaPageFields {
+  const AreaField* singles;
+  int singleCount;
+  const AreaField* columns;
+  int columnCount;
+  int rows;                    // grid rows
+  const char* const* rowName;  // each row's name, or nullptr where the area's record labels name them
+};
+extern const AreaPageFields areaPageFields[areaPageCount];
+
+// The field of item n of a page: the singles, then the grid's columns.
+const AreaField& areaItemField(AreaPage page, int item);
+int areaItemCount(AreaPage page);
+bool isGridItem(AreaPage page, int item);
+bool areaFieldHasRow(AreaPage page, const AreaField& field, int row);
+int areaFieldOffset(const AreaField& field, int row);
+
+// The value as stored (group x 64 + number for a tone), and storing one.
+int areaValue(const uint8_t* bytes, const AreaField& field, int row);
+void setAreaValue(uint8_t* bytes, const AreaField& field, int row, int value);
+// The bytes a change of the field is sent as: its own, and for a partial
+// reserve the group of nine, which the instrument takes only as a whole.
+void areaSentRun(const AreaField& field, int row, int* first, int* count);
+
+enum { systemReserveOffset = 4, reserveParts = 9, partialsInAll = 32 };
+// The partials the other parts leave for this part's reserve.
+int partialsFree(const uint8_t* system, int part);
+
+// The names of the tone memory's tones as last read (empty where unknown);
+// the tone fields show them beside the tone's number.
+enum { memoryToneCount = 64, toneNameLength = 10 };
+extern char memoryToneName[memoryToneCount][toneNameLength + 1];
+
+// The value as the page shows it (at most valueTextSize bytes with the terminator).
+void areaValueText(char* buffer, const uint8_t* bytes, const AreaField& field, int row);
+// What a typed text gives as a stored value of the kind, or -1 when it holds
+// none within the range (the name is not parsed: the text is the name).
+int parseAreaText(const char* text, AreaKind kind);
+// Steps the value up or down, wrapping; a partial reserve stays within what
+// is free, and false means the step was refused and nothing changed.
+bool stepAreaValue(uint8_t* bytes, const AreaField& field, int row, bool up);

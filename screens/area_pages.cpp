@@ -1,0 +1,236 @@
+#include "screens/area_pages.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "fields/value_format.h"
+#include "platform/graphics.h"
+#include "screens/world_drawing.h"
+
+AreaPage shownAreaPage = patchPage;
+int shownAreaTop = 0;
+
+namespace {
+
+enum { textLines = 25, cellWidth = 8, promptLine = 22, promptColumn = 2, promptColumns = 76 };
+constexpr double helpLine = 23.5;
+
+// Where a single field's label and value stand.
+struct SinglePlace {
+  int labelColumn, valueColumn;
+  double line;
+};
+
+// Where a grid stands: its heading line, the line of its first row and the
+// lines between rows, the column of the row names and each field's column.
+// The patch's grid is turned: its two records (upper and lower) are screen
+// columns and its fields screen rows.
+struct GridPlace {
+  bool turned;
+  double headingLine, firstLine, linePitch;
+  int rowsShown;
+  int nameColumn;
+  int columns[10];  // of each field, or of each record when turned
+};
+
+struct PagePlace {
+  const char* title;
+  const SinglePlace* singles;
+  GridPlace grid;
+  int dividerColumn;  // a line between singles and grid, or 0
+};
+
+const SinglePlace patchSinglePlaces[] = {
+    {2, 16, 4}, {2, 16, 6}, {2, 16, 8}, {2, 16, 10}, {2, 16, 12}, {2, 16, 14}, {2, 16, 16}, {2, 16, 18},
+};
+const SinglePlace partsSinglePlaces[] = {{2, 15, 3.5}, {22, 30, 3.5}, {45, 51, 3.5}, {56, 63, 3.5}};
+
+const PagePlace pagePlaces[areaPageCount] = {
+    {"Patch", patchSinglePlaces, {true, 4, 6, 2, 2, 36, {50, 65}}, 34},
+    {"Rhythm Setup", nullptr, {false, 3.2, 4.5, 1, 16, 4, {10, 28, 36, 43}}, 0},
+    {"Parts and System", partsSinglePlaces, {false, 5.5, 7, 1.5, 9, 2, {7, 22, 28, 34, 40, 47, 54, 60, 68, 75}}, 0},
+};
+
+const char helpText[] = "F6 Patch  F7 Rhythm  F8 Parts  Alt-G Get  Alt-M Memorize  Esc Overview";
+
+int screenHeight() { return screenViewport.bottom - screenViewport.top + 1; }
+int lineY(double line) { return int(line * screenHeight() / int(textLines)); }
+int columnX(int column) { return column * cellWidth; }
+
+void fullScreen() { grSetViewport(screenViewport.left, screenViewport.top, screenViewport.right, screenViewport.bottom, true); }
+
+void textAt(int column, double line, const char* text) {
+  grMoveTo(columnX(column), lineY(line));
+  grOutText(text);
+}
+
+// Where the value of an item's row stands; false when the row is not on the screen.
+bool valuePlace(int item, int row, int* x, int* y) {
+  const PagePlace& place = pagePlaces[shownAreaPage];
+  const AreaPageFields& fields = areaPageFields[shownAreaPage];
+  if (!isGridItem(shownAreaPage, item)) {
+    *x = columnX(place.singles[item].valueColumn);
+    *y = lineY(place.singles[item].line);
+    return true;
+  }
+  int column = item - fields.singleCount;
+  const GridPlace& grid = place.grid;
+  if (grid.turned) {
+    *x = columnX(grid.columns[row]);
+    *y = lineY(grid.firstLine + column * grid.linePitch);
+    return true;
+  }
+  int shown = row - shownAreaTop;
+  if (shown < 0 || shown >= grid.rowsShown) return false;
+  *x = columnX(grid.columns[column]);
+  *y = lineY(grid.firstLine + shown * grid.linePitch);
+  return true;
+}
+
+int barWidth(const AreaField& field) { return areaKinds[field.kind].barCharacters * cellWidth; }
+
+void drawValue(int item, int row, bool selected) {
+  const AreaField& field = areaItemField(shownAreaPage, item);
+  int x, y;
+  if (!areaFieldHasRow(shownAreaPage, field, row) || !valuePlace(item, row, &x, &y)) return;
+  char text[valueTextSize];
+  areaValueText(text, areaWorking[field.area], field, row);
+  text[areaKinds[field.kind].barCharacters] = 0;  // a tone's name cut to its bar
+  grSetFillStyle(solidFill, selected ? 15 : 0);
+  grBar(x, y - 1, x + barWidth(field), y + 8);
+  grSetColor(selected ? 0 : 15);
+  grMoveTo(x, y);
+  grOutText(text);
+  grSetColor(15);
+}
+
+void clearPromptLine() {
+  int y = lineY(promptLine);
+  grSetFillStyle(solidFill, 0);
+  grBar(columnX(promptColumn), y - 1, columnX(promptColumn + promptColumns), y + 8);
+  grMoveTo(columnX(promptColumn), y);
+}
+
+void rowName(int row, char* name) {
+  const AreaPageFields& fields = areaPageFields[shownAreaPage];
+  if (fields.rowName) std::snprintf(name, recordLabelSize, "%s", fields.rowName[row]);
+  else recordLabel(memoryAreas[editedAreaId[fields.columns[0].area]], row, name);
+}
+
+void drawGrid() {
+  const AreaPageFields& fields = areaPageFields[shownAreaPage];
+  const GridPlace& grid = pagePlaces[shownAreaPage].grid;
+  char name[recordLabelSize];
+  if (grid.turned) {
+    for (int row = 0; row < fields.rows; ++row) {
+      rowName(row, name);
+      textAt(grid.columns[row], grid.headingLine, name);
+    }
+    for (int column = 0; column < fields.columnCount; ++column)
+      textAt(grid.nameColumn, grid.firstLine + column * grid.linePitch, fields.columns[column].label);
+  } else {
+    textAt(grid.nameColumn, grid.headingLine, fields.rowName ? "Part" : "Key");
+    for (int column = 0; column < fields.columnCount; ++column)
+      textAt(grid.columns[column], grid.headingLine, fields.columns[column].label);
+    for (int shown = 0; shown < grid.rowsShown && shownAreaTop + shown < fields.rows; ++shown) {
+      rowName(shownAreaTop + shown, name);
+      textAt(grid.nameColumn, grid.firstLine + shown * grid.linePitch, name);
+    }
+    if (fields.rows > grid.rowsShown) {  // which keys of how many
+      char range[40], last[recordLabelSize];
+      int bottom = shownAreaTop + grid.rowsShown - 1 < fields.rows ? shownAreaTop + grid.rowsShown - 1 : fields.rows - 1;
+      rowName(shownAreaTop, name);
+      rowName(bottom, last);
+      std::snprintf(range, sizeof range, "%s-%s  PgUp PgDn", name, last);
+      textAt(78 - int(std::strlen(range)), grid.headingLine, range);
+    }
+  }
+  for (int column = 0; column < fields.columnCount; ++column)
+    for (int row = 0; row < fields.rows; ++row) drawValue(fields.singleCount + column, row, false);
+}
+
+}  // namespace
+
+int areaRowsShown(AreaPage page) { return pagePlaces[page].grid.rowsShown; }
+
+void drawAreaPage(AreaPage page, int topRow) {
+  shownAreaPage = page;
+  shownAreaTop = topRow;
+  const PagePlace& place = pagePlaces[page];
+  grClearDevice();
+  fullScreen();
+  grSetColor(15);
+  grSetLineStyle(solidLine, normalWidth);
+  int right = screenViewport.right - screenViewport.left, bottom = screenViewport.bottom - screenViewport.top;
+  grMoveTo(0, 0);
+  grLineTo(right, 0);
+  grLineTo(right, bottom);
+  grLineTo(0, bottom);
+  grLineTo(0, 0);
+  grSetTextStyle(defaultFont, horizontalText, 2);
+  textAt(2, 0.5, place.title);
+  grSetTextStyle(defaultFont, horizontalText, 1);
+  grLine(0, lineY(2.5), right, lineY(2.5));
+  grLine(0, lineY(promptLine - 1), right, lineY(promptLine - 1));
+  if (place.dividerColumn) grLine(columnX(place.dividerColumn), lineY(2.5), columnX(place.dividerColumn), lineY(promptLine - 1));
+
+  const AreaPageFields& fields = areaPageFields[page];
+  for (int item = 0; item < fields.singleCount; ++item) {
+    char label[32];
+    std::snprintf(label, sizeof label, "%s:", fields.singles[item].label);
+    textAt(place.singles[item].labelColumn, place.singles[item].line, label);
+    drawValue(item, 0, false);
+  }
+  drawGrid();
+  textAt(promptColumn, helpLine, helpText);
+}
+
+void highlightAreaField(int item, int row) {
+  drawValue(item, row, true);
+  const AreaField& field = areaItemField(shownAreaPage, item);
+  char prompt[80];
+  if (isGridItem(shownAreaPage, item)) {
+    char name[recordLabelSize];
+    rowName(row, name);
+    std::snprintf(prompt, sizeof prompt, "%s%s %s ", areaPageFields[shownAreaPage].rowName ? "" : "Key ", name, field.prompt);
+    if (shownAreaPage == partsPage) std::snprintf(prompt, sizeof prompt, "Part %s %s ", name, field.prompt);
+  } else {
+    std::snprintf(prompt, sizeof prompt, "%s ", field.prompt);
+  }
+  showAreaPrompt(prompt);
+}
+
+void unhighlightAreaField(int item, int row) { drawValue(item, row, false); }
+
+void showAreaPrompt(const char* text) {
+  clearPromptLine();
+  grSetColor(15);
+  grOutText(text);
+}
+
+bool areaFieldAt(int x, int y, int* item, int* row) {
+  x -= screenViewport.left;
+  y -= screenViewport.top;
+  const AreaPageFields& fields = areaPageFields[shownAreaPage];
+  for (int i = 0; i < areaItemCount(shownAreaPage); ++i) {
+    const AreaField& field = areaItemField(shownAreaPage, i);
+    int rows = isGridItem(shownAreaPage, i) ? fields.rows : 1;
+    for (int r = 0; r < rows; ++r) {
+      int left, top;
+      if (!areaFieldHasRow(shownAreaPage, field, r) || !valuePlace(i, r, &left, &top)) continue;
+      if (x >= left && x <= left + barWidth(field) && y >= top - 1 && y <= top + 8) {
+        *item = i;
+        *row = r;
+        return true;
+      }
+    }
+  }
+  return false;
+}
+
+bool areaValuePosition(int item, int row, int* x, int* y) {
+  if (!areaFieldHasRow(shownAreaPage, areaItemField(shownAreaPage, item), row) || !valuePlace(item, row, x, y)) return false;
+  *x += screenViewport.left;
+  *y += screenViewport.top;
+  return true;
+}

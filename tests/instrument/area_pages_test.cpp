@@ -1,0 +1,244 @@
+// The patch, rhythm setup and parts pages through the key loop against the
+// simulated D-10: what each change sends, what the instrument then holds,
+// the partial reserve's limit, a patch's tone change, undo, compare and the
+// differences.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "editor/editor_session.h"
+#include "editor/main_loop.h"
+#include "editor/pages.h"
+#include "fields/area_fields.h"
+#include "host/midi_link_assembly.h"
+#include "instrument/instrument_link.h"
+#include "operations/area_differences.h"
+#include "platform/graphics.h"
+#include "screens/area_pages.h"
+#include "tests/screens/page_test_screen.h"
+#include "tests/support/headless_fixture.h"
+#include "tests/support/midi_link_fixture.h"
+#include "tests/support/roland_data_set.h"
+#include "tests/support/speaker_recording.h"
+#include "tests/support/temp_paths.h"
+#include "voice/edited_areas.h"
+#include "voice/kept_voice.h"
+#include "voice/voice_image.h"
+
+namespace {
+
+using Lines = std::vector<std::string>;
+
+std::string hex(const Bytes& bytes) {
+  std::string out;
+  for (uint8_t byte : bytes) {
+    char text[4];
+    std::snprintf(text, sizeof text, out.empty() ? "%02X" : " %02X", byte);
+    out += text;
+  }
+  return out;
+}
+std::string dataSet(int a, int b, int c, const Bytes& data) { return hex(rolandDataSet(0x10, a << 14 | b << 7 | c, data)); }
+std::string request(int a, int b, int c, int size) {
+  return hex(withChecksum({0xF0, 0x41, 0x10, 0x16, 0x11, uint8_t(a), uint8_t(b), uint8_t(c), uint8_t(size >> 14),
+                           uint8_t(size >> 7 & 0x7F), uint8_t(size & 0x7F)}));
+}
+
+class AreaPagesTest : public HeadlessTest {
+ protected:
+  std::string logPath = testTempPath("area-pages.log");
+
+  void SetUp() override {
+    HeadlessTest::SetUp();
+    openTestMidiLink("virtual", logPath);
+    recordSpeaker();
+  }
+  void TearDown() override {
+    closeMidiLink();
+    grClose();
+    HeadlessTest::TearDown();
+  }
+
+  SimulatedD10& d10() { return *attachedSimulatedD10(); }
+  const uint8_t* held(int a, int b, int c) { return d10().memory(a << 14 | b << 7 | c); }
+
+  void runKeys(const std::string& script) {
+    typeScript(script);
+    runHeadless([] {
+      grInit(vgaDriver, vgaHiMode);
+      grGetViewport(&screenViewport);
+      session.running = true;
+      redrawCurrentPage();
+      while (session.running) handleKey();
+      return 0;
+    });
+  }
+
+  // The messages sent since the last call.
+  Lines sent() {
+    std::ifstream file(logPath);
+    Lines out;
+    for (std::string line; std::getline(file, line);)
+      if (line.rfind("out ", 0) == 0) out.push_back(line.substr(4));
+    Lines fresh(out.begin() + long(seen), out.end());
+    seen = out.size();
+    return fresh;
+  }
+  std::size_t seen = 0;
+
+  bool promptShows(const std::string& text) {
+    int y = int(22.0 * (screenViewport.bottom + 1) / 25);
+    return ScreenReading::showsText(16, y, text);
+  }
+};
+
+TEST_F(AreaPagesTest, ThePatchPageFetchesItsAreaAndSendsEachChangedByte) {
+  runKeys("F6 Alt-G");
+  EXPECT_EQ(sent(), (Lines{request(0x03, 0x04, 0x00, 38)}));
+  EXPECT_EQ(0, std::memcmp(areaWorking[editedPatch], held(0x03, 0x04, 0x00), 38));
+  EXPECT_EQ(std::string(reinterpret_cast<const char*>(areaWorking[editedPatch] + 21), 13), "Sim Patch A11");
+  int mode = areaWorking[editedPatch][0];
+
+  runKeys("\"+\" Down Down \"-10\" Enter");  // Key Mode stepped, Balance typed
+  EXPECT_EQ(sent(), (Lines{dataSet(0x03, 0x04, 0x00, {uint8_t(mode + 1)}), dataSet(0x03, 0x04, 0x13, {40})}));
+  EXPECT_EQ(held(0x03, 0x04, 0x00)[0], mode + 1);
+  EXPECT_EQ(held(0x03, 0x04, 0x13)[0], 40);
+
+  runKeys("Up Up Up \"Warm Split Pad\" Enter");  // the name: sixteen bytes, blank-padded
+  EXPECT_EQ(sent(), (Lines{dataSet(0x03, 0x04, 0x15, Bytes(std::begin("Warm Split Pad  "), std::begin("Warm Split Pad  ") + 16))}));
+  EXPECT_EQ(std::string(reinterpret_cast<const char*>(held(0x03, 0x04, 0x15)), 16), "Warm Split Pad  ");
+}
+
+TEST_F(AreaPagesTest, TheLowerTonesBytesComeBeforeTheUppers) {
+  runKeys("F6 Alt-G Right Down \"-3\" Enter Right \"+5\" Enter");  // key shift: upper, then lower
+  EXPECT_EQ(sent().back(), dataSet(0x03, 0x04, 0x06, {29}));
+  EXPECT_EQ(held(0x03, 0x04, 0x07)[0], 21);
+  EXPECT_EQ(held(0x03, 0x04, 0x06)[0], 29);
+}
+
+TEST_F(AreaPagesTest, TheRhythmPageShowsSixteenKeysAndPlaysTheSelectedOneOnPartRsChannel) {
+  runKeys("F7 Alt-G PgDn Right \"+\"");  // key E2 (the 17th), its level
+  Lines messages = sent();
+  ASSERT_EQ(messages.size(), 2u);
+  EXPECT_EQ(messages[0], request(0x03, 0x01, 0x10, 340));
+  int level = held(0x03, 0x01, 0x51)[0];
+  EXPECT_EQ(messages[1], dataSet(0x03, 0x01, 0x51, {uint8_t(level)}));
+  EXPECT_EQ(areaWorking[editedRhythmSetup][16 * 4 + 1], level);
+  EXPECT_TRUE(ScreenReading::showsText(32, int(4.5 * 480 / 25), "E2"));
+
+  runKeys("Left \"off\" Enter");
+  EXPECT_EQ(sent(), (Lines{dataSet(0x03, 0x01, 0x50, {127})}));
+
+  // Before the system area is fetched part R plays on channel 10; then on the channel it holds.
+  runKeys("Space");
+  EXPECT_EQ(sent(), (Lines{"99 28 40", "99 28 00"}));
+  d10().loadMemory(0x10 << 14 | 21, Bytes{3}.data(), 1);
+  runKeys("F8 Alt-G F7 Space");
+  Lines after = sent();
+  EXPECT_EQ(Lines(after.end() - 2, after.end()), (Lines{"93 28 40", "93 28 00"}));
+}
+
+// The nine reserves always go out together; one that would take the sum past
+// 32 is refused with the beep, and the prompt says what is free.
+TEST_F(AreaPagesTest, ThePartialReserveIsSentAsTheGroupOfNineAndKeptWithinThirtyTwo) {
+  const Bytes reserves = {4, 4, 4, 4, 4, 4, 4, 2, 2};  // 32
+  d10().loadMemory(0x10 << 14 | 4, reserves.data(), 9);
+  runKeys("F8 Alt-G Down Left Left Left");  // part 1's reserve
+  sent();
+  speakerTones.clear();
+  runKeys("\"+\"");
+  EXPECT_TRUE(sent().empty());
+  EXPECT_FALSE(speakerTones.empty());
+  EXPECT_TRUE(promptShows("Partial Reserve: 4 of 32 partials free"));
+
+  runKeys("\"_\" \"6\" Enter");
+  EXPECT_EQ(sent(), (Lines{dataSet(0x10, 0x00, 0x04, {3, 4, 4, 4, 4, 4, 4, 2, 2})}));
+  EXPECT_TRUE(promptShows("Partial Reserve: 4 of 32 partials free"));
+  runKeys("\"4\" Enter");
+  EXPECT_EQ(sent(), (Lines{dataSet(0x10, 0x00, 0x04, {4, 4, 4, 4, 4, 4, 4, 2, 2})}));
+  EXPECT_EQ(held(0x10, 0x00, 0x04)[0], 4);
+}
+
+TEST_F(AreaPagesTest, APartsTimbreGoesToItsTimbreTemporaryBytes) {
+  runKeys("F8 Alt-G Down Down \"i12\" Enter");  // part 2's tone
+  EXPECT_EQ(sent().back(), dataSet(0x03, 0x00, 0x10, {2, 1}));
+  EXPECT_EQ(held(0x03, 0x00, 0x10)[0], 2);
+  EXPECT_EQ(held(0x03, 0x00, 0x11)[0], 1);
+}
+
+// Part 1 plays the upper tone: choosing another asks first when the tone
+// being edited has unsaved changes, and the tone pages then hold the new tone.
+TEST_F(AreaPagesTest, ChangingTheEditedPartsToneFetchesTheNewTone) {
+  runKeys("Alt-G F5 \"Edited\" Enter F6 Alt-G Right \"i13\" Enter");
+  EXPECT_TRUE(promptShows("Replace the tone being edited? (Y/N)"));
+  sent();
+  runKeys("\"n\"");
+  EXPECT_TRUE(sent().empty());
+  EXPECT_EQ(std::string(reinterpret_cast<const char*>(workingVoice + 8), 6), "Edited");
+
+  runKeys("\"i13\" Enter \"y\"");
+  Lines messages = sent();
+  ASSERT_EQ(messages.size(), 2u);
+  EXPECT_EQ(messages[0], dataSet(0x03, 0x04, 0x04, {2, 2}));
+  EXPECT_EQ(messages[1], request(0x04, 0x00, 0x00, 246));
+  EXPECT_EQ(0, std::memcmp(d10().tone(1), d10().toneSlot(2), 246));
+  EXPECT_EQ(0, std::memcmp(workingVoice + 8, d10().toneSlot(2), 246));
+  EXPECT_FALSE(hasUnsavedChanges(workingVoice));
+
+  // One undo takes back both: the patch's tone bytes, then the edited voice.
+  runKeys("Ctrl-Z");
+  messages = sent();
+  ASSERT_EQ(messages.size(), 2u);
+  EXPECT_EQ(messages[0].substr(0, 24), dataSet(0x03, 0x04, 0x04, {0, 0}).substr(0, 24));
+  EXPECT_EQ(messages[1].substr(0, 24), "F0 41 10 16 12 04 00 00 ");
+  EXPECT_EQ(std::string(reinterpret_cast<const char*>(workingVoice + 8), 6), "Edited");
+  EXPECT_EQ(0, std::memcmp(d10().tone(1), workingVoice + 8, 246));
+}
+
+TEST_F(AreaPagesTest, AChangeOfTheOtherPartsToneAsksNothing) {
+  runKeys("Alt-G F5 \"Edited\" Enter F6 Alt-G Right Right \"i13\" Enter");  // the lower tone: part 2
+  Lines messages = sent();
+  EXPECT_EQ(messages.back(), dataSet(0x03, 0x04, 0x02, {2, 2}));
+  EXPECT_EQ(std::string(reinterpret_cast<const char*>(workingVoice + 8), 6), "Edited");
+}
+
+TEST_F(AreaPagesTest, UndoRedoAndTheDifferencesCoverTheAreaPages) {
+  runKeys("F7 Alt-G Right \"+\" \"+\" Ctrl-Z");
+  Lines messages = sent();
+  int level = areaKept[editedRhythmSetup][1];
+  EXPECT_EQ(messages.back(), dataSet(0x03, 0x01, 0x11, {uint8_t(level + 1)}));
+  EXPECT_EQ(held(0x03, 0x01, 0x11)[0], level + 1);
+  std::vector<std::string> entries = areaDifferenceEntries(rhythmPage);
+  ASSERT_EQ(entries.size(), 1u);
+  EXPECT_NE(entries[0].find("Key C1"), std::string::npos) << entries[0];
+  EXPECT_NE(entries[0].find("Level"), std::string::npos) << entries[0];
+
+  runKeys("Ctrl-Z");
+  EXPECT_TRUE(areaDifferenceEntries(rhythmPage).empty());
+  EXPECT_EQ(held(0x03, 0x01, 0x11)[0], level);
+  runKeys("Ctrl-Y Ctrl-Y");
+  EXPECT_EQ(held(0x03, 0x01, 0x11)[0], level + 2);
+
+  // Undoing the fetch brings back the all-zero area and tells the instrument so.
+  runKeys("Ctrl-Z Ctrl-Z Ctrl-Z");
+  EXPECT_EQ(held(0x03, 0x01, 0x11)[0], 0);
+  EXPECT_EQ(areaWorking[editedRhythmSetup][1], 0);
+}
+
+TEST_F(AreaPagesTest, CompareSoundsTheKeptAreaUntilTheNextKey) {
+  runKeys("F6 Alt-G \"70\" Enter Down Down Down \"90\" Enter");  // the key mode refuses 70; Patch Level 90
+  int kept = areaKept[editedPatch][20];
+  EXPECT_EQ(held(0x03, 0x04, 0x14)[0], 90);
+  runKeys("Alt-A");
+  EXPECT_EQ(held(0x03, 0x04, 0x14)[0], kept);
+  EXPECT_EQ(areaWorking[editedPatch][20], kept);
+  runKeys("Down");
+  EXPECT_EQ(held(0x03, 0x04, 0x14)[0], 90);
+  EXPECT_EQ(areaWorking[editedPatch][20], 90);
+}
+
+}  // namespace

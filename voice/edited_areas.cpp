@@ -1,0 +1,44 @@
+#include "voice/edited_areas.h"
+
+#include <cstring>
+
+#include "voice/memory_exchange.h"
+
+uint8_t areaWorking[editedAreaCount][editedAreaLargest];
+uint8_t areaKept[editedAreaCount][editedAreaLargest];
+bool areaFetched[editedAreaCount];
+
+LinkResult sendAreaBytes(EditedArea area, int offset, int count) {
+  int address = editedAreaStart(area) + offset;
+  for (int sent = 0; sent < count;) {
+    int length = dataSetBytesFrom(address + sent, address + count);
+    LinkResult result = sendMemoryData(address + sent, areaWorking[area] + offset + sent, length);
+    if (result != linkDone) return result;
+    sent += length;
+  }
+  return linkDone;
+}
+
+LinkResult fetchArea(EditedArea area) {
+  uint8_t bytes[editedAreaLargest];
+  bool arrived[editedAreaLargest] = {};
+  int size = editedAreaSize(area);
+  LinkResult result = readMemoryRange(editedAreaStart(area), size, bytes, arrived, nullptr);
+  if (result != linkDone) return result;
+  std::memcpy(areaWorking[area], bytes, size);
+  areaFetched[area] = true;
+  keepArea(area);
+  return linkDone;
+}
+
+void keepArea(EditedArea area) { std::memcpy(areaKept[area], areaWorking[area], editedAreaLargest); }
+
+bool areaHasUnsavedChanges(EditedArea area) {
+  return std::memcmp(areaKept[area], areaWorking[area], editedAreaSize(area)) != 0;
+}
+
+void resetEditedAreas() {
+  std::memset(areaWorking, 0, sizeof areaWorking);
+  std::memset(areaKept, 0, sizeof areaKept);
+  for (bool& fetched : areaFetched) fetched = false;
+}

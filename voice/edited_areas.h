@@ -1,0 +1,42 @@
+#pragma once
+// The areas of the instrument the patch, rhythm setup and parts pages edit,
+// besides the tone: each held as it stands in the instrument (working) and as
+// it was last fetched or loaded (kept: what "unsaved changes", Compare and the
+// list of differences set the working bytes against). They start all zero,
+// like the working voice, until they are fetched.
+#include <cstdint>
+
+#include "voice/link_result.h"
+#include "voice/memory_areas.h"
+
+enum EditedArea : uint8_t {
+  editedPatch,        // patch temporary, 38 bytes
+  editedRhythmSetup,  // rhythm setup temporary, 85 keys of 4 bytes
+  editedTimbres,      // timbre temporary, parts 1-8 and R of 16 bytes
+  editedSystem,       // the system, 50 bytes
+  editedAreaCount
+};
+
+enum { editedAreaLargest = 340 };  // the rhythm setup's 85 x 4 bytes
+
+inline constexpr MemoryAreaId editedAreaId[editedAreaCount] = {patchTemporaryArea, rhythmSetupTemporaryArea,
+                                                                timbreTemporaryArea, systemArea};
+extern uint8_t areaWorking[editedAreaCount][editedAreaLargest];
+extern uint8_t areaKept[editedAreaCount][editedAreaLargest];
+extern bool areaFetched[editedAreaCount];  // the working bytes came from the instrument at least once
+
+constexpr int editedAreaStart(EditedArea area) { return memoryAreas[editedAreaId[area]].start; }
+constexpr int editedAreaSize(EditedArea area) {
+  return memoryAreas[editedAreaId[area]].recordSize * memoryAreas[editedAreaId[area]].recordCount;
+}
+
+// count working bytes from offset to the instrument, as data sets of at most
+// 256 bytes; what kept them from going out, if anything.
+LinkResult sendAreaBytes(EditedArea area, int offset, int count);
+// One request for the whole area; the working and kept bytes take the reply.
+// Anything but linkDone leaves the bytes as they were.
+LinkResult fetchArea(EditedArea area);
+// The working bytes become the kept ones (fetched, loaded or saved).
+void keepArea(EditedArea area);
+bool areaHasUnsavedChanges(EditedArea area);
+void resetEditedAreas();  // all zero, none fetched

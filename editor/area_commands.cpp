@@ -2,14 +2,18 @@
 
 #include <cstdio>
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include "editor/commands.h"
 #include "editor/pages.h"
 #include "editor/undo_history.h"
 #include "fields/area_fields.h"
 #include "fields/value_entry.h"
+#include "operations/area_records.h"
 #include "operations/instrument_commands.h"
 #include "operations/text_box.h"
+#include "platform/dos_files.h"
 #include "platform/key_codes.h"
 #include "platform/keyboard.h"
 #include "platform/timing.h"
@@ -17,6 +21,7 @@
 #include "screens/link_notices.h"
 #include "voice/instrument_unit.h"
 #include "voice/kept_voice.h"
+#include "voice/memory_exchange.h"
 #include "voice/note_playing.h"
 
 namespace {
@@ -61,6 +66,45 @@ int channelOf(int part) {
   if (!areaFetched[editedSystem]) return part == rhythmPart ? rhythmChannelDefault : noteChannel;
   int channel = areaWorking[editedSystem][systemChannelOffset + part];
   return channel < channelOff ? channel + 1 : -1;
+}
+
+enum { fileNameLength = 12, pageFileMost = 4096 };
+constexpr unsigned areaNoticeMs = 1500;
+
+// A question on the prompt line and the line typed after it, its blanks at
+// the end taken off; false when the entry was cancelled.
+bool askOnPromptLine(const char* question, char* text, int length) {
+  showAreaPrompt(question);
+  if (readTypedLine(text, length) == -1) return false;
+  for (int i = length - 1; i >= 0 && text[i] == ' '; --i) text[i] = 0;
+  return text[0] != 0;
+}
+
+// The box that says what came of a command, then the page again.
+void sayOnPage(const std::string& text) {
+  showNoticeBox(text.c_str(), areaNoticeMs);
+  showAreaPage(areaPageShown());
+}
+
+const char* pageRecordName() {
+  switch (areaPageShown()) {
+    case patchPage: return "patch";
+    case rhythmPage: return "rhythm setup";
+    default: return "parts";
+  }
+}
+
+// The name typed, with ".syx" added when it has no extension of its own.
+std::string pageFileName(const char* typed) {
+  std::string name = typed;
+  if (name.find('.') == std::string::npos) name += ".syx";
+  return name;
+}
+
+void keepPageAreas() {
+  EditedArea areas[2];
+  int count = areasOfPage(areaPageShown(), areas);
+  for (int i = 0; i < count; ++i) keepArea(areas[i]);
 }
 
 }  // namespace
@@ -212,4 +256,81 @@ bool changesEditedTone(const uint8_t* patchBefore) {
 void fetchToneAfterPatch() {
   holdVoiceBeforeChange();
   if (fetchVoice()) takeUndoStep(voiceStep, 0, true);
+}
+
+bool memorizeAreaPage(int) {
+  AreaPage page = areaPageShown();
+  int part = pageState.areaRow[page], slot = -1, code = -1;
+  char text[typedTextSize], question[64];
+  if (page != rhythmPage) {
+    if (page == partsPage && part >= reserveParts - 1) {  // part R has no write request of its own
+      speakerBeep();
+      showAreaPrompt("Part R's timbre cannot be memorized");
+      return false;
+    }
+    if (page == patchPage) std::snprintf(question, sizeof question, "Memorize the patch into (A11:B88): ");
+    else std::snprintf(question, sizeof question, "Memorize part %d's timbre into (A11:B88): ", part + 1);
+    bool typed = askOnPromptLine(question, text, typedLineLength);
+    slot = typed ? parseMemorySlot(text) : -1;
+    if (slot < 0) {
+      if (typed) speakerBeep();
+      showAreaPage(page);
+      return false;
+    }
+  }
+  LinkResult result = page == patchPage  ? memorizePatch(slot, &code)
+                      : page == partsPage ? memorizeTimbre(part, slot, &code)
+                                          : memorizeRhythmSetup(&code);
+  char label[recordLabelSize] = "";
+  if (slot >= 0) recordLabel(memoryAreas[patchMemoryArea], slot, label);
+  if (result == linkDone) {
+    keepPageAreas();
+    sayOnPage(slot >= 0 ? std::string("Memorized in ") + label : std::string("Memorized the rhythm setup"));
+  } else if (result == linkNotStored) {
+    sayOnPage(std::string("Not stored: ") + (code >= 0 ? writeResultText(code) : linkProblem(linkNotStored)));
+  } else {
+    showLinkResult(result);
+    showAreaPage(page);
+  }
+  return result == linkDone;
+}
+
+bool saveAreaPage(int) {
+  char text[fileNameLength + 1], question[48];
+  std::snprintf(question, sizeof question, "Save the %s as (.syx): ", pageRecordName());
+  if (!askOnPromptLine(question, text, fileNameLength)) {
+    showAreaPage(areaPageShown());
+    return false;
+  }
+  std::string name = pageFileName(text), reason;
+  std::vector<uint8_t> file = areaPageFile(areaPageShown());
+  if (!dosReplaceFile(name.c_str(), file.data(), file.size(), &reason)) {
+    sayOnPage("Not saved: " + reason);
+    return false;
+  }
+  keepPageAreas();
+  sayOnPage("Saved " + name);
+  return true;
+}
+
+bool loadAreaPage(int) {
+  char text[fileNameLength + 1], question[48];
+  std::snprintf(question, sizeof question, "Load the %s from (.syx): ", pageRecordName());
+  if (!askOnPromptLine(question, text, fileNameLength)) {
+    showAreaPage(areaPageShown());
+    return false;
+  }
+  std::string name = pageFileName(text), reason;
+  std::vector<uint8_t> file;
+  if (!dosReadFile(name.c_str(), pageFileMost, &file, &reason) || file.size() > pageFileMost ||
+      !takeAreaPageFile(areaPageShown(), file, &reason)) {
+    if (file.size() > pageFileMost) reason = "The file is too long for one record";
+    sayOnPage("Not loaded: " + reason);
+    return false;
+  }
+  EditedArea areas[2];
+  int count = areasOfPage(areaPageShown(), areas);
+  for (int i = 0; i < count; ++i) showLinkResult(sendAreaBytes(areas[i], 0, editedAreaSize(areas[i])));
+  keepPageAreas();
+  return true;
 }

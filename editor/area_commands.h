@@ -9,6 +9,12 @@ bool moveAreaSelection(int key);   // the arrow keys
 bool pageAreaRows(int key);        // PgUp, PgDn: the rhythm setup's keys a screen at a time
 bool fetchPageAreas(int key);      // Alt-G: the page's areas from the instrument
 bool playAreaRow(int key);         // Space: the selected rhythm key, or a note on the selected part's channel
+// Alt-M: the patch into the patch memory slot typed, the selected part's
+// timbre into the timbre memory slot typed, or the rhythm setup into its
+// memory; read back, and what came of it said in a box.
+bool memorizeAreaPage(int key);
+bool saveAreaPage(int key);  // Alt-S: the page's record to a one-record .syx file named on the prompt line
+bool loadAreaPage(int key);  // Alt-L: the page's record from such a file, sent to the instrument
 
 // Whether a change of the patch from before to areaWorking changed the tone
 // of the part being edited (part 1 plays the upper tone, part 2 the lower).

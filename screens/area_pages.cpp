@@ -88,6 +88,10 @@ bool valuePlace(int item, int row, int* x, int* y) {
 }
 
 int barWidth(const AreaField& field) { return areaKinds[field.kind].barCharacters * cellWidth; }
+// A bar reaches a row above its text and one below, but on 200 lines, where
+// the rhythm keys stand 8 pixels apart, it covers the text's own 8 rows.
+int barTop(int y) { return lowResolution ? y : y - 1; }
+int barBottom(int y) { return lowResolution ? y + 7 : y + 8; }
 
 void drawValue(int item, int row, bool selected) {
   const AreaField& field = areaItemField(shownAreaPage, item);
@@ -97,7 +101,7 @@ void drawValue(int item, int row, bool selected) {
   areaValueText(text, areaWorking[field.area], field, row);
   text[areaKinds[field.kind].barCharacters] = 0;  // a tone's name cut to its bar
   grSetFillStyle(solidFill, selected ? 15 : 0);
-  grBar(x, y - 1, x + barWidth(field), y + 8);
+  grBar(x, barTop(y), x + barWidth(field), barBottom(y));
   grSetColor(selected ? 0 : 15);
   grMoveTo(x, y);
   grOutText(text);
@@ -218,7 +222,7 @@ bool areaFieldAt(int x, int y, int* item, int* row) {
     for (int r = 0; r < rows; ++r) {
       int left, top;
       if (!areaFieldHasRow(shownAreaPage, field, r) || !valuePlace(i, r, &left, &top)) continue;
-      if (x >= left && x <= left + barWidth(field) && y >= top - 1 && y <= top + 8) {
+      if (x >= left && x <= left + barWidth(field) && y >= barTop(top) && y <= barBottom(top)) {
         *item = i;
         *row = r;
         return true;

@@ -1,8 +1,8 @@
 #!/bin/bash
 # Makes the README's screenshots in docs/ with the program itself, headless:
 # the voice source browser over voice files this run saves, the overview and
-# a partial page of the simulated D-10's own tone, and a drag of an envelope's
-# corner with the mouse. Usage: screenshots.sh [BUILD_DIR]
+# a partial page of the simulated D-10's own tone, its patch page, and a drag
+# of an envelope's corner with the mouse. Usage: screenshots.sh [BUILD_DIR]
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${1:-$root/build}"
@@ -28,7 +28,7 @@ cp random-1.p01 "Zürich-Glocke.p01"
 
 printf '%s\n' \
   'wait:1600 Right shot:browser Left Space wait:200 shot:overview' \
-  'F1 shot:partial Esc Alt-E Esc Esc' >"$work/shots.keys"
+  'F1 shot:partial F6 Alt-G Right shot:patch Esc Alt-E Esc Esc' >"$work/shots.keys"
 "$tessaline" --headless --keys "$work/shots.keys" --shots "$work/shots"
 # The TVA envelope typed in on the all-zero voice's first partial, then its second corner dragged.
 printf '%s\n' \
@@ -36,7 +36,7 @@ printf '%s\n' \
   'Down "40" Enter Left "25" Enter Left "30" Enter Left "20" Enter' \
   'drag:291,32,330,55 wait:200 shot:drag' >"$work/drag.keys"
 "$tessaline" --headless --keys "$work/drag.keys" --shots "$work/shots" || [ $? -eq 3 ]  # 3: the script ran out, as meant
-for shot in browser overview partial drag; do
+for shot in browser overview partial patch drag; do
   cp "$work/shots/$shot.png" "$root/docs/screenshot-$shot.png"
 done
-echo "docs/screenshot-browser.png, docs/screenshot-overview.png, docs/screenshot-partial.png, docs/screenshot-drag.png"
+echo "docs/screenshot-browser.png, docs/screenshot-overview.png, docs/screenshot-partial.png, docs/screenshot-patch.png, docs/screenshot-drag.png"

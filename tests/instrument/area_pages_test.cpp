@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstring>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,7 @@
 #include "operations/area_differences.h"
 #include "platform/graphics.h"
 #include "screens/area_pages.h"
+#include "tests/operations/scratch_directory.h"
 #include "tests/screens/page_test_screen.h"
 #include "tests/support/headless_fixture.h"
 #include "tests/support/midi_link_fixture.h"
@@ -239,6 +241,61 @@ TEST_F(AreaPagesTest, CompareSoundsTheKeptAreaUntilTheNextKey) {
   runKeys("Down");
   EXPECT_EQ(held(0x03, 0x04, 0x14)[0], 90);
   EXPECT_EQ(areaWorking[editedPatch][20], 90);
+}
+
+TEST_F(AreaPagesTest, MemorizeStoresThePatchInTheSlotTypedAndReadsItBack) {
+  runKeys("F6 Alt-G \"+\" Alt-M \"b12\" Enter");
+  Lines messages = sent();
+  ASSERT_GE(messages.size(), 3u);
+  EXPECT_EQ(messages[messages.size() - 2], dataSet(0x40, 0x03, 0x00, {65, 0}));
+  int address = (0x07 << 14) + 65 * 38;  // B12
+  EXPECT_EQ(messages.back(), request(address >> 14, address >> 7 & 0x7F, address & 0x7F, 38));
+  EXPECT_EQ(0, std::memcmp(d10().memory(address), areaWorking[editedPatch], 38));
+  EXPECT_FALSE(areaHasUnsavedChanges(editedPatch));
+
+  // With memory protect on the write is refused: the slot and what counts as kept stay.
+  d10().setMemoryProtect(true);
+  runKeys("\"+\" Alt-M \"b13\" Enter");
+  EXPECT_NE(0, std::memcmp(d10().memory(address + 38), areaWorking[editedPatch], 38));
+  EXPECT_TRUE(areaHasUnsavedChanges(editedPatch));
+  sent();
+  runKeys("Alt-M \"c11\" Enter");  // no such slot: nothing is sent
+  EXPECT_TRUE(sent().empty());
+}
+
+TEST_F(AreaPagesTest, MemorizeStoresTheRhythmSetupAndAPartsTimbre) {
+  runKeys("F7 Alt-G Right \"+\" Alt-M");
+  EXPECT_EQ(0, std::memcmp(d10().memory(0x09 << 14), areaWorking[editedRhythmSetup], 340));
+  runKeys("F8 Alt-G Down Down \"i12\" Enter Alt-M \"a21\" Enter");  // part 2's timbre into A21
+  EXPECT_EQ(sent().back().substr(0, 24), request(0x05, 0x00, 0x40, 8).substr(0, 24));
+  EXPECT_EQ(0, std::memcmp(d10().memory((0x05 << 14) + 8 * 8), areaWorking[editedTimbres] + 16, 7));
+}
+
+// A page's record saved as a .syx file and loaded again: the bytes come back
+// and the instrument hears them.
+TEST_F(AreaPagesTest, AltSAndAltLKeepThePagesRecordInAFile) {
+  ScratchDirectory directory;
+  runKeys("F8 Alt-G Alt-S \"parts\" Enter");
+  std::vector<uint8_t> saved(areaWorking[editedSystem], areaWorking[editedSystem] + 50);
+  std::ifstream file("parts.syx", std::ios::binary);
+  std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(bytes.size(), std::size_t(144 + 10 + 50 + 10));
+  runKeys("Down Right Right Right Right Right Right Right \"_\"");  // part 1's reserve
+  EXPECT_NE(areaWorking[editedSystem][4], saved[4]);
+  sent();
+  runKeys("Alt-L \"parts\" Enter");
+  EXPECT_EQ(std::vector<uint8_t>(areaWorking[editedSystem], areaWorking[editedSystem] + 50), saved);
+  EXPECT_EQ(held(0x10, 0x00, 0x04)[0], saved[4]);
+  Lines messages = sent();
+  ASSERT_EQ(messages.size(), 2u);
+  EXPECT_EQ(messages[1], dataSet(0x10, 0x00, 0x00, Bytes(saved.begin(), saved.end())));
+  runKeys("Ctrl-Z");  // the load is one step
+  EXPECT_NE(areaWorking[editedSystem][4], saved[4]);
+
+  std::ofstream("short.syx", std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), 100);
+  std::vector<uint8_t> before(areaWorking[editedSystem], areaWorking[editedSystem] + 50);
+  runKeys("Alt-L \"short\" Enter");
+  EXPECT_EQ(std::vector<uint8_t>(areaWorking[editedSystem], areaWorking[editedSystem] + 50), before);
 }
 
 }  // namespace

@@ -1,0 +1,122 @@
+#include "operations/area_records.h"
+
+#include <cctype>
+#include <cstring>
+
+#include "voice/memory_exchange.h"
+#include "voice/roland_messages.h"
+
+namespace {
+
+enum { storeTimbrePlace = 0x080, storePatchPlace = 0x180, timbreStoredBytes = 7 };  // a timbre's spare byte is not compared
+
+// The write request's result, then the slot read back.
+LinkResult storeAndReadBack(int place, int slot, int address, const uint8_t* stored, int count, int* code) {
+  LinkResult result = sendWriteRequest(place, slot, code);
+  if (result != linkDone) return result;
+  if (*code != 0) return linkNotStored;
+  *code = -1;
+  uint8_t held[editedAreaLargest];
+  bool arrived[editedAreaLargest] = {};
+  result = readMemoryRange(address, count, held, arrived, nullptr);
+  if (result != linkDone) return result;
+  return std::memcmp(held, stored, count) == 0 ? linkDone : linkNotStored;
+}
+
+int areaRange(EditedArea area, int* start) {
+  *start = editedAreaStart(area);
+  return editedAreaSize(area);
+}
+
+}  // namespace
+
+int parseMemorySlot(const char* text) {
+  while (*text == ' ') ++text;
+  int bank = std::toupper(static_cast<unsigned char>(text[0])) - 'A';
+  if (bank < 0 || bank > 1 || text[1] < '1' || text[1] > '8' || text[2] < '1' || text[2] > '8') return -1;
+  for (const char* rest = text + 3; *rest; ++rest)
+    if (*rest != ' ' && *rest != '\r') return -1;
+  return bank * 64 + (text[1] - '1') * 8 + (text[2] - '1');
+}
+
+LinkResult memorizePatch(int slot, int* code) {
+  const MemoryArea& memory = memoryAreas[patchMemoryArea];
+  return storeAndReadBack(storePatchPlace, slot, recordAddress(memory, slot), areaWorking[editedPatch], memory.recordSize, code);
+}
+
+LinkResult memorizeTimbre(int part, int slot, int* code) {
+  const MemoryArea& memory = memoryAreas[timbreMemoryArea];
+  const uint8_t* timbre = areaWorking[editedTimbres] + part * memoryAreas[timbreTemporaryArea].recordStride;
+  return storeAndReadBack(storeTimbrePlace + 2 * part, slot, recordAddress(memory, slot), timbre, timbreStoredBytes, code);
+}
+
+LinkResult memorizeRhythmSetup(int* code) {
+  *code = -1;
+  const MemoryArea& memory = memoryAreas[rhythmSetupMemoryArea];
+  int size = editedAreaSize(editedRhythmSetup), end = memory.start + size;
+  for (int address = memory.start; address < end;) {
+    int count = dataSetBytesFrom(address, end);
+    LinkResult result = sendMemoryData(address, areaWorking[editedRhythmSetup] + (address - memory.start), count);
+    if (result != linkDone) return result;
+    address += count;
+  }
+  uint8_t held[editedAreaLargest];
+  bool arrived[editedAreaLargest] = {};
+  LinkResult result = readMemoryRange(memory.start, size, held, arrived, nullptr);
+  if (result != linkDone) return result;
+  return std::memcmp(held, areaWorking[editedRhythmSetup], size) == 0 ? linkDone : linkNotStored;
+}
+
+std::vector<uint8_t> areaPageFile(AreaPage page) {
+  std::vector<uint8_t> file;
+  EditedArea areas[2];
+  int count = page == partsPage ? 2 : 1;
+  areas[0] = page == patchPage ? editedPatch : page == rhythmPage ? editedRhythmSetup : editedTimbres;
+  areas[1] = editedSystem;
+  for (int i = 0; i < count; ++i) {
+    int start = 0, size = areaRange(areas[i], &start);
+    for (int address = start; address < start + size;) {
+      int bytes = dataSetBytesFrom(address, start + size);
+      uint8_t message[rolandDataSetLongest];
+      int length = buildRolandDataSet(message, d10DeviceId, address, areaWorking[areas[i]] + (address - start), bytes);
+      file.insert(file.end(), message, message + length);
+      address += bytes;
+    }
+  }
+  return file;
+}
+
+bool takeAreaPageFile(AreaPage page, const std::vector<uint8_t>& file, std::string* reason) {
+  EditedArea areas[2];
+  int count = page == partsPage ? 2 : 1;
+  areas[0] = page == patchPage ? editedPatch : page == rhythmPage ? editedRhythmSetup : editedTimbres;
+  areas[1] = editedSystem;
+  uint8_t taken[2][editedAreaLargest];
+  bool filled[2][editedAreaLargest] = {};
+  for (std::size_t at = 0; at < file.size();) {
+    std::size_t end = at;
+    while (end < file.size() && file[end] != 0xF7) ++end;
+    RolandMessage message;
+    if (end < file.size() && file[at] == 0xF0 &&
+        parseRolandMessage(&file[at], int(end - at + 1), &message) == rolandAccepted && message.command == dt1Command) {
+      for (int i = 0; i < count; ++i) {
+        int start = 0, size = areaRange(areas[i], &start);
+        for (int b = 0; b < message.dataLength; ++b) {
+          int offset = message.address + b - start;
+          if (offset < 0 || offset >= size) continue;
+          taken[i][offset] = message.data[b];
+          filled[i][offset] = true;
+        }
+      }
+    }
+    at = end + 1;
+  }
+  for (int i = 0; i < count; ++i)
+    for (int b = 0; b < editedAreaSize(areas[i]); ++b)
+      if (!filled[i][b]) {
+        *reason = std::string("The file does not hold the whole ") + memoryAreas[editedAreaId[areas[i]]].name + " area";
+        return false;
+      }
+  for (int i = 0; i < count; ++i) std::memcpy(areaWorking[areas[i]], taken[i], editedAreaSize(areas[i]));
+  return true;
+}

@@ -1,0 +1,29 @@
+#pragma once
+// The records of the patch, rhythm setup and parts pages kept beyond the
+// temporary areas: memorized in the instrument's memory and read back, or
+// saved to and loaded from a one-record .syx file.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "fields/area_fields.h"
+#include "voice/link_result.h"
+
+// "A11" ... "B88" (either case) as a slot 0 ... 127 of patch or timbre memory, or -1.
+int parseMemorySlot(const char* text);
+
+// Memorize: the patch temporary area into patch memory slot (a write
+// request), a part's timbre (parts 1 ... 8) into timbre memory slot (a write
+// request), or the rhythm setup into the rhythm setup memory (data sets: no
+// write request stores it); then the record is read back and set against
+// what was stored. linkNotStored when the instrument refused the write
+// (*code: its result code) or holds something else; *code is -1 otherwise.
+LinkResult memorizePatch(int slot, int* code);
+LinkResult memorizeTimbre(int part, int slot, int* code);
+LinkResult memorizeRhythmSetup(int* code);
+
+// The page's areas as the instrument's own data sets (device 10h): one record.
+std::vector<uint8_t> areaPageFile(AreaPage page);
+// Takes a file's data sets into the page's working areas when they hold every
+// byte of them; otherwise false with the reason and nothing changed.
+bool takeAreaPageFile(AreaPage page, const std::vector<uint8_t>& file, std::string* reason);

@@ -1,0 +1,120 @@
+// The patch, rhythm setup and parts pages on every adapter: each value
+// stands where the page says, on a bar of its own that lies on the screen and
+// above the prompt line, shows the text of its bytes, and is found again by a
+// pointer on it.
+#include "screens/area_pages.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "fields/value_format.h"
+#include "tests/screens/page_test_screen.h"
+
+namespace {
+
+struct Bar {
+  int item, row, left, top, right, bottom;
+};
+
+// The longest text each kind shows, so that the bars are tried at their widest.
+void fillWithWidestValues(AreaPage page) {
+  for (int item = 0; item < areaItemCount(page); ++item) {
+    const AreaField& field = areaItemField(page, item);
+    for (int row = 0; row < areaPageFields[page].rows; ++row) {
+      if (!areaFieldHasRow(page, field, row)) continue;
+      int widest = 0, widestLength = -1;
+      for (int value = 0; value <= areaKinds[field.kind].maximum; ++value) {
+        setAreaValue(areaWorking[field.area], field, row, value);
+        char text[valueTextSize];
+        areaValueText(text, areaWorking[field.area], field, row);
+        if (int(std::strlen(text)) > widestLength) widest = value, widestLength = int(std::strlen(text));
+      }
+      setAreaValue(areaWorking[field.area], field, row, widest);
+    }
+  }
+  std::memset(areaWorking[editedPatch] + 21, 'W', 16);
+}
+
+class AreaPages : public PageScreen {
+ protected:
+  void TearDown() override {
+    resetEditedAreas();
+    PageScreen::TearDown();
+  }
+};
+
+TEST_F(AreaPages, EveryValueStandsOnABarOfItsOwnOnEveryAdapter) {
+  std::strcpy(memoryToneName[0], "WWWWWWWWWW");
+  for (const Adapter& adapter : everyAdapter) {
+    for (int p = 0; p < areaPageCount; ++p) {
+      AreaPage page = AreaPage(p);
+      grClose();
+      start(adapter);
+      fillWithWidestValues(page);
+      for (int top = 0; top < areaPageFields[page].rows; top += areaRowsShown(page)) {
+        drawAreaPage(page, top);
+        int promptTop = int(22.0 * (screenViewport.bottom + 1) / 25) - 1;
+        std::vector<Bar> bars;
+        for (int item = 0; item < areaItemCount(page); ++item) {
+          const AreaField& field = areaItemField(page, item);
+          for (int row = 0; row < areaPageFields[page].rows; ++row) {
+            int x, y;
+            if (!areaValuePosition(item, row, &x, &y)) continue;
+            // One row above the text and one below; on 200 lines the text's own 8 rows.
+            Bar bar{item, row, x, lowResolution ? y : y - 1, x + 8 * areaKinds[field.kind].barCharacters,
+                    lowResolution ? y + 7 : y + 8};
+            std::string where = std::string(adapter.name) + " " + field.label + " row " + std::to_string(row);
+            EXPECT_LT(bar.right, screenViewport.right) << where;
+            EXPECT_LT(bar.bottom, promptTop) << where;
+            char text[valueTextSize];
+            areaValueText(text, areaWorking[field.area], field, row);
+            text[areaKinds[field.kind].barCharacters] = 0;
+            EXPECT_TRUE(showsText(x, y, text)) << where << " " << text;
+            int foundItem = -1, foundRow = -1;
+            EXPECT_TRUE(areaFieldAt((bar.left + bar.right) / 2, y + 3, &foundItem, &foundRow)) << where;
+            EXPECT_EQ(foundItem, item) << where;
+            EXPECT_EQ(foundRow, row) << where;
+            for (const Bar& other : bars)
+              EXPECT_FALSE(bar.left <= other.right && other.left <= bar.right && bar.top <= other.bottom &&
+                           other.top <= bar.bottom)
+                  << where << " overlaps item " << other.item << " row " << other.row;
+            bars.push_back(bar);
+          }
+        }
+      }
+      resetEditedAreas();
+    }
+  }
+  memoryToneName[0][0] = 0;
+}
+
+// The rhythm setup shows 16 keys a screen: the second screen starts at E2.
+TEST_F(AreaPages, TheRhythmSetupShowsSixteenKeysAScreen) {
+  drawAreaPage(rhythmPage, 16);
+  int x, y;
+  EXPECT_FALSE(areaValuePosition(0, 15, &x, &y));
+  ASSERT_TRUE(areaValuePosition(0, 16, &x, &y));
+  EXPECT_TRUE(showsText(4 * 8, y, "E2"));
+  ASSERT_TRUE(areaValuePosition(0, 31, &x, &y));
+  EXPECT_TRUE(showsText(4 * 8, y, "G3"));
+  EXPECT_FALSE(areaValuePosition(0, 32, &x, &y));
+  drawAreaPage(rhythmPage, 80);  // the last screen: C8 is the 85th key
+  ASSERT_TRUE(areaValuePosition(0, 84, &x, &y));
+  EXPECT_TRUE(showsText(4 * 8, y, "C8"));
+}
+
+TEST_F(AreaPages, TheSelectedValueIsReversedAndItsPromptShown) {
+  drawAreaPage(partsPage, 0);
+  highlightAreaField(4 + 7, 2);  // part 3's reserve
+  int x, y;
+  ASSERT_TRUE(areaValuePosition(4 + 7, 2, &x, &y));
+  EXPECT_TRUE(showsText(x, y, "0", true));
+  EXPECT_TRUE(showsText(16, int(22.0 * 480 / 25), "Part 3 Partial Reserve (0:32):"));
+  unhighlightAreaField(4 + 7, 2);
+  EXPECT_TRUE(showsText(x, y, "0"));
+}
+
+}  // namespace

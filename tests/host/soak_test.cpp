@@ -400,6 +400,11 @@ TEST_F(SoakTest, ARandomSessionEndsNormallyAndLeavesOnlyWholeVoiceFiles) {
     if (name == "tessaline-print.txt") continue;
     EXPECT_TRUE(entry.is_regular_file());
     std::string extension = entry.path().extension();
+    if (extension == ".syx") {  // a record of the patch, rhythm setup or parts page (Alt-S there): whole data sets
+      std::vector<uint8_t> bytes = readBytes(entry.path());
+      EXPECT_TRUE(!bytes.empty() && bytes.front() == 0xF0 && bytes.back() == 0xF7);
+      continue;
+    }
     ASSERT_TRUE(extension == ".p01" || extension == ".P01") << "not a voice file (a temporary left behind?)";
     EXPECT_TRUE(isWholeVoiceFile(readBytes(entry.path())));
     ++voices;

@@ -11,6 +11,7 @@
 #include "platform/key_codes.h"
 #include "platform/keyboard.h"
 #include "platform/mouse.h"
+#include "screens/area_pages.h"
 #include "screens/common_page.h"
 #include "screens/envelope_panels.h"
 #include "screens/page_hit_testing.h"
@@ -153,6 +154,28 @@ PointerOutcome pressOnCommonPage(const MouseEvent& event) {
   return pointerDone;
 }
 
+// The area pages: a value of the page drawn last, by item and row.
+bool areaValueAt(const MouseEvent& event, int* item, int* row) { return areaFieldAt(event.x, event.y, item, row); }
+bool isSelectedAreaValue(int item, int row) {
+  AreaPage page = areaPageShown();
+  return item == pageState.areaItem[page] && (!isGridItem(page, item) || row == pageState.areaRow[page]);
+}
+
+PointerOutcome pressOnAreaPage(const MouseEvent& event) {
+  int item, row;
+  if (!areaValueAt(event, &item, &row)) return pointerDone;
+  if (isSelectedAreaValue(item, row)) return pointerStartsTypedEntry;
+  selectAreaField(item, row);
+  return pointerDone;
+}
+
+void wheelOnAreaPage(const MouseEvent& event) {
+  int item, row;
+  if (!areaValueAt(event, &item, &row)) return;
+  if (!isSelectedAreaValue(item, row)) selectAreaField(item, row);
+  for (int n = event.notches; n != 0; n += n > 0 ? -1 : 1) keyboardPut(n > 0 ? '+' : '_');
+}
+
 void pressOnOverview(const MouseEvent& event) {
   for (int partial = 0; partial < partialCount; ++partial)
     if (overviewSwitchBox[partial].contains(event.x, event.y)) return putScan(altF1Scan + partial);
@@ -203,9 +226,12 @@ PointerOutcome handlePagePointer() {
   } else if (event.kind == MouseEvent::press && event.button == leftButton) {
     if (pageState.page == partialPage) return pressOnPartialPage(event);
     if (pageState.page == commonPage) return pressOnCommonPage(event);
+    if (onAreaPage()) return pressOnAreaPage(event);
     pressOnOverview(event);
   } else if (event.kind == MouseEvent::wheel && pageState.page == partialPage) {
     wheelOnPartialPage(event);
+  } else if (event.kind == MouseEvent::wheel && onAreaPage()) {
+    wheelOnAreaPage(event);
   }
   return pointerDone;
 }

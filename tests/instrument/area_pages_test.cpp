@@ -115,6 +115,16 @@ TEST_F(AreaPagesTest, ThePatchPageFetchesItsAreaAndSendsEachChangedByte) {
   EXPECT_EQ(std::string(reinterpret_cast<const char*>(held(0x03, 0x04, 0x15)), 16), "Warm Split Pad  ");
 }
 
+// The pointer reaches the values as on the tone pages: a click selects, the wheel steps.
+TEST_F(AreaPagesTest, AClickSelectsAValueAndTheWheelStepsIt) {
+  runKeys("F6 Alt-G");
+  int balance = areaWorking[editedPatch][19];
+  sent();
+  runKeys("click:130,157 wheel:1,130,157");  // Balance: column 16, line 8
+  EXPECT_EQ(sent(), (Lines{dataSet(0x03, 0x04, 0x13, {uint8_t(balance + 1)})}));
+  EXPECT_EQ(pageState.areaItem[patchPage], 2);
+}
+
 TEST_F(AreaPagesTest, TheLowerTonesBytesComeBeforeTheUppers) {
   runKeys("F6 Alt-G Right Down \"-3\" Enter Right \"+5\" Enter");  // key shift: upper, then lower
   EXPECT_EQ(sent().back(), dataSet(0x03, 0x04, 0x06, {29}));

@@ -37,7 +37,9 @@ HelperProcess::HelperProcess(pid_t child) : pid(child), endNotice(processEndNoti
 
 HelperProcess::~HelperProcess() {
   if (!reaped) {
-    kill(pid, SIGKILL);
+    // A child that leads a process group of its own is stopped with the
+    // processes it started.
+    kill(getpgid(pid) == pid ? -pid : pid, SIGKILL);
     while (waitpid(pid, nullptr, 0) < 0 && errno == EINTR) {
     }
   }

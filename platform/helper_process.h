@@ -14,7 +14,8 @@ bool waitUntilReady(int fd, short events, uint64_t deadlineMs);
 
 // A child process that is the caller's to end: one still running when the
 // caller lets go of it (its time ran out, or an end of the program unwinds
-// the wait) is killed and reaped, so nothing is left behind.
+// the wait) is killed and reaped, so nothing is left behind; a child started
+// as the leader of a process group of its own is killed with its group.
 class HelperProcess {
  public:
   explicit HelperProcess(pid_t pid);

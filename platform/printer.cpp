@@ -69,8 +69,15 @@ SpoolerAnswer sendToSpooler(const std::string& text) {
   posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
   char program[] = "lp";
   char* arguments[] = {program, nullptr};
+  // A group of its own, so that giving up on it stops what it started too
+  // (a spooler that is a script hands the job on to other programs).
+  posix_spawnattr_t attributes;
+  posix_spawnattr_init(&attributes);
+  posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETPGROUP);
+  posix_spawnattr_setpgroup(&attributes, 0);
   pid_t child;
-  int spawned = posix_spawnp(&child, program, &actions, nullptr, arguments, environ);
+  int spawned = posix_spawnp(&child, program, &actions, &attributes, arguments, environ);
+  posix_spawnattr_destroy(&attributes);
   posix_spawn_file_actions_destroy(&actions);
   close(pipeEnds[0]);
   PipeToSpooler input{pipeEnds[1]};

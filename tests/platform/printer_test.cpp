@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -59,17 +60,31 @@ TEST_F(PrinterTest, ARefusedJobOrNoSpoolerGoesToTheFile) {
   }
 }
 
+// Whether the process runs: a killed one may stay a zombie a moment, or for
+// good where nothing reaps orphans.
+bool running(const std::string& pidFile) {
+  std::vector<uint8_t> text = readFile(pidFile);
+  if (text.empty()) return false;
+  std::vector<uint8_t> stat = readFile("/proc/" + std::to_string(std::stoi(std::string(text.begin(), text.end()))) + "/stat");
+  std::string state(stat.begin(), stat.end());
+  std::size_t end = state.rfind(')');
+  return end != std::string::npos && end + 2 < state.size() && state[end + 2] != 'Z';
+}
+
 // A spooler that takes nothing in (the pipe fills) and never ends is given
-// up after the bound: stopped, and nothing goes to the file, since the job
-// may yet have been queued.
+// up after the bound: stopped with what it started, and nothing goes to the
+// file, since the job may yet have been queued.
 TEST_F(PrinterTest, ASpoolerThatDoesNotAnswerInTimeIsStopped) {
-  installSpooler("echo $$ > " + scratch.path + "/pid; exec /bin/sleep 600");
+  installSpooler("/bin/sleep 600 & echo $! > " + scratch.path + "/started; echo $$ > " + scratch.path +
+                 "/pid; exec /bin/sleep 600");
   std::string big = listing + std::string(200000, 'x');
   EXPECT_EQ(printText(big), printNotAnswered);
   EXPECT_FALSE(std::filesystem::exists(printFileName));
-  std::vector<uint8_t> pid = readFile("pid");
-  ASSERT_FALSE(pid.empty());
-  EXPECT_NE(kill(std::stoi(std::string(pid.begin(), pid.end())), 0), 0) << "the spooler still runs";
+  ASSERT_FALSE(readFile("pid").empty());
+  ASSERT_FALSE(readFile("started").empty());
+  EXPECT_FALSE(running("pid")) << "the spooler still runs";
+  for (int tries = 0; tries < 100 && running("started"); ++tries) usleep(10000);  // the kill is not awaited
+  EXPECT_FALSE(running("started")) << "what the spooler started still runs";
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "editor/pages.h"
 #include "editor/undo_history.h"
 #include "operations/record_memory_screen.h"
+#include "operations/tone_memory_screen.h"
 #include "screens/link_notices.h"
 #include "voice/voice_session.h"
 
@@ -16,5 +17,6 @@ void resetEditorSession() {
   clearUndoHistory();
   resetVoiceSession();
   resetRecordMemory();
+  resetToneMemoryScreen();
   showLinkResultsAsTheyCome();
 }

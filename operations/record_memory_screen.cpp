@@ -119,7 +119,7 @@ void fetchFromInstrument() {
   shownSource[screenIndex].clear();
   drawScreen("");
   LinkResult result = readMemoryRange(area().start, size, shown.bytes + offset, shown.known + offset, readingProgress);
-  areaShown[screenIndex] = true;
+  areaShown[screenIndex] = result == linkDone;  // a read that did not end is tried again on the next visit
   int read = 0;
   for (int record = 0; record < recordCount(); ++record) read += recordKnown(record);
   drawScreen("");

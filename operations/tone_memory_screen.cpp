@@ -33,6 +33,7 @@ constexpr const char bankFileExtension[] = ".syx";
 
 std::string shownTitle;
 std::string shownSource;  // where the shown tones came from: "the D-10" or a bank file's name
+bool shownThisSession = false;  // read whole: a later visit shows the bank as it was, the cursor where it was
 int cursor = 0;
 
 void drawCell(int slot) {
@@ -86,6 +87,7 @@ void fetchFromInstrument() {
   shownSource = "the D-10";
   drawScreen("");
   LinkResult result = readToneMemory(shownBank.slot, shownBank.filled, readingProgress);
+  shownThisSession = result == linkDone;  // a read that did not end is tried again on the next visit
   showLinkResult(result);
   int read = filledCount(shownBank);
   drawScreen("");
@@ -249,6 +251,12 @@ void sendShownBank() {
 
 }  // namespace
 
+void resetToneMemoryScreen() {
+  clearBank(&shownBank);
+  shownThisSession = false;
+  cursor = 0;
+}
+
 void takeTone(int slot) {
   for (int i = 0; i < toneDataSize; ++i) workingVoice[commonBlockOffset + i] = shownBank.slot[slot][i] & 0x7F;
   editedToneHeader(workingVoice);  // as a Get reply comes: the part's temporary area, a correct checksum
@@ -261,8 +269,8 @@ void takeTone(int slot) {
 }
 
 void showToneMemory() {
-  cursor = 0;
-  fetchFromInstrument();
+  if (shownThisSession) drawScreen("");
+  else fetchFromInstrument();
   for (;;) {
     int key = readKeyCode();
     if (key == extendedPrefix) {
@@ -283,6 +291,8 @@ void showToneMemory() {
       loadBank();
     } else if (key == 'D' || key == 'd') {
       sendShownBank();
+    } else if (key == 'G' || key == 'g') {
+      fetchFromInstrument();
     } else if (key == tabKey) {
       // The librarian's other screens in turn: Tab goes on to the next and
       // from the last back here, Esc leaves the librarian.

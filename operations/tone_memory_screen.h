@@ -7,9 +7,13 @@
 extern ToneBank shownBank;
 
 // Shows the screen (the display is in text mode) until Esc or Enter on a
-// tone; fetches the instrument's tones first.
+// tone; fetches the instrument's tones on the first visit of a session (G
+// fetches them again), and shows them as they were, cursor and all, later.
 void showToneMemory();
 
 // Makes the tone in slot of the shown bank the working voice, with the
 // header of a Get reply, and sends it to the tone temporary area.
 void takeTone(int slot);
+
+// Forgets the shown bank: a new session's first visit fetches again.
+void resetToneMemoryScreen();

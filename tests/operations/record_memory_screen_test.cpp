@@ -64,10 +64,36 @@ TEST_F(RecordMemoryScreenTest, TabTurnsTheLibrariansScreensReadingEachOnce) {
   Lines timbres = shot("timbres");
   EXPECT_EQ(timbres[4], "   ║  A11 a11        │  A12 b16        │  A13 i23 Brass  │  A14 r16        ║");
   EXPECT_NE(shot("whole")[2].find("The Whole D-10"), std::string::npos);
-  EXPECT_NE(shot("tones")[2].find("D-10 Tone Memory"), std::string::npos);
+  Lines tones = shot("tones");
+  EXPECT_NE(tones[2].find("D-10 Tone Memory"), std::string::npos);
+  EXPECT_EQ(tones[23], "");  // the tones as they were read, not read again
   Lines again = shot("again");
   EXPECT_EQ(again[2], page2[2]);
   EXPECT_EQ(again[23], "");  // not read again
+}
+
+// The tone memory screen too: a second visit shows the tones as read, the
+// cursor where it was, until G reads them again.
+TEST_F(RecordMemoryScreenTest, TheToneMemoryIsReadOnceUntilGAsks) {
+  typeScript("wait:6000 Right Esc");
+  EXPECT_EQ(runHeadless([] {
+              showToneMemory();
+              return 0;
+            }),
+            0);
+  attachedSimulatedD10()->loadMemory(sevenBitAddress(0x08, 0x02, 0x00), reinterpret_cast<const uint8_t*>("Other"), 5);
+  typeScript("shot:kept \"G\" wait:6000 shot:again");
+  EXPECT_EQ(runHeadless([] {
+              showToneMemory();
+              return 0;
+            }),
+            3);
+  Lines kept = shot("kept"), again = shot("again");
+  ASSERT_GE(kept.size(), 24u);
+  EXPECT_NE(kept[4].find("i12 Bell 2"), std::string::npos);
+  EXPECT_EQ(kept[23], "");
+  EXPECT_NE(again[4].find("i12 Other2"), std::string::npos);
+  EXPECT_EQ(again[23], "64 tones read from the D-10");
 }
 
 // W writes the patch temporary area into the slot; where the data set does

@@ -46,7 +46,10 @@ class ToneMemoryScreenTest : public HeadlessTest {
     typeScript(keys);
     return runScreen();
   }
+  // Each run is a session's first visit: the screen reads the instrument's
+  // tones and starts on i11.
   static int runScreen() {
+    resetToneMemoryScreen();
     return runHeadless([] {
       showToneMemory();
       return 0;

@@ -240,3 +240,12 @@ TEST(SettingsSessionTest, ASessionStartsWithTheLastOnesSettingsUnlessTold) {
                                            ":3: bad value '9' for part, skipped\n");
   EXPECT_EQ(fileText(file), "midi = virtual\nunit = 21\npart = 1\nchannel = 1\ndisplay = vga\n");
 }
+
+// Run in one process (the test program run by hand), the second of these
+// must not see the settings the first left behind.
+TEST(ScratchSettingsTest, ATestLeavesSettingsBehind) {
+  std::string error;
+  ASSERT_TRUE(writeSettingsFile(settingsPath(), parsed({"--midi", "none"}), &error)) << error;
+}
+
+TEST(ScratchSettingsTest, TheNextTestStartsWithoutThem) { EXPECT_FALSE(std::filesystem::exists(settingsPath())); }

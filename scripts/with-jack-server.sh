@@ -11,10 +11,6 @@ log=$(mktemp)
 # makes clients miss cycles and their MIDI events with them. The benchmark
 # wants JACK to add little to MIDI timing: JACK_PERIOD=64 (1.3 ms).
 period="${JACK_PERIOD:-256}"
-# Synchronous mode (-S): a client late for its cycle makes the cycle late
-# instead of missing it, so no MIDI event is lost on a loaded machine (an
-# asynchronous server without real-time scheduling drops a late client's
-# events now and then).
 jackd_pid=
 stop_server() {
   if [ -n "$jackd_pid" ]; then
@@ -31,7 +27,7 @@ trap 'exit 143' TERM
 # takes the entry back. So the name is the first free one of a few.
 server=
 for n in 0 1 2 3 4 5; do
-  JACK_DEFAULT_SERVER="tessaline-test-$n" jackd -S --no-realtime -d dummy -r 48000 -p "$period" >"$log" 2>&1 &
+  JACK_DEFAULT_SERVER="tessaline-test-$n" jackd --no-realtime -d dummy -r 48000 -p "$period" >"$log" 2>&1 &
   jackd_pid=$!
   # A name in use answers too, but then this jackd has given up at once.
   # jack_wait's own limit does not hold against a server that accepts the

@@ -163,7 +163,7 @@ class PrivateJackServer {
   bool start() {
     if (const char* server = std::getenv("JACK_DEFAULT_SERVER"); server && !previous) previous = server;
     setenv("JACK_DEFAULT_SERVER", name.c_str(), 1);
-    const char* argv[] = {"jackd", "-S", "--no-realtime", "-d", "dummy", "-r", "48000", "-p", "64", nullptr};
+    const char* argv[] = {"jackd", "--no-realtime", "-d", "dummy", "-r", "48000", "-p", "64", nullptr};
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);

@@ -26,7 +26,7 @@ namespace {
 
 constexpr std::size_t outgoingBytes = 1 << 16;            // messages not yet taken by the process thread
 constexpr std::size_t incomingBytes = 2 * incomingLimit;  // bytes arrived and not yet taken by the program
-constexpr uint64_t connectionShowsMs = 500;               // a connection made is in use within this
+constexpr uint64_t connectionShowsMs = 2000;              // a connection made is in use within this, on a busy server too
 using MessageLength = uint16_t;                           // in front of each message in the outgoing buffer
 static_assert(longestSysEx < 65536);
 

@@ -147,12 +147,14 @@ class JackMidiBackend : public MidiBackend {
       if (jack_port_connected_to(side.port, theirs.c_str())) return true;
     return false;
   }
-  // Both connections, and each process thread has had a cycle with its own:
-  // a message queued before that would go nowhere.
+  // Both connections; then, within the same bound, a cycle of each process
+  // thread with its own, since a message queued before that would go
+  // nowhere. The connections decide: a server too busy to run a cycle in
+  // time has the message when it does.
   bool connectBoth() {
     if (!connect(out, choice.output, true) || !connect(in, choice.input, false)) return false;
-    for (uint64_t deadline = realTimeMs() + connectionShowsMs; !out.carrying || !in.carrying; idleWait(1))
-      if (realTimeMs() >= deadline) return false;
+    for (uint64_t deadline = realTimeMs() + connectionShowsMs; (!out.carrying || !in.carrying) && realTimeMs() < deadline;)
+      idleWait(1);
     return true;
   }
   bool bothConnected() const {

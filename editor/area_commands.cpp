@@ -101,10 +101,10 @@ std::string pageFileName(const char* typed) {
   return name;
 }
 
-void keepPageAreas() {
+void keepPageAreas(const std::string& origin) {
   EditedArea areas[2];
   int count = areasOfPage(areaPageShown(), areas);
-  for (int i = 0; i < count; ++i) keepArea(areas[i]);
+  for (int i = 0; i < count; ++i) keepArea(areas[i], origin);
 }
 
 }  // namespace
@@ -284,7 +284,7 @@ bool memorizeAreaPage(int) {
   char label[recordLabelSize] = "";
   if (slot >= 0) recordLabel(memoryAreas[patchMemoryArea], slot, label);
   if (result == linkDone) {
-    keepPageAreas();
+    keepPageAreas(slot >= 0 ? std::string(label) + " of the D-10" : std::string("the D-10's rhythm setup"));
     sayOnPage(slot >= 0 ? std::string("Memorized in ") + label : std::string("Memorized the rhythm setup"));
   } else if (result == linkNotStored) {
     sayOnPage(std::string("Not stored: ") + (code >= 0 ? writeResultText(code) : linkProblem(linkNotStored)));
@@ -308,7 +308,7 @@ bool saveAreaPage(int) {
     sayOnPage("Not saved: " + reason);
     return false;
   }
-  keepPageAreas();
+  keepPageAreas(name);
   sayOnPage("Saved " + name);
   return true;
 }
@@ -331,6 +331,6 @@ bool loadAreaPage(int) {
   EditedArea areas[2];
   int count = areasOfPage(areaPageShown(), areas);
   for (int i = 0; i < count; ++i) showLinkResult(sendAreaBytes(areas[i], 0, editedAreaSize(areas[i])));
-  keepPageAreas();
+  keepPageAreas(name);
   return true;
 }

@@ -202,6 +202,13 @@ bool saveAndConfirm(int) {
   return true;
 }
 
+// Where the kept bytes of the area page shown came from (its first area's).
+const char* pageKeptOrigin() {
+  EditedArea areas[2];
+  areasOfPage(areaPageShown(), areas);
+  return areaKeptOrigin[areas[0]].c_str();
+}
+
 // The tone fields of the area pages name the tone memory's tones as last read.
 void noteToneNames() {
   for (int slot = 0; slot < memoryToneCount; ++slot) {
@@ -264,7 +271,7 @@ const Command commands[] = {
     {extendedKey(altSScan), onAreaPages, saveAreaPage, noChange, false, false},
     {extendedKey(altLScan), onAreaPages, loadAreaPage, pageAreas, false, true},
     {extendedKey(altDScan), onAreaPages,
-     [](int) { inTextMode([] { showDifferenceList("the D-10", areaDifferenceEntries(areaPageShown())); }); return true; },
+     [](int) { inTextMode([] { showDifferenceList(pageKeptOrigin(), areaDifferenceEntries(areaPageShown())); }); return true; },
      noChange, false, true},
     {extendedKey(leftScan), onPartialPage, moveSelection, noChange, false, false},
     {extendedKey(rightScan), onPartialPage, moveSelection, noChange, false, false},

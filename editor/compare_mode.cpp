@@ -41,7 +41,7 @@ void startComparing() {
     session.comparing = true;
     swapCompared(true);
     redrawCurrentPage();
-    drawCompareMark("the D-10");
+    drawCompareMark(utf8ToCp437(areaKeptOrigin[comparedAreas[0]], '?').c_str());
     return;
   }
   comparedAreaCount = 0;

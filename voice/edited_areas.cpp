@@ -7,6 +7,7 @@
 uint8_t areaWorking[editedAreaCount][editedAreaLargest];
 uint8_t areaKept[editedAreaCount][editedAreaLargest];
 bool areaFetched[editedAreaCount];
+std::string areaKeptOrigin[editedAreaCount];
 
 LinkResult sendAreaBytes(EditedArea area, int offset, int count) {
   int address = editedAreaStart(area) + offset;
@@ -27,11 +28,14 @@ LinkResult fetchArea(EditedArea area) {
   if (result != linkDone) return result;
   std::memcpy(areaWorking[area], bytes, size);
   areaFetched[area] = true;
-  keepArea(area);
+  keepArea(area, "the D-10");
   return linkDone;
 }
 
-void keepArea(EditedArea area) { std::memcpy(areaKept[area], areaWorking[area], editedAreaLargest); }
+void keepArea(EditedArea area, const std::string& origin) {
+  std::memcpy(areaKept[area], areaWorking[area], editedAreaLargest);
+  areaKeptOrigin[area] = origin;
+}
 
 bool areaHasUnsavedChanges(EditedArea area) {
   return std::memcmp(areaKept[area], areaWorking[area], editedAreaSize(area)) != 0;
@@ -41,4 +45,5 @@ void resetEditedAreas() {
   std::memset(areaWorking, 0, sizeof areaWorking);
   std::memset(areaKept, 0, sizeof areaKept);
   for (bool& fetched : areaFetched) fetched = false;
+  for (std::string& origin : areaKeptOrigin) origin = noKeptArea;
 }

@@ -5,6 +5,7 @@
 // list of differences set the working bytes against). They start all zero,
 // like the working voice, until they are fetched.
 #include <cstdint>
+#include <string>
 
 #include "voice/link_result.h"
 #include "voice/memory_areas.h"
@@ -24,6 +25,10 @@ inline constexpr MemoryAreaId editedAreaId[editedAreaCount] = {patchTemporaryAre
 extern uint8_t areaWorking[editedAreaCount][editedAreaLargest];
 extern uint8_t areaKept[editedAreaCount][editedAreaLargest];
 extern bool areaFetched[editedAreaCount];  // the working bytes came from the instrument at least once
+// Where the kept bytes came from, in UTF-8, as Compare and the differences
+// list name it: "the D-10", a file's name, or noKeptArea before any.
+extern std::string areaKeptOrigin[editedAreaCount];
+constexpr const char noKeptArea[] = "the all-zero record";
 
 constexpr int editedAreaStart(EditedArea area) { return memoryAreas[editedAreaId[area]].start; }
 constexpr int editedAreaSize(EditedArea area) {
@@ -36,7 +41,7 @@ LinkResult sendAreaBytes(EditedArea area, int offset, int count);
 // One request for the whole area; the working and kept bytes take the reply.
 // Anything but linkDone leaves the bytes as they were.
 LinkResult fetchArea(EditedArea area);
-// The working bytes become the kept ones (fetched, loaded or saved).
-void keepArea(EditedArea area);
+// The working bytes become the kept ones (fetched, loaded, saved or memorized), from origin.
+void keepArea(EditedArea area, const std::string& origin);
 bool areaHasUnsavedChanges(EditedArea area);
 void resetEditedAreas();  // all zero, none fetched

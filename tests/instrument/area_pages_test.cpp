@@ -262,6 +262,7 @@ TEST_F(AreaPagesTest, MemorizeStoresThePatchInTheSlotTypedAndReadsItBack) {
   EXPECT_EQ(messages.back(), request(address >> 14, address >> 7 & 0x7F, address & 0x7F, 38));
   EXPECT_EQ(0, std::memcmp(d10().memory(address), areaWorking[editedPatch], 38));
   EXPECT_FALSE(areaHasUnsavedChanges(editedPatch));
+  EXPECT_EQ(areaKeptOrigin[editedPatch], "B12 of the D-10");
 
   // With memory protect on the write is refused: the slot and what counts as kept stay.
   d10().setMemoryProtect(true);
@@ -296,6 +297,7 @@ TEST_F(AreaPagesTest, AltSAndAltLKeepThePagesRecordInAFile) {
   runKeys("Alt-L \"parts\" Enter");
   EXPECT_EQ(std::vector<uint8_t>(areaWorking[editedSystem], areaWorking[editedSystem] + 50), saved);
   EXPECT_EQ(held(0x10, 0x00, 0x04)[0], saved[4]);
+  EXPECT_EQ(areaKeptOrigin[editedSystem], "parts.syx");  // what Compare and the differences name
   Lines messages = sent();
   ASSERT_EQ(messages.size(), 2u);
   EXPECT_EQ(messages[1], dataSet(0x10, 0x00, 0x00, Bytes(saved.begin(), saved.end())));

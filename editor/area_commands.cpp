@@ -54,12 +54,13 @@ bool takeValue(const AreaField& field, const uint8_t* changed) {
   return true;
 }
 
+// The prompt says it before the beep sounds, so that it stands while the beep does.
 void refuseReserve(int row) {
-  speakerBeep();
   char text[64];
   std::snprintf(text, sizeof text, "Partial Reserve: %d of %d partials free", partialsFree(areaWorking[editedSystem], row),
                 int(partialsInAll));
   showAreaPrompt(text);
+  speakerBeep();
 }
 
 int channelOf(int part) {
@@ -264,8 +265,8 @@ bool memorizeAreaPage(int) {
   char text[typedTextSize], question[64];
   if (page != rhythmPage) {
     if (page == partsPage && part >= reserveParts - 1) {  // part R has no write request of its own
-      speakerBeep();
       showAreaPrompt("Part R's timbre cannot be memorized");
+      speakerBeep();
       return false;
     }
     if (page == patchPage) std::snprintf(question, sizeof question, "Memorize the patch into (A11:B88): ");

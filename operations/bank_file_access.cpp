@@ -14,6 +14,7 @@ const char* const skipWords[skipReasonCount][2] = {
     {"other message", "other messages"},
     {"part of a tone", "parts of tones"},
     {"with no free slot", "with no free slot"},
+    {"stray byte", "stray bytes"},
 };
 
 }  // namespace
@@ -35,7 +36,10 @@ BankLoad loadBankFile(const char* name, ToneBank* bank, BankReadCounts* counts, 
   }
   static ToneBank read;  // the shown bank stays as it was unless this one has a tone
   if (readBankBytes(bytes.data(), bytes.size(), &read, counts) == 0) {
-    std::string skipped = skippedText(*counts);
+    // A file without a tone is named by the messages it holds; its other bytes need no count.
+    BankReadCounts messages = *counts;
+    messages.skipped[skippedStrayBytes] = 0;
+    std::string skipped = skippedText(messages);
     *problem = "no D-10 tone in it" + (skipped.empty() ? "" : ", " + skipped);
     return bankNoTone;
   }

@@ -108,7 +108,8 @@ int readBankBytes(const uint8_t* bytes, std::size_t length, ToneBank* bank, Bank
       tooLong = false;
       held = 0;
     } else if (!inMessage) {
-      continue;  // junk, running status data, other messages between data sets
+      ++counts->skipped[skippedStrayBytes];  // junk, notes and other messages between data sets
+      continue;
     } else if (byte >= 0x80 && byte != sysExEnd) {
       ++counts->skipped[skippedOtherMessage];  // a status byte cuts the message off
       inMessage = false;

@@ -20,6 +20,7 @@ enum SkipReason {
   skippedOtherMessage,  // other makers', other models', other commands, cut-off messages
   skippedPartTone,      // a tone only part of which is in the file
   skippedNoRoom,        // a temporary-area tone when every slot is taken
+  skippedStrayBytes,    // bytes between messages (junk, notes ...), counted one by one
   skipReasonCount
 };
 

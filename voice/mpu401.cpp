@@ -13,6 +13,21 @@ enum { pollMs = 1 };
 
 bool interfaceSilent = false;  // the last acknowledge wait ran out
 
+// What came in while we sent and did not listen: the last of it is kept for
+// the receiving side to look at (its own output coming back, say).
+enum { passedOverMost = 512 };
+uint8_t passedOver[passedOverMost];
+int passedOverCount = 0;
+
+void passOver(uint8_t byte) {
+  if (byte >= firstRealTime) return;
+  if (passedOverCount == passedOverMost) {
+    for (int i = 1; i < passedOverMost; ++i) passedOver[i - 1] = passedOver[i];
+    --passedOverCount;
+  }
+  passedOver[passedOverCount++] = byte;
+}
+
 // A MIDI wire brings about three bytes a millisecond, and a host port hands
 // over no more than a message or two at once. Bytes that keep coming faster
 // (an input that never stops) are taken at the wire's pace, with the host's
@@ -60,7 +75,7 @@ bool readByteBy(uint64_t deadline, uint8_t* byte) {
 void resetThenCommand(uint8_t command) {
   mpuFault = linkDone;
   portOut(mpuStatusPort, mpuResetCommand);
-  if (!(status() & mpuReceiveEmpty)) portIn(mpuDataPort);
+  if (!(status() & mpuReceiveEmpty)) passOver(portIn(mpuDataPort));
   mpuCommand(command);
 }
 
@@ -75,7 +90,7 @@ void mpuWriteByte(uint8_t byte) {
   for (;;) {
     uint8_t now = status();
     if (!(now & mpuReceiveEmpty)) {
-      portIn(mpuDataPort);  // we do not listen while we send
+      passOver(portIn(mpuDataPort));  // we do not listen while we send
       tookByte(&intake);
     } else if (!(now & mpuTransmitBusy)) {
       portOut(mpuDataPort, byte);
@@ -106,8 +121,16 @@ void mpuCommand(uint8_t command) {
       return;
     }
     tookByte(&intake);
+    if (byte != mpuAcknowledge) passOver(byte);
   } while (byte != mpuAcknowledge);
   interfaceSilent = false;
+}
+
+int mpuTakePassedOver(uint8_t* buffer, int capacity) {
+  int count = passedOverCount < capacity ? passedOverCount : capacity;
+  for (int i = 0; i < count; ++i) buffer[i] = passedOver[passedOverCount - count + i];
+  passedOverCount = 0;
+  return count;
 }
 
 void mpuEnterUart() { resetThenCommand(mpuUartCommand); }

@@ -22,6 +22,10 @@ void mpuWriteByte(uint8_t byte);
 bool mpuReadyToWrite();
 void mpuCommand(uint8_t command);
 void mpuEnterUart();
+// The bytes that came in while a message went out (nothing listens then),
+// real-time bytes left out, since the last call: the last capacity of them
+// into buffer; returns how many.
+int mpuTakePassedOver(uint8_t* buffer, int capacity);
 void mpuShutdown();
 // Stores received bytes, real-time bytes (F8..FF, which MIDI lets stand
 // anywhere) dropped, until an F7 is stored; when more than capacity bytes

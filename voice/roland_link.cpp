@@ -9,34 +9,91 @@ uint8_t midiIn[midiBufferSize];
 
 namespace {
 
-// Echoes come back in the order the messages went out. No instrument sends a
-// request, so a request coming in is our own, and the data sets sent before
-// it had their chance to come back first. A data set that comes in exactly
-// as one we sent may be its echo or, after a read-back, the instrument's
-// true answer: until the link has shown whether it echoes, the message after
-// it decides (our request's echo follows at once on a looped cable).
+// Our own messages coming back. No instrument sends a request, so a request
+// coming in is ours, and the data sets sent before it have had their turn
+// (echoes come back in the order the messages went out). A data set we sent
+// comes back exactly as we sent it, and so does the instrument's answer when
+// we read back what we wrote: each data set sent is taken for its echo once,
+// whether it came back while we were sending (nothing listens then; the
+// interface keeps those bytes for us) or after. Until the link has shown
+// whether it echoes, the message behind such a data set decides: our
+// request's echo, or the same data set a second time, says it was an echo.
 enum EchoKnowledge { echoUnknown, linkEchoes, linkDoesNotEcho };
 EchoKnowledge echoKnowledge = echoUnknown;
 bool echoSaid = false;
 constexpr unsigned echoLookAheadMs = 200;  // a whole data set's wire time and more
 
-// The data sets sent since the last request's echo, whose echoes may still come.
+// The data sets sent whose echoes may still come.
 enum { pendingCapacity = 72 };
 struct SentDataSet {
-  int length;
+  int length;  // 0: its echo has come, or it has had its turn
   uint8_t bytes[rolandDataSetLongest];
 };
 SentDataSet pending[pendingCapacity];
-int pendingCount = 0, pendingNext = 0;
+int pendingNext = 0;
 
 // A message read ahead to decide about the one before it.
 uint8_t heldBytes[midiBufferSize];
 int heldCount = 0;
 
+void forgetPending() {
+  for (SentDataSet& entry : pending) entry.length = 0;
+}
+
+// The notice stands a while, and the instrument's answer comes meanwhile:
+// the time it stood is not taken from the answer's bound.
+uint64_t noticeStoodMs = 0;
+
+void heardEcho() {
+  echoKnowledge = linkEchoes;
+  if (!echoSaid) {
+    uint64_t saidAt = monotonicMs();
+    sayLink(linkHearsItself);
+    noticeStoodMs += monotonicMs() - saidAt;
+  }
+  echoSaid = true;
+}
+
+// The data set sent that m (length bytes, or its first length bytes when
+// whole is false) repeats, or -1.
+int pendingMatch(const uint8_t* m, int length, bool whole) {
+  for (int k = 1; k <= pendingCapacity; ++k) {
+    int place = (pendingNext - k + pendingCapacity) % pendingCapacity;
+    const SentDataSet& entry = pending[place];
+    if (entry.length == 0 || (whole ? entry.length != length : entry.length < length)) continue;
+    int i = 0;
+    while (i < length && entry.bytes[i] == m[i]) ++i;
+    if (i == length) return place;
+  }
+  return -1;
+}
+
+// What came in while we were sending: our request, or the start of a data
+// set we sent, is an echo.
+void lookAtPassedOver() {
+  static uint8_t bytes[midiBufferSize];
+  int count = mpuTakePassedOver(bytes, midiBufferSize);
+  for (int at = 0; at < count; ++at) {
+    if (bytes[at] != sysExStart) continue;
+    int end = at + 1;
+    while (end < count && bytes[end] != sysExStart) ++end;
+    const uint8_t* m = bytes + at;
+    int length = end - at;
+    if (length < rolandHeaderLength || m[rolandIdAt] != rolandId || m[rolandModelAt] != d10ModelId) continue;
+    if (m[rolandCommandAt] == rq1Command) {
+      heardEcho();
+    } else if (int place = pendingMatch(m, length, false); place >= 0) {
+      pending[place].length = 0;
+      heardEcho();
+    }
+  }
+}
+
 void sendMessage(int length) {
   mpuEnterUart();
   for (int i = 0; i < length; ++i) mpuWriteByte(midiOut[i]);
   noteLostPort();
+  lookAtPassedOver();
 }
 
 void remember(int length) {
@@ -45,33 +102,6 @@ void remember(int length) {
   entry.length = length;
   for (int i = 0; i < length; ++i) entry.bytes[i] = midiOut[i];
   pendingNext = (pendingNext + 1) % pendingCapacity;
-  if (pendingCount < pendingCapacity) ++pendingCount;
-}
-
-// The place in pending of a data set sent exactly so, or -1.
-int pendingMatch(const uint8_t* m, int length) {
-  for (int k = 0; k < pendingCount; ++k) {
-    const SentDataSet& entry = pending[(pendingNext - 1 - k + pendingCapacity) % pendingCapacity];
-    if (entry.length != length) continue;
-    int i = 0;
-    while (i < length && entry.bytes[i] == m[i]) ++i;
-    if (i == length) return (pendingNext - 1 - k + pendingCapacity) % pendingCapacity;
-  }
-  return -1;
-}
-
-void forget(int place) { pending[place].length = -1; }
-
-// The notice stands a while, and the instrument's answer comes meanwhile:
-// the time it stood is not taken from the answer's bound.
-void heardEcho(uint64_t* deadline) {
-  echoKnowledge = linkEchoes;
-  if (!echoSaid) {
-    uint64_t saidAt = monotonicMs();
-    sayLink(linkHearsItself);
-    *deadline += monotonicMs() - saidAt;
-  }
-  echoSaid = true;
 }
 
 // The message in buffer[0 .. count - 1] runs from its last F0 to the end.
@@ -89,21 +119,48 @@ unsigned msLeft(uint64_t deadline) {
   return now >= deadline ? 0 : static_cast<unsigned>(deadline - now);
 }
 
+// The message behind a data set that repeats one we sent, on a link not yet
+// known to echo: true when it shows the data set was an echo. It is kept to
+// be read next, unless it is the same data set again (one of the two was the
+// echo, and they are alike).
+bool nextShowsAnEcho(const uint8_t* candidate, int candidateLength) {
+  int next = mpuReceiveSysEx(heldBytes, midiBufferSize, echoLookAheadMs);
+  if (mpuFault == linkNoReply) mpuFault = linkDone;  // nothing came behind it; what began is kept
+  if (mpuFault != linkDone) return false;
+  heldCount = next;
+  RolandMessage after{};
+  const uint8_t* start = nullptr;
+  int length = 0;
+  if (next == 0 || parseLast(heldBytes, next, &after, &start, &length) != rolandAccepted) return false;
+  if (after.command == rq1Command) return true;
+  if (length != candidateLength) return false;
+  for (int i = 0; i < length; ++i)
+    if (start[i] != candidate[i]) return false;
+  heldCount = 0;
+  heardEcho();
+  return false;
+}
+
 }  // namespace
 
 void sendRolandRequest(int address, int size) { sendMessage(buildRolandRequest(midiOut, unitDeviceId, address, size)); }
 
 void sendRolandDataSet(int address, int dataLength) {
   int length = buildRolandDataSet(midiOut, unitDeviceId, address, midiOut + rolandHeaderLength, dataLength);
+  remember(length);  // before it goes: its echo may come while it is being sent
   sendMessage(length);
-  remember(length);
 }
 
 LinkResult receiveRolandMessage(RolandMessage* message, RolandRefusal* refusal) {
   uint64_t deadline = monotonicMs() + mpuReplyMs;
+  noticeStoodMs = 0;
+  lookAtPassedOver();
   for (;;) {
-    // A message read ahead, whole or begun, comes first, as if it had just
-    // come in (waiting on nothing, as the reader of keys needs to hear).
+    deadline += noticeStoodMs;
+    noticeStoodMs = 0;
+    // A message read ahead, whole or begun, comes first; idleWait(0) tells
+    // the reader of keys that the program has waited for something since it
+    // last looked (it has: for this message).
     int count = heldCount;
     for (int i = 0; i < heldCount; ++i) midiIn[i] = heldBytes[i];
     if (heldCount > 0) idleWait(0);
@@ -115,40 +172,32 @@ LinkResult receiveRolandMessage(RolandMessage* message, RolandRefusal* refusal) 
     const uint8_t* start = nullptr;
     int length = 0;
     *refusal = parseLast(midiIn, count, message, &start, &length);
+    if (*refusal == refusedFraming && start[0] != sysExStart) continue;  // the tail of a message missed while sending
     if (*refusal != rolandAccepted) return linkDone;
     if (message->command == rq1Command) {
-      heardEcho(&deadline);
-      pendingCount = pendingNext = 0;  // what was sent before it has had its turn
+      heardEcho();
+      forgetPending();
       continue;
     }
-    int place = echoKnowledge == linkDoesNotEcho ? -1 : pendingMatch(start, length);
+    int place = echoKnowledge == linkDoesNotEcho ? -1 : pendingMatch(start, length, true);
     if (place < 0) return linkDone;
+    pending[place].length = 0;
     if (echoKnowledge == linkEchoes) {
-      forget(place);
-      heardEcho(&deadline);
+      heardEcho();
       continue;
     }
-    // Unknown yet: an echo of our request comes right behind an echoed data set.
-    int next = mpuReceiveSysEx(heldBytes, midiBufferSize, echoLookAheadMs);
-    if (mpuFault == linkNoReply) mpuFault = linkDone;  // no echo came behind it; what began is kept
+    if (nextShowsAnEcho(start, length)) continue;  // the request's echo is read next and passed over
     if (mpuFault != linkDone) return mpuFault;
-    RolandMessage after{};
-    const uint8_t* afterStart = nullptr;
-    int afterLength = 0;
-    bool echoedRequest = next > 0 && parseLast(heldBytes, next, &after, &afterStart, &afterLength) == rolandAccepted &&
-                         after.command == rq1Command;
-    heldCount = next;
-    if (!echoedRequest) {
-      echoKnowledge = linkDoesNotEcho;
-      pendingCount = pendingNext = 0;
-      return linkDone;  // *message is still the data set in midiIn
-    }
-    forget(place);  // its echo; the request's echo is read next and passed over
+    if (echoKnowledge == echoUnknown) echoKnowledge = linkDoesNotEcho;
+    return linkDone;  // *message is still the data set in midiIn
   }
 }
 
 void resetEchoes() {
   echoKnowledge = echoUnknown;
   echoSaid = false;
-  pendingCount = pendingNext = heldCount = 0;
+  forgetPending();
+  heldCount = 0;
+  uint8_t passed[1];
+  mpuTakePassedOver(passed, 1);  // and forgets the rest
 }

@@ -153,6 +153,11 @@ TEST(BankFileAccess, SkippedTextNamesEachReasonWithItsCount) {
   counts.skipped[skippedNoRoom] = 3;
   EXPECT_EQ(skippedText(counts),
             "skipped 2 with a bad checksum, 13 for other areas, 1 other message, 1 part of a tone, 3 with no free slot");
+  counts = {};
+  counts.skipped[skippedStrayBytes] = 1;
+  EXPECT_EQ(skippedText(counts), "skipped 1 stray byte");
+  counts.skipped[skippedStrayBytes] = 9;
+  EXPECT_EQ(skippedText(counts), "skipped 9 stray bytes");
 }
 
 }  // namespace

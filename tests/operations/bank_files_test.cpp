@@ -122,6 +122,7 @@ TEST(BankFiles, WholeMemoryDumpKeepsTheTonesAndCountsTheRest) {
   EXPECT_EQ(r.counts.skipped[skippedOtherArea], 13);
   EXPECT_EQ(r.counts.skipped[skippedOtherMessage], 2);
   EXPECT_EQ(r.counts.skipped[skippedChecksum], 0);
+  EXPECT_EQ(r.counts.skipped[skippedStrayBytes], 3 + 6);  // the junk and the notes; real-time bytes are not stray
 }
 
 TEST(BankFiles, DataSetWithAWrongChecksumIsSkipped) {
@@ -228,6 +229,9 @@ TEST(BankFiles, BrokenAndForeignInputGivesNoTone) {
     Read r = readAll(c.file);
     EXPECT_EQ(r.tones, 0) << c.what;
     EXPECT_EQ(r.counts.skipped[skippedOtherMessage], c.otherMessages) << c.what;
+    // What follows a message cut off by a status byte, up to the next F0, is stray.
+    int stray = c.file == cutByStatus ? static_cast<int>(full.size()) - 100 : c.file == tiny ? 2 : 0;
+    EXPECT_EQ(r.counts.skipped[skippedStrayBytes], stray) << c.what;
     for (int s = 0; s < toneSlotCount; ++s) EXPECT_FALSE(r.bank.filled[s]) << c.what;
   }
 }

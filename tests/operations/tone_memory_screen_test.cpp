@@ -310,4 +310,18 @@ TEST_F(ToneMemoryScreenTest, NoInstrumentShowsGetsMessageAndAnEmptyGrid) {
   EXPECT_EQ(status(), "No tone there to take");
 }
 
+TEST_F(ToneMemoryScreenTest, ABankFilesStrayBytesAreCountedOnTheStatusLine) {
+  ToneBank bank;
+  fillFileBank(&bank, d10());
+  static uint8_t file[bankFileSize];
+  writeBankBytes(bank, 0x10, file);
+  Bytes bytes = {0x00, 0x12, 0x34};  // junk before the first data set
+  bytes.insert(bytes.end(), file, file + bankDataSetSize);
+  bytes.insert(bytes.end(), {0x90, 0x3C, 0x40, 0xF8});  // a note between two (the clock byte is no stray)
+  bytes.insert(bytes.end(), file + bankDataSetSize, file + bankFileSize);
+  writeFile("STRAY.syx", bytes);
+  EXPECT_EQ(run("\"l\" Enter"), 3);
+  EXPECT_EQ(status(), "64 tones; skipped 6 stray bytes");
+}
+
 }  // namespace

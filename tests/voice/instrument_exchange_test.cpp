@@ -60,6 +60,17 @@ TEST_F(ExchangeTest, GetSendsTheRequestAndTakesTheReplyAfterStrayBytes) {
   EXPECT_EQ(virtualMs(), 0u);  // no message box
 }
 
+// MIDI lets real-time bytes stand anywhere, inside a data set too.
+TEST_F(ExchangeTest, GetDropsRealTimeBytesInsideTheReply) {
+  Bytes reply = dataSet(0, someVoiceData());
+  Bytes withRealTime = reply;
+  for (uint8_t realTime : {0xF8, 0xF9, 0xFA, 0xFB, 0xFC, 0xFD, 0xFE, 0xFF})
+    withRealTime.insert(withRealTime.begin() + 1 + 30 * (realTime & 7), realTime);
+  mpu.replyAfterNextSysEx(withRealTime);
+  EXPECT_TRUE(fetchVoice());
+  EXPECT_EQ(image(workingVoice), reply);
+}
+
 // Unit 20 (device ID 13h), part 2 (04 01 76): Get asks that unit for that
 // part and takes the answer only from it; another unit's reply, a D-110's at
 // another device ID or a data set of another part is not the one asked for.
@@ -113,14 +124,14 @@ TEST_F(ExchangeTest, AFailedGetShowsWhyAndLeavesTheVoice) {
   otherModel[254] = good[254];
   Bytes shortSet = dataSet(0, Bytes(20, 5));
   Bytes statusInside = good;
-  statusInside[50] = 0xF8;  // a clock byte inside shifts the message out of the last 256
+  statusInside[50] = 0x90;  // a note-on status byte inside cuts the message
   const FailedGet cases[] = {
       {"no card", {}, true, "No MIDI interface"},
       {"silent", {}, false, "No reply from the D-10"},
       {"checksum", badChecksum, false, "Bad reply from the D-10"},
       {"model", otherModel, false, "Bad reply from the D-10"},
       {"short", shortSet, false, "Bad reply from the D-10"},
-      {"clock inside", statusInside, false, "Bad reply from the D-10"},
+      {"status inside", statusInside, false, "Bad reply from the D-10"},
   };
   for (const FailedGet& c : cases) {
     SCOPED_TRACE(c.name);

@@ -131,4 +131,55 @@ TEST_F(ToneMemoryExchangeTest, RequestsAndRepliesOnTheWire) {
   }
 }
 
+// A data set is checked whole before any of its bytes is kept: one that runs
+// past its slot or past what was asked for leaves every slot it touches as
+// it was. Real-time bytes inside a data set are dropped.
+TEST_F(ToneMemoryExchangeTest, ADataSetPastItsSlotOrRequestIsRefusedWhole) {
+  const int memory = 0x08 << 14;
+  Bytes slot0 = rolandDataSet(0x10, memory, Bytes(toneSlotSize, 0x11));
+  struct Case {
+    const char* what;
+    Bytes second;  // after slot 0's data set
+    LinkResult result;
+  } cases[] = {
+      {"across slots 1 and 2", rolandDataSet(0x10, memory + 256 + 128, Bytes(256, 0x22)), linkBadReply},
+      {"past the four slots asked for", rolandDataSet(0x10, memory + 3 * 256 + 16, Bytes(256, 0x22)), linkBadReply},
+      {"slot 1 with real-time bytes inside",
+       [] {
+         Bytes m = rolandDataSet(0x10, (0x08 << 14) + 256, Bytes(toneSlotSize, 0x22));
+         for (uint8_t realTime : {0xF8, 0xFA, 0xFC, 0xFE, 0xFF}) m.insert(m.begin() + 2 + 30 * (realTime & 7), realTime);
+         return m;
+       }(),
+       linkNoReply},  // taken: slots 2 and 3 then never come
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    RecordingMpu mpu;
+    Bytes replies = slot0;
+    replies.insert(replies.end(), c.second.begin(), c.second.end());
+    mpu.replyAfterNextSysEx(replies);
+    std::memset(slots, 0x55, sizeof slots);
+    std::memset(filled, 0, sizeof filled);
+    EXPECT_EQ(readToneMemory(slots, filled, nullptr), c.result);
+    EXPECT_TRUE(filled[0]);
+    EXPECT_EQ(slotOf(0), Bytes(toneSlotSize, 0x11));
+    bool slot1Taken = c.result == linkNoReply;
+    EXPECT_EQ(filled[1], slot1Taken);
+    EXPECT_EQ(slotOf(1), Bytes(toneSlotSize, slot1Taken ? 0x22 : 0x55));
+    for (int n = 2; n < 4; ++n) {
+      EXPECT_FALSE(filled[n]) << n;
+      EXPECT_EQ(slotOf(n), Bytes(toneSlotSize, 0x55)) << n;
+    }
+  }
+
+  // A write's read-back answered with more than the slot: nothing is taken.
+  RecordingMpu mpu;
+  mpu.replyAfterEachSysEx({{}, rolandDataSet(0x10, memory + 5 * 256, Bytes(toneSlotSize + 10, 0x21))});
+  uint8_t held[toneSlotSize];
+  std::memset(held, 0x55, sizeof held);
+  Bytes tone(toneDataSize, 0x21);
+  EXPECT_EQ(writeToneSlot(5, tone.data(), toneDataSize, held), linkBadReply);
+  EXPECT_EQ(Bytes(held, held + toneSlotSize), Bytes(toneSlotSize, 0x55));
+}
+
 }  // namespace

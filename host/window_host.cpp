@@ -528,6 +528,8 @@ extern "C" bool tessalineOpenWindow(std::string* error) {
   if (gpuPresent()) openAcceleratedRenderer();
   SDL_SetWindowMinimumSize(window, pictureWidth, pictureHeight);
   SDL_StartTextInput();  // printable characters come as text, in the user's layout
+  // Nothing answers a key's release; kept out of the queue, it ends no wait.
+  SDL_EventState(SDL_KEYUP, SDL_IGNORE);
   wakeEventType = SDL_RegisterEvents(1);
   resetSessionEnd();
   mouseClear();

@@ -71,7 +71,9 @@ bool takeEndRequest() {
 
 bool keyWaiting() {
   host().keyboardAccess(false);
-  if (!codeReady()) host().waitEvents(0);
+  // In a polling streak the sleep below looks first and returns at once on
+  // anything pending; a zero-time look before it would ask the window system twice.
+  if (!codeReady() && !lastCallWasEmptyTest) host().waitEvents(0);
   if (!codeReady() && lastCallWasEmptyTest) {
     // A loop that keeps asking: sleep until something happens.
     host().keyboardAccess(true);

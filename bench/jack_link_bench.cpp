@@ -134,7 +134,7 @@ void JackSendAllTones(benchmark::State& state) {
     return;
   }
   constexpr double toneWireMs = (10 + toneSlotSize) * wireByteUs / 1000.0;
-  double limitMs = toneSlotCount * toneWireMs + (toneSlotCount - 1) * sysExPauseUs / 1000.0, worstMs = 0, sumMs = 0;
+  double limitMs = double(toneSlotCount) * toneWireMs + (toneSlotCount - 1) * double(sysExPauseUs) / 1000.0, worstMs = 0, sumMs = 0;
   for (std::size_t i = 0; i < startUs.size(); ++i) {
     double ms = (receivedUs[(i + 1) * toneSlotCount - 1] - startUs[i]) / 1000.0 + toneWireMs;
     sumMs += ms;
@@ -162,7 +162,7 @@ void JackWriteSlotWithReadBack(benchmark::State& state) {
     std::this_thread::sleep_for(std::chrono::milliseconds(30));  // past the pause after the read-back request
     state.ResumeTiming();
   }
-  double limitMs = (10 + toneDataSize + 13 + 10 + toneSlotSize) * wireByteUs / 1000.0 + sysExPauseUs / 1000.0 +
+  double limitMs = (10 + toneDataSize + 13 + 10 + toneSlotSize) * wireByteUs / 1000.0 + double(sysExPauseUs) / 1000.0 +
                    SimulatedD10::replyLatencyUs / 1000.0;
   state.counters["wire_pause_latency_ms"] = limitMs;
   state.counters["mean_ratio"] = sumMs / state.iterations() / limitMs;

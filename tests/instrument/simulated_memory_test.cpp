@@ -103,7 +103,9 @@ TEST(SimulatedMemory, AnswersAnyRangeOnTheInstrumentsBoundaries) {
     for (std::size_t i = 0; i < sets.size(); ++i) {
       EXPECT_LE(sets[i].data.size(), 256u) << c.what;
       EXPECT_EQ(sets[i].address, c.address + int(data.size())) << c.what;
-      if (i > 0) EXPECT_EQ(sets[i].address % 256, 0) << c.what << " set " << i;
+      if (i > 0) {
+        EXPECT_EQ(sets[i].address % 256, 0) << c.what << " set " << i;
+      }
       data.insert(data.end(), sets[i].data.begin(), sets[i].data.end());
     }
     EXPECT_EQ(data, held(d10, c.address, c.expectedSize)) << c.what;
@@ -133,7 +135,7 @@ TEST(SimulatedMemory, MemoryProtectGuardsEveryMemoryAreaOnly) {
       SimulatedD10 d10;
       d10.setMemoryProtect(on);
       Bytes before = held(d10, address, 3);
-      Bytes sent = {before[0] ^ 1u, before[1] ^ 1u, before[2] ^ 1u};
+      Bytes sent = {uint8_t(before[0] ^ 1), uint8_t(before[1] ^ 1), uint8_t(before[2] ^ 1)};
       send(&d10, rolandDataSet(0x10, address, sent));
       EXPECT_EQ(held(d10, address, 3), on && guarded ? before : sent) << area.name << (on ? ", protected" : "");
     }

@@ -296,8 +296,9 @@ TEST_F(ToneMemoryScreenTest, StoppingTheCheckCountsOnlyTheTonesChecked) {
     EXPECT_EQ(run("\"l\" Enter \"dy\" wait:9000 shot:checking Esc"), 3);  // sent; Esc while reading back
     EXPECT_NE(shot("checking").find("Checking tone"), std::string::npos) << shot("checking");
     EXPECT_EQ(status(), c.status);
-    if (!c.memoryProtect)  // every tone was stored, the unchecked ones too
+    if (!c.memoryProtect) {  // every tone was stored, the unchecked ones too
       for (int n = 0; n < toneSlotCount; ++n) EXPECT_EQ(std::memcmp(d10().toneSlot(n), bank.slot[n], toneSlotSize), 0) << n;
+    }
   }
 }
 

@@ -146,7 +146,9 @@ TEST_F(WholeMemoryTest, ARestoreSaysPlainlyWhatKeptItFromTaking) {
     });
     EXPECT_FALSE(restoreVerified(report)) << c.link;
     EXPECT_EQ(restoreReportLines(report), c.expected) << c.link;
-    if (std::string(c.link) != "virtual:protected") EXPECT_TRUE(dataSetsSent().empty()) << c.link;
+    if (std::string(c.link) != "virtual:protected") {
+      EXPECT_TRUE(dataSetsSent().empty()) << c.link;
+    }
     closeMidiLink();
   }
 }

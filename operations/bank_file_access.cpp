@@ -2,8 +2,8 @@
 
 #include <vector>
 
+#include "operations/sysex_file.h"
 #include "platform/dos_files.h"
-#include "platform/midi_file.h"
 
 namespace {
 
@@ -21,18 +21,10 @@ const char* const skipWords[skipReasonCount][2] = {
 
 BankLoad loadBankFile(const char* name, ToneBank* bank, BankReadCounts* counts, std::string* problem) {
   std::vector<uint8_t> bytes;
-  if (!dosReadFile(name, bankFileLimit, &bytes, problem)) return bankUnreadable;
-  if (bytes.size() > bankFileLimit) {
-    *problem = "over 4 MB, not a bank file";
-    return bankTooBig;
-  }
-  if (isStandardMidiFile(bytes.data(), bytes.size())) {
-    std::vector<uint8_t> sysex;
-    if (!midiFileSystemExclusive(bytes.data(), bytes.size(), &sysex)) {
-      *problem = "not a readable MIDI file";
-      return bankUnreadable;
-    }
-    bytes.swap(sysex);
+  switch (readSysExFile(name, bankFileLimit, &bytes, problem)) {
+    case sysExFileRead: break;
+    case sysExFileTooBig: *problem = "over 4 MB, not a bank file"; return bankTooBig;
+    case sysExFileUnreadable: return bankUnreadable;
   }
   static ToneBank read;  // the shown bank stays as it was unless this one has a tone
   if (readBankBytes(bytes.data(), bytes.size(), &read, counts) == 0) {

@@ -2,8 +2,8 @@
 
 #include <vector>
 
+#include "operations/sysex_file.h"
 #include "platform/dos_files.h"
-#include "platform/midi_file.h"
 
 namespace {
 
@@ -30,18 +30,10 @@ int wholeRecords(const MemoryDump& dump, int place) {
 bool loadDumpFile(const char* name, MemoryDump* dump, DumpReadCounts* counts, std::string* problem) {
   clearDump(dump);
   std::vector<uint8_t> bytes;
-  if (!dosReadFile(name, dumpFileLimit, &bytes, problem)) return false;
-  if (bytes.size() > dumpFileLimit) {
-    *problem = "over 4 MB, not a dump file";
-    return false;
-  }
-  if (isStandardMidiFile(bytes.data(), bytes.size())) {
-    std::vector<uint8_t> sysex;
-    if (!midiFileSystemExclusive(bytes.data(), bytes.size(), &sysex)) {
-      *problem = "not a readable MIDI file";
-      return false;
-    }
-    bytes.swap(sysex);
+  switch (readSysExFile(name, dumpFileLimit, &bytes, problem)) {
+    case sysExFileRead: break;
+    case sysExFileTooBig: *problem = "over 4 MB, not a dump file"; return false;
+    case sysExFileUnreadable: return false;
   }
   if (readDumpBytes(bytes.data(), bytes.size(), dump, counts) == 0) {
     std::string skipped = dumpSkippedText(*counts);

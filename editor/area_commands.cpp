@@ -1,5 +1,6 @@
 #include "editor/area_commands.h"
 
+#include <cctype>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -13,6 +14,7 @@
 #include "operations/area_records.h"
 #include "operations/instrument_commands.h"
 #include "operations/text_box.h"
+#include "operations/voice_files.h"
 #include "platform/dos_files.h"
 #include "platform/key_codes.h"
 #include "platform/keyboard.h"
@@ -95,10 +97,26 @@ const char* pageRecordName() {
   }
 }
 
-// The name typed, with ".syx" added when it has no extension of its own.
+bool endsInSyx(const std::string& name) {
+  if (name.size() <= 4) return false;
+  std::string end = name.substr(name.size() - 4);
+  for (char& c : end) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return end == ".syx";
+}
+
+// The file a page's record is loaded from: the name typed, with ".syx"
+// added when it has no extension of its own.
 std::string pageFileName(const char* typed) {
   std::string name = typed;
   if (name.find('.') == std::string::npos) name += ".syx";
+  return name;
+}
+
+// The file a page's record is saved in always ends in ".syx", so a record
+// never takes the place of a voice file (.p01) or a MIDI file.
+std::string pageSaveName(const char* typed) {
+  std::string name = typed;
+  if (!endsInSyx(name)) name += ".syx";
   return name;
 }
 
@@ -303,7 +321,14 @@ bool saveAreaPage(int) {
     showAreaPage(areaPageShown());
     return false;
   }
-  std::string name = pageFileName(text), reason;
+  std::string name = pageSaveName(text), reason;
+  if (dosFileExists(name.c_str())) {
+    showAreaPrompt(overwriteQuestion);
+    if (!readYesOrNo()) {
+      showAreaPage(areaPageShown());
+      return false;
+    }
+  }
   std::vector<uint8_t> file = areaPageFile(areaPageShown());
   if (!dosReplaceFile(name.c_str(), file.data(), file.size(), &reason)) {
     sayOnPage("Not saved: " + reason);

@@ -2,8 +2,10 @@
 // the noisy simulated instrument behind the interface, in a directory of its
 // own holding two voice files (one whole, one short). Whatever the keys do,
 // every voice file left there is a whole data set (256 bytes, a checksum
-// that adds up, F7 at the end), and every bank file whole data sets of tones. Input: the display adapter (byte 0), then the
-// console codes typed (an extended key is 0 and its scan code).
+// that adds up, F7 at the end), and every .syx file (a bank, a page's
+// record, a backup) whole data sets to the D-10's memory. Input: the display
+// adapter (byte 0), then the console codes typed (an extended key is 0 and
+// its scan code).
 #include <unistd.h>
 
 #include <cstdlib>
@@ -17,9 +19,10 @@
 #include "fuzz/fuzz_platform.h"
 #include "host/host_runner.h"
 #include "instrument/instrument_link.h"
-#include "operations/bank_files.h"
 #include "platform/graphics.h"
 #include "platform/midi_link.h"
+#include "voice/memory_areas.h"
+#include "voice/roland_messages.h"
 
 namespace {
 
@@ -63,13 +66,24 @@ std::vector<uint8_t> fileBytes(const fs::path& path) {
   return std::vector<uint8_t>((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
 }
 
-// A bank the tone memory screen saved: one data set a tone, each read back as one.
-bool isWholeBankFile(const fs::path& path) {
-  static ToneBank bank;
+// A .syx file the editor wrote: nothing but data sets the D-10 accepts, each
+// within one of its memory areas.
+bool isWholeDataSetFile(const fs::path& path) {
   std::vector<uint8_t> bytes = fileBytes(path);
-  BankReadCounts counts;
-  int tones = readBankBytes(bytes.data(), bytes.size(), &bank, &counts);
-  return bytes.size() % bankDataSetSize == 0 && static_cast<std::size_t>(tones) * bankDataSetSize == bytes.size();
+  if (bytes.empty()) return false;
+  for (std::size_t at = 0; at < bytes.size();) {
+    std::size_t end = at;
+    while (end < bytes.size() && bytes[end] != 0xF7) ++end;
+    if (end == bytes.size()) return false;
+    RolandMessage message;
+    if (parseRolandMessage(bytes.data() + at, static_cast<int>(end + 1 - at), &message) != rolandAccepted ||
+        message.command != dt1Command)
+      return false;
+    if (message.dataLength == 0 || !areaAt(message.address) || !areaAt(message.address + message.dataLength - 1))
+      return false;
+    at = end + 1;
+  }
+  return true;
 }
 
 bool isWholeVoiceFile(const fs::path& path) {
@@ -106,7 +120,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     std::string name = entry.path().filename();
     if (name == "tessaline-print.txt" || (name == "SHORT.p01" && fs::file_size(entry.path()) == 100)) continue;
     if (entry.path().extension() == ".syx") {
-      if (!isWholeBankFile(entry.path())) fuzzFailure("a bank file that is not whole data sets of tones");
+      if (!isWholeDataSetFile(entry.path())) fuzzFailure("a .syx file that is not whole data sets of the D-10");
       continue;
     }
     if (entry.path().extension() != ".p01") fuzzFailure("a file that is neither a voice file nor a bank file");

@@ -21,7 +21,6 @@ enum { promptRow = 3, entryColumn = 33, messageRow = 4, messageColumn = 3, messa
 enum { baseNameLength = 8 };
 
 const char defaultBaseName[] = "D10";
-const char overwriteQuestion[] = "File exists. Overwrite? (Y/N)";
 const char leaveQuestion[] = "Leave without saving? (Y/N)";
 const char saveTitle[] = "Save Voice To Disk";
 // Rescue files are RESCUE1.p01 to RESCUE99.p01: names of at most 8 letters.

@@ -6,6 +6,8 @@
 
 enum { fileNameSize = 256 };  // a file's real name and its terminator
 constexpr const char voiceFileExtension[] = ".p01";
+// Asked before any file the user named is replaced.
+constexpr const char overwriteQuestion[] = "File exists. Overwrite? (Y/N)";
 
 // Reads the named file into image: 256 bytes, 0xFF for each byte past the
 // file's end. A file that cannot be opened leaves image as it was (false).

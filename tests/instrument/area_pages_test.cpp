@@ -310,4 +310,32 @@ TEST_F(AreaPagesTest, AltSAndAltLKeepThePagesRecordInAFile) {
   EXPECT_EQ(std::vector<uint8_t>(areaWorking[editedSystem], areaWorking[editedSystem] + 50), before);
 }
 
+// A record is saved only under a .syx name, and a file already there is
+// replaced only after Y: a voice file typed as the name stays as it was.
+TEST_F(AreaPagesTest, SavingAPagesRecordAsksBeforeReplacingAFile) {
+  ScratchDirectory directory;
+  const std::string voice(256, '\x11');
+  std::ofstream("bass.p01", std::ios::binary) << voice;
+  auto contents = [](const char* name) {
+    std::ifstream file(name, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  };
+  runKeys("F6 Alt-G Alt-S \"bass.p01\" Enter");
+  EXPECT_EQ(contents("bass.p01"), voice);
+  std::string record = contents("bass.p01.syx");
+  EXPECT_EQ(record.size(), std::size_t(38 + 10));
+
+  std::ofstream("Keep.SYX", std::ios::binary) << "mine";
+  struct Case {
+    const char* answer;
+    const char* contents;
+  };
+  for (const Case& c : {Case{"N", "mine"}, Case{"Esc", "mine"}, Case{"Y", nullptr}}) {
+    SCOPED_TRACE(c.answer);
+    runKeys(std::string("Alt-S \"Keep.SYX\" Enter ") + (c.answer[1] ? c.answer : std::string("\"") + c.answer + "\""));
+    EXPECT_EQ(contents("Keep.SYX"), c.contents ? c.contents : record);
+    EXPECT_FALSE(std::ifstream("Keep.SYX.syx").good());
+  }
+}
+
 }  // namespace

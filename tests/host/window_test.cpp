@@ -76,7 +76,8 @@ TEST(WindowTest, ShowsTheOverviewAndIdlesWithoutCpu) {
   std::ifstream status(dir / "status");
   int exitStatus = -1;
   ASSERT_TRUE(status >> exitStatus);
-  EXPECT_EQ(exitStatus, 0) << "closing the window ends the editor like Alt-E";
+  std::ifstream errors(dir / "stderr");
+  EXPECT_EQ(exitStatus, 0) << "closing the window ends the editor like Alt-E; it said:\n" << errors.rdbuf();
   std::filesystem::remove_all(dir);
 }
 

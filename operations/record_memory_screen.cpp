@@ -244,7 +244,8 @@ void loadShown() {
   std::memcpy(shown.known + offset, file.known + offset, static_cast<std::size_t>(size));
   shownSource[screenIndex] = fileName;
   drawScreen("");
-  showStatusf("%s", areaHoldingText(file, kind->place).c_str());
+  std::string skipped = dumpSkippedText(counts);
+  showStatusf("%s%s%s", areaHoldingText(file, kind->place).c_str(), skipped.empty() ? "" : "; ", skipped.c_str());
 }
 
 void sendShown() {

@@ -1,6 +1,7 @@
 #include "voice/memory_exchange.h"
 
 #include "platform/midi_port.h"
+#include "platform/timing.h"
 #include "voice/instrument_unit.h"
 #include "voice/mpu401.h"
 #include "voice/roland_link.h"
@@ -10,6 +11,17 @@ namespace {
 constexpr int writeRequestAddress = sevenBitAddress(0x40, 0x00, 0x00);
 constexpr int writeResultAddress = sevenBitAddress(0x40, 0x10, 0x00);
 enum { strayMessagesMost = 16 };  // other messages taken before a reply counts as not coming
+// The instrument takes a data set in through a small exclusive buffer: the
+// next one waits this long after it at the least, whatever the interface does.
+enum { dataSetGapMs = 20 };
+uint64_t lastDataSetMs = 0;
+bool dataSetSent = false;
+
+void waitForTheInstrumentsBuffer() {
+  uint64_t now = monotonicMs();
+  if (dataSetSent && now >= lastDataSetMs && now - lastDataSetMs < dataSetGapMs)
+    delayMs(static_cast<unsigned>(dataSetGapMs - (now - lastDataSetMs)));
+}
 
 LinkResult sendResult() {
   if (mpuFault == linkNoInterface) return linkNoInterface;
@@ -65,8 +77,11 @@ LinkResult readMemoryRange(int address, int size, uint8_t* data, bool* arrived, 
 }
 
 LinkResult sendMemoryData(int address, const uint8_t* data, int count) {
+  waitForTheInstrumentsBuffer();
   for (int i = 0; i < count; ++i) midiOut[rolandHeaderLength + i] = data[i];
   sendRolandDataSet(address, count);
+  lastDataSetMs = monotonicMs();
+  dataSetSent = true;
   return sendResult();
 }
 

@@ -17,9 +17,9 @@ enum { memoryRequestMost = 4096 };
 // request under way is still taken and no more asked for (linkStopped).
 LinkResult readMemoryRange(int address, int size, uint8_t* data, bool* arrived, bool (*progress)(int arrived));
 
-// A data set of count bytes (at most 256, their low 7 bits) to address. The
-// interface leaves a pause after every exclusive message, so data sets one
-// after another are paced as the instrument needs them.
+// A data set of count bytes (at most 256, their low 7 bits) to address, at
+// least 20 ms after the data set before it: data sets one after another are
+// paced as the instrument's exclusive buffer needs them, through any interface.
 LinkResult sendMemoryData(int address, const uint8_t* data, int count);
 
 // A write request: DT1 to 40 00 00 + place of [record, 0], then the result

@@ -12,12 +12,27 @@
 #include "instrument/instrument_link.h"
 #include "operations/tone_memory_screen.h"
 #include "platform/mpu401_emulation.h"
+#include "operations/memory_dump.h"
 #include "tests/operations/scratch_directory.h"
 #include "tests/support/headless_fixture.h"
+#include "tests/support/instrument_dump.h"
+#include "tests/support/roland_data_set.h"
+#include "tests/support/tapped_backend.h"
+#include "voice/instrument_unit.h"
 
 namespace {
 
 using Lines = std::vector<std::string>;
+
+int timbreAddress(int record) { return recordAddress(memoryAreas[timbreMemoryArea], record); }
+int partTimbreAddress(int part) { return recordAddress(memoryAreas[timbreTemporaryArea], part - 1); }
+Bytes heldAt(int address, int count) {
+  const uint8_t* held = attachedSimulatedD10()->memory(address);
+  return Bytes(held, held + count);
+}
+void writeFile(const std::string& name, const Bytes& bytes) {
+  std::ofstream(name, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
 
 class RecordMemoryScreenTest : public HeadlessTest {
  protected:
@@ -127,6 +142,108 @@ TEST_F(RecordMemoryScreenTest, SavesLoadsAndSendsTheShownBank) {
   EXPECT_NE(loaded[2].find("pat.syx"), std::string::npos);
   EXPECT_EQ(loaded[23], "128 patches");
   EXPECT_EQ(status(), "Stored 128 of 128 patches");
+}
+
+// With --part 3, the timbre screen works with part 3's temporary area: W
+// stores it (by a write request of part 3 when memory protect refuses the
+// data set), Enter sends the cursor's timbre there; part 1 stays as it was.
+TEST_F(RecordMemoryScreenTest, TheTimbreScreenWorksWithThePartNamed) {
+  const Bytes worked = {2, 5, 12, 40, 2, 1, 0, 0};  // i16, key shift 0, fine tune -10
+  for (bool memoryProtect : {false, true}) {
+    SCOPED_TRACE(memoryProtect);
+    resetRecordMemory();
+    CableTap tap;
+    attachMpuBackend(makeTappedBackend(makeSimulatedD10Backend(SimulatedD10::quiet, nullptr), &tap));
+    SimulatedD10* d10 = attachedSimulatedD10();
+    d10->loadMemory(partTimbreAddress(3), worked.data(), 8);
+    d10->setMemoryProtect(memoryProtect);
+    Bytes part1 = heldAt(partTimbreAddress(1), 16), a11 = heldAt(timbreAddress(0), 8), a12 = heldAt(timbreAddress(1), 8);
+    editedPart = 3;
+    typeScript("wait:1000 Right \"W\" \"Y\" wait:1000 shot:written Left Enter wait:200 \"x\"");
+    runHeadless([] { return showRecordMemory(timbreMemoryScreen) ? 1 : 0; });
+    Lines written = shot("written");
+    ASSERT_GE(written.size(), 24u);
+    if (memoryProtect) {
+      EXPECT_EQ(written[23], "Not stored: write protected");
+      EXPECT_EQ(heldAt(timbreAddress(1), 8), a12);
+      // The write request names part 3: 40 01 00 + 2 (3 - 1), slot A12.
+      Bytes request = withChecksum({0xF0, 0x41, 0x10, 0x16, 0x12, 0x40, 0x01, 0x04, 1, 0});
+      EXPECT_NE(std::find(tap.messages.begin(), tap.messages.end(), request), tap.messages.end());
+    } else {
+      EXPECT_EQ(written[23], "Stored in A12");
+      EXPECT_EQ(heldAt(timbreAddress(1), 8), worked);
+      EXPECT_NE(written[4].find("A12 i16"), std::string::npos);
+    }
+    EXPECT_EQ(status(), "A11 sent to part 3");
+    EXPECT_EQ(heldAt(partTimbreAddress(3), 8), a11);
+    EXPECT_EQ(heldAt(partTimbreAddress(1), 16), part1);
+  }
+}
+
+// L takes the patches of a dump made elsewhere: another unit's device ID,
+// one data set a patch, bank A only, another maker's message among them.
+// The screen shows the file's patches and nothing of bank B; the timbre
+// screen finds nothing of its own in the file and keeps what it shows.
+TEST_F(RecordMemoryScreenTest, LoadsThePatchesOfADumpFromElsewhere) {
+  Bytes file = {0xF0, 0x43, 0x10, 0x4C, 0x00, 0x00, 0x7E, 0x00, 0xF7};
+  for (int record = 0; record < 64; ++record) {
+    Bytes patch(38, 0);
+    std::string name = "Dump " + std::to_string(record) + "               ";
+    for (int i = 0; i < 16; ++i) patch[21 + i] = static_cast<uint8_t>(name[i]);
+    Bytes message = rolandDataSet(0x13, recordAddress(memoryAreas[patchMemoryArea], record), patch);
+    file.insert(file.end(), message.begin(), message.end());
+  }
+  writeFile("elsewhere.syx", file);
+  typeScript("wait:2000 \"L\" wait:100 Enter wait:100 shot:loaded Right shot:cursor PgDn shot:bankB \"x\"");
+  runHeadless([] { return showRecordMemory(patchMemoryScreen) ? 1 : 0; });
+  Lines loaded = shot("loaded"), bankB = shot("bankB");
+  ASSERT_GE(loaded.size(), 24u);
+  EXPECT_EQ(loaded[2], "   ║                      elsewhere.syx   Page 1 of 2                      ║");
+  EXPECT_EQ(loaded[4], "   ║  A11 Dump 0     │  A12 Dump 1     │  A13 Dump 2     │  A14 Dump 3     ║");
+  EXPECT_EQ(loaded[23], "64 patches; skipped 1 other message");
+  EXPECT_EQ(shot("cursor")[23], "A12 Dump 1");
+  EXPECT_EQ(bankB[4], "   ║  B11            │  B12            │  B13            │  B14            ║");
+
+  typeScript("wait:1000 \"L\" wait:100 Enter wait:100 \"x\"");
+  runHeadless([] { return showRecordMemory(timbreMemoryScreen) ? 1 : 0; });
+  EXPECT_EQ(status(), "elsewhere.syx: no timbres in it");
+  EXPECT_NE(screenText()[4].find("A11 a11"), std::string::npos);
+}
+
+// D sends the timbres shown (here a file's, A12 changed) and reads them all
+// back: each data set 20 ms after the one before; with memory protect on,
+// the count says what the instrument kept.
+TEST_F(RecordMemoryScreenTest, SendingTheTimbresShownChecksEachOne) {
+  struct Case {
+    bool memoryProtect;
+    const char* expected;
+  } cases[] = {{false, "Stored 128 of 128 timbres"}, {true, "Stored 127 of 128 timbres (memory protect?)"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.expected);
+    resetRecordMemory();
+    static MemoryDump dump;
+    SimulatedD10 reference;
+    dumpOfInstrument(reference, &dump);
+    for (int place = 0; place < dumpAreaCount; ++place)
+      if (dumpAreas[place].area != timbreMemoryArea) std::fill_n(dump.known + dumpAreaOffset(place), dumpAreaSize(place), false);
+    const Bytes changed = {3, 6, 20, 50, 12, 2, 0, 0};  // r07
+    std::copy(changed.begin(), changed.end(), dump.bytes + dumpIndexOf(timbreAddress(1)));
+    Bytes file;
+    writeDumpBytes(dump, 0x10, &file);
+    writeFile("timbres.syx", file);
+    CableTap tap;
+    attachMpuBackend(makeTappedBackend(makeSimulatedD10Backend(SimulatedD10::quiet, nullptr), &tap));
+    attachedSimulatedD10()->setMemoryProtect(c.memoryProtect);
+    typeScript("wait:1000 \"L\" wait:100 Enter wait:100 \"D\" \"Y\" wait:3000 \"x\"");
+    runHeadless([] { return showRecordMemory(timbreMemoryScreen) ? 1 : 0; });
+    EXPECT_EQ(status(), c.expected);
+    EXPECT_EQ(heldAt(timbreAddress(1), 8), c.memoryProtect ? Bytes(reference.memory(timbreAddress(1)), reference.memory(timbreAddress(1)) + 8) : changed);
+    std::vector<uint64_t> dataSetsAtUs;
+    for (std::size_t i = 0; i < tap.messages.size(); ++i)
+      if (tap.messages[i][4] == 0x12) dataSetsAtUs.push_back(tap.sentAtUs[i]);
+    ASSERT_EQ(dataSetsAtUs.size(), 4u);  // 1,024 bytes in data sets of 256
+    for (std::size_t i = 1; i < dataSetsAtUs.size(); ++i) EXPECT_GE(dataSetsAtUs[i] - dataSetsAtUs[i - 1], 20000u) << i;
+  }
 }
 
 }  // namespace

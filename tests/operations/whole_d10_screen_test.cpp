@@ -14,6 +14,7 @@
 #include "tests/support/headless_fixture.h"
 #include "tests/support/instrument_dump.h"
 #include "tests/support/roland_data_set.h"
+#include "tests/support/tapped_backend.h"
 
 namespace {
 
@@ -39,8 +40,9 @@ class WholeD10ScreenTest : public HeadlessTest {
     return line.substr(0, line.find_last_not_of(' ') + 1);
   }
   // A file of the simulated instrument's memory with patch A12 renamed and tone i23's name changed.
-  static void writeChangedBackup(const std::string& name) {
+  static void writeChangedBackup(const std::string& name, int masterTune = -1) {
     SimulatedD10 d10;
+    if (masterTune >= 0) d10.loadMemory(0x10 << 14, std::vector<uint8_t>{static_cast<uint8_t>(masterTune)}.data(), 1);
     d10.loadMemory((0x07 << 14) + 38 + 21, reinterpret_cast<const uint8_t*>("Brass 2         "), 16);
     d10.loadMemory((0x08 << 14) + 10 * 256, reinterpret_cast<const uint8_t*>("Other"), 5);
     Bytes file = backupBytesOf(d10, 0x10);
@@ -90,6 +92,23 @@ TEST_F(WholeD10ScreenTest, ACompareListsTheDifferencesAndATonesParameters) {
   EXPECT_EQ(list[6], " ║                                                                            ║");
   EXPECT_EQ(row(3), " ║                       Tone i23  1 parameter differs                        ║");
   EXPECT_EQ(row(5), " ║ Common   Timbre Name(10 chars):        Other 3    -> Brass 3               ║");
+}
+
+// The port goes away once the system's data set has gone: the screen says
+// so plainly, lists what went before it and claims nothing more; the
+// instrument holds the new system and the patch and tone as they were.
+TEST_F(WholeD10ScreenTest, APortLostInTheMiddleOfARestoreIsSaidWithWhatWentBefore) {
+  writeChangedBackup("changed.syx", 60);
+  CableTap tap;
+  tap.loseAfterDataSets = 1;
+  attachMpuBackend(makeTappedBackend(makeSimulatedD10Backend(SimulatedD10::quiet, nullptr), &tap));
+  EXPECT_EQ(run("\"R\" wait:200 Enter wait:200 \"Y\" wait:17000 \"x\""), 3);
+  EXPECT_EQ(row(15), " ║ Not restored: MIDI port lost                                               ║");
+  EXPECT_EQ(row(16), " ║ Sent before that: the system                                               ║");
+  for (int r = 1; r <= 24; ++r) EXPECT_EQ(row(r).find("verified"), std::string::npos) << r;
+  SimulatedD10* d10 = attachedSimulatedD10();
+  EXPECT_EQ(*d10->memory(0x10 << 14), 60);
+  EXPECT_EQ(std::string(reinterpret_cast<const char*>(d10->memory((0x07 << 14) + 38 + 21)), 13), "Sim Patch A12");
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "tests/support/headless_fixture.h"
 #include "tests/support/instrument_dump.h"
 #include "tests/support/midi_link_fixture.h"
+#include "tests/support/recording_mpu.h"
 #include "tests/support/roland_data_set.h"
 #include "tests/support/temp_paths.h"
 #include "voice/instrument_unit.h"
@@ -151,6 +152,39 @@ TEST_F(WholeMemoryTest, ARestoreSaysPlainlyWhatKeptItFromTaking) {
     }
     closeMidiLink();
   }
+}
+
+// The data sets of a restore leave at least 20 ms apart for the
+// instrument's exclusive buffer, also through an interface that passes them
+// on at once: here a card that answers every write at the same moment.
+TEST_F(WholeMemoryTest, ARestoreLeavesTheInstrumentTimeBetweenDataSets) {
+  const MemoryArea& rhythm = memoryAreas[rhythmSetupMemoryArea];
+  int size = areaSize(rhythm), second = rhythm.start + 256;
+  static MemoryDump file;
+  clearDump(&file);
+  for (int i = 0; i < size; ++i) {
+    file.bytes[dumpIndexOf(rhythm.start + i)] = static_cast<uint8_t>(i % 100);
+    file.known[dumpIndexOf(rhythm.start + i)] = true;
+  }
+  auto reply = [&](bool restored) {
+    Bytes first(256), rest(static_cast<std::size_t>(size - 256));
+    for (int i = 0; restored && i < size; ++i) (i < 256 ? first[i] : rest[i - 256]) = static_cast<uint8_t>(i % 100);
+    Bytes both = rolandDataSet(0x10, rhythm.start, first), tail = rolandDataSet(0x10, second, rest);
+    both.insert(both.end(), tail.begin(), tail.end());
+    return both;
+  };
+  RecordingMpu mpu;
+  mpu.replyAfterEachSysEx({reply(false), {}, {}, reply(true)});  // the request, two data sets, the read-back
+  RestoreReport report;
+  runHeadless([&] {
+    report = restoreMemory(file, nullptr);
+    return 0;
+  });
+  EXPECT_TRUE(restoreVerified(report));
+  EXPECT_EQ(report.dataSetsSent, 2);
+  const std::vector<RecordingMpu::SysExTime>& times = mpu.sysExTimes();
+  ASSERT_EQ(times.size(), 4u);
+  EXPECT_GE(times[2].startMs - times[1].endMs, 20u);
 }
 
 TEST(MemoryDifferences, ListByAreaAndRecordWithValuesAsShown) {

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "platform/io_ports.h"
+#include "platform/timing.h"
 
 namespace {
 constexpr uint8_t receivedClear = 0x80;  // status bit 7 set: nothing to read
@@ -22,6 +23,7 @@ void RecordingMpu::clear() {
   sent.clear();
   commandBytes.clear();
   log.clear();
+  sysExTimeList.clear();
   newMessage = true;
 }
 
@@ -60,6 +62,8 @@ void RecordingMpu::out(uint16_t port, uint8_t value) {
   if (newMessage) sent.emplace_back();
   newMessage = false;
   sent.back().push_back(value);
+  if (value == 0xF0) sysExTimeList.push_back({monotonicMs(), monotonicMs()});
+  if (value == 0xF7 && !sysExTimeList.empty()) sysExTimeList.back().endMs = monotonicMs();
   if (value == 0xF7 && !pendingReply.empty()) {
     queueIncoming(pendingReply);
     pendingReply.clear();

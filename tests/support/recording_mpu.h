@@ -12,7 +12,9 @@
 // that was followed by data, so a message sent after its own mpuEnterUart is
 // one entry. events(): every port access that matters, in order, as text:
 // "cmd FF", "out 90" (a data byte written), "in FE" (a data byte read),
-// "busy" (a status read that reported busy).
+// "busy" (a status read that reported busy). sysExTimes(): when each
+// exclusive message's F0 and F7 were written, on the host's clock (virtual
+// under the headless host).
 #include <cstdint>
 #include <deque>
 #include <string>
@@ -30,6 +32,10 @@ class RecordingMpu : public PortDevice {
   const std::vector<Bytes>& messages() const { return sent; }
   const Bytes& commands() const { return commandBytes; }
   const std::vector<std::string>& events() const { return log; }
+  struct SysExTime {
+    uint64_t startMs, endMs;
+  };
+  const std::vector<SysExTime>& sysExTimes() const { return sysExTimeList; }
   void clear();  // forgets what was recorded (not what is queued)
 
   // Bytes that wait in the data port now, as if they had arrived already.
@@ -52,6 +58,7 @@ class RecordingMpu : public PortDevice {
   std::vector<Bytes> sent;
   Bytes commandBytes;
   std::vector<std::string> log;
+  std::vector<SysExTime> sysExTimeList;
   std::deque<uint8_t> incoming;
   Bytes pendingReply;
   std::deque<Bytes> laterReplies;

@@ -8,6 +8,7 @@
 #include "operations/librarian_grid.h"
 #include "operations/memory_differences.h"
 #include "operations/memory_dump_file.h"
+#include "operations/session_memory.h"
 #include "operations/text_box.h"
 #include "operations/tone_memory_screen.h"
 #include "operations/voice_files.h"
@@ -38,9 +39,9 @@ const ScreenKind kinds[] = {
 const char footer[] = "Enter Take  W Write  S Save  L Load  D Send  G Get  PgUp/PgDn  Esc";
 constexpr const char dumpExtension[] = ".syx";
 
-// What the screens show: both areas in one dump, each read once a session.
+// What the screens show: both areas in one dump, each the instrument's as
+// this session has read it, or a file's (its name in shownSource).
 MemoryDump shown;
-bool areaShown[2];
 std::string shownSource[2];
 int cursors[2];
 
@@ -119,7 +120,7 @@ void fetchFromInstrument() {
   shownSource[screenIndex].clear();
   drawScreen("");
   LinkResult result = readMemoryRange(area().start, size, shown.bytes + offset, shown.known + offset, readingProgress);
-  areaShown[screenIndex] = result == linkDone;  // a read that did not end is tried again on the next visit
+  if (result == linkDone) noteAreaRead(kind->place, shown.bytes + offset);  // a read that did not end is tried again on the next visit
   int read = 0;
   for (int record = 0; record < recordCount(); ++record) read += recordKnown(record);
   drawScreen("");
@@ -152,6 +153,8 @@ bool readBack(int record, const uint8_t* expected, LinkResult* result) {
   int address = recordAddress(area(), record), size = area().recordSize, index = dumpIndexOf(address);
   std::memset(shown.known + index, 0, static_cast<std::size_t>(size));
   *result = readMemoryRange(address, size, shown.bytes + index, shown.known + index, nullptr);
+  if (*result == linkDone) noteBytesHeld(address, shown.bytes + index, size);
+  else forgetArea(kind->place);  // the slot may hold anything now
   drawCell(record);
   return *result == linkDone && std::memcmp(shown.bytes + index, expected, static_cast<std::size_t>(size)) == 0;
 }
@@ -181,6 +184,7 @@ void writeRecord() {
     return;
   }
   if (result != linkDone) {
+    forgetArea(kind->place);  // a data set cut off on the way: the slot may hold anything
     showStatusf("Not stored: %s", linkProblem(result));
     return;
   }
@@ -262,6 +266,7 @@ void sendShown() {
     return;
   }
   LinkResult result = linkDone;
+  forgetArea(kind->place);  // until it has been read back
   for (const DumpPacket& packet : dumpPackets(file)) {
     showStatusf("Sending %s   (Esc: stop)", groupedNumber(packet.address - area().start).c_str());
     if (escapePressed()) break;
@@ -277,6 +282,7 @@ void sendShown() {
     showStatusf("Sent, not checked: %s", linkProblem(result));
     return;
   }
+  noteAreaRead(kind->place, held.bytes + offset);
   int sent = 0, stored = 0;
   for (int record = 0; record < recordCount(); ++record) {
     if (!recordKnown(record)) continue;
@@ -305,14 +311,24 @@ void moveCursor(int scan) {
 
 void resetRecordMemory() {
   clearDump(&shown);
-  for (int i = 0; i < 2; ++i) areaShown[i] = false, shownSource[i].clear(), cursors[i] = 0;
+  for (int i = 0; i < 2; ++i) shownSource[i].clear(), cursors[i] = 0;
+  forgetSessionMemory();
 }
 
 bool showRecordMemory(RecordScreen screen) {
   screenIndex = screen;
   kind = &kinds[screen];
-  if (!areaShown[screenIndex]) fetchFromInstrument();
-  else drawScreen("");
+  int offset = dumpAreaOffset(kind->place), size = dumpAreaSize(kind->place);
+  if (!shownSource[screenIndex].empty()) {
+    drawScreen("");  // a file's records, as loaded
+  } else if (sessionAreaRead[kind->place]) {
+    // Read already, here or on another screen: as the instrument holds them now.
+    std::memcpy(shown.bytes + offset, sessionMemory.bytes + offset, static_cast<std::size_t>(size));
+    std::memset(shown.known + offset, 1, static_cast<std::size_t>(size));
+    drawScreen("");
+  } else {
+    fetchFromInstrument();
+  }
   for (;;) {
     int key = readKeyCode();
     if (key == extendedPrefix) {

@@ -9,6 +9,7 @@
 #include "operations/librarian_grid.h"
 #include "operations/text_box.h"
 #include "operations/record_memory_screen.h"
+#include "operations/session_memory.h"
 #include "operations/voice_files.h"
 #include "operations/whole_d10_screen.h"
 #include "platform/key_codes.h"
@@ -31,10 +32,23 @@ const char memoryTitle[] = "D-10 Tone Memory";
 const char screenFooter[] = "Enter Take   W Write   S Save   L Load   D Send Bank   Esc Back";
 constexpr const char bankFileExtension[] = ".syx";
 
+const char instrumentSource[] = "the D-10";
 std::string shownTitle;
-std::string shownSource;  // where the shown tones came from: "the D-10" or a bank file's name
+std::string shownSource;  // where the shown tones came from: instrumentSource or a bank file's name
 bool shownThisSession = false;  // read whole: a later visit shows the bank as it was, the cursor where it was
 int cursor = 0;
+
+constexpr int tonePlace = dumpPlaceOfArea(toneMemoryArea);
+static_assert(sizeof shownBank.slot == dumpAreaSize(tonePlace), "the tone memory's slots lie one after another");
+
+// The tones as this session has read them (here or on another screen).
+void takeSessionTones() {
+  std::memcpy(shownBank.slot, dumpAreaBytes(sessionMemory, tonePlace), sizeof shownBank.slot);
+  for (bool& filled : shownBank.filled) filled = true;
+  shownTitle = memoryTitle;
+  shownSource = instrumentSource;
+  shownThisSession = true;
+}
 
 void drawCell(int slot) {
   char text[gridCellWidth + 1];
@@ -84,10 +98,11 @@ bool readingProgress(int tone) {
 void fetchFromInstrument() {
   clearBank(&shownBank);
   shownTitle = memoryTitle;
-  shownSource = "the D-10";
+  shownSource = instrumentSource;
   drawScreen("");
   LinkResult result = readToneMemory(shownBank.slot, shownBank.filled, readingProgress);
   shownThisSession = result == linkDone;  // a read that did not end is tried again on the next visit
+  if (result == linkDone) noteAreaRead(tonePlace, &shownBank.slot[0][0]);
   showLinkResult(result);
   int read = filledCount(shownBank);
   drawScreen("");
@@ -136,7 +151,10 @@ void writeVoiceToSlot() {
   if (result == linkDone || result == linkNotStored) {
     std::memcpy(shownBank.slot[cursor], held, toneSlotSize);  // what the instrument holds now
     shownBank.filled[cursor] = true;
+    noteBytesHeld(slotAddress(cursor), held, toneSlotSize);
     drawCell(cursor);
+  } else {
+    forgetArea(tonePlace);  // the slot may hold anything now
   }
   if (result == linkDone) showStatusf("Stored in %s", label);
   else if (result == linkNotStored) showStatus("Not stored: the D-10 kept something else (memory protect?)");
@@ -208,6 +226,7 @@ void sendShownBank() {
   }
   bool sent[toneSlotCount] = {};
   int sentCount = 0;
+  forgetArea(tonePlace);  // until it has been read back
   for (int slot = 0; slot < toneSlotCount; ++slot) {
     if (!shownBank.filled[slot]) continue;
     showStatusf("Sending tone %d of %d   (Esc: stop)", sentCount + 1, count);
@@ -223,6 +242,7 @@ void sendShownBank() {
   static uint8_t held[toneSlotCount][toneSlotSize];
   bool heldFilled[toneSlotCount] = {};
   LinkResult result = readToneMemory(held, heldFilled, checkingProgress);
+  if (result == linkDone) noteAreaRead(tonePlace, &held[0][0]);
   showLinkResult(result);
   int stored = 0, checked = 0;
   for (int slot = 0; slot < toneSlotCount; ++slot) {
@@ -255,6 +275,7 @@ void resetToneMemoryScreen() {
   clearBank(&shownBank);
   shownThisSession = false;
   cursor = 0;
+  forgetArea(tonePlace);
 }
 
 void takeTone(int slot) {
@@ -269,6 +290,9 @@ void takeTone(int slot) {
 }
 
 void showToneMemory() {
+  // The instrument's tones as this session last read them, here or elsewhere;
+  // a bank file shown stays.
+  if (sessionAreaRead[tonePlace] && (!shownThisSession || shownSource == instrumentSource)) takeSessionTones();
   if (shownThisSession) drawScreen("");
   else fetchFromInstrument();
   for (;;) {

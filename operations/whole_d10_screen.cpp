@@ -8,6 +8,7 @@
 #include "operations/librarian_grid.h"
 #include "operations/memory_differences.h"
 #include "operations/memory_dump_file.h"
+#include "operations/session_memory.h"
 #include "operations/text_box.h"
 #include "operations/voice_files.h"
 #include "operations/whole_memory.h"
@@ -27,10 +28,6 @@ const char footer[] = "B Back Up   R Restore   V Compare   Tab Next   Esc Back";
 const char listFooter[] = "Up/Down  PgUp/PgDn   Enter: a tone's parameters   Esc Back";
 constexpr const char dumpExtension[] = ".syx";
 
-// What this session knows of the instrument: which areas have been read
-// whole, and which went unanswered.
-bool areaRead[dumpAreaCount];
-bool areaUnanswered[dumpAreaCount];
 std::vector<std::string> notes;  // what the last command said, below the areas
 
 void putRow(int row, const std::string& text) {
@@ -66,7 +63,7 @@ void drawScreen(const char* status) {
   drawFrame(title, footer);
   for (int place = 0; place < dumpAreaCount; ++place) {
     const MemoryArea& area = memoryAreas[dumpAreas[place].area];
-    const char* state = areaRead[place] ? "read" : areaUnanswered[place] ? "not answered" : "not read";
+    const char* state = sessionAreaRead[place] ? "read" : sessionAreaUnanswered[place] ? "not answered" : "not read";
     char line[textWidth + 1];
     std::snprintf(line, sizeof line, "%-24s %02X %02X %02X  %8s bytes   %s", capitalised(area.name).c_str(),
                   rolandDigit(area.start, 0), rolandDigit(area.start, 1), rolandDigit(area.start, 2),
@@ -83,10 +80,11 @@ bool screenProgress(const MemoryProgress& progress) {
   return !escapePressed();
 }
 
-void noteRead(const MemoryRead& read) {
+// What a read found, into the session's record of the instrument.
+void noteRead(const MemoryRead& read, const MemoryDump& dump) {
   for (int place = 0; place < dumpAreaCount; ++place) {
-    if (read.answered[place]) areaRead[place] = true, areaUnanswered[place] = false;
-    if (read.unanswered[place]) areaUnanswered[place] = true;
+    if (read.answered[place]) noteAreaRead(place, dumpAreaBytes(dump, place));
+    if (read.unanswered[place]) noteAreaUnanswered(place);
   }
 }
 
@@ -99,13 +97,13 @@ void backUp() {
   drawScreen("");
   static MemoryDump instrument;
   MemoryRead result = readInstrumentMemory(nullptr, &instrument, screenProgress);
+  noteRead(result, instrument);
   for (int place = 0; place < dumpAreaCount; ++place)
     if (result.unanswered[place]) notes.push_back(unansweredNote(place, "left out"));
   if (result.result != linkDone) {
     drawScreen((std::string("Not backed up: ") + memoryLinkProblem(result.result)).c_str());
     return;
   }
-  noteRead(result);
   char fileName[fileNameSize];
   std::string failure;
   bool saved = false;
@@ -162,7 +160,9 @@ void restore() {
     return;
   }
   RestoreReport report = restoreMemory(file, screenProgress);
-  noteRead(report.read);
+  noteRead(report.read, restoredMemory());
+  for (int place = 0; place < dumpAreaCount; ++place)
+    if (report.result != linkDone && !report.sent.records[place].empty()) forgetArea(place);  // not read back
   std::vector<std::string> lines = restoreReportLines(report);
   notes.insert(notes.end(), lines.begin(), lines.end());
   drawScreen(restoreVerified(report) ? "Restored and verified" : lines.back().c_str());
@@ -206,7 +206,7 @@ void compare() {
   bool wanted[dumpAreaCount];
   for (int place = 0; place < dumpAreaCount; ++place) wanted[place] = knownAreaBytes(file, place) > 0;
   MemoryRead read = readInstrumentMemory(wanted, &held, screenProgress);
-  noteRead(read);
+  noteRead(read, held);
   if (read.result != linkDone) {
     drawScreen((std::string("Not compared: ") + memoryLinkProblem(read.result)).c_str());
     return;

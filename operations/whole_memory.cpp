@@ -10,6 +10,7 @@ namespace {
 MemoryProgressHook hook = nullptr;
 MemoryProgress current;
 int doneBefore = 0;  // bytes of the exchange before the range under way
+MemoryDump restoreHeld;  // the instrument's memory as the restore under way finds it
 
 bool rangeProgress(int arrived) {
   current.done = doneBefore + arrived;
@@ -96,7 +97,7 @@ bool RecordList::empty() const {
 RestoreReport restoreMemory(const MemoryDump& file, MemoryProgressHook progress) {
   RestoreReport report = {};
   for (int place = 0; place < dumpAreaCount; ++place) report.fileHolds[place] = knownAreaBytes(file, place) > 0;
-  static MemoryDump held;
+  MemoryDump& held = restoreHeld;
   report.read = readInstrumentMemory(report.fileHolds, &held, progress);
   report.result = report.read.result;
   if (report.result != linkDone) return report;
@@ -142,6 +143,8 @@ RestoreReport restoreMemory(const MemoryDump& file, MemoryProgressHook progress)
     for (const DumpPacket& packet : sent) addDiffering(packet, file, held, &report.notTaken);
   return report;
 }
+
+const MemoryDump& restoredMemory() { return restoreHeld; }
 
 bool restoreVerified(const RestoreReport& report) {
   if (report.result != linkDone || !report.notTaken.empty()) return false;

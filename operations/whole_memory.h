@@ -49,6 +49,10 @@ struct RestoreReport {
 // Restores what file holds: reads those areas of the instrument first, sends
 // only the data sets whose bytes differ, then reads those back.
 RestoreReport restoreMemory(const MemoryDump& file, MemoryProgressHook progress);
+// What the instrument held as the last restore left it: the areas it read
+// before, with the data sets it sent read back where the restore got that far
+// (an area sent to by a restore that did not end is not known whole).
+const MemoryDump& restoredMemory();
 // True when everything the file holds is in the instrument now.
 bool restoreVerified(const RestoreReport& report);
 // The report in lines: "Restored and verified: 3 patches, 1 tone, the

@@ -87,6 +87,24 @@ TEST_F(RecordMemoryScreenTest, TabTurnsTheLibrariansScreensReadingEachOnce) {
   EXPECT_EQ(again[23], "");  // not read again
 }
 
+// What the tone, patch and timbre screens read shows as read on the whole
+// D-10's screen; the areas none of them reads do not.
+TEST_F(RecordMemoryScreenTest, TheWholeD10ShowsWhatTheOtherScreensRead) {
+  typeScript("wait:6000 Tab wait:2000 Tab wait:600 Tab shot:whole");
+  runHeadless([] {
+    showToneMemory();
+    return 0;
+  });
+  Lines whole = shot("whole");
+  ASSERT_GE(whole.size(), 12u);
+  const std::pair<int, const char*> states[] = {{4, "not read"}, {5, "read"}, {6, "read"}, {7, "read"}, {8, "not read"}, {11, "not read"}};
+  for (const auto& [row, state] : states) {
+    std::string line = whole[row].substr(0, whole[row].rfind("║"));
+    line.erase(line.find_last_not_of(' ') + 1);
+    EXPECT_EQ(line.substr(line.size() - std::string(state).size() - 3), std::string("   ") + state) << whole[row];
+  }
+}
+
 // The tone memory screen too: a second visit shows the tones as read, the
 // cursor where it was, until G reads them again.
 TEST_F(RecordMemoryScreenTest, TheToneMemoryIsReadOnceUntilGAsks) {

@@ -11,6 +11,8 @@
 #include "instrument/instrument_link.h"
 #include "platform/mpu401_emulation.h"
 #include "tests/operations/scratch_directory.h"
+#include "operations/record_memory_screen.h"
+#include "operations/tone_memory_screen.h"
 #include "tests/support/headless_fixture.h"
 #include "tests/support/instrument_dump.h"
 #include "tests/support/roland_data_set.h"
@@ -109,6 +111,25 @@ TEST_F(WholeD10ScreenTest, APortLostInTheMiddleOfARestoreIsSaidWithWhatWentBefor
   SimulatedD10* d10 = attachedSimulatedD10();
   EXPECT_EQ(*d10->memory(0x10 << 14), 60);
   EXPECT_EQ(std::string(reinterpret_cast<const char*>(d10->memory((0x07 << 14) + 38 + 21)), 13), "Sim Patch A12");
+}
+
+// The patch and tone screens show the instrument as a restore here left it,
+// without reading it again.
+TEST_F(WholeD10ScreenTest, TheOtherScreensShowWhatARestoreLeft) {
+  writeChangedBackup("changed.syx");
+  run("\"R\" wait:200 Enter wait:200 \"Y\" wait:17000 \"x\"");
+  ASSERT_EQ(row(24), "Restored and verified");
+  typeScript("\"x\"");
+  runHeadless([] { return showRecordMemory(patchMemoryScreen) ? 1 : 0; });
+  EXPECT_NE(row(5).find("A12 Brass 2"), std::string::npos);
+  EXPECT_EQ(row(24), "");
+  typeScript("\"x\"");
+  runHeadless([] {
+    showToneMemory();
+    return 0;
+  });
+  EXPECT_NE(row(7).find("i23 Other"), std::string::npos);
+  EXPECT_EQ(row(24), "");
 }
 
 }  // namespace

@@ -1,0 +1,33 @@
+#pragma once
+// What this session has read of the instrument's memory, one record the
+// librarian's screens share: the bytes as the instrument last sent them (read,
+// or written and read back), and for each area whether it has been read whole
+// or went unanswered. A screen that finds its area read shows it without
+// asking the instrument again; "The Whole D-10" shows which areas are.
+#include <cstdint>
+
+#include "operations/memory_dump.h"
+
+extern MemoryDump sessionMemory;
+extern bool sessionAreaRead[dumpAreaCount];
+extern bool sessionAreaUnanswered[dumpAreaCount];
+
+// The area at place (in dumpAreas) has been read whole: its bytes from the
+// area's first on.
+void noteAreaRead(int place, const uint8_t* bytes);
+// Every area a dump knows whole, as read.
+void noteDumpRead(const MemoryDump& dump);
+void noteAreaUnanswered(int place);
+// Bytes the instrument has just sent back from address on (a record read back
+// after a write): kept where their area has been read.
+void noteBytesHeld(int address, const uint8_t* bytes, int count);
+// The area is to be read again: the instrument may hold something else now.
+void forgetArea(int place);
+void forgetSessionMemory();
+
+// The place in dumpAreas of a memory area, -1 for one a backup does not hold.
+constexpr int dumpPlaceOfArea(MemoryAreaId area) {
+  for (int place = 0; place < dumpAreaCount; ++place)
+    if (dumpAreas[place].area == area) return place;
+  return -1;
+}

@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "operations/file_data_sets.h"
+
 namespace {
 
 // What a file has put where, before it is known which tones are whole.
@@ -24,20 +26,22 @@ bool anySet(const bool* flags, int count) {
   return false;
 }
 
-// One complete message, F0 to F7, real-time bytes already left out; its
-// bytes land where the area table puts them.
-void takeMessage(const uint8_t* m, std::size_t length, Gathered* g, BankReadCounts* counts) {
-  RolandMessage message{};
-  RolandRefusal refusal = parseRolandMessage(m, static_cast<int>(length), &message);
-  bool dataSet = length > rolandCommandAt && m[rolandCommandAt] == dt1Command;
-  if (refusal == refusedChecksum && dataSet) {
-    ++counts->skipped[skippedChecksum];
-    return;
-  }
-  if (refusal != rolandAccepted || message.command != dt1Command) {
-    ++counts->skipped[skippedOtherMessage];
-    return;
-  }
+// A data set longer than the whole tone memory and temporary area together
+// carries nothing more for us.
+enum { longestFileMessage = rolandHeaderLength + toneSlotCount * toneSlotSize + 2 };
+
+// How a bank counts what the walk through a file passed over.
+constexpr SkipReason bankSkipOf[passedOverCount] = {
+    skippedStrayBytes,
+    skippedOtherArea,  // too long
+    skippedChecksum,
+    skippedOtherMessage,
+    skippedOtherArea,
+};
+
+// A data set's bytes land where the area table puts them.
+bool landDataSet(const RolandMessage& message, void* reader) {
+  Gathered* g = static_cast<Gathered*>(reader);
   bool landed = false;
   for (int i = 0; i < message.dataLength; ++i) {
     int record = 0, offset = 0;
@@ -52,7 +56,7 @@ void takeMessage(const uint8_t* m, std::size_t length, Gathered* g, BankReadCoun
       landed = true;
     }
   }
-  if (!landed) ++counts->skipped[skippedOtherArea];
+  return landed;
 }
 
 // The whole tones gathered, into the bank.
@@ -93,37 +97,9 @@ int readBankBytes(const uint8_t* bytes, std::size_t length, ToneBank* bank, Bank
   std::memset(counts, 0, sizeof *counts);
   clearBank(bank);
 
-  // The message being gathered; a data set longer than the whole tone memory
-  // and temporary area together carries nothing more for us.
-  static uint8_t message[rolandHeaderLength + toneSlotCount * toneSlotSize + 2];
-  std::size_t held = 0;
-  bool inMessage = false;
-  bool tooLong = false;
-  for (std::size_t i = 0; i < length; ++i) {
-    uint8_t byte = bytes[i];
-    if (byte >= firstRealTime) continue;  // may stand anywhere, even inside a message
-    if (byte == sysExStart) {
-      if (inMessage) ++counts->skipped[skippedOtherMessage];  // cut off by the next one
-      inMessage = true;
-      tooLong = false;
-      held = 0;
-    } else if (!inMessage) {
-      ++counts->skipped[skippedStrayBytes];  // junk, notes and other messages between data sets
-      continue;
-    } else if (byte >= 0x80 && byte != sysExEnd) {
-      ++counts->skipped[skippedOtherMessage];  // a status byte cuts the message off
-      inMessage = false;
-      continue;
-    }
-    if (held < sizeof message) message[held++] = byte;
-    else tooLong = true;
-    if (byte == sysExEnd) {
-      inMessage = false;
-      if (tooLong) ++counts->skipped[skippedOtherArea];
-      else takeMessage(message, held, &gathered, counts);
-    }
-  }
-  if (inMessage) ++counts->skipped[skippedOtherMessage];  // the file ends inside one
+  int passed[passedOverCount];
+  walkFileDataSets(bytes, length, longestFileMessage, landDataSet, &gathered, passed);
+  for (int kind = 0; kind < passedOverCount; ++kind) counts->skipped[bankSkipOf[kind]] += passed[kind];
   placeTones(gathered, bank, counts);
   return counts->tones;
 }

@@ -2,23 +2,24 @@
 
 #include <cstring>
 
+#include "operations/file_data_sets.h"
 #include "voice/roland_messages.h"
 
 namespace {
 
 enum { longestFileMessage = rolandHeaderLength + dumpSize + rolandTrailerLength };
 
-void takeMessage(const uint8_t* m, int length, MemoryDump* dump, DumpReadCounts* counts) {
-  RolandMessage message;
-  RolandRefusal refusal = parseRolandMessage(m, length, &message);
-  if (refusal == refusedChecksum) {
-    ++counts->skipped[dumpSkippedChecksum];
-    return;
-  }
-  if (refusal != rolandAccepted || message.command != dt1Command) {
-    ++counts->skipped[dumpSkippedOtherMessage];
-    return;
-  }
+// How a dump counts what the walk through a file passed over (-1: not at all).
+constexpr int dumpSkipOf[passedOverCount] = {
+    -1,                       // stray bytes
+    dumpSkippedOtherMessage,  // too long
+    dumpSkippedChecksum,
+    dumpSkippedOtherMessage,
+    dumpSkippedOtherArea,
+};
+
+bool landDataSet(const RolandMessage& message, void* reader) {
+  MemoryDump* dump = static_cast<MemoryDump*>(reader);
   bool landed = false;
   for (int i = 0; i < message.dataLength; ++i) {
     int index = dumpIndexOf(message.address + i);
@@ -27,8 +28,7 @@ void takeMessage(const uint8_t* m, int length, MemoryDump* dump, DumpReadCounts*
     dump->known[index] = true;
     landed = true;
   }
-  if (landed) ++counts->dataSets;
-  else ++counts->skipped[dumpSkippedOtherArea];
+  return landed;
 }
 
 }  // namespace
@@ -77,34 +77,10 @@ std::vector<DumpPacket> dumpPackets(const MemoryDump& dump) {
 int readDumpBytes(const uint8_t* bytes, std::size_t length, MemoryDump* dump, DumpReadCounts* counts) {
   clearDump(dump);
   std::memset(counts, 0, sizeof *counts);
-  // The message being gathered; one longer than a whole dump carries nothing more for us.
-  static uint8_t message[longestFileMessage];
-  int held = 0;
-  bool inMessage = false, tooLong = false;
-  for (std::size_t i = 0; i < length; ++i) {
-    uint8_t byte = bytes[i];
-    if (byte >= firstRealTime) continue;  // may stand anywhere, even inside a message
-    if (byte == sysExStart) {
-      if (inMessage) ++counts->skipped[dumpSkippedOtherMessage];  // cut off by the next one
-      inMessage = true;
-      tooLong = false;
-      held = 0;
-    } else if (!inMessage) {
-      continue;  // junk, other messages between data sets
-    } else if (byte >= 0x80 && byte != sysExEnd) {
-      ++counts->skipped[dumpSkippedOtherMessage];  // a status byte cuts the message off
-      inMessage = false;
-      continue;
-    }
-    if (held < longestFileMessage) message[held++] = byte;
-    else tooLong = true;
-    if (byte == sysExEnd) {
-      inMessage = false;
-      if (tooLong) ++counts->skipped[dumpSkippedOtherMessage];
-      else takeMessage(message, held, dump, counts);
-    }
-  }
-  if (inMessage) ++counts->skipped[dumpSkippedOtherMessage];  // the file ends inside one
+  int passed[passedOverCount];
+  counts->dataSets = walkFileDataSets(bytes, length, longestFileMessage, landDataSet, dump, passed);
+  for (int kind = 0; kind < passedOverCount; ++kind)
+    if (dumpSkipOf[kind] >= 0) counts->skipped[dumpSkipOf[kind]] += passed[kind];
   int known = 0;
   for (bool k : dump->known) known += k;
   return known;

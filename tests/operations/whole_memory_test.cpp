@@ -252,4 +252,16 @@ TEST(MemoryDumpReading, TakesDataSetsFromAnywhereAndCountsTheRest) {
   EXPECT_EQ(written, rolandDataSet(0x10, patchAddress(1) + 21, {'B', 'r', 'a', 's', 's'}));
 }
 
+// A bad checksum is counted as such only on a data set: a request with one is
+// just another message, as a bank file counts it.
+TEST(MemoryDumpReading, ARequestWithABadChecksumIsAnotherMessage) {
+  Bytes request = withChecksum({0xF0, 0x41, 0x10, 0x16, 0x11, 0x07, 0, 0, 0, 1, 0});
+  request[request.size() - 2] ^= 1;
+  static MemoryDump dump;
+  DumpReadCounts counts;
+  EXPECT_EQ(readDumpBytes(request.data(), request.size(), &dump, &counts), 0);
+  EXPECT_EQ(counts.skipped[dumpSkippedChecksum], 0);
+  EXPECT_EQ(counts.skipped[dumpSkippedOtherMessage], 1);
+}
+
 }  // namespace

@@ -1,0 +1,28 @@
+#pragma once
+// The Roland data sets in a file's system-exclusive bytes: each message from
+// F0 to F7 is gathered, real-time bytes left out wherever they stand, and each
+// D-10 data set is handed to the reader to land where it belongs; the rest is
+// counted by why it was passed over. Bank and dump files both walk their bytes
+// here, so they take the same messages.
+#include <cstddef>
+#include <cstdint>
+
+#include "voice/roland_messages.h"
+
+enum PassedOver {
+  passedStrayByte,     // a byte between messages (junk, notes ...), counted one by one
+  passedTooLong,       // a message longer than the reader takes
+  passedBadChecksum,   // a data set whose checksum is wrong
+  passedOtherMessage,  // other makers', other models', other commands, cut-off messages
+  passedOtherArea,     // a data set none of whose bytes the reader takes
+  passedOverCount
+};
+
+// Says whether the reader took any of the data set's bytes.
+using TakeDataSet = bool (*)(const RolandMessage& dataSet, void* reader);
+
+// Hands every data set of model 16h (any device ID) with a correct checksum,
+// `longest` bytes at most, to take; passed[] is set to what was passed over.
+// Returns the number of data sets taken.
+int walkFileDataSets(const uint8_t* bytes, std::size_t length, std::size_t longest, TakeDataSet take, void* reader,
+                     int passed[passedOverCount]);

@@ -1,6 +1,7 @@
 // The key-script parser on any text: it either gives steps that the headless
 // host can play (one key of one or two codes, a wait of at most a day, a shot
-// name that stays in the shot directory) or a one-line error naming the line.
+// name that stays in the shot directory, a pointer event at a place on or
+// right of and below the screen's corner) or a one-line error naming the line.
 #include <string>
 #include <vector>
 
@@ -12,6 +13,23 @@ namespace {
 bool isSafeShotName(const std::string& name) {
   return !name.empty() && name[0] != '.' && name.find('/') == std::string::npos &&
          name.find('\\') == std::string::npos && name.find('\0') == std::string::npos;
+}
+
+// What the window host can put in the queue: a place that is not negative,
+// the left or right button, one or two clicks, a wheel turned at least a notch.
+bool isPlayableMouseEvent(const MouseEvent& event) {
+  if (event.x < 0 || event.y < 0) return false;
+  switch (event.kind) {
+    case MouseEvent::press:
+      return (event.button == leftButton || event.button == rightButton) && (event.clicks == 1 || event.clicks == 2);
+    case MouseEvent::release:
+      return event.button == leftButton || event.button == rightButton;
+    case MouseEvent::motion:
+      return true;
+    case MouseEvent::wheel:
+      return event.notches != 0;
+  }
+  return false;
 }
 
 }  // namespace
@@ -37,6 +55,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
         if (!isSafeShotName(step.shotName)) fuzzFailure("a shot name that leaves the shot directory");
         break;
       case ScriptStep::windowClose:
+        break;
+      case ScriptStep::pointer:
+        if (!isPlayableMouseEvent(step.mouse)) fuzzFailure("a pointer event the hosts never make");
         break;
       default:
         fuzzFailure("a step of no kind");

@@ -1,5 +1,6 @@
 #include "voice/note_playing.h"
 
+#include "platform/key_codes.h"
 #include "platform/keyboard.h"
 #include "platform/midi_bytes.h"
 #include "platform/timing.h"
@@ -63,9 +64,7 @@ void playNoteRun(bool rising) {
     if (keyWaiting()) break;
     playNote(rising ? lowestRunKey + n : highestRunKey - n);
   }
-  // The key that stopped the run, both bytes of an extended one, does nothing else.
-  if (keyWaiting()) {
-    readKeyCode();
-    if (keyWaiting()) readKeyCode();
-  }
+  // The key that stopped the run, both bytes of an extended one, does nothing
+  // else; a plain key is one byte, and a key typed after it still acts.
+  if (keyWaiting() && readKeyCode() == extendedPrefix && keyWaiting()) readKeyCode();
 }

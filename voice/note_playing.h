@@ -12,7 +12,7 @@ void playNote(int key);         // a short note: Note On, a pause, the same note
 void playNoteOnChannel(int key, int channel);
 enum { middleKey = 0x3C };      // the test note's key, C4
 // Every key from 0x24 to 0x60, rising or falling; a key press ends the run
-// and is taken, both bytes of an extended key.
+// and is taken, both bytes of an extended key, and only that key.
 void playNoteRun(bool rising);
 // Ends the test note and a run's note cut short, at the end of a session;
 // says nothing of a lost port, since the program is ending.

@@ -290,4 +290,33 @@ TEST_F(ExchangeTest, AKeyDuringARunStopsItAndIsUsedUp) {
   EXPECT_EQ(runHeadless([] { return readKeyCode(); }), 'x');  // both codes of Up were taken
 }
 
+// Two keys typed together during a run: the first stops it and is taken, the
+// second is left for whoever reads next, whichever kind each key is.
+TEST_F(ExchangeTest, OnlyTheKeyThatStopsARunIsTaken) {
+  enum { upScanCode = 72 };
+  struct Case {
+    const char* keys;
+    std::vector<int> left;
+  } cases[] = {
+      {"\"x\" \"y\"", {'y'}},
+      {"\"x\" Up", {0, upScanCode}},
+      {"Up \"x\"", {'x'}},
+      {"Up Up", {0, upScanCode}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.keys);
+    resetHeadless();
+    mpu.clear();
+    typeScript(std::string("wait:300 ") + c.keys);
+    std::vector<int> left;
+    runHeadless([&left] {
+      playNoteRun(true);
+      while (keyWaiting()) left.push_back(readKeyCode());
+      return 0;
+    });
+    EXPECT_EQ(mpu.messages().size(), 6u);  // stopped after the third note
+    EXPECT_EQ(left, c.left);
+  }
+}
+
 }  // namespace

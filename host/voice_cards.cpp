@@ -17,6 +17,7 @@
 #include "screens/overview_page.h"
 #include "screens/partial_page.h"
 #include "screens/world_drawing.h"
+#include "voice/voice_data_set.h"
 #include "voice/voice_image.h"
 
 namespace {
@@ -37,6 +38,9 @@ bool readVoice(const std::string& path, VoiceImage image, std::string* error) {
     return false;
   }
   std::memcpy(image, bytes.data(), voiceImageSize);
+  // As the editor takes a voice file, so the card shows what its pages would:
+  // a name's byte above 7Fh as "?", any other such byte by its low 7 bits.
+  sevenBitParameters(image + commonBlockOffset);
   return true;
 }
 

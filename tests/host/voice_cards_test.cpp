@@ -146,6 +146,30 @@ TEST_F(VoiceCardsTest, TheNameStandsAboveInTheTextFontWithItsLettersInTheConsole
     }
 }
 
+// A file made elsewhere may hold bytes above 7Fh: the card shows such a voice
+// as the pages show it once loaded, a name's byte as "?" and any other by its
+// low 7 bits, not as the code page's letter or an impossible value.
+TEST_F(VoiceCardsTest, BytesAbove7FhShowAsTheEditorTakesThem) {
+  const int nameByte = commonBlockOffset + nameOffset + 2, partialByte = commonBlockOffset + commonBlockSize + 3;
+  loadInitialisedVoice();
+  workingVoice[nameByte] = '?';
+  workingVoice[partialByte] = 0x05;
+  writeVoice(fs::path(dir) / "taken.p01");
+  workingVoice[nameByte] = 0xE1;  // a code page letter
+  workingVoice[partialByte] = 0x85;
+  writeVoice(fs::path(dir) / "raw.p01");
+  ASSERT_EQ(writeCards({"taken.p01", "raw.p01"}), 0) << messages;
+  RgbImage taken, raw;
+  ASSERT_TRUE(readPng(card("taken.png"), &taken));
+  ASSERT_TRUE(readPng(card("raw.png"), &raw));
+  ASSERT_EQ(raw.width, taken.width);
+  ASSERT_EQ(raw.height, taken.height);
+  long differing = 0;  // below the band with the files' names, which differ
+  for (int y = band; y < raw.height; ++y)
+    for (int x = 0; x < raw.width; ++x) differing += raw.at(x, y) != taken.at(x, y);
+  EXPECT_EQ(differing, 0);
+}
+
 TEST_F(VoiceCardsTest, BadFilesAreReportedAndTheOthersWritten) {
   loadInitialisedVoice();
   writeVoice(fs::path(dir) / "good.p01");

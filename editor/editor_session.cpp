@@ -5,6 +5,7 @@
 #include "editor/undo_history.h"
 #include "operations/record_memory_screen.h"
 #include "operations/tone_memory_screen.h"
+#include "operations/whole_d10_screen.h"
 #include "screens/link_notices.h"
 #include "voice/voice_session.h"
 
@@ -18,5 +19,6 @@ void resetEditorSession() {
   resetVoiceSession();
   resetRecordMemory();
   resetToneMemoryScreen();
+  resetWholeD10Screen();
   showLinkResultsAsTheyCome();
 }

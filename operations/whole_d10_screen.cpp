@@ -231,6 +231,8 @@ void compare() {
 
 }  // namespace
 
+void resetWholeD10Screen() { notes.clear(); }
+
 bool showWholeD10() {
   drawScreen("");
   for (;;) {

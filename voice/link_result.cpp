@@ -1,6 +1,7 @@
 #include "voice/link_result.h"
 
 #include "platform/midi_port.h"
+#include "voice/voice_session.h"
 
 void (*sayLinkResult)(LinkResult result) = nullptr;
 
@@ -21,8 +22,6 @@ const LinkWords linkWords[linkResultCount] = {
     {"The D-10 holds something else", "the D-10 holds something else"},
     {"The MIDI input hears the editor's own output (a thru or merge in the cable?)", "an echo of the editor's own output"},
 };
-
-bool lostPortSaid = false;
 
 }  // namespace
 
@@ -47,9 +46,9 @@ const char* linkProblem(LinkResult result) { return linkWords[result].problem; }
 
 void noteLostPort() {
   if (!midiPortLost()) {
-    lostPortSaid = false;
-  } else if (!lostPortSaid) {
-    lostPortSaid = true;
+    voiceSession.lostPortSaid = false;
+  } else if (!voiceSession.lostPortSaid) {
+    voiceSession.lostPortSaid = true;
     sayLink(linkPortLost);
   }
 }

@@ -4,14 +4,13 @@
 #include "platform/midi_bytes.h"
 #include "platform/mpu401_codes.h"
 #include "platform/timing.h"
+#include "voice/voice_session.h"
 
 LinkResult mpuFault = linkDone;
 
 namespace {
 
 enum { pollMs = 1 };
-
-bool interfaceSilent = false;  // the last acknowledge wait ran out
 
 // What came in while we sent and did not listen: the last of it is kept for
 // the receiving side to look at (its own output coming back, say).
@@ -50,11 +49,11 @@ void tookByte(Intake* intake) {
 uint8_t status() { return portIn(mpuStatusPort); }
 
 uint64_t deadlineIn(unsigned ms) { return monotonicMs() + ms; }
-unsigned acknowledgeBound() { return interfaceSilent ? mpuSilentAcknowledgeMs : mpuAcknowledgeMs; }
+unsigned acknowledgeBound() { return voiceSession.interfaceSilent ? mpuSilentAcknowledgeMs : mpuAcknowledgeMs; }
 
 void fail(LinkResult fault) {
   if (mpuFault == linkDone) mpuFault = fault;
-  if (fault == linkNoInterface) interfaceSilent = true;
+  if (fault == linkNoInterface) voiceSession.interfaceSilent = true;
 }
 
 // Waits until the status port shows clear what mask selects; false at the deadline.
@@ -123,7 +122,7 @@ void mpuCommand(uint8_t command) {
     tookByte(&intake);
     if (byte != mpuAcknowledge) passOver(byte);
   } while (byte != mpuAcknowledge);
-  interfaceSilent = false;
+  voiceSession.interfaceSilent = false;
 }
 
 int mpuTakePassedOver(uint8_t* buffer, int capacity) {

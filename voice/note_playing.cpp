@@ -8,9 +8,9 @@
 #include "voice/link_result.h"
 #include "voice/mpu401.h"
 #include "voice/roland_link.h"
+#include "voice/voice_session.h"
 
 bool testNoteSounding = false;
-int runKeySounding = noRunKey;
 
 namespace {
 
@@ -39,11 +39,11 @@ void toggleTestNote() {
 }
 
 void playNote(int key) {
-  runKeySounding = key;
+  voiceSession.runKeySounding = key;
   sendNote(key, velocity);
   delayMs(runNoteMs);
   sendNote(key, 0);
-  runKeySounding = noRunKey;
+  voiceSession.runKeySounding = noRunKey;
 }
 
 void playNoteOnChannel(int key, int channel) {
@@ -54,9 +54,9 @@ void playNoteOnChannel(int key, int channel) {
 
 void silenceNotes() {
   if (testNoteSounding) writeNote(testKey, 0);
-  if (runKeySounding != noRunKey) writeNote(runKeySounding, 0);
+  if (voiceSession.runKeySounding != noRunKey) writeNote(voiceSession.runKeySounding, 0);
   testNoteSounding = false;
-  runKeySounding = noRunKey;
+  voiceSession.runKeySounding = noRunKey;
 }
 
 void playNoteRun(bool rising) {

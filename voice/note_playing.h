@@ -3,8 +3,6 @@
 // Space turns on and off, and runs of short notes up or down the keyboard.
 
 extern bool testNoteSounding;
-enum { noRunKey = -1 };
-extern int runKeySounding;  // a run's note from its Note On to its end, or noRunKey
 
 void toggleTestNote();
 void playNote(int key);         // a short note: Note On, a pause, the same note with velocity 0

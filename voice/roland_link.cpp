@@ -3,6 +3,7 @@
 #include "platform/timing.h"
 #include "voice/instrument_unit.h"
 #include "voice/mpu401.h"
+#include "voice/voice_session.h"
 
 uint8_t midiOut[midiBufferSize];
 uint8_t midiIn[midiBufferSize];
@@ -18,9 +19,7 @@ namespace {
 // interface keeps those bytes for us) or after. Until the link has shown
 // whether it echoes, the message behind such a data set decides: our
 // request's echo, or the same data set a second time, says it was an echo.
-enum EchoKnowledge { echoUnknown, linkEchoes, linkDoesNotEcho };
-EchoKnowledge echoKnowledge = echoUnknown;
-bool echoSaid = false;
+// What is known so far stays in voiceSession.echoes.
 constexpr unsigned echoLookAheadMs = 200;  // a whole data set's wire time and more
 
 // The data sets sent whose echoes may still come.
@@ -45,13 +44,13 @@ void forgetPending() {
 uint64_t noticeStoodMs = 0;
 
 void heardEcho() {
-  echoKnowledge = linkEchoes;
-  if (!echoSaid) {
+  voiceSession.echoes = linkEchoes;
+  if (!voiceSession.echoSaid) {
     uint64_t saidAt = monotonicMs();
     sayLink(linkHearsItself);
     noticeStoodMs += monotonicMs() - saidAt;
   }
-  echoSaid = true;
+  voiceSession.echoSaid = true;
 }
 
 // The data set sent that m (length bytes, or its first length bytes when
@@ -97,7 +96,7 @@ void sendMessage(int length) {
 }
 
 void remember(int length) {
-  if (echoKnowledge == linkDoesNotEcho || length > rolandDataSetLongest) return;
+  if (voiceSession.echoes == linkDoesNotEcho || length > rolandDataSetLongest) return;
   SentDataSet& entry = pending[pendingNext];
   entry.length = length;
   for (int i = 0; i < length; ++i) entry.bytes[i] = midiOut[i];
@@ -179,23 +178,21 @@ LinkResult receiveRolandMessage(RolandMessage* message, RolandRefusal* refusal) 
       forgetPending();
       continue;
     }
-    int place = echoKnowledge == linkDoesNotEcho ? -1 : pendingMatch(start, length, true);
+    int place = voiceSession.echoes == linkDoesNotEcho ? -1 : pendingMatch(start, length, true);
     if (place < 0) return linkDone;
     pending[place].length = 0;
-    if (echoKnowledge == linkEchoes) {
+    if (voiceSession.echoes == linkEchoes) {
       heardEcho();
       continue;
     }
     if (nextShowsAnEcho(start, length)) continue;  // the request's echo is read next and passed over
     if (mpuFault != linkDone) return mpuFault;
-    if (echoKnowledge == echoUnknown) echoKnowledge = linkDoesNotEcho;
+    if (voiceSession.echoes == echoUnknown) voiceSession.echoes = linkDoesNotEcho;
     return linkDone;  // *message is still the data set in midiIn
   }
 }
 
-void resetEchoes() {
-  echoKnowledge = echoUnknown;
-  echoSaid = false;
+void forgetMessagesInFlight() {
   forgetPending();
   heldCount = 0;
   uint8_t passed[1];

@@ -24,5 +24,6 @@ void sendRolandDataSet(int address, int dataLength);
 // linkNoInterface or linkNoReply. Waits at most mpuReplyMs in all.
 LinkResult receiveRolandMessage(RolandMessage* message, RolandRefusal* refusal);
 
-// Forgets what the link was found to do with echoes, for a new session.
-void resetEchoes();
+// Forgets the data sets whose echoes may still come, a message read ahead and
+// what came in while the editor sent, for a new session.
+void forgetMessagesInFlight();

@@ -7,13 +7,15 @@
 #include "voice/roland_link.h"
 #include "voice/voice_image.h"
 
+VoiceSession voiceSession;
+
 void resetVoiceSession() {
+  voiceSession = VoiceSession{};
   for (int i = 0; i < voiceImageSize; ++i) workingVoice[i] = snapshotVoice[i] = 0;
   forgetKeptVoice();
   resetEditedAreas();
   currentPartial = 0;
   testNoteSounding = false;
-  runKeySounding = noRunKey;
   mpuFault = linkDone;
-  resetEchoes();
+  forgetMessagesInFlight();
 }

@@ -1,9 +1,24 @@
 #pragma once
-// What one editing session leaves in the voice layer: the working voice, the
-// snapshot and the kept voice, the partial being edited, the notes sounding,
-// the last fault of the MIDI interface and what the link was found to do
-// with echoes. A session starts from this reset, so nothing of an earlier
-// session in the same process (tests, fuzzing) is taken for its own.
+// What one editing session leaves in the voice layer, and the one reset that
+// starts a session, so nothing of an earlier session in the same process
+// (tests, fuzzing) is taken for its own. The voices (workingVoice,
+// snapshotVoice, the kept voice), the partial being edited, the test note,
+// the edited areas and the interface's last fault keep their names where
+// they are declared; what the link and the notes otherwise remember is
+// gathered here.
 
-void resetVoiceSession();  // all three voices and the edited areas zero, partial 1, no note sounding, no fault,
-                           // nothing known of echoes
+enum { noRunKey = -1 };
+enum LinkEchoes { echoUnknown, linkEchoes, linkDoesNotEcho };
+
+struct VoiceSession {
+  int runKeySounding = noRunKey;    // a run's note from its Note On to its end, or noRunKey
+  bool interfaceSilent = false;     // the last acknowledge wait ran out: the next ones are short
+  bool lostPortSaid = false;        // a lost port has been said, and has not been back since
+  LinkEchoes echoes = echoUnknown;  // what the link was found to do with the editor's own messages
+  bool echoSaid = false;            // that the link echoes has been said
+};
+extern VoiceSession voiceSession;
+
+// All three voices and the edited areas zero, partial 1, no note sounding,
+// no fault, nothing known of the link, no message in flight.
+void resetVoiceSession();

@@ -5,27 +5,48 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "editor/main_loop.h"
 #include "host/session_end.h"
+#include "platform/midi_backend.h"
+#include "platform/mpu401_emulation.h"
 #include "tests/operations/scratch_directory.h"
 #include "tests/support/headless_fixture.h"
 #include "tests/support/recording_mpu.h"
 
 namespace {
 
-// Up to the overview on the all-zero start, and the end with no edit made.
+// Up to the overview on the all-zero start, the test note on and off (two
+// messages, no edit), and the end with no edit made.
 const std::string toOverview = "wait:1600 Esc ";
-const std::string plainSession = toOverview + "Alt-E Esc";
+const std::string plainSession = toOverview + "Space Space Alt-E Esc";
 
 enum { endedBySignal = 128 + SIGTERM, scriptRanOut = 3 };
+
+// An interface slow to answer at first: busy for this many looks, a
+// millisecond apart, longer than the short wait after one found silent and
+// well within the wait a session starts with.
+enum { slowStartLooks = 100 };
+
+// What a session runs on besides the recording interface.
+enum class Link { plain, silentInterface, lostPort };
+
+// A host port that is gone for good, behind the interface.
+class GonePort : public MidiBackend {
+ public:
+  void send(uint8_t, uint64_t) override {}
+  bool receive(uint64_t, uint8_t*) override { return false; }
+  bool lost() override { return true; }
+};
 
 class TwoSessionsTest : public HeadlessTest {
  protected:
   void TearDown() override {
     for (int number : {SIGTERM, SIGHUP, SIGINT}) std::signal(number, SIG_DFL);
+    attachMpuBackend(nullptr);
     HeadlessTest::TearDown();
   }
   ScratchDirectory scratch;
@@ -34,20 +55,28 @@ class TwoSessionsTest : public HeadlessTest {
 struct Heard {
   std::vector<Bytes> messages;
   Bytes commands;
+  uint64_t endMs;  // on the virtual clock: the notices a session says take their time
 };
 
 // The plain session on the platform as it is now (the session's own state is
-// left to runEditor).
-Heard runPlainSession(int* status) {
+// left to runEditor), on an interface slow to start and, when the port is
+// lost, behind a port that is gone.
+Heard runPlainSession(int* status, bool portLost) {
   resetHeadless();
   RecordingMpu mpu;
+  mpu.setBusyReads(slowStartLooks);
+  if (portLost) attachMpuBackend(std::make_unique<GonePort>());
   *status = runEditorScript(plainSession);
-  return {mpu.messages(), mpu.commands()};
+  Heard heard{mpu.messages(), mpu.commands(), virtualMs()};
+  attachMpuBackend(nullptr);
+  return heard;
 }
 
 TEST_F(TwoSessionsTest, ASessionAfterOneThatEndedAbruptlyStartsAfresh) {
   int status = -1;
-  const Heard alone = runPlainSession(&status);
+  const Heard alone = runPlainSession(&status, false);
+  ASSERT_EQ(status, 0);
+  const Heard aloneWithoutPort = runPlainSession(&status, true);
   ASSERT_EQ(status, 0);
 
   struct Case {
@@ -55,6 +84,7 @@ TEST_F(TwoSessionsTest, ASessionAfterOneThatEndedAbruptlyStartsAfresh) {
     std::string keys;
     int status;
     bool signalled = false;
+    Link link = Link::plain;  // the second session's port is lost too when the first's was
   };
   const Case cases[] = {
       {"the script ran out after an edit", toOverview + "Alt-F1", scriptRanOut},
@@ -66,12 +96,16 @@ TEST_F(TwoSessionsTest, ASessionAfterOneThatEndedAbruptlyStartsAfresh) {
       {"with the test note sounding", toOverview + "Alt-F1 Space", scriptRanOut},
       {"in a note run", toOverview + "Alt-F1 PgUp wait:300 close close", 0},
       {"at the end box", toOverview + "Alt-F1 Alt-E", scriptRanOut},
+      {"having found the interface silent", toOverview + "Alt-F1", scriptRanOut, false, Link::silentInterface},
+      {"having lost its port", toOverview + "Alt-F1", scriptRanOut, false, Link::lostPort},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.how);
     resetHeadless();
     {
       RecordingMpu first;
+      first.setAcknowledging(c.link != Link::silentInterface);
+      if (c.link == Link::lostPort) attachMpuBackend(std::make_unique<GonePort>());
       typeScript(c.keys);
       if (c.signalled) {
         catchEndSignals();
@@ -80,11 +114,14 @@ TEST_F(TwoSessionsTest, ASessionAfterOneThatEndedAbruptlyStartsAfresh) {
       EXPECT_EQ(runHeadless(runEditor), c.status);
     }
     std::vector<std::string> files = filesHere();
-    const Heard second = runPlainSession(&status);
+    const bool portLost = c.link == Link::lostPort;
+    const Heard second = runPlainSession(&status, portLost);
+    const Heard& expected = portLost ? aloneWithoutPort : alone;
     EXPECT_EQ(status, 0);
     EXPECT_EQ(filesHere(), files);
-    EXPECT_EQ(second.messages, alone.messages);
-    EXPECT_EQ(second.commands, alone.commands);
+    EXPECT_EQ(second.messages, expected.messages);
+    EXPECT_EQ(second.commands, expected.commands);
+    EXPECT_EQ(second.endMs, expected.endMs);
   }
 }
 

@@ -132,4 +132,17 @@ TEST_F(WholeD10ScreenTest, TheOtherScreensShowWhatARestoreLeft) {
   EXPECT_EQ(row(24), "");
 }
 
+// A new session in the same process (tests, fuzzing) starts knowing nothing:
+// no area read, no note of the last session's restore below the areas.
+TEST_F(WholeD10ScreenTest, ANewSessionHasReadNothingAndSaysNothing) {
+  writeChangedBackup("changed.syx");
+  run("\"R\" wait:200 Enter wait:200 \"Y\" wait:17000 \"x\"");
+  ASSERT_NE(row(5).find(" read"), std::string::npos);
+  ASSERT_NE(row(14).find("changed.syx holds"), std::string::npos);
+  resetSession();
+  run("wait:100");
+  EXPECT_NE(row(5).find("not read"), std::string::npos);
+  for (int r = 14; r <= 20; ++r) EXPECT_EQ(row(r), " ║                                                                            ║") << r;
+}
+
 }  // namespace

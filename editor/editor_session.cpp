@@ -1,8 +1,11 @@
 #include "editor/editor_session.h"
 
+#include <cstring>
+
 #include "editor/mouse_commands.h"
 #include "editor/pages.h"
 #include "editor/undo_history.h"
+#include "fields/area_fields.h"
 #include "operations/record_memory_screen.h"
 #include "operations/tone_memory_screen.h"
 #include "operations/whole_d10_screen.h"
@@ -20,5 +23,6 @@ void resetEditorSession() {
   resetRecordMemory();
   resetToneMemoryScreen();
   resetWholeD10Screen();
+  std::memset(memoryToneName, 0, sizeof memoryToneName);  // the names came from the tone memory screen's bank
   showLinkResultsAsTheyCome();
 }

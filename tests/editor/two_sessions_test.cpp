@@ -1,16 +1,20 @@
 // Two sessions in one process, as the tests and the fuzz targets run them: a
 // session that ended abruptly leaves nothing that the next one takes for its
 // own. The second session makes no edit, so it ends at once with status 0,
-// writes no file and sends the instrument only what a first session would.
+// writes no file, sends the instrument only what a first session would and
+// knows no tone names the first one read.
 #include <gtest/gtest.h>
 
 #include <csignal>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "editor/main_loop.h"
+#include "fields/area_fields.h"
 #include "host/session_end.h"
+#include "instrument/instrument_link.h"
 #include "platform/midi_backend.h"
 #include "platform/mpu401_emulation.h"
 #include "tests/operations/scratch_directory.h"
@@ -31,8 +35,9 @@ enum { endedBySignal = 128 + SIGTERM, scriptRanOut = 3 };
 // well within the wait a session starts with.
 enum { slowStartLooks = 100 };
 
-// What a session runs on besides the recording interface.
-enum class Link { plain, silentInterface, lostPort };
+// What a session runs on besides the recording interface, or instead of it
+// (the simulated D-10 answering through the emulated interface).
+enum class Link { plain, silentInterface, lostPort, simulatedD10 };
 
 // A host port that is gone for good, behind the interface.
 class GonePort : public MidiBackend {
@@ -98,13 +103,15 @@ TEST_F(TwoSessionsTest, ASessionAfterOneThatEndedAbruptlyStartsAfresh) {
       {"at the end box", toOverview + "Alt-F1 Alt-E", scriptRanOut},
       {"having found the interface silent", toOverview + "Alt-F1", scriptRanOut, false, Link::silentInterface},
       {"having lost its port", toOverview + "Alt-F1", scriptRanOut, false, Link::lostPort},
+      {"after the tone memory was read", toOverview + "Alt-B wait:7000 Esc F6", scriptRanOut, false, Link::simulatedD10},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.how);
     resetHeadless();
     {
-      RecordingMpu first;
-      first.setAcknowledging(c.link != Link::silentInterface);
+      std::optional<RecordingMpu> first;
+      if (c.link == Link::simulatedD10) attachMpuBackend(makeSimulatedD10Backend(SimulatedD10::quiet, nullptr));
+      else first.emplace().setAcknowledging(c.link != Link::silentInterface);
       if (c.link == Link::lostPort) attachMpuBackend(std::make_unique<GonePort>());
       typeScript(c.keys);
       if (c.signalled) {
@@ -112,6 +119,10 @@ TEST_F(TwoSessionsTest, ASessionAfterOneThatEndedAbruptlyStartsAfresh) {
         std::raise(SIGTERM);
       }
       EXPECT_EQ(runHeadless(runEditor), c.status);
+      if (c.link == Link::simulatedD10) {
+        attachMpuBackend(nullptr);
+        EXPECT_STRNE(memoryToneName[0], "") << "the first session read no tone names";
+      }
     }
     std::vector<std::string> files = filesHere();
     const bool portLost = c.link == Link::lostPort;
@@ -122,6 +133,9 @@ TEST_F(TwoSessionsTest, ASessionAfterOneThatEndedAbruptlyStartsAfresh) {
     EXPECT_EQ(second.messages, expected.messages);
     EXPECT_EQ(second.commands, expected.commands);
     EXPECT_EQ(second.endMs, expected.endMs);
+    int named = 0;
+    for (int slot = 0; slot < memoryToneCount; ++slot) named += memoryToneName[slot][0] != 0;
+    EXPECT_EQ(named, 0) << "tone names left from the first session";
   }
 }
 

@@ -139,9 +139,9 @@ void appendToneName(char* buffer, int slot) {
 }  // namespace
 
 const AreaPageFields areaPageFields[areaPageCount] = {
-    {patchSingles, countOf(patchSingles), patchColumns, countOf(patchColumns), 2, patchRowNames},
-    {nullptr, 0, rhythmColumns, countOf(rhythmColumns), memoryAreas[rhythmSetupTemporaryArea].recordCount, nullptr},
-    {partsSingles, countOf(partsSingles), partsColumns, countOf(partsColumns), reserveParts, partRowNames},
+    {patchSingles, countOf(patchSingles), patchColumns, countOf(patchColumns), 2, patchRowNames, nullptr},
+    {nullptr, 0, rhythmColumns, countOf(rhythmColumns), memoryAreas[rhythmSetupTemporaryArea].recordCount, nullptr, "Key"},
+    {partsSingles, countOf(partsSingles), partsColumns, countOf(partsColumns), reserveParts, partRowNames, "Part"},
 };
 
 const AreaField& areaItemField(AreaPage page, int item) {
@@ -159,6 +159,19 @@ bool areaFieldHasRow(AreaPage page, const AreaField& field, int row) {
 }
 
 int areaFieldOffset(const AreaField& field, int row) { return field.offset + row * field.rowStride; }
+
+void areaRowName(AreaPage page, int row, char* name) {
+  const AreaPageFields& fields = areaPageFields[page];
+  if (fields.rowName) std::snprintf(name, recordLabelSize, "%s", fields.rowName[row]);
+  else recordLabel(memoryAreas[editedAreaId[fields.columns[0].area]], row, name);
+}
+
+void areaRowHeading(AreaPage page, int row, char* heading) {
+  char name[recordLabelSize];
+  areaRowName(page, row, name);
+  const char* word = areaPageFields[page].rowWord;
+  std::snprintf(heading, areaRowHeadingSize, "%s%s%s", word ? word : "", word ? " " : "", name);
+}
 
 int areaValue(const uint8_t* bytes, const AreaField& field, int row) {
   const uint8_t* at = bytes + areaFieldOffset(field, row);

@@ -56,6 +56,7 @@ struct AreaPageFields {
   int columnCount;
   int rows;                    // grid rows
   const char* const* rowName;  // each row's name, or nullptr where the area's record labels name them
+  const char* rowWord;         // what a row is, said before its name ("Key", "Part"), or nullptr
 };
 extern const AreaPageFields areaPageFields[areaPageCount];
 
@@ -65,6 +66,13 @@ int areaItemCount(AreaPage page);
 bool isGridItem(AreaPage page, int item);
 bool areaFieldHasRow(AreaPage page, const AreaField& field, int row);
 int areaFieldOffset(const AreaField& field, int row);
+
+// A grid row's name as the grid shows it ("Upper", "C#1", "R"), and with the
+// word for what it is before it ("Upper", "Key C#1", "Part R"), as the prompt
+// and the printed listing name it.
+enum { areaRowHeadingSize = 16 };
+void areaRowName(AreaPage page, int row, char* name);  // recordLabelSize bytes
+void areaRowHeading(AreaPage page, int row, char* heading);  // areaRowHeadingSize bytes
 
 // The value as stored (group x 64 + number for a tone), and storing one.
 int areaValue(const uint8_t* bytes, const AreaField& field, int row);

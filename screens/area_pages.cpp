@@ -7,13 +7,15 @@
 #include "platform/graphics.h"
 #include "screens/world_drawing.h"
 
+// As the tone pages' help line says it: the function keys, then the Alt commands by their first letters.
+const char areaHelpLine[] = "F6=Patch F7=Rhythm F8=Parts Alt: Get/Memorize/Save/Load/Print [ESC]=Main";
+
 AreaPage shownAreaPage = patchPage;
 int shownAreaTop = 0;
 
 namespace {
 
-enum { textLines = 25, cellWidth = 8, promptLine = 22, promptColumn = 2, promptColumns = 76 };
-constexpr double helpLine = 23.5;
+enum { textLines = 25, cellWidth = 8, textHeight = 8, promptLine = 22, promptColumn = 2, promptColumns = 76 };
 
 // Where a single field's label and value stand.
 struct SinglePlace {
@@ -45,13 +47,14 @@ const SinglePlace patchSinglePlaces[] = {
 };
 const SinglePlace partsSinglePlaces[] = {{2, 15, 3.5}, {22, 30, 3.5}, {45, 51, 3.5}, {56, 63, 3.5}};
 
+// A tone with its name ("i23 Hollow Pad") has two blank cells before the next
+// column, so that it does not read as one with the value beside it.
 const PagePlace pagePlaces[areaPageCount] = {
-    {"Patch", patchSinglePlaces, {true, 4, 6, 2, 2, 36, {50, 65}}, 34},
+    {"Patch", patchSinglePlaces, {true, 4, 6, 2, 2, 35, {49, 65}}, 33},
     {"Rhythm Setup", nullptr, {false, 3.2, 4.5, 1, 16, 4, {10, 28, 36, 43}}, 0},
-    {"Parts and System", partsSinglePlaces, {false, 5.5, 7, 1.5, 9, 2, {7, 22, 28, 34, 40, 47, 54, 60, 68, 75}}, 0},
+    {"Parts and System", partsSinglePlaces, {false, 5.5, 7, 1.5, 9, 2, {7, 23, 29, 34, 40, 47, 54, 60, 68, 75}}, 0},
 };
 
-const char helpText[] = "F6 Patch  F7 Rhythm  F8 Parts  Alt-G Get  Alt-M Memorize  Esc Overview";
 
 int screenHeight() { return screenViewport.bottom - screenViewport.top + 1; }
 int lineY(double line) { return int(line * screenHeight() / int(textLines)); }
@@ -115,11 +118,7 @@ void clearPromptLine() {
   grMoveTo(columnX(promptColumn), y);
 }
 
-void rowName(int row, char* name) {
-  const AreaPageFields& fields = areaPageFields[shownAreaPage];
-  if (fields.rowName) std::snprintf(name, recordLabelSize, "%s", fields.rowName[row]);
-  else recordLabel(memoryAreas[editedAreaId[fields.columns[0].area]], row, name);
-}
+void rowName(int row, char* name) { areaRowName(shownAreaPage, row, name); }
 
 void drawGrid() {
   const AreaPageFields& fields = areaPageFields[shownAreaPage];
@@ -133,7 +132,7 @@ void drawGrid() {
     for (int column = 0; column < fields.columnCount; ++column)
       textAt(grid.nameColumn, grid.firstLine + column * grid.linePitch, fields.columns[column].label);
   } else {
-    textAt(grid.nameColumn, grid.headingLine, fields.rowName ? "Part" : "Key");
+    textAt(grid.nameColumn, grid.headingLine, fields.rowWord);
     for (int column = 0; column < fields.columnCount; ++column)
       textAt(grid.columns[column], grid.headingLine, fields.columns[column].label);
     for (int shown = 0; shown < grid.rowsShown && shownAreaTop + shown < fields.rows; ++shown) {
@@ -186,7 +185,10 @@ void drawAreaPage(AreaPage page, int topRow) {
     drawValue(item, 0, false);
   }
   drawGrid();
-  textAt(promptColumn, helpLine, helpText);
+  // In the middle of the help line's band, where the compare mark's text stands.
+  int helpTop = screenHeightPart(helpBandTop);
+  grMoveTo(columnX(promptColumn), helpTop + (bottom - helpTop + 1 - textHeight) / 2);
+  grOutText(areaHelpLine);
 }
 
 void highlightAreaField(int item, int row) {
@@ -194,10 +196,9 @@ void highlightAreaField(int item, int row) {
   const AreaField& field = areaItemField(shownAreaPage, item);
   char prompt[80];
   if (isGridItem(shownAreaPage, item)) {
-    char name[recordLabelSize];
-    rowName(row, name);
-    std::snprintf(prompt, sizeof prompt, "%s%s %s ", areaPageFields[shownAreaPage].rowName ? "" : "Key ", name, field.prompt);
-    if (shownAreaPage == partsPage) std::snprintf(prompt, sizeof prompt, "Part %s %s ", name, field.prompt);
+    char heading[areaRowHeadingSize];
+    areaRowHeading(shownAreaPage, row, heading);
+    std::snprintf(prompt, sizeof prompt, "%s %s ", heading, field.prompt);
   } else {
     std::snprintf(prompt, sizeof prompt, "%s ", field.prompt);
   }

@@ -11,6 +11,9 @@
 extern AreaPage shownAreaPage;
 extern int shownAreaTop;
 
+// The keys the pages take, at the foot of each, in the band the compare mark covers.
+extern const char areaHelpLine[];
+
 int areaRowsShown(AreaPage page);  // the grid rows one screen holds
 void drawAreaPage(AreaPage page, int topRow);
 // A field of the page drawn last, by item (areaItemField) and grid row: on

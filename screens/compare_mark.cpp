@@ -20,9 +20,8 @@ void drawCompareMark(const char* origin) {
   grSetViewport(screenViewport.left, screenViewport.top, screenViewport.right, screenViewport.bottom, true);
   grSetTextStyle(defaultFont, horizontalText, 1);
 
-  // The help line's band is the bottom twentieth of the screen on the pages that have one.
   int right = screenViewport.right - screenViewport.left, bottom = screenViewport.bottom - screenViewport.top;
-  int top = screenHeightPart(0.95);
+  int top = screenHeightPart(helpBandTop);
   int left = right - grTextWidth(markText) - 2 * markMargin;
   grSetFillStyle(solidFill, white);
   grBar(left, top, right, bottom);

@@ -76,7 +76,7 @@ void drawOverviewHeader() {
 }
 
 void drawOverviewHelpLine() {
-  grSetViewport(screenViewport.left, screenHeightPart(0.95), screenViewport.right, screenViewport.bottom, true);
+  grSetViewport(screenViewport.left, screenHeightPart(helpBandTop), screenViewport.right, screenViewport.bottom, true);
   grSetColor(15);
   grSetLineStyle(solidLine, normalWidth);
   setWorldWindow(0, 0, 100, 100);

@@ -20,7 +20,7 @@ void setPartialQuadrant(int partial) {
   int left = partial < 2 ? screenViewport.left : middle;
   int right = partial < 2 ? middle : screenViewport.right;
   int top = partial % 2 == 0 ? screenHeightPart(0.2) : screenHeightPart(0.575);
-  int bottom = partial % 2 == 0 ? screenHeightPart(0.575) : screenHeightPart(0.95);
+  int bottom = partial % 2 == 0 ? screenHeightPart(0.575) : screenHeightPart(helpBandTop);
   grSetViewport(left, top, right, bottom, true);
   overviewPartialBox[partial] = {left, top, right, bottom};
 }

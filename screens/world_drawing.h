@@ -24,3 +24,6 @@ void worldBar(double x0, double y0, double x1, double y1);
 // height (those of screenViewport), truncated to whole pixels.
 int screenWidthPart(double fraction);   // trunc(fraction * (right - left))
 int screenHeightPart(double fraction);  // trunc(fraction * (bottom - top))
+// The pages' help line stands in the bottom twentieth of the screen, which the
+// compare mark covers.
+constexpr double helpBandTop = 0.95;

@@ -117,4 +117,21 @@ TEST_F(AreaPages, TheSelectedValueIsReversedAndItsPromptShown) {
   EXPECT_TRUE(showsText(x, y, "0"));
 }
 
+// The help line stands whole, unclipped, in the band at the foot of the screen
+// that the compare mark covers, on every adapter and page.
+TEST_F(AreaPages, TheHelpLineStandsWholeInTheCompareMarksBand) {
+  for (const Adapter& adapter : everyAdapter) {
+    grClose();
+    start(adapter);
+    int bandTop = screenHeightPart(helpBandTop), bottom = screenViewport.bottom;
+    for (int page = 0; page < areaPageCount; ++page) {
+      drawAreaPage(AreaPage(page), 0);
+      int y = bandTop + (bottom - bandTop + 1 - 8) / 2;
+      EXPECT_TRUE(showsText(16, y, areaHelpLine)) << adapter.name << " page " << page;
+      EXPECT_LT(y + 7, bottom) << adapter.name << ": on the frame";
+      EXPECT_EQ(litIn(1, bandTop, screenViewport.right - 1, y - 1), 0) << adapter.name << ": something else in the band";
+    }
+  }
+}
+
 }  // namespace

@@ -302,6 +302,7 @@ const Command commands[] = {
     {extendedKey(altRScan), onTonePages, [](int) { newVoice(0); randomVoice(); return true; }, wholeVoice, true, true},
     {extendedKey(altCScan), onTonePages, copyOrRestoreItem, wholeVoice, true, true},
     {extendedKey(altPScan), onTonePages, [](int) { printVoice(); return true; }, noChange, false, false},
+    {extendedKey(altPScan), onAreaPages, [](int) { printListing(areaPageListing(areaPageShown())); return true; }, noChange, false, false},
     {extendedKey(altAScan), onEveryPage, [](int) { startComparing(); return true; }, noChange, false, false},
     {extendedKey(altDScan), onEveryPage,
      [](int) { inTextMode([] { showDifferences(keptVoiceOrigin.c_str(), keptVoice, workingVoice); }); return true; },

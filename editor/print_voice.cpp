@@ -9,6 +9,7 @@
 #include "platform/cp437.h"
 #include "platform/graphics.h"
 #include "platform/printer.h"
+#include "screens/area_pages.h"
 #include "screens/link_notices.h"
 #include "voice/voice_image.h"
 
@@ -58,9 +59,33 @@ std::string voiceListing() {
   return text;
 }
 
-void printVoice() {
+std::string areaPageListing(AreaPage page) {
+  const AreaPageFields& fields = areaPageFields[page];
+  std::string text = std::string("Tessaline ") + areaPageTitle(page) + " listing\n\n";
+  char value[valueTextSize];
+  for (int item = 0; item < fields.singleCount; ++item) {
+    const AreaField& field = fields.singles[item];
+    areaValueText(value, areaWorking[field.area], field, 0);
+    addLine(&text, field.prompt, value);
+  }
+  for (int row = 0; row < fields.rows; ++row) {
+    char heading[areaRowHeadingSize];
+    areaRowHeading(page, row, heading);
+    if (row > 0 || fields.singleCount > 0) text += "\n";  // the title's blank line stands before the first
+    text += std::string(heading) + "\n";
+    for (int column = 0; column < fields.columnCount; ++column) {
+      const AreaField& field = fields.columns[column];
+      if (!areaFieldHasRow(page, field, row)) continue;
+      areaValueText(value, areaWorking[field.area], field, row);
+      addLine(&text, field.prompt, value);
+    }
+  }
+  return text;
+}
+
+void printListing(const std::string& listing) {
   std::string reason;
-  PrintOutcome outcome = printText(voiceListing(), &reason);
+  PrintOutcome outcome = printText(listing, &reason);
   std::string said = outcome == printedToSpooler   ? std::string("Listing sent to the printer")
                      : outcome == printedToFile    ? std::string("Listing written to ") + printFileName
                      : outcome == printNotAnswered ? std::string("Not printed: the printer did not answer")

@@ -154,6 +154,7 @@ void drawGrid() {
 
 }  // namespace
 
+const char* areaPageTitle(AreaPage page) { return pagePlaces[page].title; }
 int areaRowsShown(AreaPage page) { return pagePlaces[page].grid.rowsShown; }
 
 void drawAreaPage(AreaPage page, int topRow) {

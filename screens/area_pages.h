@@ -14,6 +14,7 @@ extern int shownAreaTop;
 // The keys the pages take, at the foot of each, in the band the compare mark covers.
 extern const char areaHelpLine[];
 
+const char* areaPageTitle(AreaPage page);  // "Patch", "Rhythm Setup", "Parts and System"
 int areaRowsShown(AreaPage page);  // the grid rows one screen holds
 void drawAreaPage(AreaPage page, int topRow);
 // A field of the page drawn last, by item (areaItemField) and grid row: on

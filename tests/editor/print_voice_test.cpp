@@ -10,13 +10,17 @@
 #include <sstream>
 
 #include "editor/pages.h"
+#include "fields/area_fields.h"
 #include "fields/field_tables.h"
 #include "fields/value_format.h"
+#include "platform/cp437.h"
 #include "platform/graphics.h"
 #include "platform/printer.h"
 #include "tests/operations/scratch_directory.h"
+#include "tests/support/editor_fixture.h"
 #include "tests/support/headless_fixture.h"
 #include "screens/link_notices.h"
+#include "voice/edited_areas.h"
 #include "voice/voice_image.h"
 
 namespace {
@@ -197,6 +201,115 @@ TEST_F(PrintVoiceTest, ABoxSaysWhereTheListingWent) {
     resetHeadless();
     grInit(vgaDriver, vgaHiMode);
     EXPECT_EQ(shown, expectedBox(c.said)) << c.said;
+  }
+  setenv("PATH", saved.c_str(), 1);
+}
+
+// The lines under a heading of a listing, up to the blank line that ends its section.
+std::vector<std::string> section(const std::vector<std::string>& all, const std::string& heading) {
+  auto from = std::find(all.begin(), all.end(), heading);
+  if (from == all.end()) return {};
+  auto to = std::find(from + 1, all.end(), "");
+  return std::vector<std::string>(from + 1, to);
+}
+
+// Every field of an area page is listed with its prompt and the text the page
+// shows, the grid's under the heading of its row; the facts that a shared
+// mistake would hide (which bytes are the upper tone's, which part has no pan,
+// how a name's odd bytes print) are checked by value.
+TEST_F(PrintVoiceTest, AnAreaPagesListingHoldsEveryFieldUnderItsRow) {
+  for (int area = 0; area < editedAreaCount; ++area)
+    for (int b = 0; b < editedAreaLargest; ++b) areaWorking[area][b] = uint8_t((b * 5 + area) % 13);
+  uint8_t* patch = areaWorking[editedPatch];
+  patch[2] = 0, patch[3] = 9;   // lower: a22
+  patch[4] = 2, patch[5] = 18;  // upper: i33
+  patch[7] = 30;                // upper key shift +6
+  std::memcpy(patch + 21, "Bright\x01Strings\x7F ", 16);
+  std::strcpy(memoryToneName[18], "Gl\x94" "ckchen");
+  areaWorking[editedRhythmSetup][84 * 4] = 127;  // C8: Off
+  areaWorking[editedSystem][49] = 5;             // part 8's pan
+
+  for (int p = 0; p < areaPageCount; ++p) {
+    AreaPage page = AreaPage(p);
+    SCOPED_TRACE(int(page));
+    const AreaPageFields& fields = areaPageFields[page];
+    std::vector<std::string> all = lines(areaPageListing(page));
+    for (int item = 0; item < fields.singleCount; ++item) {
+      char value[valueTextSize];
+      areaValueText(value, areaWorking[fields.singles[item].area], fields.singles[item], 0);
+      EXPECT_TRUE(hasLine(all, fields.singles[item].prompt, cp437ToUtf8(value))) << fields.singles[item].prompt;
+    }
+    for (int row = 0; row < fields.rows; ++row) {
+      char heading[areaRowHeadingSize];
+      areaRowHeading(page, row, heading);
+      std::vector<std::string> under = section(all, heading);
+      int listed = 0;
+      for (int column = 0; column < fields.columnCount; ++column) {
+        const AreaField& field = fields.columns[column];
+        if (!areaFieldHasRow(page, field, row)) continue;
+        char value[valueTextSize];
+        areaValueText(value, areaWorking[field.area], field, row);
+        std::vector<std::string> one(1, listed < int(under.size()) ? under[listed] : "");
+        EXPECT_TRUE(hasLine(one, field.prompt, cp437ToUtf8(value))) << heading << ": " << one[0];
+        ++listed;
+      }
+      EXPECT_EQ(int(under.size()), listed) << heading;
+    }
+  }
+  const struct {
+    AreaPage page;
+    const char* heading;  // "" for the page's single fields
+    const char* prompt;
+    const char* value;
+  } shown[] = {
+      {patchPage, "Upper", "Tone (a11:r64):", "i33 Gl\u00F6ckchen"},
+      {patchPage, "Lower", "Tone (a11:r64):", "a22"},
+      {patchPage, "Upper", "Key Shift (-24:24):", "+6"},
+      {patchPage, "", "Patch Name (16 chars):", "Bright?Strings? "},
+      {rhythmPage, "Key C8", "Tone (i11:i88, r01:r63, Off):", "Off"},
+      {partsPage, "Part 8", "Pan (0:14, 7 the centre):", "5"},
+  };
+  for (const auto& c : shown) {
+    std::vector<std::string> all = lines(areaPageListing(c.page));
+    EXPECT_TRUE(hasLine(*c.heading ? section(all, c.heading) : all, c.prompt, c.value)) << c.heading << " " << c.prompt;
+  }
+  std::vector<std::string> parts = lines(areaPageListing(partsPage));
+  EXPECT_EQ(parts.front(), "Tessaline Parts and System listing");
+  EXPECT_EQ(section(parts, "Part R").size(), section(parts, "Part 8").size() - 1) << "part R has no pan";
+  std::vector<std::string> rhythm = lines(areaPageListing(rhythmPage));
+  EXPECT_EQ(std::count_if(rhythm.begin(), rhythm.end(), [](const std::string& l) { return l.rfind("Key ", 0) == 0; }), 85);
+  memoryToneName[18][0] = 0;
+}
+
+// Alt-P prints what the page shown holds: the voice on the tone pages, the
+// page's record on the patch, rhythm setup and parts pages; the page stays.
+TEST_F(PrintVoiceTest, AltPPrintsThePageShown) {
+  ScratchDirectory scratch;
+  const char* path = std::getenv("PATH");
+  std::string saved = path ? path : "";
+  setenv("PATH", scratch.path.c_str(), 1);  // no lp: the listing goes to the file
+  grClose();
+  startEditorOnOverview();
+  const struct {
+    const char* page;
+    std::string (*listing)();
+  } cases[] = {
+      {"F1", voiceListing},
+      {"F5", voiceListing},
+      {"F6", [] { return areaPageListing(patchPage); }},
+      {"F7", [] { return areaPageListing(rhythmPage); }},
+      {"F8", [] { return areaPageListing(partsPage); }},
+  };
+  areaWorking[editedSystem][0] = 70;
+  areaWorking[editedRhythmSetup][1] = 55;
+  for (const auto& c : cases) {
+    std::filesystem::remove(printFileName);
+    pressKeys(c.page);
+    std::vector<uint8_t> page = screenPixels();
+    pressKeys("Alt-P wait:2500");
+    std::vector<uint8_t> bytes = readFile(printFileName);
+    EXPECT_EQ(std::string(bytes.begin(), bytes.end()), c.listing()) << c.page;
+    EXPECT_EQ(screenPixels(), page) << c.page;
   }
   setenv("PATH", saved.c_str(), 1);
 }

@@ -1,7 +1,9 @@
 // The real program, headless, touring every page and every field of three
-// voices: all zeros, freshly initialised, and every value at its top. Each
-// step leaves a shot; the shots are what a person looks at, and the test
-// checks that every field could be reached and that each move showed.
+// voices: all zeros, freshly initialised, and every value at its top; then
+// every field of every row of the patch, rhythm setup and parts pages, as
+// they start (all zero) or as fetched from the simulated D-10. Each step
+// leaves a shot; the shots are what a person looks at, and the test checks
+// that every field could be reached and that each move showed.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
@@ -13,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "fields/area_fields.h"
 #include "fields/field_tables.h"
 #include "tests/screens/page_voices.h"
 #include "tests/support/temp_paths.h"
@@ -54,11 +57,50 @@ std::string readFile(const std::filesystem::path& path) {
 // The script and, in order, the names of the shots it takes.
 struct Tour {
   std::string script;
-  std::vector<std::string> pageShots;                // overview, partial pages, common page
+  std::vector<std::string> pageShots;                // overview, partial pages, common page, area pages
   std::vector<std::vector<std::string>> fieldShots;  // per page with fields: one shot per selection
 };
 
-Tour tourScript() {
+// The patch, rhythm setup and parts pages, each field of each row. On a grid
+// Right goes through a row's fields (past a column that stops short) and
+// wraps, Down to the next row; the singles above it stand on one line. The
+// patch's grid is turned: Up and Down go through its fields, Left and Right
+// between upper and lower, so it is walked in a zig-zag.
+void addAreaPages(Tour* tour, bool fetched) {
+  const char* const pageKeys[areaPageCount] = {"F6", "F7", "F8"};
+  const char* const pageNames[areaPageCount] = {"patch", "rhythm", "parts"};
+  for (int p = 0; p < areaPageCount; ++p) {
+    const AreaPageFields& fields = areaPageFields[p];
+    std::vector<std::string> shots;
+    auto step = [&](const std::string& keys) {
+      shots.push_back(std::string(pageNames[p]) + "-" + std::to_string(shots.size()));
+      tour->script += keys + " shot:" + shots.back() + "\n";
+    };
+    step(std::string(pageKeys[p]) + (fetched ? " Alt-G" : ""));
+    tour->pageShots.push_back(shots.front());
+    if (p == patchPage) {
+      for (int item = 1; item < fields.singleCount; ++item) step("Down");
+      step("Right");  // the last field of the grid, upper
+      for (int column = fields.columnCount - 1, row = 0; column >= 0; --column, row ^= 1) {
+        step(row == 0 ? "Right" : "Left");
+        if (column > 0) step("Up");
+      }
+    } else {
+      for (int item = 1; item < fields.singleCount; ++item) step("Right");
+      if (fields.singleCount > 0) step("Down");  // the grid's first field of the first row
+      for (int row = 0; row < fields.rows; ++row) {
+        if (row > 0) step("Right Down");  // back to the first field, then the next row
+        int columns = 0;
+        for (int column = 0; column < fields.columnCount; ++column)
+          columns += areaFieldHasRow(AreaPage(p), fields.columns[column], row);
+        for (int column = 1; column < columns; ++column) step("Right");
+      }
+    }
+    tour->fieldShots.push_back(shots);
+  }
+}
+
+Tour tourScript(bool areasFetched) {
   Tour tour;
   tour.script = "wait:1600 Right Enter shot:overview\n";  // the browser's first file
   tour.pageShots.push_back("overview");
@@ -83,16 +125,17 @@ Tour tourScript() {
     commonShots.push_back("common-" + std::to_string(field));
   }
   tour.fieldShots.push_back(commonShots);
+  addAreaPages(&tour, areasFetched);
   tour.script += "Esc Esc Enter\n";  // overview, end, and the Save box
   return tour;
 }
 
-void checkTour(void (*loadVoice)(), const std::string& name) {
+void checkTour(void (*loadVoice)(), const std::string& name, bool areasFetched) {
   SCOPED_TRACE(name);
   std::filesystem::path dir = freshTestDirectory(name);
   loadVoice();
   std::ofstream(dir / "VOICE.p01", std::ios::binary).write(reinterpret_cast<const char*>(workingVoice), voiceImageSize);
-  Tour tour = tourScript();
+  Tour tour = tourScript(areasFetched);
   std::ofstream(dir / "tour.keys") << tour.script;
   std::string command = "cd " + dir.string() + " && " + TESSALINE_BINARY +
                         " --headless --keys tour.keys --shots shots >stdout 2>stderr";
@@ -117,10 +160,10 @@ void checkTour(void (*loadVoice)(), const std::string& name) {
   }
 }
 
-TEST(PageTour, EveryPageAndFieldOfAZeroVoice) { checkTour(loadZeroVoice, "zero"); }
-TEST(PageTour, EveryPageAndFieldOfAnInitialisedVoice) { checkTour(loadInitialisedVoice, "initialised"); }
+TEST(PageTour, EveryPageAndFieldOfAZeroVoice) { checkTour(loadZeroVoice, "zero", false); }
+TEST(PageTour, EveryPageAndFieldOfAnInitialisedVoice) { checkTour(loadInitialisedVoice, "initialised", true); }
 TEST(PageTour, EveryPageAndFieldOfATopOfRangeVoice) {
-  checkTour([] { loadTopVoice(); }, "top");
+  checkTour([] { loadTopVoice(); }, "top", true);
 }
 
 }  // namespace

@@ -81,9 +81,9 @@ int runHost(int argc, const char* const* argv) {
     std::fprintf(stderr, "tessaline: %s\n", error.c_str());
     return failureStatus;
   }
-  bool linked = false;
+  bool linked = false, logRefused = false;
   try {
-    linked = openMidiLink(settings.midi, &error);
+    linked = openMidiLink(settings.midi, &error, &logRefused);
   } catch (const HostExit& exit) {  // a signal while a bank file is read: nothing is edited yet
     closeMidiLink();
     stopHost(settings);
@@ -91,12 +91,12 @@ int runHost(int argc, const char* const* argv) {
   }
   if (!linked) {
     // A port named only by the settings file would otherwise stop every start without a word of why.
-    if (!settingsFile.empty() && isHostMidiLink(settings.midi) && !settings.given.count("--midi"))
+    if (!logRefused && !settingsFile.empty() && isHostMidiLink(settings.midi) && !settings.given.count("--midi"))
       error += " (the MIDI link kept in " + settingsFile + "; --midi or --no-settings chooses another)";
     std::fprintf(stderr, "tessaline: %s\n", error.c_str());
     stopHost(settings);
-    // A port the command line names that cannot be used is a usage error.
-    return isHostMidiLink(settings.midi) ? usageStatus : failureStatus;
+    // A port or a log file the command line names that cannot be used is a usage error.
+    return isHostMidiLink(settings.midi) || logRefused ? usageStatus : failureStatus;
   }
   // Kept now that the link is open, so the next session starts with what worked.
   if (!settingsFile.empty() && !writeSettingsFile(settingsFile, settings, &error))

@@ -107,10 +107,11 @@ int runMemoryCommand(const HostSettings& settings) {
   installHeadlessHost(".", isHostMidiLink(settings.midi));
   bool needsInstrument = settings.comparePaths.size() != 2;
   std::string error;
-  if (needsInstrument && !openMidiLink(settings.midi, &error)) {
+  bool logRefused = false;
+  if (needsInstrument && !openMidiLink(settings.midi, &error, &logRefused)) {
     std::fprintf(stderr, "tessaline: %s\n", error.c_str());
     installHost(nullptr);
-    return isHostMidiLink(settings.midi) ? usageStatus : failedStatus;
+    return isHostMidiLink(settings.midi) || logRefused ? usageStatus : failedStatus;
   }
   int status = !settings.backupPath.empty()    ? backUp(settings.backupPath)
                : !settings.restorePath.empty() ? restore(settings.restorePath)

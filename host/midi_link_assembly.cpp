@@ -105,7 +105,7 @@ bool isHostMidiLink(const MidiSettings& settings) {
   return !link.empty() && link != "none" && link.rfind("virtual", 0) != 0;
 }
 
-bool openMidiLink(const MidiSettings& settings, std::string* error) {
+bool openMidiLink(const MidiSettings& settings, std::string* error, bool* logRefused) {
   closeMidiLink();
   if (!setUnitNumber(settings.unit) || !setEditedPart(settings.part) || !setNoteChannel(settings.channel)) {
     *error = "the unit number is 17 to 32, the part 1 to 8 and the channel 1 to 16";
@@ -117,7 +117,10 @@ bool openMidiLink(const MidiSettings& settings, std::string* error) {
     *error = reason;
     return false;
   }
-  if (!connectMidiLink(std::move(backend), settings.logPath, error)) return false;
+  if (!connectMidiLink(std::move(backend), settings.logPath, error)) {
+    if (logRefused) *logRefused = true;
+    return false;
+  }
   midiLinkName = settings.link;
   return true;
 }

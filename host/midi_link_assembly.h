@@ -22,6 +22,7 @@ struct MidiSettings {
 bool isHostMidiLink(const MidiSettings& settings);
 
 // Opens the link the settings name and sets the unit and part the editor
-// talks to; on failure returns false with a one-line reason. closeMidiLink()
+// talks to; on failure returns false with a one-line reason, and sets
+// *logRefused when the reason is the MIDI log's file. closeMidiLink()
 // (platform/midi_link.h) takes it down again.
-bool openMidiLink(const MidiSettings& settings, std::string* error);
+bool openMidiLink(const MidiSettings& settings, std::string* error, bool* logRefused = nullptr);

@@ -39,7 +39,8 @@ int runIn(const std::string& dir, const std::string& arguments) {
 
 TEST(FifoFileTest, AFifoNamedOnTheCommandLineIsRefusedAtOnce) {
   std::string dir = freshTestDirectory("fifo-command-line");
-  for (const char* name : {"keys.fifo", "x.p01", "bank.syx", "bank.mid"}) ASSERT_EQ(mkfifo((dir + "/" + name).c_str(), 0600), 0);
+  for (const char* name : {"keys.fifo", "x.p01", "bank.syx", "bank.mid", "log.fifo"})
+    ASSERT_EQ(mkfifo((dir + "/" + name).c_str(), 0600), 0);
   writeVoice(dir + "/good.p01");
   std::ofstream(dir + "/keys") << "Esc\n";
   struct Case {
@@ -53,6 +54,14 @@ TEST(FifoFileTest, AFifoNamedOnTheCommandLineIsRefusedAtOnce) {
        "tessaline: cannot use bank.syx as a bank: Not an ordinary file\n"},
       {"--headless --keys keys --instrument-bank bank.mid", 1,
        "tessaline: cannot use bank.mid as a bank: Not an ordinary file\n"},
+      // The MIDI log is written: a FIFO nobody reads would hold the first
+      // message for ever, and a device is not opened at all.
+      {"--headless --keys keys --midi-log log.fifo", 2,
+       "tessaline: cannot write the MIDI log log.fifo: Nothing reads the FIFO\n"},
+      {"--backup b.syx --midi-log log.fifo", 2, "tessaline: cannot write the MIDI log log.fifo: Nothing reads the FIFO\n"},
+      {"--headless --keys keys --midi-log /dev/null", 2,
+       "tessaline: cannot write the MIDI log /dev/null: Not an ordinary file or a FIFO\n"},
+      {"--headless --keys keys --midi-log .", 2, "tessaline: cannot write the MIDI log .: Not an ordinary file or a FIFO\n"},
       // The other cards are still written.
       {"--cards cards x.p01 good.p01", 1,
        "tessaline: cannot read x.p01: Not an ordinary file\ntessaline: 1 of 2 cards written\n"},

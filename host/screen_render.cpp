@@ -84,15 +84,18 @@ ChangedRows updateGraphics(IndexedPicture* picture) {
   if (picture->ofText || picture->width != screen.width || picture->height != screen.height ||
       !std::equal(screen.palette, screen.palette + pictureColours, picture->palette)) {
     renderGraphics(picture);
+    grForgetTouchedRows();
     return ChangedRows::all(picture->height);
   }
   for (int y = 0; y < screen.height; ++y) {
+    if (!screen.touched[y]) continue;
     const uint8_t* from = screen.pixels + static_cast<std::size_t>(y) * screen.width;
     uint8_t* to = &picture->pixels[static_cast<std::size_t>(y) * screen.width];
     if (sameRow(from, to, screen.width)) continue;
     for (int x = 0; x < screen.width; ++x) to[x] = from[x] & 0x0F;
     extend(&rows, y, y + 1);
   }
+  grForgetTouchedRows();
   return rows;
 }
 

@@ -41,8 +41,9 @@ struct ChangedRows {
   }
 };
 // Brings a picture kept from the last call up to date with the screen (the
-// cursor always shown) and tells which rows changed. The graphics rows are
-// compared with the framebuffer's; text cells are drawn again only where a
+// cursor always shown) and tells which rows changed. Only the framebuffer's
+// rows drawn on since the last call are compared with the picture's (and the
+// graphics' record of them cleared); text cells are drawn again only where a
 // cell or the cursor changed since the last call.
 ChangedRows updateScreenPicture(IndexedPicture* picture);
 // The text screen's 25 lines of 80 characters, in UTF-8.

@@ -93,7 +93,11 @@ struct GraphicsPicture {
   int width, height;       // pixels of the active mode
   const uint8_t* pixels;   // width * height colour indices, row by row
   const uint32_t* palette; // 16 entries, 0xRRGGBB
+  const uint8_t* touched;  // height flags: the rows drawn on since grForgetTouchedRows
 };
 bool grActive();  // graphics mode is on the screen (otherwise the text console is)
 GraphicsPicture grPicture();
+// A host that keeps its own copy of the picture forgets the touched rows once
+// it has brought its copy up to date, and next compares only the rows touched since.
+void grForgetTouchedRows();
 int grDetectedModeWidth();  // pixels across the mode detection reports, before graphics starts

@@ -62,6 +62,7 @@ void grPutImage(int left, int top, const void* buffer, int /*op: always copyPut*
     const uint8_t* source = in + headerBytes + (y - y0) * width + (from - x0);
     uint8_t* target = &graphics.pixels[static_cast<std::size_t>(y * graphics.width + from)];
     for (long long i = 0; i <= to - from; ++i) target[i] = pixelValue(source[i]);
+    graphics.touchedRows[static_cast<std::size_t>(y)] = 1;
   }
   markDisplayChanged();
 }

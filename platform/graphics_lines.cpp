@@ -53,6 +53,7 @@ void drawClippedLine(const PixelRect& r, long long x1, long long y1, long long x
     iHigh = std::min(iHigh, ceilDiv(Wide{2} * du * (kHigh + 1) - du, Wide{2} * dv) - 1);
   }
   if (iLow > iHigh) return;
+  markRowsTouched(std::max<long long>(std::min(y1, y2), r.top), std::min<long long>(std::max(y1, y2), r.bottom));
 
   long long first = static_cast<long long>(iLow), count = static_cast<long long>(iHigh - iLow) + 1;
   long long twoDu = 2 * du, twoDv = 2 * dv;
@@ -103,5 +104,6 @@ void grBar(int left, int top, int right, int bottom) {
   uint8_t value = graphics.fillPattern == emptyFill ? 0 : pixelValue(graphics.fillColour);
   for (long long y = y1; y <= y2; ++y)
     std::memset(&graphics.pixels[static_cast<std::size_t>(y * graphics.width + x1)], value, static_cast<std::size_t>(x2 - x1 + 1));
+  markRowsTouched(y1, y2);
   markDisplayChanged();
 }

@@ -25,6 +25,8 @@ void startMode(const DisplayMode* display) {
   fresh.height = display->height;
   fresh.pixels.swap(graphics.pixels);
   fresh.pixels.assign(static_cast<std::size_t>(display->width) * display->height, 0);
+  fresh.touchedRows.swap(graphics.touchedRows);
+  fresh.touchedRows.assign(static_cast<std::size_t>(display->height), 1);
   fresh.viewport = {0, 0, display->width - 1, display->height - 1};
   fresh.colour = fresh.fillColour = display->colours - 1;
   graphics = std::move(fresh);
@@ -94,8 +96,10 @@ bool grActive() { return graphics.shown; }
 
 GraphicsPicture grPicture() {
   return {graphics.width, graphics.height, graphics.pixels.data(),
-          paletteFor(graphics.display ? graphics.display->colours : 16)};
+          paletteFor(graphics.display ? graphics.display->colours : 16), graphics.touchedRows.data()};
 }
+
+void grForgetTouchedRows() { std::fill(graphics.touchedRows.begin(), graphics.touchedRows.end(), 0); }
 
 // Off-screen corners are pulled onto the screen and an inverted viewport
 // shrinks to its left or top edge, so the viewport always lies on the screen.
@@ -118,6 +122,7 @@ void grGetViewport(ViewportSettings* settings) {
 
 void grClearDevice() {
   std::fill(graphics.pixels.begin(), graphics.pixels.end(), 0);
+  std::fill(graphics.touchedRows.begin(), graphics.touchedRows.end(), 1);
   graphics.viewport = {0, 0, graphics.width - 1, graphics.height - 1};
   graphics.clip = true;
   graphics.x = graphics.y = 0;
@@ -128,6 +133,7 @@ void grClearViewport() {
   const PixelRect& v = graphics.viewport;
   for (int row = v.top; row <= v.bottom; ++row)
     std::memset(&graphics.pixels[static_cast<std::size_t>(row) * graphics.width + v.left], 0, v.right - v.left + 1);
+  markRowsTouched(v.top, v.bottom);
   graphics.x = graphics.y = 0;
   markDisplayChanged();
 }

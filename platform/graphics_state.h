@@ -35,6 +35,7 @@ struct GraphicsState {
   int fillPattern = 1, fillColour = 0;
   int font = 0, textSize = 1;
   int narrowing = 1, narrowingDivisor = 1;  // stroked text's widths times narrowing / narrowingDivisor
+  std::vector<uint8_t> touchedRows;          // one flag a row: drawn on since the host last looked
 };
 
 extern GraphicsState graphics;
@@ -49,9 +50,14 @@ inline int addSaturated(int a, int b) {
 uint8_t pixelValue(int colour);
 // Where drawing may land: the viewport when clipping is on, else the whole screen.
 PixelRect clipRect();
+// Every write to the pixels marks its rows, so a host compares only those with what it shows.
+inline void markRowsTouched(long long top, long long bottom) {
+  for (long long y = top; y <= bottom; ++y) graphics.touchedRows[static_cast<std::size_t>(y)] = 1;
+}
 inline void plotClipped(const PixelRect& r, long long x, long long y, uint8_t value) {
-  if (x >= r.left && x <= r.right && y >= r.top && y <= r.bottom)
-    graphics.pixels[static_cast<std::size_t>(y) * graphics.width + static_cast<std::size_t>(x)] = value;
+  if (x < r.left || x > r.right || y < r.top || y > r.bottom) return;
+  graphics.pixels[static_cast<std::size_t>(y) * graphics.width + static_cast<std::size_t>(x)] = value;
+  graphics.touchedRows[static_cast<std::size_t>(y)] = 1;
 }
 // A line between two absolute points, clipped to r; both end points included.
 void drawClippedLine(const PixelRect& r, long long x1, long long y1, long long x2, long long y2, uint8_t value);

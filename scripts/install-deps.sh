@@ -8,7 +8,8 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   console-data hershey-fonts-data       # the fonts compiled into the program
   xvfb xauth x11-apps xdotool           # the window test: virtual display, screenshot, key
-  x11-utils                             # the window's size hints (xprop)
+  x11-utils                             # the window's size hints (xprop), its key presses counted (xev)
+  x11-xserver-utils                     # the window's benchmark: the server's own key repeat (xset)
   x11-xkb-utils imagemagick             # keyboard layouts under Xvfb; pictures compared by pixel
   jackd2 libjack-jackd2-dev             # the end-to-end test through a real JACK server
   libportsmf-dev                        # Standard MIDI Files read for their system-exclusive data

@@ -2,6 +2,8 @@
 // must always equal a picture drawn whole, and name the rows that changed.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "host/screen_render.h"
 #include "platform/console.h"
 #include "platform/graphics.h"
@@ -46,6 +48,68 @@ TEST_F(ScreenPictureTest, GraphicsRowsThatChangedAndOnlyThose) {
   grSetColor(15);
   grLine(10, 100, 300, 100);  // the same pixels drawn again
   EXPECT_FALSE(updateScreenPicture(&kept).any());
+  grClose();
+}
+
+// The picture compares only the rows the drawing marked: each way of drawing,
+// clipped or not, must mark every row it writes.
+TEST_F(ScreenPictureTest, EveryWayOfDrawingShowsInTheKeptPicture) {
+  struct Step {
+    const char* what;
+    void (*draw)();
+  };
+  static std::vector<uint8_t> saved;
+  const Step steps[] = {
+      {"a pixel", [] { grPutPixel(3, 470, 14); }},
+      {"a steep line", [] { grLine(600, 20, 610, 300); }},
+      {"a flat line", [] { grLine(20, 310, 400, 330); }},
+      {"a line clipped to the viewport",
+       [] {
+         grSetViewport(100, 200, 300, 260, true);
+         grLine(-50, -50, 400, 200);
+         grSetViewport(0, 0, 639, 479, true);
+       }},
+      {"a bar", [] { grSetFillStyle(solidFill, 4); grBar(50, 50, 90, 70); }},
+      {"bitmap text",
+       [] {
+         grSetTextStyle(defaultFont, horizontalText, 2);
+         grMoveTo(200, 400);
+         grOutText("Ag");
+       }},
+      {"stroked text",
+       [] {
+         grSetTextStyle(gothicFont, horizontalText, 3);
+         grMoveTo(300, 120);
+         grOutText("Qj");
+       }},
+      {"an image put elsewhere",
+       [] {
+         saved.resize(grImageSize(50, 50, 90, 70));
+         grGetImage(50, 50, 90, 70, saved.data());
+         grPutImage(500, 430, saved.data(), copyPut);
+       }},
+      {"a cleared viewport",
+       [] {
+         grSetViewport(40, 45, 95, 75, true);
+         grClearViewport();
+         grSetViewport(0, 0, 639, 479, true);
+       }},
+      {"the mode set again", [] { grSetMode(vgaHiMode); }},
+      {"drawing again after it", [] { grSetColor(2); grLine(0, 479, 639, 440); }},
+      {"the device cleared", [] { grClearDevice(); }},
+  };
+  grInit(vgaDriver, vgaHiMode);
+  grSetColor(15);
+  grSetFillStyle(solidFill, 9);
+  grBar(0, 0, 639, 479);  // every step's pixels differ from what lies under them
+  IndexedPicture kept;
+  updateScreenPicture(&kept);
+  for (const Step& step : steps) {
+    grSetColor(step.what[0] == 'a' ? 14 : 12);
+    step.draw();
+    updateScreenPicture(&kept);
+    expectUpToDate(kept, step.what);
+  }
   grClose();
 }
 

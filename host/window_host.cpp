@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <string>
 
+#include "host/display_wait.h"
 #include "host/pc_keys.h"
 #include "host/screen_render.h"
 #include "host/session_end.h"
@@ -334,10 +335,43 @@ void handleEvent(const SDL_Event& event) {
 
 // The events the last wait took from the window system, one at a time (a
 // key looks at the text behind it); asking the window system again for each
-// would cost a round trip per event.
-void handlePendingEvents() {
+// would cost a round trip per event. False when there were none.
+bool handlePendingEvents() {
   SDL_Event event;
-  while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1) handleEvent(event);
+  bool any = false;
+  while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1) {
+    handleEvent(event);
+    any = true;
+  }
+  return any;
+}
+
+enum class Waited { events, timedOut, again };
+
+// Handles what the window system has, waiting at most timeout ms for it. Our
+// own wait on an X11 display takes everything queued in one pump (what the
+// present's sync read too) before it sleeps; something to read wakes it, and
+// the next round pumps it.
+Waited waitForEvents(int timeout) {
+  if (!displayWaitOpen()) {
+    SDL_Event event;
+    if (!SDL_WaitEventTimeout(&event, timeout)) return Waited::timedOut;
+    handleEvent(event);
+    handlePendingEvents();
+    return Waited::events;
+  }
+  SDL_PumpEvents();
+  if (handlePendingEvents()) return Waited::events;
+  if (timeout == 0) return Waited::timedOut;
+  switch (waitOnDisplay(timeout)) {
+    case DisplayWaited::woken:
+      return Waited::events;
+    case DisplayWaited::timedOut:
+      return Waited::timedOut;
+    case DisplayWaited::displayReady:
+      break;
+  }
+  return Waited::again;
 }
 
 void endRefusalIfDone();
@@ -358,19 +392,21 @@ void windowWaitEvents(unsigned maxMs) {
                                       : std::min(untilPresent, untilSilence);
     bool dueFirst = untilDue >= 0 && untilDue < timeout;
     if (dueFirst) timeout = untilDue;
-    SDL_Event event;
-    if (SDL_WaitEventTimeout(&event, timeout)) {
-      handleEvent(event);
-      handlePendingEvents();
+    Waited waited = waitForEvents(timeout);
+    if (waited == Waited::events) {
       endIfSignalled();
       presentIfDue();
       return;
     }
-    if (!dueFirst) return;
+    if (waited == Waited::timedOut && !dueFirst) return;
   }
 }
 
 void windowWake() {
+  if (displayWaitOpen()) {
+    displayWake();
+    return;
+  }
   uint32_t type = wakeEventType.load();
   if (type == 0) return;
   SDL_Event event{};
@@ -531,6 +567,7 @@ extern "C" bool tessalineOpenWindow(std::string* error) {
   // Nothing answers a key's release; kept out of the queue, it ends no wait.
   SDL_EventState(SDL_KEYUP, SDL_IGNORE);
   wakeEventType = SDL_RegisterEvents(1);
+  openDisplayWait(window);
   resetSessionEnd();
   mouseClear();
   leftHeld = false;
@@ -542,6 +579,7 @@ extern "C" bool tessalineOpenWindow(std::string* error) {
 
 extern "C" void tessalineCloseWindow() {
   installHost(nullptr);
+  closeDisplayWait();
   wakeEventType = 0;
   if (audioDevice) SDL_CloseAudioDevice(audioDevice);
   audioDevice = 0;

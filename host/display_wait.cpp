@@ -11,6 +11,7 @@
 
 namespace {
 
+Display* display = nullptr;
 int displayFd = -1;
 // Made once and kept for the process: another thread may still be writing to
 // it while a window closes.
@@ -28,17 +29,25 @@ bool openDisplayWait(SDL_Window* window) {
     if (fd < 0) return false;
     wakeFd = fd;
   }
-  displayFd = ConnectionNumber(info.info.x11.display);
+  display = info.info.x11.display;
+  displayFd = ConnectionNumber(display);
   waitOpen = true;
   return true;
 }
 
 void closeDisplayWait() {
   waitOpen = false;
+  display = nullptr;
   displayFd = -1;
 }
 
 bool displayWaitOpen() { return waitOpen; }
+
+bool displayHasInput() {
+  if (QLength(display) > 0) return true;  // read already, by a sync for one
+  pollfd watched = {displayFd, POLLIN, 0};
+  return poll(&watched, 1, 0) != 0;
+}
 
 DisplayWaited waitOnDisplay(int timeoutMs) {
   pollfd watched[2] = {{displayFd, POLLIN, 0}, {wakeFd.load(), POLLIN, 0}};

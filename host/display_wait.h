@@ -12,6 +12,10 @@ bool openDisplayWait(SDL_Window* window);
 void closeDisplayWait();
 bool displayWaitOpen();
 
+// Whether the display has events queued or bytes to read; asks no more than
+// the kernel, where a pump asks the display several times.
+bool displayHasInput();
+
 enum class DisplayWaited { displayReady, woken, timedOut };
 // Sleeps at most timeoutMs (0: only looks) until the display has something to
 // read or displayWake() is called.

@@ -59,13 +59,17 @@ void renderText(IndexedPicture* picture, bool showCursor) {
 }
 
 // Rows come in from the top down. Bands a few rows apart are joined, and
-// the last band takes in whatever comes once there are no more bands.
+// the last band takes in whatever comes once there are no more bands; a
+// band's columns span those of every change in it.
 constexpr int joinedGap = 8;
-void extend(ChangedRows* rows, int first, int end) {
+void extend(ChangedRows* rows, int first, int end, int left, int right) {
   if (rows->count > 0 && (first <= rows->bands[rows->count - 1].end + joinedGap || rows->count == changedBandCapacity)) {
-    rows->bands[rows->count - 1].end = end;
+    RowBand& band = rows->bands[rows->count - 1];
+    band.end = end;
+    band.left = std::min(band.left, left);
+    band.right = std::max(band.right, right);
   } else {
-    rows->bands[rows->count++] = {first, end};
+    rows->bands[rows->count++] = {first, end, left, right};
   }
 }
 
@@ -85,15 +89,18 @@ ChangedRows updateGraphics(IndexedPicture* picture) {
       !std::equal(screen.palette, screen.palette + pictureColours, picture->palette)) {
     renderGraphics(picture);
     grForgetTouchedRows();
-    return ChangedRows::all(picture->height);
+    return ChangedRows::all(picture->width, picture->height);
   }
   for (int y = 0; y < screen.height; ++y) {
     if (!screen.touched[y]) continue;
     const uint8_t* from = screen.pixels + static_cast<std::size_t>(y) * screen.width;
     uint8_t* to = &picture->pixels[static_cast<std::size_t>(y) * screen.width];
     if (sameRow(from, to, screen.width)) continue;
-    for (int x = 0; x < screen.width; ++x) to[x] = from[x] & 0x0F;
-    extend(&rows, y, y + 1);
+    int left = 0, right = screen.width;
+    while ((from[left] & 0x0F) == to[left]) ++left;  // the row differs somewhere, so both stop
+    while ((from[right - 1] & 0x0F) == to[right - 1]) --right;
+    for (int x = left; x < right; ++x) to[x] = from[x] & 0x0F;
+    extend(&rows, y, y + 1, left, right);
   }
   grForgetTouchedRows();
   return rows;
@@ -113,7 +120,7 @@ ChangedRows updateText(IndexedPicture* picture) {
     std::copy(cells, cells + consoleColumns * consoleRows, shownCells);
     shownCursorColumn = cursorColumn;
     shownCursorRow = cursorRow;
-    return ChangedRows::all(textScreenHeight);
+    return ChangedRows::all(textScreenWidth, textScreenHeight);
   }
   bool cursorMoved = cursorColumn != shownCursorColumn || cursorRow != shownCursorRow;
   ChangedRows rows;
@@ -126,7 +133,7 @@ ChangedRows updateText(IndexedPicture* picture) {
       if (!cursorCell && cell.character == shown.character && cell.attribute == shown.attribute) continue;
       shown = cell;
       drawCell(picture, column, row, cell, column + 1 == cursorColumn && row + 1 == cursorRow);
-      extend(&rows, row * glyphHeight, (row + 1) * glyphHeight);
+      extend(&rows, row * glyphHeight, (row + 1) * glyphHeight, column * glyphWidth, (column + 1) * glyphWidth);
     }
   }
   shownCursorColumn = cursorColumn;

@@ -20,11 +20,13 @@ enum { textScreenWidth = 640, textScreenHeight = 400 };
 // showCursor draws the text cursor (the window shows it; shots do not).
 void renderScreen(IndexedPicture* picture, bool showCursor);
 
-// The rows of a picture that changed, as a few bands from top to bottom
-// (a band: first up to, not including, end). whole: the size or the colours
-// changed too, and the one band is the whole picture.
+// The parts of a picture that changed, as a few bands of rows from top to
+// bottom (a band: rows first up to, not including, end, and of those the
+// columns left up to, not including, right, where anything changed). whole:
+// the size or the colours changed too, and the one band is the whole picture.
 struct RowBand {
   int first, end;
+  int left, right;
 };
 enum { changedBandCapacity = 8 };
 struct ChangedRows {
@@ -32,9 +34,9 @@ struct ChangedRows {
   int count = 0;
   bool whole = false;
   bool any() const { return count > 0; }
-  static ChangedRows all(int height) {
+  static ChangedRows all(int width, int height) {
     ChangedRows rows;
-    rows.bands[0] = {0, height};
+    rows.bands[0] = {0, height, 0, width};
     rows.count = 1;
     rows.whole = true;
     return rows;

@@ -84,7 +84,9 @@ IndexedPicture shown;               // the picture as last presented, at 1 x
 SDL_Surface* indexed = nullptr;     // shown's pixels as an 8-bit surface
 bool wholeFrameDue = true;          // frame, texture and window must be drawn whole
 
-SDL_Rect bandRect(const RowBand& band) { return SDL_Rect{0, band.first, shown.width, band.end - band.first}; }
+SDL_Rect bandRect(const RowBand& band) {
+  return SDL_Rect{band.left, band.first, band.right - band.left, band.end - band.first};
+}
 
 // frame at 1 x in the given pixel format, for the picture's changed rows.
 bool convertRows(uint32_t format, const ChangedRows& rows) {
@@ -119,7 +121,7 @@ bool convertRows(uint32_t format, const ChangedRows& rows) {
 }
 
 // Nearest-pixel stretching into the window's own surface keeps the pixels
-// crisp. At a whole scale only the changed band is stretched and updated.
+// crisp. At a whole scale only the changed rectangles are stretched and updated.
 void presentOnSurface(const ChangedRows& rows) {
   SDL_Surface* screen = SDL_GetWindowSurface(window);  // SDL renews it after a resize
   if (!screen) return;
@@ -133,11 +135,11 @@ void presentOnSurface(const ChangedRows& rows) {
     SDL_UpdateWindowSurface(window);
     return;
   }
-  int scaleY = target.h / shown.height;
+  int scaleX = target.w / shown.width, scaleY = target.h / shown.height;
   SDL_Rect onScreen[changedBandCapacity];
   for (int i = 0; i < rows.count; ++i) {
     SDL_Rect band = bandRect(rows.bands[i]);
-    onScreen[i] = SDL_Rect{target.x, target.y + band.y * scaleY, target.w, band.h * scaleY};
+    onScreen[i] = SDL_Rect{target.x + band.x * scaleX, target.y + band.y * scaleY, band.w * scaleX, band.h * scaleY};
     SDL_BlitScaled(frame, &band, screen, &onScreen[i]);
   }
   SDL_UpdateWindowSurfaceRects(window, onScreen, rows.count);
@@ -156,10 +158,12 @@ void presentWithRenderer(const ChangedRows& rows) {
   int outputWidth = 0, outputHeight = 0;
   SDL_GetRendererOutputSize(renderer, &outputWidth, &outputHeight);
   SDL_Rect target = pictureRect(shown.width, outputWidth, outputHeight);
-  ChangedRows updated = wholeFrameDue ? ChangedRows::all(shown.height) : rows;
+  ChangedRows updated = wholeFrameDue ? ChangedRows::all(shown.width, shown.height) : rows;
   for (int i = 0; i < updated.count; ++i) {
     SDL_Rect band = bandRect(updated.bands[i]);
-    SDL_UpdateTexture(texture, &band, static_cast<uint8_t*>(frame->pixels) + band.y * frame->pitch, frame->pitch);
+    SDL_UpdateTexture(texture, &band,
+                      static_cast<uint8_t*>(frame->pixels) + band.y * frame->pitch + band.x * frame->format->BytesPerPixel,
+                      frame->pitch);
   }
   SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
   SDL_RenderClear(renderer);
@@ -173,7 +177,7 @@ void present() {
   ChangedRows rows = updateScreenPicture(&shown);
   if (rows.whole || mustPresent) wholeFrameDue = true;
   if (rows.any() || wholeFrameDue) {
-    if (!rows.any()) rows = ChangedRows::all(shown.height);
+    if (!rows.any()) rows = ChangedRows::all(shown.width, shown.height);
     if (renderer) presentWithRenderer(rows);
     else presentOnSurface(rows);
     wholeFrameDue = false;
@@ -350,8 +354,9 @@ enum class Waited { events, timedOut, again };
 
 // Handles what the window system has, waiting at most timeout ms for it. Our
 // own wait on an X11 display takes everything queued in one pump (what the
-// present's sync read too) before it sleeps; something to read wakes it, and
-// the next round pumps it.
+// present's sync read too, and it sends what SDL left to send) before it
+// sleeps; something to read wakes it, and the next round pumps it. A look
+// without sleeping pumps only when the display has something.
 Waited waitForEvents(int timeout) {
   if (!displayWaitOpen()) {
     SDL_Event event;
@@ -360,6 +365,7 @@ Waited waitForEvents(int timeout) {
     handlePendingEvents();
     return Waited::events;
   }
+  if (timeout == 0 && !displayHasInput()) return handlePendingEvents() ? Waited::events : Waited::timedOut;
   SDL_PumpEvents();
   if (handlePendingEvents()) return Waited::events;
   if (timeout == 0) return Waited::timedOut;

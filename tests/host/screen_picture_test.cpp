@@ -1,5 +1,6 @@
 // The window's kept picture, brought up to date with only what changed: it
-// must always equal a picture drawn whole, and name the rows that changed.
+// must always equal a picture drawn whole, and name the rows and columns that
+// changed (the window copies only those to the screen).
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -27,6 +28,32 @@ bool covers(const ChangedRows& rows, int first, int end) {
   return false;
 }
 
+bool inBand(const ChangedRows& rows, int x, int y) {
+  for (int i = 0; i < rows.count; ++i) {
+    const RowBand& band = rows.bands[i];
+    if (y >= band.first && y < band.end && x >= band.left && x < band.right) return true;
+  }
+  return false;
+}
+
+// Brings the picture up to date and checks it against one drawn whole, and
+// that every pixel that changed lies in a band it names.
+ChangedRows updateAndCheck(IndexedPicture* kept, const char* what) {
+  IndexedPicture before = *kept;
+  ChangedRows rows = updateScreenPicture(kept);
+  expectUpToDate(*kept, what);
+  if (rows.whole || before.width != kept->width || before.height != kept->height) return rows;
+  for (int y = 0; y < kept->height; ++y)
+    for (int x = 0; x < kept->width; ++x) {
+      std::size_t i = static_cast<std::size_t>(y) * kept->width + x;
+      if (before.pixels[i] != kept->pixels[i] && !inBand(rows, x, y)) {
+        ADD_FAILURE() << what << ": the change at " << x << "," << y << " lies in no band";
+        return rows;
+      }
+    }
+  return rows;
+}
+
 TEST_F(ScreenPictureTest, GraphicsRowsThatChangedAndOnlyThose) {
   grInit(vgaDriver, vgaHiMode);
   IndexedPicture kept;
@@ -38,12 +65,16 @@ TEST_F(ScreenPictureTest, GraphicsRowsThatChangedAndOnlyThose) {
   grSetColor(15);
   grLine(10, 100, 300, 100);
   grLine(10, 400, 10, 409);
-  rows = updateScreenPicture(&kept);
+  rows = updateAndCheck(&kept, "two lines");
   EXPECT_FALSE(rows.whole);
   EXPECT_TRUE(covers(rows, 100, 101));
   EXPECT_TRUE(covers(rows, 400, 410));
   EXPECT_FALSE(covers(rows, 200, 201)) << "two changes far apart are two bands";
-  expectUpToDate(kept, "two lines");
+  ASSERT_EQ(rows.count, 2);
+  EXPECT_EQ(rows.bands[0].left, 10) << "only the columns that changed";
+  EXPECT_EQ(rows.bands[0].right, 301);
+  EXPECT_EQ(rows.bands[1].left, 10);
+  EXPECT_EQ(rows.bands[1].right, 11);
 
   grSetColor(15);
   grLine(10, 100, 300, 100);  // the same pixels drawn again
@@ -107,8 +138,7 @@ TEST_F(ScreenPictureTest, EveryWayOfDrawingShowsInTheKeptPicture) {
   for (const Step& step : steps) {
     grSetColor(step.what[0] == 'a' ? 14 : 12);
     step.draw();
-    updateScreenPicture(&kept);
-    expectUpToDate(kept, step.what);
+    updateAndCheck(&kept, step.what);
   }
   grClose();
 }
@@ -125,11 +155,15 @@ TEST_F(ScreenPictureTest, TextCellsAndTheCursorThatChanged) {
 
   conGotoXY(5, 3);
   conPuts("Hello");  // row 3, and the cursor moves from row 1 to row 3
-  rows = updateScreenPicture(&kept);
+  rows = updateAndCheck(&kept, "a word");
   EXPECT_TRUE(covers(rows, 0, 16));
   EXPECT_TRUE(covers(rows, 32, 48));
   EXPECT_FALSE(covers(rows, 16, 32));
-  expectUpToDate(kept, "a word");
+  conGotoXY(70, 20);
+  conPuts("x");
+  conGotoXY(2, 20);
+  conPuts("y");  // two cells of one line, the cursor moved within it
+  updateAndCheck(&kept, "two cells");
   EXPECT_FALSE(updateScreenPicture(&kept).any());
 }
 

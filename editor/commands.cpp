@@ -209,14 +209,21 @@ const char* pageKeptOrigin() {
   return areaKeptOrigin[areas[0]].c_str();
 }
 
-// The tone fields of the area pages name the tone memory's tones as last read.
+// The tone fields of the area pages name the tone memory's tones as last
+// read: a 0 byte as a blank, as the tone memory screen shows it, and any other
+// byte the instrument's display has no letter for as "?", as the patch's own
+// name is shown; the blanks at the end off.
 void noteToneNames() {
   for (int slot = 0; slot < memoryToneCount; ++slot) {
-    memoryToneName[slot][0] = 0;
+    char* name = memoryToneName[slot];
+    name[0] = 0;
     if (!shownBank.filled[slot]) continue;
-    std::memcpy(memoryToneName[slot], shownBank.slot[slot] + nameOffset, toneNameLength);
-    memoryToneName[slot][toneNameLength] = 0;
-    for (int i = toneNameLength - 1; i >= 0 && memoryToneName[slot][i] == ' '; --i) memoryToneName[slot][i] = 0;
+    for (int i = 0; i < toneNameLength; ++i) {
+      uint8_t byte = shownBank.slot[slot][nameOffset + i];
+      name[i] = byte == 0 ? ' ' : byte >= 0x20 && byte < 0x7F ? char(byte) : '?';
+    }
+    name[toneNameLength] = 0;
+    for (int i = toneNameLength - 1; i >= 0 && name[i] == ' '; --i) name[i] = 0;
   }
 }
 

@@ -219,7 +219,8 @@ void areaValueText(char* buffer, const uint8_t* bytes, const AreaField& field, i
     case patchNameKind: {
       const uint8_t* name = bytes + areaFieldOffset(field, row);
       int n = 0;
-      for (; n < patchNameLength; ++n) buffer[n] = name[n] >= 0x20 && name[n] < 0x7F ? char(name[n]) : '?';
+      // The all-zero start (or a name padded with zeros) shows blanks; a byte the display has no letter for, "?".
+      for (; n < patchNameLength; ++n) buffer[n] = name[n] == 0 ? ' ' : name[n] >= 0x20 && name[n] < 0x7F ? char(name[n]) : '?';
       buffer[n] = 0;
       break;
     }

@@ -225,7 +225,7 @@ TEST_F(PrintVoiceTest, AnAreaPagesListingHoldsEveryFieldUnderItsRow) {
   patch[4] = 2, patch[5] = 18;  // upper: i33
   patch[7] = 30;                // upper key shift +6
   std::memcpy(patch + 21, "Bright\x01Strings\x7F ", 16);
-  std::strcpy(memoryToneName[18], "Gl\x94" "ckchen");
+  std::strcpy(memoryToneName[18], "Hollow Pad");
   areaWorking[editedRhythmSetup][84 * 4] = 127;  // C8: Off
   areaWorking[editedSystem][49] = 5;             // part 8's pan
 
@@ -262,7 +262,7 @@ TEST_F(PrintVoiceTest, AnAreaPagesListingHoldsEveryFieldUnderItsRow) {
     const char* prompt;
     const char* value;
   } shown[] = {
-      {patchPage, "Upper", "Tone (a11:r64):", "i33 Gl\u00F6ckchen"},
+      {patchPage, "Upper", "Tone (a11:r64):", "i33 Hollow Pad"},
       {patchPage, "Lower", "Tone (a11:r64):", "a22"},
       {patchPage, "Upper", "Key Shift (-24:24):", "+6"},
       {patchPage, "", "Patch Name (16 chars):", "Bright?Strings? "},

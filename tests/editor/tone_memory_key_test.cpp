@@ -5,6 +5,7 @@
 
 #include "editor/pages.h"
 #include "editor/main_loop.h"
+#include "fields/area_fields.h"
 #include "instrument/instrument_link.h"
 #include "platform/graphics.h"
 #include "platform/mpu401_emulation.h"
@@ -49,6 +50,29 @@ TEST_F(ToneMemoryKeyTest, EnterTakesTheToneAndShowsItOnThePage) {
   std::vector<uint8_t> shown = screenPixels();
   redrawCurrentPage();
   EXPECT_EQ(screenPixels(), shown);  // the page shows the new voice
+}
+
+// After Alt-B the patch and parts pages name the tones as the tone memory
+// holds them, in letters the page can show: a name made elsewhere with a 0
+// byte or a control code in it shows whole, the patch name's "?" in place of
+// what the display has no letter for, and a tone named all blanks has no name.
+TEST_F(ToneMemoryKeyTest, TheTonesReadAreNamedInLettersThePageShows) {
+  const struct {
+    const char* stored;  // ten bytes
+    const char* named;
+  } cases[] = {
+      {"Ab\0cd\x01\x7F   ", "Ab cd??"},
+      {"Tab\tName \x1F", "Tab?Name ?"},
+      {"\0\0\0\0\0\0\0\0\0\0", ""},
+      {"          ", ""},
+      {"Warm Pad  ", "Warm Pad"},
+  };
+  SimulatedD10& d10 = *attachedSimulatedD10();
+  for (int slot = 0; slot < int(std::size(cases)); ++slot)
+    d10.loadMemory(sevenBitAddress(0x08, 0x00, 0x00) + slot * toneSlotSize + nameOffset,
+                   reinterpret_cast<const uint8_t*>(cases[slot].stored), nameLength);
+  pressKeys("Alt-B wait:7000 Esc");
+  for (int slot = 0; slot < int(std::size(cases)); ++slot) EXPECT_STREQ(memoryToneName[slot], cases[slot].named) << slot;
 }
 
 }  // namespace

@@ -59,6 +59,26 @@ TEST(AreaFieldsTest, ValuesShowAsTheInstrumentNamesThem) {
   }
 }
 
+// The patch name shows all 16 characters: the zeros of the start (or of a
+// name padded with them) as blanks, any byte the display has no letter for as "?".
+TEST(AreaFieldsTest, ThePatchNameShowsEveryCharacterItHas) {
+  const struct {
+    const char* stored;  // 16 bytes
+    const char* shown;
+  } cases[] = {
+      {"Hyper Ensemble  ", "Hyper Ensemble  "},
+      {"\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0", "                "},
+      {"Pad\0\0\0\0\0\0\0\0\0\0\0\0\0", "Pad             "},
+      {"Ab\x01\x7F\x80\xFF" "cdefghijkl", "Ab????cdefghijkl"},
+  };
+  const AreaField& name = single(patchPage, 7);
+  for (const auto& c : cases) {
+    uint8_t bytes[editedAreaLargest] = {};
+    std::memcpy(bytes + areaFieldOffset(name, 0), c.stored, 16);
+    EXPECT_EQ(text(bytes, name), c.shown);
+  }
+}
+
 TEST(AreaFieldsTest, TypedEntryRefusesWhatLiesOutsideTheRange) {
   struct Case {
     AreaKind kind;

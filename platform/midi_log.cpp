@@ -13,7 +13,8 @@
 namespace {
 
 // The log never holds the editor up: a FIFO is opened without waiting for a
-// reader, and what its reader has not taken yet waits here, up to a bound
+// reader, every write is one that does not wait (a FIFO, a terminal, /dev/null),
+// and what the reader has not taken yet waits here, up to a bound
 // past which lines are left out, counted, and said where they were left out
 // once there is room again.
 constexpr std::size_t waitingMost = std::size_t{1} << 20;
@@ -99,17 +100,19 @@ void logByte(MidiMessageAssembler* assembler, const char* direction, uint8_t byt
   for (const MidiMessage& message : messages) writeLine(direction, message);
 }
 
-bool isLogKind(mode_t mode) { return S_ISREG(mode) || S_ISFIFO(mode); }
+// A directory, a disk or a socket is no place for a log.
+bool isLogKind(mode_t mode) { return S_ISREG(mode) || S_ISFIFO(mode) || S_ISCHR(mode); }
+constexpr const char notALogKind[] = "Not an ordinary file, a FIFO or a character device";
 
 }  // namespace
 
 bool openMidiLog(const std::string& path, std::string* error) {
   closeMidiLog();
   const std::string refusal = "cannot write the MIDI log " + path + ": ";
-  // A device is not opened at all: opening one may already do something.
+  // A disk is not opened at all, let alone truncated.
   struct stat status;
   if (stat(path.c_str(), &status) == 0 && !isLogKind(status.st_mode)) {
-    *error = refusal + "Not an ordinary file or a FIFO";
+    *error = refusal + notALogKind;
     return false;
   }
   int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0644);
@@ -119,7 +122,7 @@ bool openMidiLog(const std::string& path, std::string* error) {
   }
   if (fstat(fd, &status) != 0 || !isLogKind(status.st_mode)) {  // it was swapped meanwhile
     close(fd);
-    *error = refusal + "Not an ordinary file or a FIFO";
+    *error = refusal + notALogKind;
     return false;
   }
   logFd = fd;

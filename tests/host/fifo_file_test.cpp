@@ -55,13 +55,12 @@ TEST(FifoFileTest, AFifoNamedOnTheCommandLineIsRefusedAtOnce) {
       {"--headless --keys keys --instrument-bank bank.mid", 1,
        "tessaline: cannot use bank.mid as a bank: Not an ordinary file\n"},
       // The MIDI log is written: a FIFO nobody reads would hold the first
-      // message for ever, and a device is not opened at all.
+      // message for ever.
       {"--headless --keys keys --midi-log log.fifo", 2,
        "tessaline: cannot write the MIDI log log.fifo: Nothing reads the FIFO\n"},
       {"--backup b.syx --midi-log log.fifo", 2, "tessaline: cannot write the MIDI log log.fifo: Nothing reads the FIFO\n"},
-      {"--headless --keys keys --midi-log /dev/null", 2,
-       "tessaline: cannot write the MIDI log /dev/null: Not an ordinary file or a FIFO\n"},
-      {"--headless --keys keys --midi-log .", 2, "tessaline: cannot write the MIDI log .: Not an ordinary file or a FIFO\n"},
+      {"--headless --keys keys --midi-log .", 2,
+       "tessaline: cannot write the MIDI log .: Not an ordinary file, a FIFO or a character device\n"},
       // The other cards are still written.
       {"--cards cards x.p01 good.p01", 1,
        "tessaline: cannot read x.p01: Not an ordinary file\ntessaline: 1 of 2 cards written\n"},

@@ -8,6 +8,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -92,6 +93,37 @@ TEST_F(MidiLogFifoTest, AReaderThatGoesAwayEndsTheLogNotTheProgram) {
   logMidiCommand(0x3F);
   logMidiCommand(0x3F);
   EXPECT_EQ(::testing::internal::GetCapturedStderr(), "tessaline: the MIDI log ends here: Broken pipe\n");
+}
+
+// Where a log may go: an ordinary file, a terminal or /dev/null (written
+// without waiting, like the FIFO); not a directory.
+TEST(MidiLogTest, ALogGoesToAFileOrACharacterDeviceOnly) {
+  const std::string file = testTempPath("midi-log-kinds.log"), folder = testTempPath("midi-log-folder");
+  mkdir(folder.c_str(), 0700);
+  struct Case {
+    std::string path;
+    const char* refusal;  // nullptr: opened
+  } cases[] = {
+      {file, nullptr},
+      {"/dev/null", nullptr},
+      {folder, "Not an ordinary file, a FIFO or a character device"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path);
+    std::string error;
+    EXPECT_EQ(openMidiLog(c.path, &error), c.refusal == nullptr);
+    if (c.refusal) {
+      EXPECT_EQ(error, "cannot write the MIDI log " + c.path + ": " + c.refusal);
+    }
+    logMidiCommand(0xFF);
+    closeMidiLog();
+  }
+  std::ifstream written(file);
+  std::string line;
+  EXPECT_TRUE(std::getline(written, line));
+  EXPECT_EQ(line, "cmd FF");
+  unlink(file.c_str());
+  rmdir(folder.c_str());
 }
 
 }  // namespace

@@ -8,21 +8,6 @@
 
 namespace {
 
-enum { storeTimbrePlace = 0x080, storePatchPlace = 0x180, timbreStoredBytes = 7 };  // a timbre's spare byte is not compared
-
-// The write request's result, then the slot read back.
-LinkResult storeAndReadBack(int place, int slot, int address, const uint8_t* stored, int count, int* code) {
-  LinkResult result = sendWriteRequest(place, slot, code);
-  if (result != linkDone) return result;
-  if (*code != 0) return linkNotStored;
-  *code = -1;
-  uint8_t held[editedAreaLargest];
-  bool arrived[editedAreaLargest] = {};
-  result = readMemoryRange(address, count, held, arrived, nullptr);
-  if (result != linkDone) return result;
-  return std::memcmp(held, stored, count) == 0 ? linkDone : linkNotStored;
-}
-
 int areaRange(EditedArea area, int* start) {
   *start = editedAreaStart(area);
   return editedAreaSize(area);
@@ -41,13 +26,17 @@ int parseMemorySlot(const char* text) {
 
 LinkResult memorizePatch(int slot, int* code) {
   const MemoryArea& memory = memoryAreas[patchMemoryArea];
-  return storeAndReadBack(storePatchPlace, slot, recordAddress(memory, slot), areaWorking[editedPatch], memory.recordSize, code);
+  uint8_t held[editedAreaLargest];
+  return storeByWriteRequest(storePatchPlace, slot, recordAddress(memory, slot), areaWorking[editedPatch], memory.recordSize,
+                             code, held);
 }
 
 LinkResult memorizeTimbre(int part, int slot, int* code) {
   const MemoryArea& memory = memoryAreas[timbreMemoryArea];
   const uint8_t* timbre = areaWorking[editedTimbres] + part * memoryAreas[timbreTemporaryArea].recordStride;
-  return storeAndReadBack(storeTimbrePlace + 2 * part, slot, recordAddress(memory, slot), timbre, timbreStoredBytes, code);
+  uint8_t held[editedAreaLargest];
+  return storeByWriteRequest(storeTimbrePlace + 2 * part, slot, recordAddress(memory, slot), timbre, timbreStoredBytes, code,
+                             held);
 }
 
 LinkResult memorizeRhythmSetup(int* code) {
@@ -61,10 +50,7 @@ LinkResult memorizeRhythmSetup(int* code) {
     address += count;
   }
   uint8_t held[editedAreaLargest];
-  bool arrived[editedAreaLargest] = {};
-  LinkResult result = readMemoryRange(memory.start, size, held, arrived, nullptr);
-  if (result != linkDone) return result;
-  return std::memcmp(held, areaWorking[editedRhythmSetup], size) == 0 ? linkDone : linkNotStored;
+  return readBackAndCheck(memory.start, areaWorking[editedRhythmSetup], size, held);
 }
 
 std::vector<uint8_t> areaPageFile(AreaPage page) {

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include <algorithm>
+#include <string>
 
 #include "operations/text_box.h"
 #include "platform/console.h"
@@ -71,21 +72,45 @@ void putCentred(int row, const char* text) {
   conPrintf("%.*s", length, text);
 }
 
-}  // namespace
 
-void drawLibrarianFrame(const char* title, const char* footer) {
+// The frame, with the grid's column rules (withGrid) or without them.
+void drawFrame(const char* title, const char* footer, bool withGrid) {
   conWindow(1, 1, consoleColumns, consoleRows);
   useNormalColours();
   conClear();
   drawFrameRow(2, frameLeft, frameRight, doubleTopLeft, doubleHorizontal, doubleTopRight);
   drawFrameRow(titleRow, frameLeft, frameRight, doubleVertical, ' ', doubleVertical);
   putCentred(titleRow, title);
-  drawGridRow(4, doubleSingleLeftTee, singleHorizontal, singleDownTee, doubleSingleRightTee);
-  for (int row = firstGridRow; row <= lastGridRow; ++row) drawGridRow(row, doubleVertical, ' ', singleVertical, doubleVertical);
-  drawGridRow(21, doubleLeftTee, doubleHorizontal, doubleUpTee, doubleRightTee);
+  if (withGrid) {
+    drawGridRow(4, doubleSingleLeftTee, singleHorizontal, singleDownTee, doubleSingleRightTee);
+    for (int row = firstGridRow; row <= lastGridRow; ++row) drawGridRow(row, doubleVertical, ' ', singleVertical, doubleVertical);
+    drawGridRow(21, doubleLeftTee, doubleHorizontal, doubleUpTee, doubleRightTee);
+  } else {
+    drawLibrarianRule(4);
+    for (int row = firstGridRow; row <= lastGridRow; ++row) drawFrameRow(row, frameLeft, frameRight, doubleVertical, ' ', doubleVertical);
+    drawFrameRow(21, frameLeft, frameRight, doubleLeftTee, doubleHorizontal, doubleRightTee);
+  }
   drawFrameRow(footerRow, frameLeft, frameRight, doubleVertical, ' ', doubleVertical);
   putCentred(footerRow, footer);
   drawFrameRow(23, frameLeft, frameRight, doubleBottomLeft, doubleHorizontal, doubleBottomRight);
+}
+
+}  // namespace
+
+void drawLibrarianFrame(const char* title, const char* footer) { drawFrame(title, footer, true); }
+void drawLibrarianPanel(const char* title, const char* footer) { drawFrame(title, footer, false); }
+
+void drawLibrarianRule(int row) {
+  drawFrameRow(row, frameLeft, frameRight, doubleSingleLeftTee, singleHorizontal, doubleSingleRightTee);
+}
+
+void putLibrarianLine(int row, const char* text, bool highlighted) {
+  conGotoXY(frameLeft + 2, row);
+  useNormalColours();
+  std::string shown = std::string(text).substr(0, librarianLineWidth);
+  if (highlighted) putHighlighted(shown.c_str());
+  else conPuts(shown.c_str());
+  putRepeated(' ', librarianLineWidth - static_cast<int>(shown.size()));
 }
 
 void placeInGrid(const TextGrid& grid, int cell) {

@@ -30,6 +30,14 @@ int moveInGrid(int cursor, int scan, int count, GridEdges edges);
 
 // Clears the screen and draws the frame with its title (centred) and footer.
 void drawLibrarianFrame(const char* title, const char* footer);
+// The same frame for lines of text instead of the grid: rows 5 ... 20 within
+// it, each of at most librarianLineWidth characters from column 6.
+enum { librarianFirstLine = 5, librarianLastLine = 20, librarianLineWidth = 68 };
+void drawLibrarianPanel(const char* title, const char* footer);
+// A single rule across the frame at row (a line of the panel).
+void drawLibrarianRule(int row);
+// A line of the panel, cut to its width and padded; highlighted, only the text is reversed.
+void putLibrarianLine(int row, const char* text, bool highlighted = false);
 // Cell c (0 ... 63) of the grid: its text, at most gridCellWidth characters,
 // left-aligned and padded; highlighted, only the text itself is reversed.
 void drawGridCell(int cell, const char* text, bool highlighted);

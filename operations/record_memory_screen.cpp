@@ -27,13 +27,13 @@ struct ScreenKind {
   const char* title;
   int place;                  // of the memory area in dumpAreas
   MemoryAreaId temporary;     // where Enter sends a record and W takes it from
-  int writePlace;             // of the write request after 40 00 00 (a timbre's: part 1's)
+  int writePlace;             // of the write request (a timbre's: part 1's)
   const char* one;
   const char* several;
 };
 const ScreenKind kinds[] = {
-    {"D-10 Patch Memory", 2, patchTemporaryArea, 0x180, "patch", "patches"},
-    {"D-10 Timbre Memory", 1, timbreTemporaryArea, 0x080, "timbre", "timbres"},
+    {"D-10 Patch Memory", 2, patchTemporaryArea, storePatchPlace, "patch", "patches"},
+    {"D-10 Timbre Memory", 1, timbreTemporaryArea, storeTimbrePlace, "timbre", "timbres"},
 };
 
 const char footer[] = "Enter Take  W Write  S Save  L Load  D Send  G Get  PgUp/PgDn  Esc";
@@ -148,15 +148,18 @@ void takeRecord() {
   else showStatusf("%s sent to the patch temporary area", label);
 }
 
-// Whether the slot holds record now, as read back (and shown).
-bool readBack(int record, const uint8_t* expected, LinkResult* result) {
+// The slot as read back, into the screen and the session's record; when it
+// could not be read, the area is to be read again.
+void showReadBack(int record, const uint8_t* held, LinkResult result) {
   int address = recordAddress(area(), record), size = area().recordSize, index = dumpIndexOf(address);
-  std::memset(shown.known + index, 0, static_cast<std::size_t>(size));
-  *result = readMemoryRange(address, size, shown.bytes + index, shown.known + index, nullptr);
-  if (*result == linkDone) noteBytesHeld(address, shown.bytes + index, size);
-  else forgetArea(kind->place);  // the slot may hold anything now
+  if (result == linkDone || result == linkNotStored) {
+    std::memcpy(shown.bytes + index, held, static_cast<std::size_t>(size));
+    std::memset(shown.known + index, 1, static_cast<std::size_t>(size));
+    noteBytesHeld(address, held, size);
+  } else {
+    forgetArea(kind->place);  // the slot may hold anything now
+  }
   drawCell(record);
-  return *result == linkDone && std::memcmp(shown.bytes + index, expected, static_cast<std::size_t>(size)) == 0;
 }
 
 // The temporary area's record into the slot: as a data set, then, when it
@@ -169,31 +172,34 @@ void writeRecord() {
     showStatus("");
     return;
   }
-  uint8_t record[64] = {};
+  uint8_t record[64] = {}, held[64] = {};
   bool known[64] = {};
-  int size = area().recordSize;
+  int size = area().recordSize, address = recordAddress(area(), cursor());
   showStatusf("Fetching the %s being worked on ...", kind->one);
   LinkResult result = readMemoryRange(temporaryAddress(), size, record, known, nullptr);
   if (result != linkDone) {
     showStatusf("Not stored: %s", linkProblem(result));
     return;
   }
-  result = sendMemoryData(recordAddress(area(), cursor()), record, size);
-  if (result == linkDone && readBack(cursor(), record, &result)) {
+  result = sendMemoryData(address, record, size);
+  if (result == linkDone) result = readBackAndCheck(address, record, size, held);
+  showReadBack(cursor(), held, result);
+  if (result == linkDone) {
     showStatusf("Stored in %s", label);
     return;
   }
-  if (result != linkDone) {
-    forgetArea(kind->place);  // a data set cut off on the way: the slot may hold anything
+  if (result != linkNotStored) {
     showStatusf("Not stored: %s", linkProblem(result));
     return;
   }
+  bool timbre = kind->temporary == timbreTemporaryArea;
   int code = -1;
-  int place = kind->writePlace + (kind->temporary == timbreTemporaryArea ? 2 * (editedPart - 1) : 0);
-  result = sendWriteRequest(place, cursor(), &code);
-  if (result == linkDone && readBack(cursor(), record, &result)) showStatusf("Stored in %s (by a write request)", label);
+  result = storeByWriteRequest(kind->writePlace + (timbre ? 2 * (editedPart - 1) : 0), cursor(), address, record,
+                               timbre ? int(timbreStoredBytes) : size, &code, held);
+  if (code <= 0) showReadBack(cursor(), held, result);
+  if (result == linkDone) showStatusf("Stored in %s (by a write request)", label);
   else if (code > 0) showStatusf("Not stored: %s", writeResultText(code));
-  else showStatusf("Not stored: %s", result == linkDone ? "the D-10 kept something else" : linkProblem(result));
+  else showStatusf("Not stored: %s", result == linkNotStored ? "the D-10 kept something else" : linkProblem(result));
 }
 
 // The shown area alone, as a dump.
@@ -213,16 +219,9 @@ void saveShown() {
   }
   char fileName[fileNameSize], title[40];
   std::snprintf(title, sizeof title, "Save %s To Disk", screenIndex == patchMemoryScreen ? "Patches" : "Timbres");
-  std::string failure;
-  bool saved = false;
-  while (askFileName(title, dumpExtension, failure.c_str(), true, fileName)) {
-    std::string reason;
-    if (saveDumpFile(fileName, file, unitDeviceId, &reason)) {
-      saved = true;
-      break;
-    }
-    failure = reason + " (Esc: give up)";
-  }
+  bool saved = saveAskingName(title, dumpExtension, true, fileName, [](const char* name, std::string* reason) {
+    return saveDumpFile(name, file, unitDeviceId, reason);
+  });
   drawScreen("");
   if (saved) showStatusf("Saved %.60s", fileName);
   else showStatus("Not saved");

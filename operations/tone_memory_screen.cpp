@@ -168,16 +168,9 @@ void saveShownBank() {
     return;
   }
   char fileName[fileNameSize];
-  std::string failure;
-  bool saved = false;
-  while (askFileName("Save Bank To Disk", bankFileExtension, failure.c_str(), !failure.empty(), fileName)) {
-    std::string reason;
-    if (saveBankFile(fileName, shownBank, unitDeviceId, &reason)) {
-      saved = true;
-      break;
-    }
-    failure = reason + " (Esc: give up)";
-  }
+  bool saved = saveAskingName("Save Bank To Disk", bankFileExtension, false, fileName, [](const char* name, std::string* reason) {
+    return saveBankFile(name, shownBank, unitDeviceId, reason);
+  });
   drawScreen("");
   if (saved) showStatusf("Saved %.60s: %d tones", fileName, count);
   else showStatus("Not saved");

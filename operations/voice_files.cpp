@@ -160,6 +160,16 @@ bool askFileName(const char* title, const char* extension, const char* message, 
   }
 }
 
+bool saveAskingName(const char* title, const char* extension, bool mayGiveUp, char* fileName,
+                    const std::function<bool(const char* fileName, std::string* reason)>& write) {
+  std::string failure;
+  while (askFileName(title, extension, failure.c_str(), mayGiveUp || !failure.empty(), fileName)) {
+    std::string reason;
+    if (write(fileName, &reason)) return true;
+    failure = reason + " (Esc: give up)";
+  }
+  return false;
+}
 
 bool writeVoiceFile(const char* fileName, const VoiceImage image, std::string* reason) {
   VoiceImage file;

@@ -1,5 +1,6 @@
 #pragma once
 // Voice files: the 256-byte image on disk, and the Save box.
+#include <functional>
 #include <string>
 
 #include "voice/voice_image.h"
@@ -34,6 +35,12 @@ bool writeRescueFile(const VoiceImage image, char* fileName, std::string* reason
 // with Esc, which only mayGiveUp allows.
 bool askFileName(const char* title, const char* extension, const char* message, bool mayGiveUp, char* fileName,
                  const char* offered = "");
+// The name box until a file is written: write(fileName, &reason) writes it;
+// when it fails, the reason stands in the box with "(Esc: give up)" and the
+// name is asked again. False when the box was left with Esc, which the first
+// asking allows only when mayGiveUp; fileName holds the name written.
+bool saveAskingName(const char* title, const char* extension, bool mayGiveUp, char* fileName,
+                    const std::function<bool(const char* fileName, std::string* reason)>& write);
 // The box for a voice file (.p01).
 bool askVoiceFileName(const char* title, const char* message, bool mayGiveUp, char* fileName, const char* offered);
 

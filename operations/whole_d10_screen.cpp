@@ -12,16 +12,16 @@
 #include "operations/text_box.h"
 #include "operations/voice_files.h"
 #include "operations/whole_memory.h"
-#include "platform/console.h"
 #include "platform/key_codes.h"
 #include "platform/keyboard.h"
 #include "voice/instrument_unit.h"
 
 namespace {
 
-enum { frameLeft = 2, frameRight = 79, textColumn = 4, textWidth = 74 };
-enum { titleRow = 3, firstAreaRow = 5, noteRule = 13, firstNoteRow = 14, lastNoteRow = 20, footerRow = 22 };
-enum { firstListRow = 5, listRows = 16 };
+// The areas as read, then a rule and the notes; or the file's areas under a heading.
+constexpr int firstAreaRow = librarianFirstLine, noteRule = 13, firstNoteRow = 14;
+constexpr int fileHeadingRow = librarianFirstLine, firstFileAreaRow = 6, fileNoteRule = 14, firstFileNoteRow = 15;
+constexpr int nameWidth = 20, holdingWidth = 22, listRows = librarianLastLine - librarianFirstLine + 1;
 
 const char title[] = "The Whole D-10";
 const char footer[] = "B Back Up   R Restore   V Compare   Tab Next   Esc Back";
@@ -29,49 +29,104 @@ const char listFooter[] = "Up/Down  PgUp/PgDn   Enter: a tone's parameters   Esc
 constexpr const char dumpExtension[] = ".syx";
 
 std::vector<std::string> notes;  // what the last command said, below the areas
-
-void putRow(int row, const std::string& text) {
-  conGotoXY(textColumn, row);
-  useNormalColours();
-  conPrintf("%-*.*s", int(textWidth), int(textWidth), text.c_str());
-}
-
-void drawFrame(const char* heading, const char* keys) {
-  conWindow(1, 1, consoleColumns, consoleRows);
-  useNormalColours();
-  conClear();
-  drawFrameRow(2, frameLeft, frameRight, doubleTopLeft, doubleHorizontal, doubleTopRight);
-  drawFrameRow(titleRow, frameLeft, frameRight, doubleVertical, ' ', doubleVertical);
-  std::string shown = std::string(heading).substr(0, textWidth);
-  conGotoXY((frameLeft + frameRight + 1 - int(shown.size())) / 2, titleRow);
-  conPuts(shown.c_str());
-  drawFrameRow(4, frameLeft, frameRight, doubleSingleLeftTee, singleHorizontal, doubleSingleRightTee);
-  for (int row = 5; row <= 20; ++row) drawFrameRow(row, frameLeft, frameRight, doubleVertical, ' ', doubleVertical);
-  drawFrameRow(21, frameLeft, frameRight, doubleLeftTee, doubleHorizontal, doubleRightTee);
-  drawFrameRow(footerRow, frameLeft, frameRight, doubleVertical, ' ', doubleVertical);
-  conGotoXY(textColumn, footerRow);
-  conPuts(keys);
-  drawFrameRow(23, frameLeft, frameRight, doubleBottomLeft, doubleHorizontal, doubleBottomRight);
-}
+// The file last chosen to restore or compare, shown area by area against the
+// instrument until a backup; fileName empty: the areas as read.
+MemoryDump chosenFile;
+std::string chosenName;
 
 std::string capitalised(std::string text) {
   if (!text.empty() && text[0] >= 'a' && text[0] <= 'z') text[0] = static_cast<char>(text[0] - 'a' + 'A');
   return text;
 }
 
-void drawScreen(const char* status) {
-  drawFrame(title, footer);
+const MemoryArea& areaAt(int place) { return memoryAreas[dumpAreas[place].area]; }
+
+bool recordWhole(const MemoryDump& dump, const MemoryArea& area, int record) {
+  int first = dumpIndexOf(recordAddress(area, record));
+  for (int i = 0; i < area.recordSize; ++i)
+    if (!dump.known[first + i]) return false;
+  return true;
+}
+
+// What the file holds of an area, in its column: "128 patches", "12 of 85
+// keys", "50 bytes", "nothing".
+std::string holdingText(const MemoryDump& file, int place) {
+  const MemoryArea& area = areaAt(place);
+  int known = knownAreaBytes(file, place), size = dumpAreaSize(place);
+  if (known == 0) return "nothing";
+  if (area.recordCount == 1)
+    return (known == size ? "" : groupedNumber(known) + " of ") + groupedNumber(size) + " bytes";
+  int whole = 0;
+  for (int record = 0; record < area.recordCount; ++record) whole += recordWhole(file, area, record);
+  if (!dumpAreas[place].several)
+    return (whole == area.recordCount ? "" : std::to_string(whole) + " of ") + std::to_string(area.recordCount) + " keys";
+  return std::to_string(whole) + " " + (whole == 1 ? dumpAreas[place].one : dumpAreas[place].several);
+}
+
+// How the file's bytes of an area stand against the instrument's as this
+// session read them: "the same", "2 differ: A12, A17", "3 bytes differ".
+std::string againstText(const MemoryDump& file, int place, int width) {
+  if (knownAreaBytes(file, place) == 0) return "";
+  if (sessionAreaUnanswered[place]) return "not answered";
+  if (!sessionAreaRead[place]) return "not read yet";
+  const MemoryArea& area = areaAt(place);
+  int offset = dumpAreaOffset(place), bytes = 0;
+  std::vector<int> records;
+  for (int i = 0; i < dumpAreaSize(place); ++i) {
+    if (!file.known[offset + i] || (file.bytes[offset + i] & 0x7F) == sessionMemory.bytes[offset + i]) continue;
+    ++bytes;
+    int record = (area.start + i - area.start) / area.recordStride;
+    if (records.empty() || records.back() != record) records.push_back(record);
+  }
+  if (bytes == 0) return "the same";
+  if (area.recordCount == 1) return groupedNumber(bytes) + (bytes == 1 ? " byte differs" : " bytes differ");
+  std::string text = std::to_string(records.size()) + (records.size() == 1 ? " differs:" : " differ:");
+  for (std::size_t i = 0; i < records.size(); ++i) {
+    char label[recordLabelSize];
+    recordLabel(area, records[i], label);
+    std::string next = (i == 0 ? " " : ", ") + std::string(label);
+    bool last = i + 1 == records.size();
+    if (int(text.size() + next.size()) > width - (last ? 0 : 4)) return text + (i == 0 ? " ..." : ", ...");
+    text += next;
+  }
+  return text;
+}
+
+void drawAreas() {
   for (int place = 0; place < dumpAreaCount; ++place) {
-    const MemoryArea& area = memoryAreas[dumpAreas[place].area];
+    const MemoryArea& area = areaAt(place);
     const char* state = sessionAreaRead[place] ? "read" : sessionAreaUnanswered[place] ? "not answered" : "not read";
-    char line[textWidth + 1];
+    char line[librarianLineWidth + 1];
     std::snprintf(line, sizeof line, "%-24s %02X %02X %02X  %8s bytes   %s", capitalised(area.name).c_str(),
                   rolandDigit(area.start, 0), rolandDigit(area.start, 1), rolandDigit(area.start, 2),
                   groupedNumber(areaSize(area)).c_str(), state);
-    putRow(firstAreaRow + place, line);
+    putLibrarianLine(firstAreaRow + place, line);
   }
-  drawFrameRow(noteRule, frameLeft, frameRight, doubleSingleLeftTee, singleHorizontal, doubleSingleRightTee);
-  for (int i = 0; i < lastNoteRow - firstNoteRow + 1 && i < int(notes.size()); ++i) putRow(firstNoteRow + i, notes[i]);
+}
+
+// The chosen file area by area: what it holds and how that stands against
+// the instrument.
+void drawFileAreas() {
+  char line[librarianLineWidth + 1];
+  std::string in = "In " + chosenName;
+  std::snprintf(line, sizeof line, "%-*s %-*.*s %s", nameWidth, "Area", holdingWidth, holdingWidth, in.c_str(), "Against the D-10");
+  putLibrarianLine(fileHeadingRow, line);
+  int againstWidth = int(librarianLineWidth) - nameWidth - holdingWidth - 2;
+  for (int place = 0; place < dumpAreaCount; ++place) {
+    std::snprintf(line, sizeof line, "%-*s %-*s %s", nameWidth, capitalised(areaAt(place).name).c_str(), holdingWidth,
+                  holdingText(chosenFile, place).c_str(), againstText(chosenFile, place, againstWidth).c_str());
+    putLibrarianLine(firstFileAreaRow + place, line);
+  }
+}
+
+void drawScreen(const char* status) {
+  drawLibrarianPanel(title, footer);
+  bool fileShown = !chosenName.empty();
+  if (fileShown) drawFileAreas();
+  else drawAreas();
+  int rule = fileShown ? fileNoteRule : noteRule, first = fileShown ? firstFileNoteRow : firstNoteRow;
+  drawLibrarianRule(rule);
+  for (int i = 0; first + i <= librarianLastLine && i < int(notes.size()); ++i) putLibrarianLine(first + i, notes[i].c_str());
   showStatus(status);
 }
 
@@ -89,11 +144,12 @@ void noteRead(const MemoryRead& read, const MemoryDump& dump) {
 }
 
 std::string unansweredNote(int place, const char* consequence) {
-  return std::string("The D-10 did not answer for the ") + memoryAreas[dumpAreas[place].area].name + ": " + consequence;
+  return std::string("The D-10 did not answer for the ") + areaAt(place).name + ": " + consequence;
 }
 
 void backUp() {
   notes.clear();
+  chosenName.clear();
   drawScreen("");
   static MemoryDump instrument;
   MemoryRead result = readInstrumentMemory(nullptr, &instrument, screenProgress);
@@ -105,26 +161,21 @@ void backUp() {
     return;
   }
   char fileName[fileNameSize];
-  std::string failure;
-  bool saved = false;
-  while (askFileName("Back Up To Disk", dumpExtension, failure.c_str(), true, fileName)) {
-    std::string reason;
-    if (saveDumpFile(fileName, instrument, unitDeviceId, &reason)) {
-      saved = true;
-      break;
-    }
-    failure = reason + " (Esc: give up)";
-  }
+  bool saved = saveAskingName("Back Up To Disk", dumpExtension, true, fileName, [](const char* name, std::string* reason) {
+    return saveDumpFile(name, instrument, unitDeviceId, reason);
+  });
   int bytes = 0;
   for (int place = 0; place < dumpAreaCount; ++place) bytes += knownAreaBytes(instrument, place);
-  char status[textWidth + 1];
+  char status[librarianLineWidth + 1];
   if (saved) std::snprintf(status, sizeof status, "Backed up to %.40s: %s bytes", fileName, groupedNumber(bytes).c_str());
   else std::snprintf(status, sizeof status, "Read, not saved");
   drawScreen(status);
 }
 
-// A dump file of the current directory, chosen and read; false, said, when there is none.
-bool chooseDump(MemoryDump* dump, char* fileName) {
+// A dump file of the current directory, chosen and read into chosenFile,
+// which the screen then shows area by area; false, said, when there is none.
+bool chooseDump() {
+  char fileName[fileNameSize];
   bool noFiles = false;
   if (!chooseBankFile(fileName, &noFiles)) {
     drawScreen(noFiles ? "No .syx or .mid file in this directory" : "");
@@ -132,27 +183,31 @@ bool chooseDump(MemoryDump* dump, char* fileName) {
   }
   DumpReadCounts counts;
   std::string problem;
-  if (!loadDumpFile(fileName, dump, &counts, &problem)) {
+  if (!loadDumpFile(fileName, &chosenFile, &counts, &problem)) {
     drawScreen((std::string(fileName).substr(0, 30) + ": " + problem).c_str());
     return false;
   }
-  notes = {std::string(fileName) + " holds:"};
-  for (int place = 0; place < dumpAreaCount; ++place) {
-    std::string holding = areaHoldingText(*dump, place);
-    if (!holding.empty()) notes.back() += (notes.back().back() == ':' ? " " : ", ") + holding;
-  }
+  chosenName = fileName;
+  notes.clear();
   std::string skipped = dumpSkippedText(counts);
   if (!skipped.empty()) notes.push_back(capitalised(skipped));
   return true;
 }
 
+// The status line after a restore: the outcome, which the notes above tell in full.
+std::string restoreOutcome(const RestoreReport& report) {
+  if (restoreVerified(report)) return "Restored and verified";
+  if (report.result != linkDone) return std::string("Not restored: ") + memoryLinkProblem(report.result);
+  if (!report.notTaken.empty()) return "Not stored: " + recordsLabelText(report.notTaken);
+  return "Restored in part: the D-10 did not answer for every area";
+}
+
 void restore() {
-  static MemoryDump file;
-  char fileName[fileNameSize];
-  if (!chooseDump(&file, fileName)) return;
+  if (!chooseDump()) return;
+  const MemoryDump& file = chosenFile;
   int areas = 0;
   for (int place = 0; place < dumpAreaCount; ++place) areas += knownAreaBytes(file, place) > 0;
-  char question[textWidth + 1];
+  char question[librarianLineWidth + 1];
   std::snprintf(question, sizeof question, "Restore %d area%s to the D-10? (Y/N)", areas, areas == 1 ? "" : "s");
   drawScreen(question);
   if (!readYesOrNo()) {
@@ -165,7 +220,24 @@ void restore() {
     if (report.result != linkDone && !report.sent.records[place].empty()) forgetArea(place);  // not read back
   std::vector<std::string> lines = restoreReportLines(report);
   notes.insert(notes.end(), lines.begin(), lines.end());
-  drawScreen(restoreVerified(report) ? "Restored and verified" : lines.back().c_str());
+  drawScreen(restoreOutcome(report).c_str());
+}
+
+// An entry of a tone's differences as the list's lines: a long entry's
+// values stand on a line of their own, and a line wider than the frame goes
+// on below, indented, from its last blank that fits.
+void addListLines(const std::string& entry, std::vector<std::string>* lines) {
+  constexpr int continuedIndent = 9;
+  std::size_t split = entry.find('\n');
+  for (std::string line : {entry.substr(0, split), split == std::string::npos ? "" : entry.substr(split + 1)}) {
+    while (int(line.size()) > librarianLineWidth) {
+      std::size_t cut = line.rfind(' ', librarianLineWidth);
+      if (cut == std::string::npos || cut <= continuedIndent) cut = librarianLineWidth;
+      lines->push_back(line.substr(0, cut));
+      line = std::string(continuedIndent, ' ') + line.substr(line.find_first_not_of(' ', cut) == std::string::npos ? cut : line.find_first_not_of(' ', cut));
+    }
+    if (!line.empty()) lines->push_back(line);
+  }
 }
 
 // A list a page at a time, with a highlighted line; the line chosen with
@@ -173,18 +245,14 @@ void restore() {
 int showList(const std::string& heading, const std::vector<std::string>& lines, int selected) {
   int pages = (int(lines.size()) + listRows - 1) / listRows;
   for (;;) {
-    drawFrame(heading.c_str(), listFooter);
     int page = selected / listRows;
+    char pageText[32];
+    std::snprintf(pageText, sizeof pageText, "   Page %d of %d", page + 1, pages > 0 ? pages : 1);
+    drawLibrarianPanel((heading + pageText).c_str(), listFooter);
     for (int i = 0; i < listRows && page * listRows + i < int(lines.size()); ++i) {
       int line = page * listRows + i;
-      conGotoXY(textColumn, firstListRow + i);
-      if (line == selected) putHighlighted(lines[line].substr(0, textWidth).c_str());
-      else conPuts(lines[line].substr(0, textWidth).c_str());
+      putLibrarianLine(librarianFirstLine + i, lines[line].c_str(), line == selected);
     }
-    char pageText[32];
-    std::snprintf(pageText, sizeof pageText, "Page %d of %d", page + 1, pages > 0 ? pages : 1);
-    conGotoXY(frameRight - 1 - int(std::string(pageText).size()), footerRow);
-    conPuts(pageText);
     showStatus("");
     int key = readKeyCode();
     if (key == escapeKey) return -1;
@@ -199,9 +267,10 @@ int showList(const std::string& heading, const std::vector<std::string>& lines, 
 }
 
 void compare() {
-  static MemoryDump file, held;
-  char fileName[fileNameSize];
-  if (!chooseDump(&file, fileName)) return;
+  static MemoryDump held;
+  if (!chooseDump()) return;
+  const MemoryDump& file = chosenFile;
+  const char* fileName = chosenName.c_str();
   drawScreen("");
   bool wanted[dumpAreaCount];
   for (int place = 0; place < dumpAreaCount; ++place) wanted[place] = knownAreaBytes(file, place) > 0;
@@ -213,17 +282,13 @@ void compare() {
   }
   std::vector<MemoryDifference> differences = memoryDifferences(file, held, fileName, "the D-10");
   std::vector<std::string> lines;
-  for (const MemoryDifference& difference : differences) lines.push_back(difference.text);
+  for (const MemoryDifference& difference : differences) lines.push_back(difference.text);  // one line: its Enter picks it
   if (lines.empty()) lines.push_back("No differences");
   std::string heading = std::string(fileName) + " and the D-10";
   for (int chosen = 0; (chosen = showList(heading, lines, chosen)) >= 0;) {
     if (differences.empty() || differences[chosen].record < 0) continue;
     std::vector<std::string> parameters;
-    for (const std::string& entry : toneDifferences(file, held, differences[chosen].record)) {
-      std::size_t split = entry.find('\n');  // a long entry's values stand on a line of their own
-      parameters.push_back(entry.substr(0, split));
-      if (split != std::string::npos) parameters.push_back(entry.substr(split + 1));
-    }
+    for (const std::string& entry : toneDifferences(file, held, differences[chosen].record)) addListLines(entry, &parameters);
     showList(differences[chosen].text, parameters, 0);
   }
   drawScreen(differences.empty() ? "No differences" : "");
@@ -234,6 +299,8 @@ void compare() {
 void resetWholeD10Screen() { notes.clear(); }
 
 bool showWholeD10() {
+  chosenName.clear();  // the areas as read first
+  notes.clear();
   drawScreen("");
   for (;;) {
     int key = readKeyCode();

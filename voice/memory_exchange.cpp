@@ -108,6 +108,25 @@ LinkResult sendWriteRequest(int place, int record, int* code) {
   return linkBadReply;
 }
 
+LinkResult readBackAndCheck(int address, const uint8_t* expected, int count, uint8_t* held) {
+  if (count > memoryRequestMost) return linkBadReply;
+  bool arrived[memoryRequestMost] = {};
+  LinkResult result = readMemoryRange(address, count, held, arrived, nullptr);
+  if (result != linkDone) return result;
+  for (int i = 0; i < count; ++i)
+    if (held[i] != expected[i]) return linkNotStored;
+  return linkDone;
+}
+
+LinkResult storeByWriteRequest(int place, int record, int address, const uint8_t* expected, int count, int* code,
+                               uint8_t* held) {
+  LinkResult result = sendWriteRequest(place, record, code);
+  if (result != linkDone) return result;
+  if (*code != 0) return linkNotStored;
+  *code = -1;
+  return readBackAndCheck(address, expected, count, held);
+}
+
 const char* writeResultText(int code) {
   switch (code) {
     case 0: return "done";

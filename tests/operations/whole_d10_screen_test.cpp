@@ -20,6 +20,8 @@
 
 namespace {
 
+using Lines = std::vector<std::string>;
+
 class WholeD10ScreenTest : public HeadlessTest {
  protected:
   void SetUp() override {
@@ -41,6 +43,16 @@ class WholeD10ScreenTest : public HeadlessTest {
     std::string line = screenText()[r - 1];
     return line.substr(0, line.find_last_not_of(' ') + 1);
   }
+  // A line of text within the librarian's frame, as a row shows it.
+  static std::string framed(const std::string& text) {
+    return "   ║ " + text + std::string(70 - text.size(), ' ') + "║";
+  }
+  static Lines shot(const std::string& name) {
+    std::ifstream file(shotDirectory() + "/" + name + ".txt");
+    Lines lines;
+    for (std::string line; std::getline(file, line);) lines.push_back(line.substr(0, line.find_last_not_of(' ') + 1));
+    return lines;
+  }
   // A file of the simulated instrument's memory with patch A12 renamed and tone i23's name changed.
   static void writeChangedBackup(const std::string& name, int masterTune = -1) {
     SimulatedD10 d10;
@@ -58,42 +70,55 @@ class WholeD10ScreenTest : public HeadlessTest {
 TEST_F(WholeD10ScreenTest, BacksUpEveryAreaIntoTheFileNamed) {
   EXPECT_EQ(run("wait:100 \"B\" wait:16000 \"whole\" Enter wait:100"), 3);
   EXPECT_NE(row(3).find("The Whole D-10"), std::string::npos);
-  EXPECT_EQ(row(5), " ║ System                   10 00 00        50 bytes   read                   ║");
-  EXPECT_EQ(row(7), " ║ Patch memory             07 00 00     4,864 bytes   read                   ║");
-  EXPECT_EQ(row(12), " ║ Rhythm header            0C 00 00       502 bytes   read                   ║");
-  EXPECT_EQ(row(22), " ║ B Back Up   R Restore   V Compare   Tab Next   Esc Back                    ║");
+  EXPECT_EQ(row(5), framed("System                   10 00 00        50 bytes   read"));
+  EXPECT_EQ(row(7), framed("Patch memory             07 00 00     4,864 bytes   read"));
+  EXPECT_EQ(row(12), framed("Rhythm header            0C 00 00       502 bytes   read"));
+  EXPECT_EQ(row(22), "   ║        B Back Up   R Restore   V Compare   Tab Next   Esc Back        ║");
   EXPECT_EQ(row(24), "Backed up to whole.syx: 41,980 bytes");
   std::ifstream file("whole.syx", std::ios::binary);
   EXPECT_EQ(Bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>()),
             backupBytesOf(*attachedSimulatedD10(), 0x10));
 }
 
-// R: the file chosen says what it holds; after Y the instrument, its memory
-// protect on, keeps the patch and tone it differs in, and the screen says so.
+// R: the file chosen shows area by area what it holds and, where the session
+// has read the instrument (here the patches, on their screen), what differs.
+// After Y the instrument, its memory protect on, keeps the patch and tone it
+// differs in, and the screen says so, the areas as they stand now.
 TEST_F(WholeD10ScreenTest, ARestoreIntoAProtectedInstrumentNamesWhatDidNotTake) {
   writeChangedBackup("changed.syx");
   attachedSimulatedD10()->setMemoryProtect(true);
-  EXPECT_EQ(run("\"R\" wait:200 Enter wait:200 \"Y\" wait:17000 \"x\""), 3);
-  EXPECT_EQ(row(14), " ║ changed.syx holds: the system, 128 timbres, 128 patches, 64 tones, the rhy ║");
-  EXPECT_EQ(row(15), " ║ Not stored: Patch A12; Tone i23                                            ║");
-  EXPECT_EQ(row(16), " ║ (is the D-10's memory protect on?)                                         ║");
-  EXPECT_EQ(row(24), "(is the D-10's memory protect on?)");
+  typeScript("wait:2000 \"x\"");
+  runHeadless([] { return showRecordMemory(patchMemoryScreen) ? 1 : 0; });
+  EXPECT_EQ(run("\"R\" wait:200 Enter wait:200 shot:question \"Y\" wait:17000 \"x\""), 3);
+  Lines question = shot("question");
+  ASSERT_GE(question.size(), 24u);
+  EXPECT_EQ(question[4], framed("Area                 In changed.syx         Against the D-10"));
+  EXPECT_EQ(question[5], framed("System               50 bytes               not read yet"));
+  EXPECT_EQ(question[7], framed("Patch memory         128 patches            1 differs: A12"));
+  EXPECT_EQ(question[9], framed("Rhythm setup memory  85 keys                not read yet"));
+  EXPECT_EQ(question[12], framed("Rhythm header        502 bytes              not read yet"));
+  EXPECT_EQ(question[23], "Restore 8 areas to the D-10? (Y/N)");
+  EXPECT_EQ(row(6), framed("System               50 bytes               the same"));
+  EXPECT_EQ(row(8), framed("Patch memory         128 patches            1 differs: A12"));
+  EXPECT_EQ(row(9), framed("Tone memory          64 tones               1 differs: i23"));
+  EXPECT_EQ(row(15), framed("Not stored: Patch A12; Tone i23"));
+  EXPECT_EQ(row(16), framed("(is the D-10's memory protect on?)"));
+  EXPECT_EQ(row(17), framed(""));  // nothing else differed
+  EXPECT_EQ(row(24), "Not stored: Patch A12; Tone i23");
 }
 
 // V: the differences by record; Enter on the tone's line lists its parameters.
 TEST_F(WholeD10ScreenTest, ACompareListsTheDifferencesAndATonesParameters) {
   writeChangedBackup("changed.syx");
   EXPECT_EQ(run("\"V\" wait:200 Enter wait:16000 shot:list Down Enter wait:100"), 3);
-  std::ifstream shot(shotDirectory() + "/list.txt");
-  std::vector<std::string> list;
-  for (std::string line; std::getline(shot, line);) list.push_back(line.substr(0, line.find_last_not_of(' ') + 1));
+  Lines list = shot("list");
   ASSERT_GE(list.size(), 7u);
-  EXPECT_EQ(list[2], " ║                          changed.syx and the D-10                          ║");
-  EXPECT_EQ(list[4], " ║ Patch A12  Name:  Brass 2 -> Sim Patch A12                                 ║");
-  EXPECT_EQ(list[5], " ║ Tone i23  1 parameter differs                                              ║");
-  EXPECT_EQ(list[6], " ║                                                                            ║");
-  EXPECT_EQ(row(3), " ║                       Tone i23  1 parameter differs                        ║");
-  EXPECT_EQ(row(5), " ║ Common   Timbre Name(10 chars):        Other 3    -> Brass 3               ║");
+  EXPECT_EQ(list[2], "   ║                changed.syx and the D-10   Page 1 of 1                 ║");
+  EXPECT_EQ(list[4], framed("Patch A12  Name:  Brass 2 -> Sim Patch A12"));
+  EXPECT_EQ(list[5], framed("Tone i23  1 parameter differs"));
+  EXPECT_EQ(list[6], framed(""));
+  EXPECT_EQ(row(3), "   ║              Tone i23  1 parameter differs   Page 1 of 1              ║");
+  EXPECT_EQ(row(5), framed("Common   Timbre Name(10 chars):        Other 3    -> Brass 3"));
 }
 
 // The port goes away once the system's data set has gone: the screen says
@@ -105,8 +130,9 @@ TEST_F(WholeD10ScreenTest, APortLostInTheMiddleOfARestoreIsSaidWithWhatWentBefor
   tap.loseAfterDataSets = 1;
   attachMpuBackend(makeTappedBackend(makeSimulatedD10Backend(SimulatedD10::quiet, nullptr), &tap));
   EXPECT_EQ(run("\"R\" wait:200 Enter wait:200 \"Y\" wait:17000 \"x\""), 3);
-  EXPECT_EQ(row(15), " ║ Not restored: MIDI port lost                                               ║");
-  EXPECT_EQ(row(16), " ║ Sent before that: the system                                               ║");
+  EXPECT_EQ(row(15), framed("Not restored: MIDI port lost"));
+  EXPECT_EQ(row(16), framed("Sent before that: the system"));
+  EXPECT_EQ(row(24), "Not restored: MIDI port lost");
   for (int r = 1; r <= 24; ++r) EXPECT_EQ(row(r).find("verified"), std::string::npos) << r;
   SimulatedD10* d10 = attachedSimulatedD10();
   EXPECT_EQ(*d10->memory(0x10 << 14), 60);

@@ -30,7 +30,7 @@ constexpr const char dumpExtension[] = ".syx";
 
 std::vector<std::string> notes;  // what the last command said, below the areas
 // The file last chosen to restore or compare, shown area by area against the
-// instrument until a backup; fileName empty: the areas as read.
+// instrument until a backup; chosenName empty: the areas as read.
 MemoryDump chosenFile;
 std::string chosenName;
 
@@ -75,7 +75,7 @@ std::string againstText(const MemoryDump& file, int place, int width) {
   for (int i = 0; i < dumpAreaSize(place); ++i) {
     if (!file.known[offset + i] || (file.bytes[offset + i] & 0x7F) == sessionMemory.bytes[offset + i]) continue;
     ++bytes;
-    int record = (area.start + i - area.start) / area.recordStride;
+    int record = i / area.recordStride;
     if (records.empty() || records.back() != record) records.push_back(record);
   }
   if (bytes == 0) return "the same";
@@ -86,7 +86,7 @@ std::string againstText(const MemoryDump& file, int place, int width) {
     recordLabel(area, records[i], label);
     std::string next = (i == 0 ? " " : ", ") + std::string(label);
     bool last = i + 1 == records.size();
-    if (int(text.size() + next.size()) > width - (last ? 0 : 4)) return text + (i == 0 ? " ..." : ", ...");
+    if (int(text.size() + next.size()) > width - (last ? 0 : 5)) return text + (i == 0 ? " ..." : ", ...");
     text += next;
   }
   return text;

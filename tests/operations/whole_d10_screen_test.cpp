@@ -107,6 +107,27 @@ TEST_F(WholeD10ScreenTest, ARestoreIntoAProtectedInstrumentNamesWhatDidNotTake) 
   EXPECT_EQ(row(24), "Not stored: Patch A12; Tone i23");
 }
 
+// A file of ten patches alone, all ten renamed: the areas it does not hold
+// say so, and the records that differ are named as far as the line allows.
+TEST_F(WholeD10ScreenTest, AFileOfPatchesAloneShowsWhatItHoldsAndWhatDiffers) {
+  static MemoryDump dump;
+  dumpOfInstrument(*attachedSimulatedD10(), &dump);
+  for (int place = 0; place < dumpAreaCount; ++place)
+    if (dumpAreas[place].area != patchMemoryArea) std::fill_n(dump.known + dumpAreaOffset(place), dumpAreaSize(place), false);
+  for (int record = 0; record < 10; ++record) dump.bytes[dumpIndexOf(recordAddress(memoryAreas[patchMemoryArea], record) + 21)] = 'Q';
+  Bytes file;
+  writeDumpBytes(dump, 0x10, &file);
+  std::ofstream("ten.syx", std::ios::binary).write(reinterpret_cast<const char*>(file.data()), static_cast<std::streamsize>(file.size()));
+  typeScript("wait:2000 \"x\"");
+  runHeadless([] { return showRecordMemory(patchMemoryScreen) ? 1 : 0; });
+  run("\"R\" wait:200 Enter wait:200 shot:question \"N\"");
+  Lines question = shot("question");
+  ASSERT_GE(question.size(), 24u);
+  EXPECT_EQ(question[5], framed("System               nothing"));
+  EXPECT_EQ(question[7], framed("Patch memory         128 patches            10 differ: A11, A12, ..."));
+  EXPECT_EQ(question[23], "Restore 1 area to the D-10? (Y/N)");
+}
+
 // V: the differences by record; Enter on the tone's line lists its parameters.
 TEST_F(WholeD10ScreenTest, ACompareListsTheDifferencesAndATonesParameters) {
   writeChangedBackup("changed.syx");

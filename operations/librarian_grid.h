@@ -3,7 +3,7 @@
 // and the tone memory screen): cells in 4 columns and 16 rows, filled row by
 // row, a page of 64 cells, and one movement of the cursor over them. Then
 // the frame of the librarian's screens, in the browser's style: a title, the
-// grid, a footer, and a status line below the frame.
+// grid (or lines of text), a footer, and a status line below the frame.
 
 enum { gridColumns = 4, gridRows = 16, gridCells = gridColumns * gridRows, gridCellWidth = 14 };
 

@@ -296,7 +296,10 @@ void compare() {
 
 }  // namespace
 
-void resetWholeD10Screen() { notes.clear(); }
+void resetWholeD10Screen() {
+  notes.clear();
+  chosenName.clear();
+}
 
 bool showWholeD10() {
   chosenName.clear();  // the areas as read first

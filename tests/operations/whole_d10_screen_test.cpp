@@ -184,12 +184,13 @@ TEST_F(WholeD10ScreenTest, TheOtherScreensShowWhatARestoreLeft) {
 TEST_F(WholeD10ScreenTest, ANewSessionHasReadNothingAndSaysNothing) {
   writeChangedBackup("changed.syx");
   run("\"R\" wait:200 Enter wait:200 \"Y\" wait:17000 \"x\"");
-  ASSERT_NE(row(5).find(" read"), std::string::npos);
-  ASSERT_NE(row(14).find("changed.syx holds"), std::string::npos);
+  ASSERT_NE(row(15).find("Restored and verified"), std::string::npos);
+  run("wait:100");
+  ASSERT_EQ(row(5), framed("System                   10 00 00        50 bytes   read"));
   resetSession();
   run("wait:100");
-  EXPECT_NE(row(5).find("not read"), std::string::npos);
-  for (int r = 14; r <= 20; ++r) EXPECT_EQ(row(r), " ║                                                                            ║") << r;
+  EXPECT_EQ(row(5), framed("System                   10 00 00        50 bytes   not read"));
+  for (int r = 14; r <= 20; ++r) EXPECT_EQ(row(r), framed("")) << r;
 }
 
 }  // namespace

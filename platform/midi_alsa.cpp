@@ -10,7 +10,6 @@
 
 #include "platform/host.h"
 #include "platform/midi_host_ports.h"
-#include "platform/midi_message_assembly.h"
 
 namespace {
 
@@ -64,9 +63,9 @@ bool openPortNamed(RtMidi& midi, const std::string& name, const char* ourName) {
 // Before each message the two ports are looked for by their names; when one
 // has gone (a device unplugged), the link counts as lost, and the next
 // message tries to open ports of the same names again.
-class AlsaMidiBackend : public MidiBackend {
+class AlsaMidiBackend : public HostPortBackend {
  public:
-  explicit AlsaMidiBackend(const MidiPortChoice& ports) : choice(ports) {}
+  explicit AlsaMidiBackend(const MidiPortChoice& ports) : HostPortBackend(ports) {}
   ~AlsaMidiBackend() override { closePorts(); }
 
   bool open(std::string* error) {
@@ -86,22 +85,6 @@ class AlsaMidiBackend : public MidiBackend {
     return false;
   }
 
-  void send(uint8_t byte, uint64_t atUs) override {
-    std::vector<MidiMessage> messages;
-    assembler.feed(byte, &messages);
-    for (const MidiMessage& message : messages) {
-      if (message[0] < 0x80) continue;  // data without a status cannot go out alone
-      if (portsThere()) {
-        output->sendMessage(message.data(), message.size());
-        if (failed) portLost = true;
-      }
-      wireFree = hostWireFreeAfter(wireFree, atUs, message.size());
-    }
-    noteDropped();
-  }
-
-  bool pacesItsWire() const override { return true; }
-  uint64_t wireFreeUs() const override { return wireFree; }
   bool lost() override { return portLost; }
 
   bool receive(uint64_t, uint8_t* byte) override {
@@ -114,17 +97,12 @@ class AlsaMidiBackend : public MidiBackend {
   }
 
  private:
-  MidiPortChoice choice;
   std::unique_ptr<RtMidiIn> input;
   std::unique_ptr<RtMidiOut> output;
   std::atomic<bool> failed{false};  // RtMidi has reported an error (from its own thread too)
   bool portLost = false;
-  MidiMessageAssembler assembler;
-  uint64_t wireFree = 0;
   std::mutex mutex;
   std::deque<uint8_t> incoming;
-  bool dropped = false;  // under the mutex
-  bool droppedSaid = false;
 
   void closePorts() {
     try {
@@ -135,19 +113,8 @@ class AlsaMidiBackend : public MidiBackend {
     }
   }
 
-  void noteDropped() {
-    if (droppedSaid) return;
-    {
-      std::lock_guard<std::mutex> lock(mutex);
-      if (!dropped) return;
-    }
-    droppedSaid = true;
-    sayMidiInputDropped(choice);
-  }
-
-  // Whether both ports are there to send to; a lost pair is opened again
-  // once ports of the same names are back.
-  bool portsThere() {
+  // A lost pair is opened again once ports of the same names are back.
+  bool portsThere() override {
     std::string ignored;
     if (!output || !input) {
       portLost = !open(&ignored);
@@ -168,6 +135,11 @@ class AlsaMidiBackend : public MidiBackend {
       portLost = true;
     }
     return !portLost;
+  }
+
+  void putMessage(const MidiMessage& message) override {
+    output->sendMessage(message.data(), message.size());
+    if (failed) portLost = true;
   }
 
   static void arrived(double, std::vector<unsigned char>* message, void* self) {

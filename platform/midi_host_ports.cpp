@@ -22,9 +22,22 @@ std::vector<MidiSystemPorts> presentSystems() {
 
 }  // namespace
 
-void sayMidiInputDropped(const MidiPortChoice& ports) {
+void HostPortBackend::send(uint8_t byte, uint64_t atUs) {
+  std::vector<MidiMessage> messages;
+  assembler.feed(byte, &messages);
+  for (const MidiMessage& message : messages) {
+    if (message[0] < 0x80) continue;  // data without a status cannot go out alone
+    if (portsThere()) putMessage(message);
+    wireFree = (wireFree > atUs ? wireFree : atUs) + message.size() * wireByteUs;
+  }
+  noteDropped();
+}
+
+void HostPortBackend::noteDropped() {
+  if (droppedSaid || !dropped) return;
+  droppedSaid = true;
   std::fprintf(stderr, "tessaline: MIDI input from %s:%s comes faster than it can be taken; what did not fit was dropped\n",
-               midiApiName(ports.api), ports.input.c_str());
+               midiApiName(choice.api), choice.input.c_str());
 }
 
 std::unique_ptr<MidiBackend> openHostPortBackend(const std::string& port, std::string* error) {

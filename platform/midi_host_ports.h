@@ -3,12 +3,14 @@
 // chooseMidiPorts() found (platform/midi_port_search.h): the ALSA sequencer
 // through RtMidi (midi_alsa.cpp), JACK through its own library
 // (midi_jack.cpp). nullptr with a one-line reason when they cannot open.
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
 
 #include "platform/midi_backend.h"
+#include "platform/midi_message_assembly.h"
 #include "platform/midi_port_search.h"
 #include "platform/mpu401_emulation.h"
 
@@ -26,11 +28,27 @@ inline bool keepsIncoming(std::size_t held, std::size_t size, uint8_t status) {
   return held + size <= (status >= 0xF8 ? realTimeRoom : incomingLimit);
 }
 
-// The one line said when a port's input comes faster than it can be taken
-// and some of it had to be dropped; said once for a port.
-void sayMidiInputDropped(const MidiPortChoice& ports);
-// How a host port's message goes on its wire: after what went before,
-// at the wire's speed from when the port took it.
-inline uint64_t hostWireFreeAfter(uint64_t wireFreeUs, uint64_t takenUs, std::size_t bytes) {
-  return (wireFreeUs > takenUs ? wireFreeUs : takenUs) + bytes * wireByteUs;
-}
+// What the two host backends share: the bytes written go out as whole
+// messages, each while the far end's ports are there, and the wire counts as
+// busy for each either way (at its speed, after what went before, from when
+// the port took it); input that did not fit is said once for the port.
+class HostPortBackend : public MidiBackend {
+ public:
+  explicit HostPortBackend(const MidiPortChoice& ports) : choice(ports) {}
+  void send(uint8_t byte, uint64_t atUs) final;
+  bool pacesItsWire() const final { return true; }
+  uint64_t wireFreeUs() const final { return wireFree; }
+
+ protected:
+  MidiPortChoice choice;
+  std::atomic<bool> dropped{false};  // input did not fit, set from the system's own thread
+  // Whether both ports are there to send to; a lost pair is looked for again.
+  virtual bool portsThere() = 0;
+  virtual void putMessage(const MidiMessage& message) = 0;
+  void noteDropped();
+
+ private:
+  MidiMessageAssembler assembler;
+  uint64_t wireFree = 0;
+  bool droppedSaid = false;
+};

@@ -19,7 +19,6 @@
 #include "platform/host.h"
 #include "platform/jack_server.h"
 #include "platform/midi_host_ports.h"
-#include "platform/midi_message_assembly.h"
 #include "platform/timing.h"
 
 namespace {
@@ -41,9 +40,9 @@ struct JackSide {
   std::atomic<bool> carrying{false};  // the last cycle had the port connected
 };
 
-class JackMidiBackend : public MidiBackend {
+class JackMidiBackend : public HostPortBackend {
  public:
-  explicit JackMidiBackend(const MidiPortChoice& ports) : choice(ports) {}
+  explicit JackMidiBackend(const MidiPortChoice& ports) : HostPortBackend(ports) {}
   ~JackMidiBackend() override { closeClients(); }
 
   bool open(std::string* error) {
@@ -57,24 +56,10 @@ class JackMidiBackend : public MidiBackend {
     return false;
   }
 
-  void send(uint8_t byte, uint64_t atUs) override {
-    std::vector<MidiMessage> messages;
-    assembler.feed(byte, &messages);
-    for (const MidiMessage& message : messages) {
-      if (message[0] < 0x80) continue;  // data without a status cannot go out alone
-      if (portsThere()) queueMessage(message);
-      wireFree = hostWireFreeAfter(wireFree, atUs, message.size());
-    }
-    noteDropped();
-  }
-
   bool receive(uint64_t, uint8_t* byte) override {
     noteDropped();
     return incoming && jack_ringbuffer_read(incoming, reinterpret_cast<char*>(byte), 1) == 1;
   }
-
-  bool pacesItsWire() const override { return true; }
-  uint64_t wireFreeUs() const override { return wireFree; }
 
   bool lost() override {
     bool wentAway = lossToSay;
@@ -83,17 +68,12 @@ class JackMidiBackend : public MidiBackend {
   }
 
  private:
-  MidiPortChoice choice;
   JackSide out, in;
   jack_ringbuffer_t* outgoing = nullptr;
   jack_ringbuffer_t* incoming = nullptr;
   std::atomic<bool> graphChanged{false};  // a connection or a port came or went
-  std::atomic<bool> dropped{false};       // input did not fit
-  bool droppedSaid = false;
   bool portLost = false;
   bool lossToSay = false;  // the ports went away since the last message
-  MidiMessageAssembler assembler;
-  uint64_t wireFree = 0;
 
   bool openSide(JackSide* side, const char* clientName, const char* portName, unsigned long flags, JackProcessCallback process) {
     side->client = openQuietJackClient(clientName);
@@ -165,7 +145,7 @@ class JackMidiBackend : public MidiBackend {
   // A server that has gone takes the clients with it: they are closed and
   // new ones opened once a server answers again. Ports that have gone are
   // connected again by their names once ports of those names are back.
-  bool portsThere() {
+  bool portsThere() override {
     if (out.serverGone || in.serverGone) {
       closeClients();
       if (!portLost) lossToSay = true;
@@ -182,17 +162,11 @@ class JackMidiBackend : public MidiBackend {
     return !portLost;
   }
 
-  void queueMessage(const MidiMessage& message) {
+  void putMessage(const MidiMessage& message) override {
     MessageLength length = static_cast<MessageLength>(message.size());
     if (jack_ringbuffer_write_space(outgoing) < sizeof length + length) return;  // the process thread has stopped taking
     jack_ringbuffer_write(outgoing, reinterpret_cast<const char*>(&length), sizeof length);
     jack_ringbuffer_write(outgoing, reinterpret_cast<const char*>(message.data()), length);
-  }
-
-  void noteDropped() {
-    if (droppedSaid || !dropped) return;
-    droppedSaid = true;
-    sayMidiInputDropped(choice);
   }
 
   // The output's process thread: the messages waiting go out at the cycle's start.

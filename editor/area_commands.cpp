@@ -28,13 +28,12 @@
 
 namespace {
 
-enum { upperToneOffset = 4, lowerToneOffset = 2, patchNameLength = 16 };
-enum { systemChannelOffset = 13, rhythmPart = 8, rhythmChannelDefault = 10, channelOff = 16 };
+enum { rhythmPart = 8, rhythmChannelDefault = 10, channelOff = 16 };
 
 // The tone bytes of the part being edited in the patch, or -1 when the part plays none of them.
 int editedToneOffset() {
-  if (editedPart == 1) return upperToneOffset;
-  if (editedPart == 2) return lowerToneOffset;
+  if (editedPart == 1) return patchUpperToneOffset;
+  if (editedPart == 2) return patchLowerToneOffset;
   return -1;
 }
 

@@ -33,7 +33,6 @@ const AreaKindRow areaKinds[areaKindCount] = {
 
 namespace {
 
-enum { patchNameOffset = 21, patchNameLength = 16, systemChannelOffset = 13 };
 enum { tonesPerGroup = 64, rhythmToneFirst = 64, rhythmToneOff = 127, splitPointFirstKey = 12 };  // split 0 is C2
 
 const char* const keyModeNames[] = {"Whole", "Dual", "Split"};
@@ -42,50 +41,50 @@ const char* const reverbModeNames[] = {"Room 1", "Room 2", "Hall 1", "Hall 2", "
 const char toneGroupLetters[] = "abir";
 
 const AreaField patchSingles[] = {
-    {"Key Mode", "Key Mode (Whole/Dual/Split):", editedPatch, 0, 0, keyModeKind, 0},
-    {"Split Point", "Split Point (C2:C#7):", editedPatch, 1, 0, splitPointKind, 0},
-    {"Balance", "Balance (-50:50, lower:upper):", editedPatch, 19, 0, centredKind, 0},
-    {"Patch Level", "Patch Level (0:100):", editedPatch, 20, 0, levelKind, 0},
-    {"Reverb Mode", "Reverb Mode (0:8 or its name):", editedPatch, 16, 0, reverbModeKind, 0},
-    {"Reverb Time", "Reverb Time (1:8):", editedPatch, 17, 0, reverbTimeKind, 0},
-    {"Reverb Level", "Reverb Level (0:7):", editedPatch, 18, 0, reverbLevelKind, 0},
+    {"Key Mode", "Key Mode (Whole/Dual/Split):", editedPatch, patchKeyModeOffset, 0, keyModeKind, 0},
+    {"Split Point", "Split Point (C2:C#7):", editedPatch, patchSplitPointOffset, 0, splitPointKind, 0},
+    {"Balance", "Balance (-50:50, lower:upper):", editedPatch, patchBalanceOffset, 0, centredKind, 0},
+    {"Patch Level", "Patch Level (0:100):", editedPatch, patchLevelOffset, 0, levelKind, 0},
+    {"Reverb Mode", "Reverb Mode (0:8 or its name):", editedPatch, patchReverbModeOffset, 0, reverbModeKind, 0},
+    {"Reverb Time", "Reverb Time (1:8):", editedPatch, patchReverbTimeOffset, 0, reverbTimeKind, 0},
+    {"Reverb Level", "Reverb Level (0:7):", editedPatch, patchReverbLevelOffset, 0, reverbLevelKind, 0},
     {"Name", "Patch Name (16 chars):", editedPatch, patchNameOffset, 0, patchNameKind, 0},
 };
 // Row 0 the upper tone, row 1 the lower: the record keeps the lower's byte first.
 const AreaField patchColumns[] = {
-    {"Tone", "Tone (a11:r64):", editedPatch, 4, -2, toneKind, 0},
-    {"Key Shift", "Key Shift (-24:24):", editedPatch, 7, -1, keyShiftKind, 0},
-    {"Fine Tune", "Fine Tune (-50:50):", editedPatch, 9, -1, centredKind, 0},
-    {"Bender Range", "Bender Range (0:24):", editedPatch, 11, -1, benderRangeKind, 0},
-    {"Assign Mode", "Assign Mode (0:3):", editedPatch, 13, -1, assignModeKind, 0},
-    {"Reverb", "Reverb (Off/On):", editedPatch, 15, -1, onOffKind, 0},
+    {"Tone", "Tone (a11:r64):", editedPatch, patchUpperToneOffset, patchLowerToneOffset - patchUpperToneOffset, toneKind, 0},
+    {"Key Shift", "Key Shift (-24:24):", editedPatch, patchUpperKeyShiftOffset, -1, keyShiftKind, 0},
+    {"Fine Tune", "Fine Tune (-50:50):", editedPatch, patchUpperFineTuneOffset, -1, centredKind, 0},
+    {"Bender Range", "Bender Range (0:24):", editedPatch, patchUpperBenderRangeOffset, -1, benderRangeKind, 0},
+    {"Assign Mode", "Assign Mode (0:3):", editedPatch, patchUpperAssignModeOffset, -1, assignModeKind, 0},
+    {"Reverb", "Reverb (Off/On):", editedPatch, patchUpperReverbOffset, -1, onOffKind, 0},
 };
 const char* const patchRowNames[] = {"Upper", "Lower"};
 
 const AreaField rhythmColumns[] = {
-    {"Tone", "Tone (i11:i88, r01:r63, Off):", editedRhythmSetup, 0, 4, rhythmToneKind, 0},
-    {"Level", "Level (0:100):", editedRhythmSetup, 1, 4, levelKind, 0},
-    {"Pan", "Pan (0:14, 7 the centre):", editedRhythmSetup, 2, 4, panKind, 0},
-    {"Reverb", "Reverb (Off/On):", editedRhythmSetup, 3, 4, onOffKind, 0},
+    {"Tone", "Tone (i11:i88, r01:r63, Off):", editedRhythmSetup, rhythmToneOffset, 4, rhythmToneKind, 0},
+    {"Level", "Level (0:100):", editedRhythmSetup, rhythmLevelOffset, 4, levelKind, 0},
+    {"Pan", "Pan (0:14, 7 the centre):", editedRhythmSetup, rhythmPanOffset, 4, panKind, 0},
+    {"Reverb", "Reverb (Off/On):", editedRhythmSetup, rhythmReverbOffset, 4, onOffKind, 0},
 };
 
 const AreaField partsSingles[] = {
-    {"Master Tune", "Master Tune (0:127):", editedSystem, 0, 0, masterTuneKind, 0},
-    {"Reverb", "Reverb Mode (0:8 or its name):", editedSystem, 1, 0, reverbModeKind, 0},
-    {"Time", "Reverb Time (1:8):", editedSystem, 2, 0, reverbTimeKind, 0},
-    {"Level", "Reverb Level (0:7):", editedSystem, 3, 0, reverbLevelKind, 0},
+    {"Master Tune", "Master Tune (0:127):", editedSystem, systemMasterTuneOffset, 0, masterTuneKind, 0},
+    {"Reverb", "Reverb Mode (0:8 or its name):", editedSystem, systemReverbModeOffset, 0, reverbModeKind, 0},
+    {"Time", "Reverb Time (1:8):", editedSystem, systemReverbTimeOffset, 0, reverbTimeKind, 0},
+    {"Level", "Reverb Level (0:7):", editedSystem, systemReverbLevelOffset, 0, reverbLevelKind, 0},
 };
 const AreaField partsColumns[] = {
-    {"Timbre", "Tone (a11:r64):", editedTimbres, 0, 16, toneKind, 0},
-    {"Shift", "Key Shift (-24:24):", editedTimbres, 2, 16, keyShiftKind, 0},
-    {"Fine", "Fine Tune (-50:50):", editedTimbres, 3, 16, centredKind, 0},
-    {"Bend", "Bender Range (0:24):", editedTimbres, 4, 16, benderRangeKind, 0},
-    {"Assign", "Assign Mode (0:3):", editedTimbres, 5, 16, assignModeKind, 0},
-    {"Reverb", "Reverb (Off/On):", editedTimbres, 6, 16, onOffKind, 0},
+    {"Timbre", "Tone (a11:r64):", editedTimbres, timbreToneOffset, 16, toneKind, 0},
+    {"Shift", "Key Shift (-24:24):", editedTimbres, timbreKeyShiftOffset, 16, keyShiftKind, 0},
+    {"Fine", "Fine Tune (-50:50):", editedTimbres, timbreFineTuneOffset, 16, centredKind, 0},
+    {"Bend", "Bender Range (0:24):", editedTimbres, timbreBenderRangeOffset, 16, benderRangeKind, 0},
+    {"Assign", "Assign Mode (0:3):", editedTimbres, timbreAssignModeOffset, 16, assignModeKind, 0},
+    {"Reverb", "Reverb (Off/On):", editedTimbres, timbreReverbOffset, 16, onOffKind, 0},
     {"Chan", "MIDI Channel (1:16, Off):", editedSystem, systemChannelOffset, 1, channelKind, 0},
     {"Reserve", "Partial Reserve (0:32):", editedSystem, systemReserveOffset, 1, reserveKind, 0},
-    {"Level", "Level (0:100):", editedSystem, 33, 1, levelKind, 0},
-    {"Pan", "Pan (0:14, 7 the centre):", editedSystem, 42, 1, panKind, 8},
+    {"Level", "Level (0:100):", editedSystem, systemLevelOffset, 1, levelKind, 0},
+    {"Pan", "Pan (0:14, 7 the centre):", editedSystem, systemPanOffset, 1, panKind, systemPannedParts},
 };
 const char* const partRowNames[] = {"1", "2", "3", "4", "5", "6", "7", "8", "R"};
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "voice/record_maps.h"
 #include "voice/roland_messages.h"
 #include "voice/tone_memory.h"
 

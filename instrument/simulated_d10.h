@@ -95,7 +95,6 @@ class SimulatedD10 {
   void answerRequest(int address, int size, uint64_t atUs);
   void answerWriteRequest(int place, const uint8_t* data, int count, uint64_t atUs);
   void loadPatchTone(int part);  // the patch temporary area's upper (part 1) or lower (part 2) tone
-  static constexpr int patchLowerToneOffset = 2, patchUpperToneOffset = 4;
   uint8_t* byteAt(int address, MemoryAreaId* area = nullptr);  // a byte of an area it has, or nullptr
   void queueDataSet(int address, const uint8_t* data, int count, uint64_t fromUs);
   void queueBytes(const std::vector<uint8_t>& bytes, uint64_t fromUs);

@@ -1,13 +1,10 @@
 #include <cstring>
 
 #include "instrument/simulated_d10.h"
+#include "voice/record_maps.h"
 
 namespace {
 
-// Where a patch keeps what the start contents set (the rest stays 0).
-enum { patchKeyMode = 0, patchSplitPoint = 1, patchLowerGroup = 2, patchLowerNumber = 3, patchUpperGroup = 4,
-       patchUpperNumber = 5, patchKeyShift = 6, patchFineTune = 8, patchBenderRange = 10, patchReverbSwitch = 14,
-       patchBalance = 19, patchLevel = 20, patchNameOffset = 21, patchNameLength = 16 };
 enum { firstRhythmToneKey = 35, lastRhythmToneKey = 97, rhythmToneBase = 64, rhythmKeyOff = 127 };
 
 // The first count patches of the memory.
@@ -15,18 +12,18 @@ void makePatches(uint8_t* bytes, int count) {
   const MemoryArea& area = memoryAreas[patchMemoryArea];
   for (int record = 0; record < count; ++record) {
     uint8_t* patch = bytes + record * area.recordStride;
-    patch[patchKeyMode] = static_cast<uint8_t>(record % 3);  // whole, dual, split
-    patch[patchSplitPoint] = static_cast<uint8_t>(24 + record % 12);
-    patch[patchLowerGroup] = static_cast<uint8_t>(record % 4);
-    patch[patchLowerNumber] = static_cast<uint8_t>(record % 64);
-    patch[patchUpperGroup] = static_cast<uint8_t>((record + 1) % 4);
-    patch[patchUpperNumber] = static_cast<uint8_t>((record * 3) % 64);
-    patch[patchKeyShift] = patch[patchKeyShift + 1] = 24;
-    patch[patchFineTune] = patch[patchFineTune + 1] = 50;
-    patch[patchBenderRange] = patch[patchBenderRange + 1] = 2;
-    patch[patchReverbSwitch] = patch[patchReverbSwitch + 1] = 1;
-    patch[patchBalance] = 50;
-    patch[patchLevel] = static_cast<uint8_t>(60 + record % 41);
+    patch[patchKeyModeOffset] = static_cast<uint8_t>(record % 3);  // whole, dual, split
+    patch[patchSplitPointOffset] = static_cast<uint8_t>(24 + record % 12);
+    patch[patchLowerToneOffset] = static_cast<uint8_t>(record % 4);
+    patch[patchLowerToneOffset + 1] = static_cast<uint8_t>(record % 64);
+    patch[patchUpperToneOffset] = static_cast<uint8_t>((record + 1) % 4);
+    patch[patchUpperToneOffset + 1] = static_cast<uint8_t>((record * 3) % 64);
+    patch[patchLowerKeyShiftOffset] = patch[patchUpperKeyShiftOffset] = 24;
+    patch[patchLowerFineTuneOffset] = patch[patchUpperFineTuneOffset] = 50;
+    patch[patchLowerBenderRangeOffset] = patch[patchUpperBenderRangeOffset] = 2;
+    patch[patchLowerReverbOffset] = patch[patchUpperReverbOffset] = 1;
+    patch[patchBalanceOffset] = 50;
+    patch[patchLevelOffset] = static_cast<uint8_t>(60 + record % 41);
     char label[recordLabelSize];
     recordLabel(area, record, label);
     std::memset(patch + patchNameOffset, ' ', patchNameLength);
@@ -51,10 +48,10 @@ void makeRhythmSetup(uint8_t* bytes) {
     int note = firstKeyNote + key;
     bool sounding = note >= firstRhythmToneKey && note <= lastRhythmToneKey;
     uint8_t* setup = bytes + key * 4;
-    setup[0] = static_cast<uint8_t>(sounding ? rhythmToneBase + note - firstRhythmToneKey : rhythmKeyOff);
-    setup[1] = static_cast<uint8_t>(70 + key % 31);
-    setup[2] = static_cast<uint8_t>(key % 15);
-    setup[3] = static_cast<uint8_t>(key % 2);
+    setup[rhythmToneOffset] = static_cast<uint8_t>(sounding ? rhythmToneBase + note - firstRhythmToneKey : rhythmKeyOff);
+    setup[rhythmLevelOffset] = static_cast<uint8_t>(70 + key % 31);
+    setup[rhythmPanOffset] = static_cast<uint8_t>(key % 15);
+    setup[rhythmReverbOffset] = static_cast<uint8_t>(key % 2);
   }
 }
 
@@ -64,8 +61,8 @@ void makeRhythmSetup(uint8_t* bytes) {
 void makeSystem(uint8_t* bytes) {
   const uint8_t head[] = {64, 1, 5, 4, 3, 3, 3, 3, 3, 3, 3, 3, 8, 0, 1, 2, 3, 4, 5, 6, 7, 9};
   std::memcpy(bytes, head, sizeof head);
-  for (int part = 0; part < 9; ++part) bytes[33 + part] = static_cast<uint8_t>(100 - 5 * part);
-  for (int part = 0; part < 8; ++part) bytes[42 + part] = static_cast<uint8_t>(part * 2);
+  for (int part = 0; part < systemParts; ++part) bytes[systemLevelOffset + part] = static_cast<uint8_t>(100 - 5 * part);
+  for (int part = 0; part < systemPannedParts; ++part) bytes[systemPanOffset + part] = static_cast<uint8_t>(part * 2);
 }
 
 }  // namespace

@@ -1,111 +1,47 @@
 #include "operations/memory_differences.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
-#include <iterator>
 
 #include "operations/difference_list.h"
+#include "voice/record_maps.h"
 #include "voice/voice_image.h"
 
 namespace {
-
-enum FieldShow {
-  shownAsNumber,
-  shownAsName,         // characters
-  shownAsTone,         // two bytes: group and number
-  shownAsRhythmTone,   // 0 ... 63 i11 ... i88, 64 + n r(n + 1), 127 off
-  shownAsKeyShift,     // 24 = 0
-  shownAsFineTune,     // 50 = 0
-  shownAsSwitch,       // Off, On
-  shownAsKeyMode,      // Whole, Dual, Split
-  shownAsChannel       // 0 ... 15 = 1 ... 16, 16 off
-};
-
-struct RecordField {
-  const char* name;
-  int offset, size;
-  FieldShow show;
-};
-
-constexpr RecordField patchFields[] = {
-    {"Key Mode", 0, 1, shownAsKeyMode},           {"Split Point", 1, 1, shownAsNumber},
-    {"Lower Tone", 2, 2, shownAsTone},            {"Upper Tone", 4, 2, shownAsTone},
-    {"Lower Key Shift", 6, 1, shownAsKeyShift},   {"Upper Key Shift", 7, 1, shownAsKeyShift},
-    {"Lower Fine Tune", 8, 1, shownAsFineTune},   {"Upper Fine Tune", 9, 1, shownAsFineTune},
-    {"Lower Bender Range", 10, 1, shownAsNumber}, {"Upper Bender Range", 11, 1, shownAsNumber},
-    {"Lower Assign Mode", 12, 1, shownAsNumber},  {"Upper Assign Mode", 13, 1, shownAsNumber},
-    {"Lower Reverb", 14, 1, shownAsSwitch},       {"Upper Reverb", 15, 1, shownAsSwitch},
-    {"Reverb Mode", 16, 1, shownAsNumber},        {"Reverb Time", 17, 1, shownAsNumber},
-    {"Reverb Level", 18, 1, shownAsNumber},       {"Balance", 19, 1, shownAsNumber},
-    {"Patch Level", 20, 1, shownAsNumber},        {"Name", 21, 16, shownAsName},
-};
-constexpr RecordField timbreFields[] = {
-    {"Tone", 0, 2, shownAsTone},         {"Key Shift", 2, 1, shownAsKeyShift}, {"Fine Tune", 3, 1, shownAsFineTune},
-    {"Bender Range", 4, 1, shownAsNumber}, {"Assign Mode", 5, 1, shownAsNumber}, {"Reverb", 6, 1, shownAsSwitch},
-};
-constexpr RecordField rhythmFields[] = {
-    {"Tone", 0, 1, shownAsRhythmTone}, {"Level", 1, 1, shownAsNumber}, {"Pan", 2, 1, shownAsNumber}, {"Reverb", 3, 1, shownAsSwitch},
-};
-// Parts 1 ... 8 and R of the system's groups of nine (the pans: eight).
-constexpr RecordField systemFields[] = {
-    {"Master Tune", 0, 1, shownAsNumber}, {"Reverb Mode", 1, 1, shownAsNumber},
-    {"Reverb Time", 2, 1, shownAsNumber}, {"Reverb Level", 3, 1, shownAsNumber},
-    {"Partial Reserve Part 1", 4, 1, shownAsNumber}, {"Partial Reserve Part 2", 5, 1, shownAsNumber},
-    {"Partial Reserve Part 3", 6, 1, shownAsNumber}, {"Partial Reserve Part 4", 7, 1, shownAsNumber},
-    {"Partial Reserve Part 5", 8, 1, shownAsNumber}, {"Partial Reserve Part 6", 9, 1, shownAsNumber},
-    {"Partial Reserve Part 7", 10, 1, shownAsNumber}, {"Partial Reserve Part 8", 11, 1, shownAsNumber},
-    {"Partial Reserve Part R", 12, 1, shownAsNumber}, {"MIDI Channel Part 1", 13, 1, shownAsChannel},
-    {"MIDI Channel Part 2", 14, 1, shownAsChannel},   {"MIDI Channel Part 3", 15, 1, shownAsChannel},
-    {"MIDI Channel Part 4", 16, 1, shownAsChannel},   {"MIDI Channel Part 5", 17, 1, shownAsChannel},
-    {"MIDI Channel Part 6", 18, 1, shownAsChannel},   {"MIDI Channel Part 7", 19, 1, shownAsChannel},
-    {"MIDI Channel Part 8", 20, 1, shownAsChannel},   {"MIDI Channel Part R", 21, 1, shownAsChannel},
-    {"Level Part 1", 33, 1, shownAsNumber}, {"Level Part 2", 34, 1, shownAsNumber}, {"Level Part 3", 35, 1, shownAsNumber},
-    {"Level Part 4", 36, 1, shownAsNumber}, {"Level Part 5", 37, 1, shownAsNumber}, {"Level Part 6", 38, 1, shownAsNumber},
-    {"Level Part 7", 39, 1, shownAsNumber}, {"Level Part 8", 40, 1, shownAsNumber}, {"Level Part R", 41, 1, shownAsNumber},
-    {"Pan Part 1", 42, 1, shownAsNumber}, {"Pan Part 2", 43, 1, shownAsNumber}, {"Pan Part 3", 44, 1, shownAsNumber},
-    {"Pan Part 4", 45, 1, shownAsNumber}, {"Pan Part 5", 46, 1, shownAsNumber}, {"Pan Part 6", 47, 1, shownAsNumber},
-    {"Pan Part 7", 48, 1, shownAsNumber}, {"Pan Part 8", 49, 1, shownAsNumber},
-};
-
-struct FieldTable {
-  const RecordField* fields;
-  int count;
-};
-FieldTable fieldsOf(MemoryAreaId area) {
-  switch (area) {
-    case patchMemoryArea: return {patchFields, int(std::size(patchFields))};
-    case timbreMemoryArea: return {timbreFields, int(std::size(timbreFields))};
-    case rhythmSetupMemoryArea: return {rhythmFields, int(std::size(rhythmFields))};
-    case systemArea: return {systemFields, int(std::size(systemFields))};
-    default: return {nullptr, 0};
-  }
-}
 
 const char* const keyModes[] = {"Whole", "Dual", "Split"};
 
 std::string signedText(int value) { return (value > 0 ? "+" : "") + std::to_string(value); }
 
-std::string valueText(const RecordField& field, const uint8_t* record) {
-  const uint8_t* at = record + field.offset;
-  switch (field.show) {
-    case shownAsName: {
+std::string valueText(const RecordParameter& parameter, const uint8_t* at) {
+  switch (parameter.coding) {
+    case codedText: {
       std::string name;
-      for (int i = 0; i < field.size; ++i) name += at[i] < ' ' || at[i] > '~' ? '?' : static_cast<char>(at[i]);
+      for (int i = 0; i < parameter.size; ++i) name += at[i] < ' ' || at[i] > '~' ? '?' : static_cast<char>(at[i]);
       name.erase(name.find_last_not_of(' ') + 1);
       return name;
     }
-    case shownAsTone: return toneReference(at[0], at[1]);
-    case shownAsRhythmTone:
+    case codedTone: return toneReference(at[0], at[1]);
+    case codedRhythmTone:
       if (at[0] == 127) return "Off";
       return at[0] < 64 ? toneReference(2, at[0]) : toneReference(3, at[0] - 64);
-    case shownAsKeyShift: return signedText(at[0] - 24);
-    case shownAsFineTune: return signedText(at[0] - 50);
-    case shownAsSwitch: return at[0] == 0 ? "Off" : at[0] == 1 ? "On" : std::to_string(at[0]);
-    case shownAsKeyMode: return at[0] < 3 ? keyModes[at[0]] : std::to_string(at[0]);
-    case shownAsChannel: return at[0] < 16 ? std::to_string(at[0] + 1) : at[0] == 16 ? "Off" : std::to_string(at[0]);
-    case shownAsNumber: break;
+    case codedKeyShift: return signedText(at[0] - 24);
+    case codedFineTune: return signedText(at[0] - 50);
+    case codedSwitch: return at[0] == 0 ? "Off" : at[0] == 1 ? "On" : std::to_string(at[0]);
+    case codedKeyMode: return at[0] < 3 ? keyModes[at[0]] : std::to_string(at[0]);
+    case codedChannel: return at[0] < 16 ? std::to_string(at[0] + 1) : at[0] == 16 ? "Off" : std::to_string(at[0]);
+    case codedNumber: break;
   }
   return std::to_string(at[0]);
+}
+
+// "Level", or for a byte of part n's "Level Part 1" ... "Level Part R".
+std::string parameterName(const RecordParameter& parameter, int part) {
+  if (parameter.parts == 0) return parameter.name;
+  char label[recordLabelSize];
+  recordLabel(memoryAreas[timbreTemporaryArea], part, label);
+  return std::string(parameter.name) + " " + label;
 }
 
 std::string whereText(int place, int record) {
@@ -146,19 +82,24 @@ void recordDifferences(const MemoryDump& a, const MemoryDump& b, int place, int 
     if (n > 0) out->push_back({where + "  " + countText(n, "parameter differs", "parameters differ"), place, record});
     for (int i = 0; i < toneDataSize; ++i) covered[i] = true;
   } else {
-    FieldTable table = fieldsOf(dumpAreas[place].area);
-    for (int f = 0; f < table.count; ++f) {
-      const RecordField& field = table.fields[f];
-      for (int i = 0; i < field.size; ++i) covered[field.offset + i] = true;
-      if (std::memcmp(ra + field.offset, rb + field.offset, field.size) == 0) continue;
-      out->push_back({where + "  " + field.name + ":  " + valueText(field, ra) + " -> " + valueText(field, rb), place, -1});
+    RecordMap map = recordMapOf(dumpAreas[place].area);
+    for (int p = 0; p < map.count; ++p) {
+      const RecordParameter& parameter = map.parameters[p];
+      for (int part = 0; part < std::max(parameter.parts, 1); ++part) {
+        int offset = parameter.offset + part * parameter.size;
+        for (int i = 0; i < parameter.size; ++i) covered[offset + i] = true;
+        if (std::memcmp(ra + offset, rb + offset, parameter.size) == 0) continue;
+        out->push_back({where + "  " + parameterName(parameter, part) + ":  " + valueText(parameter, ra + offset) + " -> " +
+                             valueText(parameter, rb + offset),
+                        place, -1});
+      }
     }
   }
   // Bytes no parameter names, and the whole of an area nothing here reads.
   int other = 0;
   for (int i = 0; i < slotBytes; ++i) other += !covered[i] && ra[i] != rb[i];
   if (other > 0) {
-    bool opaque = fieldsOf(dumpAreas[place].area).count == 0 && dumpAreas[place].area != toneMemoryArea;
+    bool opaque = recordMapOf(dumpAreas[place].area).count == 0 && dumpAreas[place].area != toneMemoryArea;
     out->push_back({where + "  " + (opaque ? countText(other, "byte differs", "bytes differ")
                                            : countText(other, "other byte differs", "other bytes differ")),
                     place, -1});

@@ -1,0 +1,92 @@
+#pragma once
+// The byte maps of the patch, timbre, rhythm setup and system records as the
+// instrument lays them out (the tone's is voice/voice_map.h): where each
+// parameter stands, and, for lists of what differs, its name and how its
+// bytes hold the value. Offsets count from the record's start; this is the
+// one place that names them.
+#include <cstdint>
+
+#include "voice/memory_areas.h"
+
+// A patch, 38 bytes; a tone's own settings stand in pairs, the lower tone's first.
+constexpr int
+  patchKeyModeOffset = 0,             // Whole, Dual, Split
+  patchSplitPointOffset = 1,          // the key the split lies at, 0 = C2
+  patchLowerToneOffset = 2,           // two bytes: group (a, b, i, r) and number 0..63
+  patchUpperToneOffset = 4,
+  patchLowerKeyShiftOffset = 6,       // biased by 24
+  patchUpperKeyShiftOffset = 7,
+  patchLowerFineTuneOffset = 8,       // biased by 50
+  patchUpperFineTuneOffset = 9,
+  patchLowerBenderRangeOffset = 10,
+  patchUpperBenderRangeOffset = 11,
+  patchLowerAssignModeOffset = 12,
+  patchUpperAssignModeOffset = 13,
+  patchLowerReverbOffset = 14,        // 0 off, 1 on
+  patchUpperReverbOffset = 15,
+  patchReverbModeOffset = 16,         // Room 1 ... Tap Delay 3, Off
+  patchReverbTimeOffset = 17,
+  patchReverbLevelOffset = 18,
+  patchBalanceOffset = 19,            // lower : upper, 50 even
+  patchLevelOffset = 20,
+  patchNameOffset = 21,
+  patchNameLength = 16;               // characters, padded with blanks
+
+// A timbre, 8 bytes (the last one spare); a part's timbre in the temporary
+// area starts the same way.
+constexpr int
+  timbreToneOffset = 0,               // two bytes: group and number
+  timbreKeyShiftOffset = 2,
+  timbreFineTuneOffset = 3,
+  timbreBenderRangeOffset = 4,
+  timbreAssignModeOffset = 5,
+  timbreReverbOffset = 6;
+
+// A key of the rhythm setup, 4 bytes.
+constexpr int
+  rhythmToneOffset = 0,               // 0..63 i11..i88, 64 + n r(n + 1), 127 off
+  rhythmLevelOffset = 1,
+  rhythmPanOffset = 2,                // 0..14, 7 the centre
+  rhythmReverbOffset = 3;
+
+// The system, 50 bytes: after the master tune and reverb, a byte a part in
+// groups of nine, parts 1 ... 8 and R (the pans: eight, no part R).
+constexpr int
+  systemMasterTuneOffset = 0,
+  systemReverbModeOffset = 1,
+  systemReverbTimeOffset = 2,
+  systemReverbLevelOffset = 3,
+  systemReserveOffset = 4,            // partials kept for each part
+  systemChannelOffset = 13,           // 0..15 channels 1..16, 16 off
+  systemLevelOffset = 33,
+  systemPanOffset = 42,
+  systemParts = 9,
+  systemPannedParts = 8;
+
+// How a parameter's bytes hold its value.
+enum ValueCoding : uint8_t {
+  codedNumber,      // as it stands
+  codedText,        // characters
+  codedTone,        // two bytes: group and number
+  codedRhythmTone,  // 0..63 i11..i88, 64 + n r(n + 1), 127 off
+  codedKeyShift,    // 24 = 0
+  codedFineTune,    // 50 = 0
+  codedSwitch,      // Off, On
+  codedKeyMode,     // Whole, Dual, Split
+  codedChannel      // 0..15 channels 1..16, 16 off
+};
+
+struct RecordParameter {
+  const char* name;
+  int offset, size;
+  ValueCoding coding;
+  int parts;  // 0 for one value; else a byte a part from offset on, each named "<name> Part 1" ... "Part R"
+};
+
+struct RecordMap {
+  const RecordParameter* parameters;
+  int count;
+};
+// The parameters of the records of patch, timbre and rhythm setup memory and
+// of the system; none for the other areas.
+RecordMap recordMapOf(MemoryAreaId area);

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "operations/file_data_sets.h"
 #include "operations/sysex_file.h"
 #include "platform/dos_files.h"
 
@@ -45,12 +46,4 @@ bool saveBankFile(const char* name, const ToneBank& bank, uint8_t deviceId, std:
   return dosReplaceFile(name, file, length, reason);
 }
 
-std::string skippedText(const BankReadCounts& counts) {
-  std::string text;
-  for (int reason = 0; reason < skipReasonCount; ++reason) {
-    int n = counts.skipped[reason];
-    if (n == 0) continue;
-    text += (text.empty() ? "skipped " : ", ") + std::to_string(n) + " " + skipWords[reason][n == 1 ? 0 : 1];
-  }
-  return text;
-}
+std::string skippedText(const BankReadCounts& counts) { return skippedCountsText(counts.skipped, skipWords, skipReasonCount); }

@@ -39,24 +39,22 @@ constexpr SkipReason bankSkipOf[passedOverCount] = {
     skippedOtherArea,
 };
 
-// A data set's bytes land where the area table puts them.
-bool landDataSet(const RolandMessage& message, void* reader) {
+// A data set's byte lands where the area table puts it.
+bool landByte(int address, uint8_t byte, void* reader) {
   Gathered* g = static_cast<Gathered*>(reader);
-  bool landed = false;
-  for (int i = 0; i < message.dataLength; ++i) {
-    int record = 0, offset = 0;
-    const MemoryArea* area = areaAt(message.address + i, &record, &offset);
-    if (area == &memoryAreas[toneMemoryArea]) {
-      g->memory[record][offset] = message.data[i];
-      g->memoryHas[record][offset] = true;
-      landed = true;
-    } else if (area == &memoryAreas[toneTemporaryArea]) {
-      g->temporary[record][offset] = message.data[i];
-      g->temporaryHas[record][offset] = true;
-      landed = true;
-    }
+  int record = 0, offset = 0;
+  const MemoryArea* area = areaAt(address, &record, &offset);
+  if (area == &memoryAreas[toneMemoryArea]) {
+    g->memory[record][offset] = byte;
+    g->memoryHas[record][offset] = true;
+    return true;
   }
-  return landed;
+  if (area == &memoryAreas[toneTemporaryArea]) {
+    g->temporary[record][offset] = byte;
+    g->temporaryHas[record][offset] = true;
+    return true;
+  }
+  return false;
 }
 
 // The whole tones gathered, into the bank.
@@ -98,7 +96,7 @@ int readBankBytes(const uint8_t* bytes, std::size_t length, ToneBank* bank, Bank
   clearBank(bank);
 
   int passed[passedOverCount];
-  walkFileDataSets(bytes, length, longestFileMessage, landDataSet, &gathered, passed);
+  walkFileDataSets(bytes, length, longestFileMessage, landByte, &gathered, passed);
   for (int kind = 0; kind < passedOverCount; ++kind) counts->skipped[bankSkipOf[kind]] += passed[kind];
   placeTones(gathered, bank, counts);
   return counts->tones;

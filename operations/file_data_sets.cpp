@@ -5,8 +5,8 @@
 
 namespace {
 
-// One complete message, F0 to F7: a data set goes to the reader.
-int takeMessage(const uint8_t* m, std::size_t length, TakeDataSet take, void* reader, int* passed) {
+// One complete message, F0 to F7: a data set's bytes go to the reader.
+int takeMessage(const uint8_t* m, std::size_t length, TakeDataByte take, void* reader, int* passed) {
   RolandMessage message{};
   RolandRefusal refusal = parseRolandMessage(m, static_cast<int>(length), &message);
   if (refusal == refusedChecksum && m[rolandCommandAt] == dt1Command) {
@@ -17,14 +17,16 @@ int takeMessage(const uint8_t* m, std::size_t length, TakeDataSet take, void* re
     ++passed[passedOtherMessage];
     return 0;
   }
-  if (take(message, reader)) return 1;
+  bool kept = false;
+  for (int i = 0; i < message.dataLength; ++i) kept |= take(message.address + i, message.data[i], reader);
+  if (kept) return 1;
   ++passed[passedOtherArea];
   return 0;
 }
 
 }  // namespace
 
-int walkFileDataSets(const uint8_t* bytes, std::size_t length, std::size_t longest, TakeDataSet take, void* reader,
+int walkFileDataSets(const uint8_t* bytes, std::size_t length, std::size_t longest, TakeDataByte take, void* reader,
                      int passed[passedOverCount]) {
   std::memset(passed, 0, passedOverCount * sizeof *passed);
   std::vector<uint8_t> message(longest);  // the message being gathered
@@ -57,4 +59,14 @@ int walkFileDataSets(const uint8_t* bytes, std::size_t length, std::size_t longe
   }
   if (inMessage) ++passed[passedOtherMessage];  // the file ends inside one
   return taken;
+}
+
+std::string skippedCountsText(const int* counts, const char* const (*words)[2], int reasons) {
+  std::string text;
+  for (int reason = 0; reason < reasons; ++reason) {
+    int n = counts[reason];
+    if (n == 0) continue;
+    text += (text.empty() ? "skipped " : ", ") + std::to_string(n) + " " + words[reason][n == 1 ? 0 : 1];
+  }
+  return text;
 }

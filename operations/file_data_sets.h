@@ -6,6 +6,7 @@
 // here, so they take the same messages.
 #include <cstddef>
 #include <cstdint>
+#include <string>
 
 #include "voice/roland_messages.h"
 
@@ -18,11 +19,15 @@ enum PassedOver {
   passedOverCount
 };
 
-// Says whether the reader took any of the data set's bytes.
-using TakeDataSet = bool (*)(const RolandMessage& dataSet, void* reader);
+// Takes a byte of a data set to its address: whether the reader keeps it.
+using TakeDataByte = bool (*)(int address, uint8_t byte, void* reader);
 
-// Hands every data set of model 16h (any device ID) with a correct checksum,
-// `longest` bytes at most, to take; passed[] is set to what was passed over.
-// Returns the number of data sets taken.
-int walkFileDataSets(const uint8_t* bytes, std::size_t length, std::size_t longest, TakeDataSet take, void* reader,
+// Hands the bytes of every data set of model 16h (any device ID) with a
+// correct checksum, `longest` bytes at most, to take; passed[] is set to what
+// was passed over. Returns the number of data sets of which a byte was kept.
+int walkFileDataSets(const uint8_t* bytes, std::size_t length, std::size_t longest, TakeDataByte take, void* reader,
                      int passed[passedOverCount]);
+
+// "skipped 2 with a bad checksum, 13 for other areas" from a count and a
+// word for one and for several of each reason; "" when nothing was.
+std::string skippedCountsText(const int* counts, const char* const (*words)[2], int reasons);

@@ -18,17 +18,13 @@ constexpr int dumpSkipOf[passedOverCount] = {
     dumpSkippedOtherArea,
 };
 
-bool landDataSet(const RolandMessage& message, void* reader) {
+bool landByte(int address, uint8_t byte, void* reader) {
+  int index = dumpIndexOf(address);
+  if (index < 0) return false;
   MemoryDump* dump = static_cast<MemoryDump*>(reader);
-  bool landed = false;
-  for (int i = 0; i < message.dataLength; ++i) {
-    int index = dumpIndexOf(message.address + i);
-    if (index < 0) continue;
-    dump->bytes[index] = message.data[i];
-    dump->known[index] = true;
-    landed = true;
-  }
-  return landed;
+  dump->bytes[index] = byte;
+  dump->known[index] = true;
+  return true;
 }
 
 }  // namespace
@@ -78,7 +74,7 @@ int readDumpBytes(const uint8_t* bytes, std::size_t length, MemoryDump* dump, Du
   clearDump(dump);
   std::memset(counts, 0, sizeof *counts);
   int passed[passedOverCount];
-  counts->dataSets = walkFileDataSets(bytes, length, longestFileMessage, landDataSet, dump, passed);
+  counts->dataSets = walkFileDataSets(bytes, length, longestFileMessage, landByte, dump, passed);
   for (int kind = 0; kind < passedOverCount; ++kind)
     if (dumpSkipOf[kind] >= 0) counts->skipped[dumpSkipOf[kind]] += passed[kind];
   int known = 0;

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "operations/file_data_sets.h"
 #include "operations/sysex_file.h"
 #include "platform/dos_files.h"
 
@@ -49,15 +50,7 @@ bool saveDumpFile(const char* name, const MemoryDump& dump, uint8_t deviceId, st
   return dosReplaceFile(name, file.data(), file.size(), reason);
 }
 
-std::string dumpSkippedText(const DumpReadCounts& counts) {
-  std::string text;
-  for (int reason = 0; reason < dumpSkipCount; ++reason) {
-    int n = counts.skipped[reason];
-    if (n == 0) continue;
-    text += (text.empty() ? "skipped " : ", ") + std::to_string(n) + " " + skipWords[reason][n == 1 ? 0 : 1];
-  }
-  return text;
-}
+std::string dumpSkippedText(const DumpReadCounts& counts) { return skippedCountsText(counts.skipped, skipWords, dumpSkipCount); }
 
 std::string areaHoldingText(const MemoryDump& dump, int place) {
   const DumpArea& shown = dumpAreas[place];

@@ -18,10 +18,11 @@
 #include "voice/instrument_unit.h"
 #include "voice/link_result.h"
 #include "voice/memory_exchange.h"
+#include "voice/record_maps.h"
 
 namespace {
 
-enum { textSize = 96, recordsPerPage = gridCells, nameCharacters = 16, patchNameAt = 21 };
+enum { textSize = 96, recordsPerPage = gridCells };
 
 struct ScreenKind {
   const char* title;
@@ -62,7 +63,8 @@ void showStatusf(const char* format, Values... values) {
 
 std::string patchName(const uint8_t* patch) {
   std::string name;
-  for (int i = 0; i < nameCharacters; ++i) name += patch[patchNameAt + i] < ' ' ? '?' : static_cast<char>(patch[patchNameAt + i]);
+  for (int i = 0; i < patchNameLength; ++i)
+    name += patch[patchNameOffset + i] < ' ' ? '?' : static_cast<char>(patch[patchNameOffset + i]);
   name.erase(name.find_last_not_of(' ') + 1);
   return name;
 }

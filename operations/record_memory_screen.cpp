@@ -150,14 +150,14 @@ void takeRecord() {
   else showStatusf("%s sent to the patch temporary area", label);
 }
 
-// The slot as read back, into the screen and the session's record; when it
-// could not be read, the area is to be read again.
-void showReadBack(int record, const uint8_t* held, LinkResult result) {
-  int address = recordAddress(area(), record), size = area().recordSize, index = dumpIndexOf(address);
+// The slot's first count bytes as read back, into the screen and the
+// session's record; when they could not be read, the area is to be read again.
+void showReadBack(int record, const uint8_t* held, int count, LinkResult result) {
+  int address = recordAddress(area(), record), index = dumpIndexOf(address);
   if (result == linkDone || result == linkNotStored) {
-    std::memcpy(shown.bytes + index, held, static_cast<std::size_t>(size));
-    std::memset(shown.known + index, 1, static_cast<std::size_t>(size));
-    noteBytesHeld(address, held, size);
+    std::memcpy(shown.bytes + index, held, static_cast<std::size_t>(count));
+    std::memset(shown.known + index, 1, static_cast<std::size_t>(count));
+    noteBytesHeld(address, held, count);
   } else {
     forgetArea(kind->place);  // the slot may hold anything now
   }
@@ -185,7 +185,7 @@ void writeRecord() {
   }
   result = sendMemoryData(address, record, size);
   if (result == linkDone) result = readBackAndCheck(address, record, size, held);
-  showReadBack(cursor(), held, result);
+  showReadBack(cursor(), held, size, result);
   if (result == linkDone) {
     showStatusf("Stored in %s", label);
     return;
@@ -195,10 +195,10 @@ void writeRecord() {
     return;
   }
   bool timbre = kind->temporary == timbreTemporaryArea;
-  int code = -1;
-  result = storeByWriteRequest(kind->writePlace + (timbre ? 2 * (editedPart - 1) : 0), cursor(), address, record,
-                               timbre ? int(timbreStoredBytes) : size, &code, held);
-  if (code <= 0) showReadBack(cursor(), held, result);
+  int code = -1, checked = timbre ? int(timbreStoredBytes) : size;
+  result = storeByWriteRequest(kind->writePlace + (timbre ? 2 * (editedPart - 1) : 0), cursor(), address, record, checked,
+                               &code, held);
+  if (code <= 0) showReadBack(cursor(), held, checked, result);
   if (result == linkDone) showStatusf("Stored in %s (by a write request)", label);
   else if (code > 0) showStatusf("Not stored: %s", writeResultText(code));
   else showStatusf("Not stored: %s", result == linkNotStored ? "the D-10 kept something else" : linkProblem(result));

@@ -1,6 +1,5 @@
 #include "editor/area_commands.h"
 
-#include <cctype>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -96,13 +95,6 @@ const char* pageRecordName() {
   }
 }
 
-bool endsInSyx(const std::string& name) {
-  if (name.size() <= 4) return false;
-  std::string end = name.substr(name.size() - 4);
-  for (char& c : end) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return end == ".syx";
-}
-
 // The file a page's record is loaded from: the name typed, with ".syx"
 // added when it has no extension of its own.
 std::string pageFileName(const char* typed) {
@@ -115,7 +107,7 @@ std::string pageFileName(const char* typed) {
 // never takes the place of a voice file (.p01) or a MIDI file.
 std::string pageSaveName(const char* typed) {
   std::string name = typed;
-  if (!endsInSyx(name)) name += ".syx";
+  if (!dosNameEndsWith(typed, ".syx")) name += ".syx";
   return name;
 }
 
@@ -313,13 +305,19 @@ bool memorizeAreaPage(int) {
   return result == linkDone;
 }
 
+// "Save the patch as (.syx): " and the like, and the name typed after it;
+// false, the page shown again, when nothing was typed.
+bool askPageFileName(const char* verb, const char* preposition, char* text) {
+  char question[48];
+  std::snprintf(question, sizeof question, "%s the %s %s (.syx): ", verb, pageRecordName(), preposition);
+  if (askOnPromptLine(question, text, fileNameLength)) return true;
+  showAreaPage(areaPageShown());
+  return false;
+}
+
 bool saveAreaPage(int) {
-  char text[fileNameLength + 1], question[48];
-  std::snprintf(question, sizeof question, "Save the %s as (.syx): ", pageRecordName());
-  if (!askOnPromptLine(question, text, fileNameLength)) {
-    showAreaPage(areaPageShown());
-    return false;
-  }
+  char text[fileNameLength + 1];
+  if (!askPageFileName("Save", "as", text)) return false;
   std::string name = pageSaveName(text), reason;
   if (dosFileExists(name.c_str())) {
     showAreaPrompt(overwriteQuestion);
@@ -339,12 +337,8 @@ bool saveAreaPage(int) {
 }
 
 bool loadAreaPage(int) {
-  char text[fileNameLength + 1], question[48];
-  std::snprintf(question, sizeof question, "Load the %s from (.syx): ", pageRecordName());
-  if (!askOnPromptLine(question, text, fileNameLength)) {
-    showAreaPage(areaPageShown());
-    return false;
-  }
+  char text[fileNameLength + 1];
+  if (!askPageFileName("Load", "from", text)) return false;
   std::string name = pageFileName(text), reason;
   std::vector<uint8_t> file;
   if (!dosReadFile(name.c_str(), pageFileMost, &file, &reason) || file.size() > pageFileMost ||

@@ -14,12 +14,12 @@ struct DosFile {
   FILE* stream;
 };
 
-namespace {
-
-bool endsWithIgnoringCase(const char* name, const char* suffix) {
+bool dosNameEndsWith(const char* name, const char* suffix) {
   std::size_t length = std::strlen(name), suffixLength = std::strlen(suffix);
   return length >= suffixLength && strcasecmp(name + length - suffixLength, suffix) == 0;
 }
+
+namespace {
 
 bool isOrdinaryFile(const char* name) {
   struct stat status;
@@ -35,7 +35,7 @@ std::vector<std::string> dosFindFiles(const char* suffix) {
   while (dirent* entry = readdir(directory)) {
     const char* name = entry->d_name;
     if (name[0] == '.') continue;  // hidden, like the DOS hidden attribute
-    if (endsWithIgnoringCase(name, suffix) && isOrdinaryFile(name)) names.push_back(name);
+    if (dosNameEndsWith(name, suffix) && isOrdinaryFile(name)) names.push_back(name);
   }
   closedir(directory);
   return names;

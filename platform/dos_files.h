@@ -6,6 +6,10 @@
 #include <string>
 #include <vector>
 
+// Whether a file name ends in suffix, in capitals or not (".SYX" is ".syx"),
+// as DOS names do.
+bool dosNameEndsWith(const char* name, const char* suffix);
+
 // Ordinary files of the current directory (no directories, no hidden files)
 // whose names end in suffix, compared without regard to case, in the order
 // the directory gives them. Each name is the file's real name.

@@ -12,6 +12,7 @@
 #include "fields/value_entry.h"
 #include "operations/area_records.h"
 #include "operations/instrument_commands.h"
+#include "operations/record_store.h"
 #include "operations/text_box.h"
 #include "operations/voice_files.h"
 #include "platform/dos_files.h"
@@ -270,10 +271,17 @@ void fetchToneAfterPatch() {
 
 bool memorizeAreaPage(int) {
   AreaPage page = areaPageShown();
-  int part = pageState.areaRow[page], slot = -1, code = -1;
+  int part = pageState.areaRow[page], slot = -1;
   char text[typedTextSize], question[64];
-  if (page != rhythmPage) {
-    if (page == partsPage && part >= reserveParts - 1) {  // part R has no write request of its own
+  if (page == rhythmPage) {
+    // The rhythm setup memory holds one setup: storing replaces all of it.
+    showAreaPrompt("Write the rhythm setup over the D-10's rhythm setup memory? (Y/N)");
+    if (!readYesOrNo()) {
+      showAreaPage(page);
+      return false;
+    }
+  } else {
+    if (page == partsPage && part >= reserveParts - 1) {  // part R plays the rhythm setup, not a timbre
       showAreaPrompt("Part R's timbre cannot be memorized");
       speakerBeep();
       return false;
@@ -288,20 +296,14 @@ bool memorizeAreaPage(int) {
       return false;
     }
   }
-  LinkResult result = page == patchPage  ? memorizePatch(slot, &code)
-                      : page == partsPage ? memorizeTimbre(part, slot, &code)
-                                          : memorizeRhythmSetup(&code);
+  LinkResult result = page == patchPage  ? memorizePatch(slot)
+                      : page == partsPage ? memorizeTimbre(part, slot)
+                                          : memorizeRhythmSetup();
   char label[recordLabelSize] = "";
   if (slot >= 0) recordLabel(memoryAreas[patchMemoryArea], slot, label);
-  if (result == linkDone) {
-    keepPageAreas(slot >= 0 ? std::string(label) + " of the D-10" : std::string("the D-10's rhythm setup"));
-    sayOnPage(slot >= 0 ? std::string("Memorized in ") + label : std::string("Memorized the rhythm setup"));
-  } else if (result == linkNotStored) {
-    sayOnPage(std::string("Not stored: ") + (code >= 0 ? writeResultText(code) : linkProblem(linkNotStored)));
-  } else {
-    showLinkResult(result);
-    showAreaPage(page);
-  }
+  std::string where = slot >= 0 ? std::string(label) : std::string("the rhythm setup memory");
+  if (result == linkDone) keepPageAreas(slot >= 0 ? where + " of the D-10" : std::string("the D-10's rhythm setup"));
+  sayOnPage(storeOutcomeText(result, where));
   return result == linkDone;
 }
 

@@ -3,6 +3,7 @@
 #include <cctype>
 #include <cstring>
 
+#include "operations/record_store.h"
 #include "voice/memory_exchange.h"
 #include "voice/roland_messages.h"
 
@@ -24,33 +25,21 @@ int parseMemorySlot(const char* text) {
   return bank * 64 + (text[1] - '1') * 8 + (text[2] - '1');
 }
 
-LinkResult memorizePatch(int slot, int* code) {
-  const MemoryArea& memory = memoryAreas[patchMemoryArea];
-  uint8_t held[editedAreaLargest];
-  return storeByWriteRequest(storePatchPlace, slot, recordAddress(memory, slot), areaWorking[editedPatch], memory.recordSize,
-                             code, held);
+LinkResult memorizePatch(int slot) {
+  uint8_t held[storedBytesMost];
+  return storeRecords(patchMemoryArea, slot, 1, areaWorking[editedPatch], held);
 }
 
-LinkResult memorizeTimbre(int part, int slot, int* code) {
-  const MemoryArea& memory = memoryAreas[timbreMemoryArea];
+LinkResult memorizeTimbre(int part, int slot) {
+  uint8_t held[storedBytesMost];
   const uint8_t* timbre = areaWorking[editedTimbres] + part * memoryAreas[timbreTemporaryArea].recordStride;
-  uint8_t held[editedAreaLargest];
-  return storeByWriteRequest(storeTimbrePlace + 2 * part, slot, recordAddress(memory, slot), timbre, timbreStoredBytes, code,
-                             held);
+  return storeRecords(timbreMemoryArea, slot, 1, timbre, held);
 }
 
-LinkResult memorizeRhythmSetup(int* code) {
-  *code = -1;
-  const MemoryArea& memory = memoryAreas[rhythmSetupMemoryArea];
-  int size = editedAreaSize(editedRhythmSetup), end = memory.start + size;
-  for (int address = memory.start; address < end;) {
-    int count = dataSetBytesFrom(address, end);
-    LinkResult result = sendMemoryData(address, areaWorking[editedRhythmSetup] + (address - memory.start), count);
-    if (result != linkDone) return result;
-    address += count;
-  }
-  uint8_t held[editedAreaLargest];
-  return readBackAndCheck(memory.start, areaWorking[editedRhythmSetup], size, held);
+LinkResult memorizeRhythmSetup() {
+  uint8_t held[storedBytesMost];
+  return storeRecords(rhythmSetupMemoryArea, 0, memoryAreas[rhythmSetupMemoryArea].recordCount, areaWorking[editedRhythmSetup],
+                      held);
 }
 
 std::vector<uint8_t> areaPageFile(AreaPage page) {

@@ -12,15 +12,13 @@
 // "A11" ... "B88" (either case) as a slot 0 ... 127 of patch or timbre memory, or -1.
 int parseMemorySlot(const char* text);
 
-// Memorize: the patch temporary area into patch memory slot (a write
-// request), a part's timbre (parts 1 ... 8) into timbre memory slot (a write
-// request), or the rhythm setup into the rhythm setup memory (data sets: no
-// write request stores it); then the record is read back and set against
-// what was stored. linkNotStored when the instrument refused the write
-// (*code: its result code) or holds something else; *code is -1 otherwise.
-LinkResult memorizePatch(int slot, int* code);
-LinkResult memorizeTimbre(int part, int slot, int* code);
-LinkResult memorizeRhythmSetup(int* code);
+// Memorize: the patch temporary area into patch memory slot, a part's
+// timbre (parts 1 ... 8) into timbre memory slot, or the rhythm setup into
+// the rhythm setup memory, as storeRecords stores them (read back and
+// checked); linkNotStored when the instrument holds something else.
+LinkResult memorizePatch(int slot);
+LinkResult memorizeTimbre(int part, int slot);
+LinkResult memorizeRhythmSetup();
 
 // The page's areas as the instrument's own data sets (device 10h): one record.
 std::vector<uint8_t> areaPageFile(AreaPage page);

@@ -8,6 +8,7 @@
 #include "operations/librarian_grid.h"
 #include "operations/memory_differences.h"
 #include "operations/memory_dump_file.h"
+#include "operations/record_store.h"
 #include "operations/session_memory.h"
 #include "operations/text_box.h"
 #include "operations/tone_memory_screen.h"
@@ -28,13 +29,12 @@ struct ScreenKind {
   const char* title;
   int place;                  // of the memory area in dumpAreas
   MemoryAreaId temporary;     // where Enter sends a record and W takes it from
-  int writePlace;             // of the write request (a timbre's: part 1's)
   const char* one;
   const char* several;
 };
 const ScreenKind kinds[] = {
-    {"D-10 Patch Memory", 2, patchTemporaryArea, storePatchPlace, "patch", "patches"},
-    {"D-10 Timbre Memory", 1, timbreTemporaryArea, storeTimbrePlace, "timbre", "timbres"},
+    {"D-10 Patch Memory", 2, patchTemporaryArea, "patch", "patches"},
+    {"D-10 Timbre Memory", 1, timbreTemporaryArea, "timbre", "timbres"},
 };
 
 const char footer[] = "Enter Take  W Write  S Save  L Load  D Send  G Get  PgUp/PgDn  Esc";
@@ -150,22 +150,17 @@ void takeRecord() {
   else showStatusf("%s sent to the patch temporary area", label);
 }
 
-// The slot's first count bytes as read back, into the screen and the
-// session's record; when they could not be read, the area is to be read again.
+// The slot's first count bytes as read back, into the screen (the session's
+// record has them, or reads the area again, from the store).
 void showReadBack(int record, const uint8_t* held, int count, LinkResult result) {
   int address = recordAddress(area(), record), index = dumpIndexOf(address);
-  if (result == linkDone || result == linkNotStored) {
-    std::memcpy(shown.bytes + index, held, static_cast<std::size_t>(count));
-    std::memset(shown.known + index, 1, static_cast<std::size_t>(count));
-    noteBytesHeld(address, held, count);
-  } else {
-    forgetArea(kind->place);  // the slot may hold anything now
-  }
+  if (result != linkDone && result != linkNotStored) return;
+  std::memcpy(shown.bytes + index, held, static_cast<std::size_t>(count));
+  std::memset(shown.known + index, 1, static_cast<std::size_t>(count));
   drawCell(record);
 }
 
-// The temporary area's record into the slot: as a data set, then, when it
-// did not take, as a write request, whose result code says why not.
+// The temporary area's record into the slot, as every store goes.
 void writeRecord() {
   char label[recordLabelSize], question[textSize];
   recordLabel(area(), cursor(), label);
@@ -174,34 +169,18 @@ void writeRecord() {
     showStatus("");
     return;
   }
-  uint8_t record[64] = {}, held[64] = {};
+  uint8_t record[64] = {}, held[storedBytesMost] = {};
   bool known[64] = {};
-  int size = area().recordSize, address = recordAddress(area(), cursor());
+  int size = area().recordSize;
   showStatusf("Fetching the %s being worked on ...", kind->one);
   LinkResult result = readMemoryRange(temporaryAddress(), size, record, known, nullptr);
   if (result != linkDone) {
     showStatusf("Not stored: %s", linkProblem(result));
     return;
   }
-  result = sendMemoryData(address, record, size);
-  if (result == linkDone) result = readBackAndCheck(address, record, size, held);
+  result = storeRecords(dumpAreas[kind->place].area, cursor(), 1, record, held);
   showReadBack(cursor(), held, size, result);
-  if (result == linkDone) {
-    showStatusf("Stored in %s", label);
-    return;
-  }
-  if (result != linkNotStored) {
-    showStatusf("Not stored: %s", linkProblem(result));
-    return;
-  }
-  bool timbre = kind->temporary == timbreTemporaryArea;
-  int code = -1, checked = timbre ? int(timbreStoredBytes) : size;
-  result = storeByWriteRequest(kind->writePlace + (timbre ? 2 * (editedPart - 1) : 0), cursor(), address, record, checked,
-                               &code, held);
-  if (code <= 0) showReadBack(cursor(), held, checked, result);
-  if (result == linkDone) showStatusf("Stored in %s (by a write request)", label);
-  else if (code > 0) showStatusf("Not stored: %s", writeResultText(code));
-  else showStatusf("Not stored: %s", result == linkNotStored ? "the D-10 kept something else" : linkProblem(result));
+  showStatus(storeOutcomeText(result, label).c_str());
 }
 
 // The shown area alone, as a dump.

@@ -9,6 +9,7 @@
 #include "operations/librarian_grid.h"
 #include "operations/text_box.h"
 #include "operations/record_memory_screen.h"
+#include "operations/record_store.h"
 #include "operations/session_memory.h"
 #include "operations/voice_files.h"
 #include "operations/whole_d10_screen.h"
@@ -146,19 +147,14 @@ void writeVoiceToSlot() {
     return;
   }
   showStatusf("Writing the voice to %s ...", label);
-  uint8_t held[toneSlotSize];
-  LinkResult result = writeToneSlot(cursor, workingVoice + commonBlockOffset, toneDataSize, held);
+  uint8_t held[storedBytesMost];
+  LinkResult result = storeRecords(toneMemoryArea, cursor, 1, workingVoice + commonBlockOffset, held);
   if (result == linkDone || result == linkNotStored) {
     std::memcpy(shownBank.slot[cursor], held, toneSlotSize);  // what the instrument holds now
     shownBank.filled[cursor] = true;
-    noteBytesHeld(slotAddress(cursor), held, toneSlotSize);
     drawCell(cursor);
-  } else {
-    forgetArea(tonePlace);  // the slot may hold anything now
   }
-  if (result == linkDone) showStatusf("Stored in %s", label);
-  else if (result == linkNotStored) showStatus("Not stored: the D-10 kept something else (memory protect?)");
-  else showStatusf("Not stored: %s", linkProblem(result));
+  showStatus(storeOutcomeText(result, label).c_str());
 }
 
 void saveShownBank() {

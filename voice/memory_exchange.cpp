@@ -8,8 +8,6 @@
 
 namespace {
 
-constexpr int writeRequestAddress = sevenBitAddress(0x40, 0x00, 0x00);
-constexpr int writeResultAddress = sevenBitAddress(0x40, 0x10, 0x00);
 enum { strayMessagesMost = 16 };  // other messages taken before a reply counts as not coming
 // The instrument takes a data set in through a small exclusive buffer: the
 // next one waits this long after it at the least, whatever the interface does.
@@ -85,54 +83,22 @@ LinkResult sendMemoryData(int address, const uint8_t* data, int count) {
   return sendResult();
 }
 
-LinkResult sendWriteRequest(int place, int record, int* code) {
-  *code = -1;
-  midiOut[rolandHeaderLength] = static_cast<uint8_t>(record);
-  midiOut[rolandHeaderLength + 1] = 0;
-  sendRolandDataSet(writeRequestAddress + place, 2);
-  if (LinkResult sent = sendResult(); sent != linkDone) return sent;
-  for (int strays = 0; strays <= strayMessagesMost;) {
-    RolandMessage message;
-    bool other = false;
-    if (!receiveDataSet(&message, &other)) {
-      if (!other) return receiveFault();
-      ++strays;
-      continue;
-    }
-    if (message.address == writeResultAddress && message.dataLength >= 1) {
-      *code = message.data[0];
-      return linkDone;
-    }
-    ++strays;
-  }
-  return linkBadReply;
-}
-
 LinkResult readBackAndCheck(int address, const uint8_t* expected, int count, uint8_t* held) {
   if (count > memoryRequestMost) return linkBadReply;
   bool arrived[memoryRequestMost] = {};
   LinkResult result = readMemoryRange(address, count, held, arrived, nullptr);
   if (result != linkDone) return result;
   for (int i = 0; i < count; ++i)
-    if (held[i] != expected[i]) return linkNotStored;
+    if (held[i] != (expected[i] & 0x7F)) return linkNotStored;
   return linkDone;
 }
 
-LinkResult storeByWriteRequest(int place, int record, int address, const uint8_t* expected, int count, int* code,
-                               uint8_t* held) {
-  LinkResult result = sendWriteRequest(place, record, code);
-  if (result != linkDone) return result;
-  if (*code != 0) return linkNotStored;
-  *code = -1;
-  return readBackAndCheck(address, expected, count, held);
-}
-
-const char* writeResultText(int code) {
-  switch (code) {
-    case 0: return "done";
-    case 1: return "card not ready";
-    case 2: return "write protected";
-    case 3: return "incorrect mode";
-    default: return "unknown result";
+LinkResult storeMemoryBytes(int address, const uint8_t* bytes, int count, uint8_t* held) {
+  if (count > memoryRequestMost) return linkBadReply;
+  for (int sent = 0; sent < count;) {
+    int length = count <= dataSetMostBytes ? count : dataSetBytesFrom(address + sent, address + count);
+    if (LinkResult result = sendMemoryData(address + sent, bytes + sent, length); result != linkDone) return result;
+    sent += length;
   }
+  return readBackAndCheck(address, bytes, count, held);
 }

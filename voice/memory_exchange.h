@@ -1,8 +1,7 @@
 #pragma once
 // Any range of the instrument's memory over the link: read with requests
 // (RQ1) that the instrument answers with data sets of at most 256 bytes,
-// written with data sets, and stored with write requests that come back with
-// a result code.
+// written with data sets, and stored (written, read back and checked).
 #include <cstdint>
 
 #include "voice/link_result.h"
@@ -22,24 +21,13 @@ LinkResult readMemoryRange(int address, int size, uint8_t* data, bool* arrived, 
 // paced as the instrument's exclusive buffer needs them, through any interface.
 LinkResult sendMemoryData(int address, const uint8_t* data, int count);
 
-// A write request: DT1 to 40 00 00 + place of [record, 0], then the result
-// the instrument sends back (DT1 40 10 00 [code]) into *code, or -1 when none
-// came within the bound.
-LinkResult sendWriteRequest(int place, int record, int* code);
-// Where a write request stores a record from its temporary area (places
-// after 40 00 00): the patch temporary area's, and part 1's timbre (part n's
-// is 2 (n - 1) further on). A timbre's last byte is spare: a write request
-// need not store it, so it is not checked.
-enum { storeTimbrePlace = 0x080, storePatchPlace = 0x180, timbreStoredBytes = 7 };
-
 // Reads count bytes (at most memoryRequestMost) back from address into held
 // and sets them against expected: linkDone when they match, linkNotStored
 // when the instrument holds something else, or why they could not be read.
 LinkResult readBackAndCheck(int address, const uint8_t* expected, int count, uint8_t* held);
-// A write request for record at place; when its result code is 0, the record
-// read back from address as readBackAndCheck does. linkNotStored also when
-// the instrument refused it (*code its result code, else -1).
-LinkResult storeByWriteRequest(int place, int record, int address, const uint8_t* expected, int count, int* code,
-                               uint8_t* held);
-// What a write request's result code means: "done", "write protected" ...
-const char* writeResultText(int code);
+// Stores count bytes (at most memoryRequestMost) at address: data sets of at
+// most 256 bytes (one, when they fit in one), then read back and checked as
+// readBackAndCheck does. Every record with a place in memory is stored this
+// way; the instrument answers a data set to memory that memory protect
+// refuses with nothing, so the read-back is what tells.
+LinkResult storeMemoryBytes(int address, const uint8_t* bytes, int count, uint8_t* held);

@@ -253,33 +253,54 @@ TEST_F(AreaPagesTest, CompareSoundsTheKeptAreaUntilTheNextKey) {
   EXPECT_EQ(areaWorking[editedPatch][20], 90);
 }
 
+// Alt-M stores as W does: the record as a data set into the slot, read back.
+// B12 is patch 65: 07 00 00 + 65 x 38 = 07 13 26.
 TEST_F(AreaPagesTest, MemorizeStoresThePatchInTheSlotTypedAndReadsItBack) {
-  runKeys("F6 Alt-G \"+\" Alt-M \"b12\" Enter");
-  Lines messages = sent();
-  ASSERT_GE(messages.size(), 3u);
-  EXPECT_EQ(messages[messages.size() - 2], dataSet(0x40, 0x03, 0x00, {65, 0}));
-  int address = (0x07 << 14) + 65 * 38;  // B12
-  EXPECT_EQ(messages.back(), request(address >> 14, address >> 7 & 0x7F, address & 0x7F, 38));
-  EXPECT_EQ(0, std::memcmp(d10().memory(address), areaWorking[editedPatch], 38));
+  runKeys("F6 Alt-G \"+\"");
+  sent();
+  runKeys("Alt-M \"b12\" Enter");
+  Bytes patch(areaWorking[editedPatch], areaWorking[editedPatch] + 38);
+  EXPECT_EQ(sent(), (Lines{dataSet(0x07, 0x13, 0x26, patch), request(0x07, 0x13, 0x26, 38)}));
+  EXPECT_EQ(0, std::memcmp(held(0x07, 0x13, 0x26), patch.data(), 38));
   EXPECT_FALSE(areaHasUnsavedChanges(editedPatch));
   EXPECT_EQ(areaKeptOrigin[editedPatch], "B12 of the D-10");
 
-  // With memory protect on the write is refused: the slot and what counts as kept stay.
+  // With memory protect on the slot keeps its patch; the read-back says so, and what counts as kept stays.
   d10().setMemoryProtect(true);
   runKeys("\"+\" Alt-M \"b13\" Enter");
-  EXPECT_NE(0, std::memcmp(d10().memory(address + 38), areaWorking[editedPatch], 38));
+  EXPECT_NE(0, std::memcmp(held(0x07, 0x14, 0x4C), areaWorking[editedPatch], 38));
   EXPECT_TRUE(areaHasUnsavedChanges(editedPatch));
   sent();
   runKeys("Alt-M \"c11\" Enter");  // no such slot: nothing is sent
   EXPECT_TRUE(sent().empty());
 }
 
+// The rhythm setup memory (09 00 00, 85 keys x 4 bytes) is replaced whole
+// only when the user says so; it goes as the instrument's own dump has it, a
+// data set of 256 bytes and one of 84. A part's timbre goes to its slot:
+// A21 is timbre 8, 05 00 00 + 8 x 8 = 05 00 40.
 TEST_F(AreaPagesTest, MemorizeStoresTheRhythmSetupAndAPartsTimbre) {
-  runKeys("F7 Alt-G Right \"+\" Alt-M");
-  EXPECT_EQ(0, std::memcmp(d10().memory(0x09 << 14), areaWorking[editedRhythmSetup], 340));
-  runKeys("F8 Alt-G Down Down \"i12\" Enter Alt-M \"a21\" Enter");  // part 2's timbre into A21
-  EXPECT_EQ(sent().back().substr(0, 24), request(0x05, 0x00, 0x40, 8).substr(0, 24));
-  EXPECT_EQ(0, std::memcmp(d10().memory((0x05 << 14) + 8 * 8), areaWorking[editedTimbres] + 16, 7));
+  runKeys("F7 Alt-G Right \"+\"");
+  Bytes before(held(0x09, 0x00, 0x00), held(0x09, 0x00, 0x00) + 340);
+  sent();
+  runKeys("Alt-M");
+  EXPECT_TRUE(promptShows("Write the rhythm setup over the D-10's rhythm setup memory? (Y/N)"));
+  runKeys("\"n\"");
+  EXPECT_TRUE(sent().empty());
+  EXPECT_EQ(Bytes(held(0x09, 0x00, 0x00), held(0x09, 0x00, 0x00) + 340), before);
+
+  runKeys("Alt-M \"y\"");
+  Bytes setup(areaWorking[editedRhythmSetup], areaWorking[editedRhythmSetup] + 340);
+  EXPECT_EQ(sent(), (Lines{dataSet(0x09, 0x00, 0x00, Bytes(setup.begin(), setup.begin() + 256)),
+                           dataSet(0x09, 0x02, 0x00, Bytes(setup.begin() + 256, setup.end())), request(0x09, 0x00, 0x00, 340)}));
+  EXPECT_EQ(Bytes(held(0x09, 0x00, 0x00), held(0x09, 0x00, 0x00) + 340), setup);
+
+  runKeys("F8 Alt-G Down Down \"i12\" Enter");  // part 2's tone
+  sent();
+  runKeys("Alt-M \"a21\" Enter");  // part 2's timbre into A21
+  Bytes timbre(areaWorking[editedTimbres] + 16, areaWorking[editedTimbres] + 24);
+  EXPECT_EQ(sent(), (Lines{dataSet(0x05, 0x00, 0x40, timbre), request(0x05, 0x00, 0x40, 8)}));
+  EXPECT_EQ(Bytes(held(0x05, 0x00, 0x40), held(0x05, 0x00, 0x40) + 8), timbre);
 }
 
 // A page's record saved as a .syx file and loaded again: the bytes come back

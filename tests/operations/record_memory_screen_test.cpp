@@ -129,22 +129,35 @@ TEST_F(RecordMemoryScreenTest, TheToneMemoryIsReadOnceUntilGAsks) {
   EXPECT_EQ(again[23], "64 tones read from the D-10");
 }
 
-// W writes the patch temporary area into the slot; where the data set does
-// not take, a write request is tried, and its result code shown.
-TEST_F(RecordMemoryScreenTest, WriteFallsBackOnAWriteRequestAndShowsItsResult) {
+// W fetches the patch temporary area and stores it as a data set into the
+// slot (A12 at 07 00 26, 38 bytes), then reads the slot back; no write
+// request goes out. With memory protect on the read-back tells that the slot
+// kept its patch.
+TEST_F(RecordMemoryScreenTest, WriteStoresTheRecordAsADataSetAndReadsItBack) {
   struct Case {
     bool memoryProtect;
     const char* expected;
-  } cases[] = {{false, "Stored in A12"}, {true, "Not stored: write protected"}};
+  } cases[] = {{false, "Stored in A12"}, {true, "Not stored: the D-10 kept something else (memory protect?)"}};
   for (const Case& c : cases) {
+    SCOPED_TRACE(c.memoryProtect);
     resetRecordMemory();
-    attachMpuBackend(makeSimulatedD10Backend(SimulatedD10::quiet, nullptr));
+    CableTap tap;
+    attachMpuBackend(makeTappedBackend(makeSimulatedD10Backend(SimulatedD10::quiet, nullptr), &tap));
     attachedSimulatedD10()->setMemoryProtect(c.memoryProtect);
+    Bytes temporary = heldAt(0x03 << 14 | 0x04 << 7, 38);
     typeScript("wait:2000 Right \"W\" \"Y\" wait:1000 \"x\"");
     runHeadless([] { return showRecordMemory(patchMemoryScreen) ? 1 : 0; });
     EXPECT_EQ(status(), c.expected);
-    const uint8_t* a12 = attachedSimulatedD10()->memory(recordAddress(memoryAreas[patchMemoryArea], 1) + 21);
-    EXPECT_EQ(std::string(a12, a12 + 13), c.memoryProtect ? "Sim Patch A12" : "Sim Patch A11");
+    const int a12 = 0x07 << 14 | 0x00 << 7 | 0x26;
+    std::vector<Bytes> stores;
+    for (const Bytes& m : tap.messages)
+      if (m.size() > 8 && m[4] == 0x12) stores.push_back(m);
+    ASSERT_EQ(stores.size(), 1u);
+    EXPECT_EQ(stores[0], rolandDataSet(0x10, a12, temporary));
+    Bytes readBack = withChecksum({0xF0, 0x41, 0x10, 0x16, 0x11, 0x07, 0x00, 0x26, 0x00, 0x00, 38});
+    EXPECT_EQ(tap.messages.back(), readBack);
+    const uint8_t* name = attachedSimulatedD10()->memory(a12 + 21);
+    EXPECT_EQ(std::string(name, name + 13), c.memoryProtect ? "Sim Patch A12" : "Sim Patch A11");
   }
 }
 
@@ -163,8 +176,9 @@ TEST_F(RecordMemoryScreenTest, SavesLoadsAndSendsTheShownBank) {
 }
 
 // With --part 3, the timbre screen works with part 3's temporary area: W
-// stores it (by a write request of part 3 when memory protect refuses the
-// data set), Enter sends the cursor's timbre there; part 1 stays as it was.
+// stores it (A12 at 05 00 08; memory protect leaves the slot as it was, and
+// no write request is tried), Enter sends the cursor's timbre there; part 1
+// stays as it was.
 TEST_F(RecordMemoryScreenTest, TheTimbreScreenWorksWithThePartNamed) {
   const Bytes worked = {2, 5, 12, 40, 2, 1, 0, 0};  // i16, key shift 0, fine tune -10
   for (bool memoryProtect : {false, true}) {
@@ -182,14 +196,14 @@ TEST_F(RecordMemoryScreenTest, TheTimbreScreenWorksWithThePartNamed) {
     Lines written = shot("written");
     ASSERT_GE(written.size(), 24u);
     if (memoryProtect) {
-      EXPECT_EQ(written[23], "Not stored: write protected");
+      EXPECT_EQ(written[23], "Not stored: the D-10 kept something else (memory protect?)");
       EXPECT_EQ(heldAt(timbreAddress(1), 8), a12);
-      // The write request names part 3: 40 01 00 + 2 (3 - 1), slot A12.
-      Bytes request = withChecksum({0xF0, 0x41, 0x10, 0x16, 0x12, 0x40, 0x01, 0x04, 1, 0});
-      EXPECT_NE(std::find(tap.messages.begin(), tap.messages.end(), request), tap.messages.end());
+      for (const Bytes& m : tap.messages) EXPECT_FALSE(m.size() > 5 && m[4] == 0x12 && m[5] == 0x40);
     } else {
       EXPECT_EQ(written[23], "Stored in A12");
       EXPECT_EQ(heldAt(timbreAddress(1), 8), worked);
+      EXPECT_NE(std::find(tap.messages.begin(), tap.messages.end(), rolandDataSet(0x10, 0x05 << 14 | 0x08, worked)),
+                tap.messages.end());
       EXPECT_NE(written[4].find("A12 i16"), std::string::npos);
     }
     EXPECT_EQ(status(), "A11 sent to part 3");

@@ -11,6 +11,7 @@
 #include "host/host_runner.h"
 #include "host/memory_commands.h"
 #include "host/midi_link_assembly.h"
+#include "host/midi_log_guard.h"
 #include "host/session_end.h"
 #include "host/settings.h"
 #include "host/voice_cards.h"
@@ -66,6 +67,10 @@ int runHost(int argc, const char* const* argv) {
     return writeVoiceCards(settings.cardsDirectory, settings.cardFiles);
   }
   std::string settingsFile = sessionSettingsFile(&settings);
+  if (std::string clash = midiLogClash(settings, settingsFile); !clash.empty()) {
+    std::fprintf(stderr, "tessaline: %s\n", clash.c_str());
+    return usageStatus;
+  }
   if (isMemoryCommand(settings)) return runMemoryCommand(settings);  // reads the settings, keeps nothing
   grChooseAdapter(settings.graphicsDriver, settings.graphicsMode);
   catchEndSignals();  // from here on a signal ends the session keeping the voice

@@ -7,6 +7,7 @@
 #include "operations/memory_differences.h"
 #include "operations/memory_dump_file.h"
 #include "operations/whole_memory.h"
+#include "platform/dos_files.h"
 #include "platform/host.h"
 #include "platform/midi_link.h"
 #include "voice/instrument_unit.h"
@@ -54,13 +55,18 @@ void sayUnanswered(const MemoryRead& read, const char* consequence) {
 
 int backUp(const std::string& path) {
   static MemoryDump dump;
+  std::string reason;
+  // Before the instrument is read: a backup that cannot be kept is not worth its time.
+  if (!dosCanReplaceOrdinaryFile(path.c_str(), &reason)) {
+    std::printf("Not backed up: %s: %s\n", path.c_str(), reason.c_str());
+    return failedStatus;
+  }
   MemoryRead read = readInstrumentMemory(nullptr, &dump, printProgress);
   sayUnanswered(read, "left out");
   if (read.result != linkDone) {
     std::printf("Not backed up: %s\n", memoryLinkProblem(read.result));
     return failedStatus;
   }
-  std::string reason;
   if (!saveDumpFile(path.c_str(), dump, unitDeviceId, &reason)) {
     std::printf("Not backed up: %s: %s\n", path.c_str(), reason.c_str());
     return failedStatus;

@@ -47,7 +47,7 @@ bool loadDumpFile(const char* name, MemoryDump* dump, DumpReadCounts* counts, st
 bool saveDumpFile(const char* name, const MemoryDump& dump, uint8_t deviceId, std::string* reason) {
   std::vector<uint8_t> file;
   writeDumpBytes(dump, deviceId, &file);
-  return dosReplaceFile(name, file.data(), file.size(), reason);
+  return dosReplaceOrdinaryFile(name, file.data(), file.size(), reason);
 }
 
 std::string dumpSkippedText(const DumpReadCounts& counts) { return skippedCountsText(counts.skipped, skipWords, dumpSkipCount); }

@@ -14,7 +14,8 @@ enum { dumpFileLimit = 4 * 1024 * 1024 };  // longer files are refused
 bool loadDumpFile(const char* name, MemoryDump* dump, DumpReadCounts* counts, std::string* problem);
 
 // Writes the dump's packets as data sets from deviceId, replacing the file
-// only when the whole of it could be written.
+// only when the whole of it could be written; anything by that name but an
+// ordinary file (a link, a FIFO, a device) is refused, never replaced.
 bool saveDumpFile(const char* name, const MemoryDump& dump, uint8_t deviceId, std::string* reason);
 
 // "skipped 2 with a bad checksum, 13 for other areas", or "" when nothing was.

@@ -147,7 +147,46 @@ bool replaceFile(const char* name, const uint8_t* bytes, std::size_t count, mode
   return !error;
 }
 
+const char* fileKind(mode_t mode) {
+  if (S_ISDIR(mode)) return "a directory";
+  if (S_ISLNK(mode)) return "a symbolic link";
+  if (S_ISFIFO(mode)) return "a FIFO";
+  if (S_ISCHR(mode)) return "a character device";
+  if (S_ISBLK(mode)) return "a block device";
+  if (S_ISSOCK(mode)) return "a socket";
+  return "something else";
+}
+
+// Nothing by that name, or an ordinary file (not through a link).
+bool isNothingOrOrdinary(const char* name, std::string* reason) {
+  struct stat status;
+  if (lstat(name, &status) != 0) {
+    if (errno == ENOENT) return true;
+    *reason = std::strerror(errno);
+    return false;
+  }
+  if (S_ISREG(status.st_mode)) return true;
+  *reason = std::string("Not an ordinary file: ") + fileKind(status.st_mode);
+  return false;
+}
+
 }  // namespace
+
+bool dosCanReplaceOrdinaryFile(const char* name, std::string* reason) {
+  if (!isNothingOrOrdinary(name, reason)) return false;
+  std::string temporary;
+  int error = writeTemporary(name, nullptr, 0, usualMode(), &temporary);
+  if (error) {
+    *reason = std::strerror(error);
+    return false;
+  }
+  unlink(temporary.c_str());
+  return true;
+}
+
+bool dosReplaceOrdinaryFile(const char* name, const uint8_t* bytes, std::size_t count, std::string* reason) {
+  return isNothingOrOrdinary(name, reason) && replaceFile(name, bytes, count, usualMode(), reason);
+}
 
 bool dosReplaceFile(const char* name, const uint8_t* bytes, std::size_t count, std::string* reason) {
   return replaceFile(name, bytes, count, usualMode(), reason);

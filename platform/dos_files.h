@@ -36,6 +36,14 @@ bool dosReadFile(const char* name, std::size_t limit, std::vector<uint8_t>* byte
 // when anything fails. A link by that name is replaced, never written
 // through. On failure returns false with a short reason ("Permission denied").
 bool dosReplaceFile(const char* name, const uint8_t* bytes, std::size_t count, std::string* reason);
+// Whether name can take an ordinary file written as dosReplaceFile writes
+// it: nothing stands there or an ordinary file does (a link, a FIFO, a device
+// or a directory is never replaced: "Not an ordinary file: a FIFO"), and a
+// file can be made in its directory. Asked before a long piece of work whose
+// result goes there; false with a short reason.
+bool dosCanReplaceOrdinaryFile(const char* name, std::string* reason);
+// dosReplaceFile for such a name, looked at again just before the write.
+bool dosReplaceOrdinaryFile(const char* name, const uint8_t* bytes, std::size_t count, std::string* reason);
 // The same write for a file that is the user's alone (the settings): made
 // new, or in place of a link, it is readable and writable by its owner only;
 // an ordinary file by that name keeps its own permissions.

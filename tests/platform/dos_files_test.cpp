@@ -113,6 +113,47 @@ TEST(DosFilesTest, ReplaceOfALinkReplacesTheLinkAndLeavesWhatItPointsTo) {
   EXPECT_EQ(inOut, (std::vector<std::string>{"card.png", "dangling.png"}));
 }
 
+// A backup's name takes only an ordinary file: whatever else stands there is
+// refused, asked before the work and again at the write, and left as it was.
+TEST(DosFilesTest, AnOrdinaryFileReplaceRefusesLinksFifosAndDirectories) {
+  ScratchDirectory scratch;
+  writeFile("kept.syx", {1, 2, 3});
+  std::filesystem::create_symlink("kept.syx", "link.syx");
+  std::filesystem::create_symlink("missing.syx", "dangling.syx");
+  ASSERT_EQ(mkfifo("fifo.syx", 0600), 0);
+  std::filesystem::create_directory("folder.syx");
+  const uint8_t bytes[] = {7, 7};
+  const struct {
+    const char* name;
+    const char* reason;
+  } refused[] = {{"link.syx", "Not an ordinary file: a symbolic link"},
+                 {"dangling.syx", "Not an ordinary file: a symbolic link"},
+                 {"fifo.syx", "Not an ordinary file: a FIFO"},
+                 {"folder.syx", "Not an ordinary file: a directory"},
+                 {"none/b.syx", "No such file or directory"},
+                 {"kept.syx/b.syx", "Not a directory"}};
+  for (const auto& r : refused) {
+    std::string asked, written;
+    EXPECT_FALSE(dosCanReplaceOrdinaryFile(r.name, &asked)) << r.name;
+    EXPECT_EQ(asked, r.reason) << r.name;
+    EXPECT_FALSE(dosReplaceOrdinaryFile(r.name, bytes, 2, &written)) << r.name;
+    EXPECT_EQ(written, r.reason) << r.name;
+  }
+  EXPECT_EQ(std::filesystem::read_symlink("link.syx"), "kept.syx");
+  EXPECT_EQ(std::filesystem::read_symlink("dangling.syx"), "missing.syx");
+  EXPECT_TRUE(std::filesystem::is_fifo("fifo.syx"));
+  EXPECT_EQ(readFile("kept.syx"), (std::vector<uint8_t>{1, 2, 3}));
+  EXPECT_FALSE(std::filesystem::exists("missing.syx"));
+
+  // Nothing, or an ordinary file: the question leaves nothing behind, the write replaces.
+  std::string reason;
+  EXPECT_TRUE(dosCanReplaceOrdinaryFile("new.syx", &reason)) << reason;
+  EXPECT_TRUE(dosCanReplaceOrdinaryFile("kept.syx", &reason)) << reason;
+  EXPECT_EQ(filesHere(), (std::vector<std::string>{"dangling.syx", "fifo.syx", "folder.syx", "kept.syx", "link.syx"}));
+  ASSERT_TRUE(dosReplaceOrdinaryFile("kept.syx", bytes, 2, &reason)) << reason;
+  EXPECT_EQ(readFile("kept.syx"), (std::vector<uint8_t>{7, 7}));
+}
+
 // The user's own file: private when new or in place of a link, while an
 // ordinary file keeps the permissions its owner gave it.
 TEST(DosFilesTest, APrivateReplaceIsTheOwnersAloneUnlessTheOldFileSaysOtherwise) {

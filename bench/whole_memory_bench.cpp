@@ -7,6 +7,11 @@
 #include <benchmark/benchmark.h>
 
 #include "instrument/instrument_link.h"
+#include <memory>
+#include <string>
+
+#include "operations/memory_differences.h"
+#include "operations/memory_dump_file.h"
 #include "operations/whole_memory.h"
 #include "platform/host.h"
 #include "platform/mpu401_emulation.h"
@@ -74,5 +79,70 @@ void RestoreOfOnePatchAndOneTone(benchmark::State& state) {
   attachMpuBackend(nullptr);
 }
 BENCHMARK(RestoreOfOnePatchAndOneTone)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2);
+
+
+// The D-5's factory dump (a real file from outside: read where it stands,
+// skipped when it is not there) compared with and restored to the simulated
+// D-10, which differs from it almost everywhere. Counted: the bytes that
+// crossed the cable either way, and their wire time.
+const char d5DumpPath[] = "/work/shared/fixtures/factory-dump/d5-factory.mid";
+
+class CountingBackend : public MidiBackend {
+ public:
+  CountingBackend(std::unique_ptr<MidiBackend> behind, long* crossed) : instrument(std::move(behind)), bytes(crossed) {}
+  void send(uint8_t byte, uint64_t atUs) override {
+    ++*bytes;
+    instrument->send(byte, atUs);
+  }
+  bool receive(uint64_t nowUs, uint8_t* byte) override {
+    bool got = instrument->receive(nowUs, byte);
+    *bytes += got;
+    return got;
+  }
+
+ private:
+  std::unique_ptr<MidiBackend> instrument;
+  long* bytes;
+};
+
+bool loadD5Dump(benchmark::State& state) {
+  DumpReadCounts counts;
+  std::string problem;
+  if (loadDumpFile(d5DumpPath, &file, &counts, &problem)) return true;
+  state.SkipWithError("no D-5 factory dump here");
+  return false;
+}
+
+void D5DumpAgainstSimulatedD10(benchmark::State& state, bool restoring) {
+  installHost(nullptr);
+  if (!loadD5Dump(state)) return;
+  long crossed = 0;
+  double ms = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    attachMpuBackend(std::make_unique<CountingBackend>(makeSimulatedD10Backend(SimulatedD10::quiet, nullptr), &crossed));
+    crossed = 0;
+    state.ResumeTiming();
+    uint64_t start = monotonicMs();
+    if (restoring) {
+      if (!restoreVerified(restoreMemory(file, nullptr))) state.SkipWithError("not restored");
+    } else {
+      bool wanted[dumpAreaCount];
+      for (int place = 0; place < dumpAreaCount; ++place) wanted[place] = knownAreaBytes(file, place) > 0;
+      if (readInstrumentMemory(wanted, &dump, nullptr).result != linkDone) state.SkipWithError("no reply");
+      if (memoryDifferences(file, dump, "file", "the D-10").empty()) state.SkipWithError("no differences");
+    }
+    ms += static_cast<double>(monotonicMs() - start);
+  }
+  double wireMs = static_cast<double>(crossed) * wireByteUs / 1000.0;
+  state.counters["crossed_bytes"] = static_cast<double>(crossed);
+  state.counters["wire_ms"] = wireMs;
+  state.counters["ratio_to_wire"] = ms / static_cast<double>(state.iterations()) / wireMs;
+  attachMpuBackend(nullptr);
+}
+void CompareOfTheD5FactoryDump(benchmark::State& state) { D5DumpAgainstSimulatedD10(state, false); }
+void RestoreOfTheD5FactoryDump(benchmark::State& state) { D5DumpAgainstSimulatedD10(state, true); }
+BENCHMARK(CompareOfTheD5FactoryDump)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+BENCHMARK(RestoreOfTheD5FactoryDump)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
 }  // namespace

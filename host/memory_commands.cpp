@@ -88,20 +88,19 @@ int compare(const HostSettings& settings) {
   static MemoryDump a, b;
   const std::string& first = settings.comparePaths[0];
   if (!loadFile(first, &a)) return failedStatus;
-  std::string nameB = "the D-10";
+  std::vector<MemoryDifference> differences;
   if (settings.comparePaths.size() > 1) {
-    nameB = settings.comparePaths[1];
-    if (!loadFile(nameB, &b)) return failedStatus;
+    const std::string& second = settings.comparePaths[1];
+    if (!loadFile(second, &b)) return failedStatus;
+    differences = memoryDifferences(a, b, first.c_str(), second.c_str());
   } else {
-    bool wanted[dumpAreaCount];
-    for (int place = 0; place < dumpAreaCount; ++place) wanted[place] = knownAreaBytes(a, place) > 0;
-    MemoryRead read = readInstrumentMemory(wanted, &b, printProgress);
+    MemoryRead read = readWhatTheFileHolds(a, &b, printProgress);
     if (read.result != linkDone) {
       std::printf("Not compared: %s\n", memoryLinkProblem(read.result));
       return failedStatus;
     }
+    differences = instrumentDifferences(a, b, first.c_str());
   }
-  std::vector<MemoryDifference> differences = memoryDifferences(a, b, first.c_str(), nameB.c_str());
   for (const MemoryDifference& difference : differences) std::printf("%s\n", difference.text.c_str());
   if (differences.empty()) std::printf("No differences\n");
   return differences.empty() ? doneStatus : failedStatus;

@@ -20,6 +20,11 @@ struct MemoryDifference {
 std::vector<MemoryDifference> memoryDifferences(const MemoryDump& a, const MemoryDump& b, const char* nameA,
                                                 const char* nameB);
 
+// The differences between a file and the instrument's memory as read for
+// it, over the bytes the file holds (a read takes short gaps between them too).
+inline constexpr char instrumentName[] = "the D-10";
+std::vector<MemoryDifference> instrumentDifferences(const MemoryDump& file, const MemoryDump& held, const char* fileName);
+
 // The tone's parameters that differ, as the list of differences from the
 // snapshot shows them.
 std::vector<std::string> toneDifferences(const MemoryDump& a, const MemoryDump& b, int slot);

@@ -48,6 +48,33 @@ int dumpIndexOf(int address) {
   return place < 0 ? -1 : dumpAreaOffset(place) + address - memoryAreas[dumpAreas[place].area].start;
 }
 
+bool RecordList::empty() const {
+  for (const std::vector<int>& list : records)
+    if (!list.empty()) return false;
+  return true;
+}
+
+bool RecordList::holds(int place, int record) const {
+  for (int r : records[place])
+    if (r == record) return true;
+  return false;
+}
+
+DumpHolding dumpHolding(const MemoryDump& dump) {
+  DumpHolding holding = {};
+  for (int place = 0; place < dumpAreaCount; ++place) {
+    holding.bytes[place] = knownAreaBytes(dump, place);
+    const MemoryArea& area = memoryAreas[dumpAreas[place].area];
+    for (int record = 0; holding.bytes[place] > 0 && record < area.recordCount; ++record) {
+      int first = dumpIndexOf(recordAddress(area, record)), known = 0;
+      for (int i = 0; i < area.recordSize; ++i) known += dump.known[first + i];
+      if (known == area.recordSize) ++holding.whole[place];
+      else if (known > 0) holding.inPart.records[place].push_back(record);
+    }
+  }
+  return holding;
+}
+
 void clearDump(MemoryDump* dump) { std::memset(dump, 0, sizeof *dump); }
 
 std::vector<DumpPacket> dumpPackets(const MemoryDump& dump) {

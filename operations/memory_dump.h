@@ -52,6 +52,24 @@ int dumpIndexOf(int address);
 
 void clearDump(MemoryDump* dump);
 
+// Records of each area, by number: those a restore or a comparison finds,
+// those a file holds in part.
+struct RecordList {
+  std::vector<int> records[dumpAreaCount];
+  bool empty() const;
+  bool holds(int place, int record) const;
+};
+
+// How much of each area a dump holds: its bytes, its records held whole
+// (every byte of the record, a tone slot's spare bytes aside) and those of
+// which it holds some bytes only.
+struct DumpHolding {
+  int bytes[dumpAreaCount];
+  int whole[dumpAreaCount];
+  RecordList inPart;
+};
+DumpHolding dumpHolding(const MemoryDump& dump);
+
 // A data set's worth of a dump: known bytes one after another, at most 256,
 // never across a 256-byte boundary of the address space.
 struct DumpPacket {

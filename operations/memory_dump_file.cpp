@@ -14,18 +14,6 @@ const char* const skipWords[dumpSkipCount][2] = {
     {"other message", "other messages"},
 };
 
-// Records of an area whose bytes are all known.
-int wholeRecords(const MemoryDump& dump, int place) {
-  const MemoryArea& area = memoryAreas[dumpAreas[place].area];
-  int whole = 0;
-  for (int record = 0; record < area.recordCount; ++record) {
-    bool all = true;
-    for (int i = 0; i < area.recordSize && all; ++i) all = dump.known[dumpIndexOf(recordAddress(area, record) + i)];
-    whole += all;
-  }
-  return whole;
-}
-
 }  // namespace
 
 bool loadDumpFile(const char* name, MemoryDump* dump, DumpReadCounts* counts, std::string* problem) {
@@ -55,22 +43,29 @@ std::string dumpSkippedText(const DumpReadCounts& counts) { return skippedCounts
 std::string areaHoldingText(const MemoryDump& dump, int place) {
   const DumpArea& shown = dumpAreas[place];
   const MemoryArea& area = memoryAreas[shown.area];
-  int known = knownAreaBytes(dump, place);
+  DumpHolding holding = dumpHolding(dump);
+  int known = holding.bytes[place], whole = holding.whole[place];
+  int inPart = static_cast<int>(holding.inPart.records[place].size());
   if (known == 0) return "";
   if (area.recordCount == 1) {
     if (known == dumpAreaSize(place)) return shown.one;
     return groupedNumber(known) + " of " + groupedNumber(dumpAreaSize(place)) + " bytes of " + shown.one;
   }
-  int whole = wholeRecords(dump, place);
+  std::string partText = inPart == 0 ? "" : ", " + std::to_string(inPart) + " in part";
   if (!shown.several) {  // the rhythm setup: keys
     if (whole == area.recordCount) return shown.one;
-    return std::to_string(whole) + " of " + std::to_string(area.recordCount) + " keys of " + shown.one;
+    return std::to_string(whole) + " of " + std::to_string(area.recordCount) + " keys of " + shown.one + partText;
   }
-  return std::to_string(whole) + " " + (whole == 1 ? shown.one : shown.several);
+  if (whole == 0) return std::to_string(inPart) + " " + (inPart == 1 ? shown.one : shown.several) + " in part";
+  return std::to_string(whole) + " " + (whole == 1 ? shown.one : shown.several) + partText;
 }
 
 std::string groupedNumber(int number) {
-  std::string digits = std::to_string(number);
-  for (int at = static_cast<int>(digits.size()) - 3; at > 0; at -= 3) digits.insert(static_cast<std::size_t>(at), ",");
-  return digits;
+  std::string digits = std::to_string(number), grouped;
+  std::size_t first = digits[0] == '-' ? 1 : 0;
+  for (std::size_t i = 0; i < digits.size(); ++i) {
+    if (i > first && (digits.size() - i) % 3 == 0) grouped += ',';
+    grouped += digits[i];
+  }
+  return grouped;
 }

@@ -15,8 +15,14 @@ void noteAreaRead(int place, const uint8_t* bytes) {
 }
 
 void noteDumpRead(const MemoryDump& dump) {
-  for (int place = 0; place < dumpAreaCount; ++place)
-    if (knownAreaBytes(dump, place) == dumpAreaSize(place)) noteAreaRead(place, dumpAreaBytes(dump, place));
+  for (int place = 0; place < dumpAreaCount; ++place) {
+    if (knownAreaBytes(dump, place) == dumpAreaSize(place)) {
+      noteAreaRead(place, dumpAreaBytes(dump, place));
+      continue;
+    }
+    for (int i = dumpAreaOffset(place); i < dumpAreaOffset(place) + dumpAreaSize(place); ++i)
+      if (dump.known[i]) sessionMemory.bytes[i] = dump.bytes[i], sessionMemory.known[i] = true;
+  }
 }
 
 void noteAreaUnanswered(int place) { sessionAreaUnanswered[place] = true; }
@@ -24,7 +30,8 @@ void noteAreaUnanswered(int place) { sessionAreaUnanswered[place] = true; }
 void noteBytesHeld(int address, const uint8_t* bytes, int count) {
   for (int i = 0; i < count; ++i) {
     int place = dumpPlaceOf(address + i);
-    if (place >= 0 && sessionAreaRead[place]) sessionMemory.bytes[dumpIndexOf(address + i)] = bytes[i];
+    int index = dumpIndexOf(address + i);
+    if (place >= 0 && sessionMemory.known[index]) sessionMemory.bytes[index] = bytes[i];
   }
 }
 

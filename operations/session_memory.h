@@ -15,11 +15,12 @@ extern bool sessionAreaUnanswered[dumpAreaCount];
 // The area at place (in dumpAreas) has been read whole: its bytes from the
 // area's first on.
 void noteAreaRead(int place, const uint8_t* bytes);
-// Every area a dump knows whole, as read.
+// What a read brought: every area a dump knows whole as read, and the bytes
+// it knows of the others (an area read in part is not read).
 void noteDumpRead(const MemoryDump& dump);
 void noteAreaUnanswered(int place);
 // Bytes the instrument has just sent back from address on (a record read back
-// after a write): kept where their area has been read.
+// after a write): kept where the session knows them.
 void noteBytesHeld(int address, const uint8_t* bytes, int count);
 // The area is to be read again: the instrument may hold something else now.
 void forgetArea(int place);

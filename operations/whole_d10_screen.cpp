@@ -41,25 +41,22 @@ std::string capitalised(std::string text) {
 
 const MemoryArea& areaAt(int place) { return memoryAreas[dumpAreas[place].area]; }
 
-bool recordWhole(const MemoryDump& dump, const MemoryArea& area, int record) {
-  int first = dumpIndexOf(recordAddress(area, record));
-  for (int i = 0; i < area.recordSize; ++i)
-    if (!dump.known[first + i]) return false;
-  return true;
-}
-
 // What the file holds of an area, in its column: "128 patches", "12 of 85
-// keys", "50 bytes", "nothing".
+// keys", "50 bytes", "10 whole, 1 in part", "nothing".
 std::string holdingText(const MemoryDump& file, int place) {
   const MemoryArea& area = areaAt(place);
-  int known = knownAreaBytes(file, place), size = dumpAreaSize(place);
+  DumpHolding holding = dumpHolding(file);
+  int known = holding.bytes[place], size = dumpAreaSize(place), whole = holding.whole[place];
+  int inPart = int(holding.inPart.records[place].size());
   if (known == 0) return "nothing";
   if (area.recordCount == 1)
     return (known == size ? "" : groupedNumber(known) + " of ") + groupedNumber(size) + " bytes";
-  int whole = 0;
-  for (int record = 0; record < area.recordCount; ++record) whole += recordWhole(file, area, record);
+  std::string partText = inPart == 0 ? "" : ", " + std::to_string(inPart) + " in part";
+  if (!dumpAreas[place].several && inPart > 0) return std::to_string(whole) + " keys" + partText;
   if (!dumpAreas[place].several)
     return (whole == area.recordCount ? "" : std::to_string(whole) + " of ") + std::to_string(area.recordCount) + " keys";
+  if (whole == 0) return std::to_string(inPart) + " " + (inPart == 1 ? dumpAreas[place].one : dumpAreas[place].several) + " in part";
+  if (inPart > 0) return std::to_string(whole) + " whole" + partText;
   return std::to_string(whole) + " " + (whole == 1 ? dumpAreas[place].one : dumpAreas[place].several);
 }
 
@@ -68,9 +65,10 @@ std::string holdingText(const MemoryDump& file, int place) {
 std::string againstText(const MemoryDump& file, int place, int width) {
   if (knownAreaBytes(file, place) == 0) return "";
   if (sessionAreaUnanswered[place]) return "not answered";
-  if (!sessionAreaRead[place]) return "not read yet";
-  const MemoryArea& area = areaAt(place);
   int offset = dumpAreaOffset(place), bytes = 0;
+  for (int i = 0; i < dumpAreaSize(place); ++i)
+    if (file.known[offset + i] && !sessionMemory.known[offset + i]) return "not read yet";
+  const MemoryArea& area = areaAt(place);
   std::vector<int> records;
   for (int i = 0; i < dumpAreaSize(place); ++i) {
     if (!file.known[offset + i] || (file.bytes[offset + i] & 0x7F) == sessionMemory.bytes[offset + i]) continue;
@@ -135,12 +133,12 @@ bool screenProgress(const MemoryProgress& progress) {
   return !escapePressed();
 }
 
-// What a read found, into the session's record of the instrument.
+// What a read found, into the session's record of the instrument: the
+// bytes it brought, and the areas it found missing.
 void noteRead(const MemoryRead& read, const MemoryDump& dump) {
-  for (int place = 0; place < dumpAreaCount; ++place) {
-    if (read.answered[place]) noteAreaRead(place, dumpAreaBytes(dump, place));
+  noteDumpRead(dump);
+  for (int place = 0; place < dumpAreaCount; ++place)
     if (read.unanswered[place]) noteAreaUnanswered(place);
-  }
 }
 
 std::string unansweredNote(int place, const char* consequence) {
@@ -272,15 +270,13 @@ void compare() {
   const MemoryDump& file = chosenFile;
   const char* fileName = chosenName.c_str();
   drawScreen("");
-  bool wanted[dumpAreaCount];
-  for (int place = 0; place < dumpAreaCount; ++place) wanted[place] = knownAreaBytes(file, place) > 0;
-  MemoryRead read = readInstrumentMemory(wanted, &held, screenProgress);
+  MemoryRead read = readWhatTheFileHolds(file, &held, screenProgress);
   noteRead(read, held);
   if (read.result != linkDone) {
     drawScreen((std::string("Not compared: ") + memoryLinkProblem(read.result)).c_str());
     return;
   }
-  std::vector<MemoryDifference> differences = memoryDifferences(file, held, fileName, "the D-10");
+  std::vector<MemoryDifference> differences = instrumentDifferences(file, held, fileName);
   std::vector<std::string> lines;
   for (const MemoryDifference& difference : differences) lines.push_back(difference.text);  // one line: its Enter picks it
   if (lines.empty()) lines.push_back("No differences");

@@ -53,33 +53,50 @@ std::string progressText(const MemoryProgress& progress) {
          groupedNumber(progress.done) + " of " + groupedNumber(progress.total) + " bytes";
 }
 
-MemoryRead readInstrumentMemory(const bool* wanted, MemoryDump* dump, MemoryProgressHook progress) {
+namespace {
+
+// A run of addresses to read, within one area.
+struct ReadRange {
+  int place, address, count;
+};
+
+// Reads each range into dump, cleared first. An area the instrument sends
+// nothing of is marked and passed over; the read goes on.
+MemoryRead readRanges(const std::vector<ReadRange>& ranges, MemoryDump* dump, MemoryProgressHook progress) {
   MemoryRead read = {};
   clearDump(dump);
   int total = 0;
-  for (int place = 0; place < dumpAreaCount; ++place)
-    if (!wanted || wanted[place]) total += dumpAreaSize(place);
+  for (const ReadRange& range : ranges) total += range.count;
   hook = progress;
   doneBefore = 0;
   bool anyAnswered = false;
-  int unansweredCount = 0;
-  for (int place = 0; place < dumpAreaCount && read.result == linkDone; ++place) {
-    if (wanted && !wanted[place]) continue;
-    const MemoryArea& area = memoryAreas[dumpAreas[place].area];
-    uint8_t* bytes = dump->bytes + dumpAreaOffset(place);
-    bool* known = dump->known + dumpAreaOffset(place);
-    current = {"Reading", place, doneBefore, total};
+  int unansweredCount = 0, rangesLeft[dumpAreaCount] = {};
+  for (const ReadRange& range : ranges) ++rangesLeft[range.place];
+  for (std::size_t r = 0; r < ranges.size() && read.result == linkDone; ++r) {
+    const ReadRange& range = ranges[r];
+    if (read.unanswered[range.place]) continue;  // passed over already
+    int index = dumpIndexOf(range.address);
+    current = {"Reading", range.place, doneBefore, total};
     if (progress && !progress(current)) read.result = linkStopped;
     if (read.result != linkDone) break;
-    LinkResult result = readMemoryRange(area.start, dumpAreaSize(place), bytes, known, progress ? rangeProgress : nullptr);
-    doneBefore += dumpAreaSize(place);
-    if (result == linkNoReply && !anyKnown(known, dumpAreaSize(place))) {
-      read.unanswered[place] = true;  // an instrument without this area: the others may still come
-      if (!anyAnswered && ++unansweredCount == 2) break;  // unless nothing answers at all
+    LinkResult result = readMemoryRange(range.address, range.count, dump->bytes + index, dump->known + index,
+                                        progress ? rangeProgress : nullptr);
+    if (result == linkNoReply && !anyKnown(dump->known + dumpAreaOffset(range.place), dumpAreaSize(range.place))) {
+      // An instrument without this area: the others may still come, unless
+      // nothing answers at all. What it will not send leaves the total.
+      read.unanswered[range.place] = true;
+      for (std::size_t later = r; later < ranges.size(); ++later)
+        if (ranges[later].place == range.place) total -= ranges[later].count;
+      if (!anyAnswered && ++unansweredCount == 2) break;
       continue;
     }
-    if (result == linkDone) read.answered[place] = anyAnswered = true;
-    else read.result = result;
+    doneBefore += range.count;
+    if (result != linkDone) {
+      read.result = result;
+      break;
+    }
+    anyAnswered = true;
+    if (--rangesLeft[range.place] == 0) read.answered[range.place] = true;
   }
   if (read.result == linkDone && !anyAnswered) {
     read.result = linkNoReply;  // not a missing area: a silent instrument
@@ -88,17 +105,47 @@ MemoryRead readInstrumentMemory(const bool* wanted, MemoryDump* dump, MemoryProg
   return read;
 }
 
-bool RecordList::empty() const {
-  for (const std::vector<int>& list : records)
-    if (!list.empty()) return false;
-  return true;
+// Known bytes this far apart or nearer are read with the gap between them:
+// a request of its own and the framing of its replies cost more.
+enum { gapReadThrough = 32 };
+
+}  // namespace
+
+MemoryRead readInstrumentMemory(const bool* wanted, MemoryDump* dump, MemoryProgressHook progress) {
+  std::vector<ReadRange> ranges;
+  for (int place = 0; place < dumpAreaCount; ++place)
+    if (!wanted || wanted[place]) ranges.push_back({place, memoryAreas[dumpAreas[place].area].start, dumpAreaSize(place)});
+  return readRanges(ranges, dump, progress);
+}
+
+MemoryRead readWhatTheFileHolds(const MemoryDump& file, MemoryDump* dump, MemoryProgressHook progress) {
+  std::vector<ReadRange> ranges;
+  for (int place = 0; place < dumpAreaCount; ++place) {
+    const bool* known = file.known + dumpAreaOffset(place);
+    int start = memoryAreas[dumpAreas[place].area].start, size = dumpAreaSize(place);
+    for (int i = 0; i < size;) {
+      if (!known[i]) {
+        ++i;
+        continue;
+      }
+      int end = i;
+      for (int gap = 0; end + gap < size && gap <= gapReadThrough;) {
+        if (known[end + gap]) end += gap + 1, gap = 0;
+        else ++gap;
+      }
+      ranges.push_back({place, start + i, end - i});
+      i = end;
+    }
+  }
+  return readRanges(ranges, dump, progress);
 }
 
 RestoreReport restoreMemory(const MemoryDump& file, MemoryProgressHook progress) {
   RestoreReport report = {};
-  for (int place = 0; place < dumpAreaCount; ++place) report.fileHolds[place] = knownAreaBytes(file, place) > 0;
+  report.holding = dumpHolding(file);
+  for (int place = 0; place < dumpAreaCount; ++place) report.fileHolds[place] = report.holding.bytes[place] > 0;
   MemoryDump& held = restoreHeld;
-  report.read = readInstrumentMemory(report.fileHolds, &held, progress);
+  report.read = readWhatTheFileHolds(file, &held, progress);
   report.result = report.read.result;
   if (report.result != linkDone) return report;
 
@@ -153,14 +200,24 @@ bool restoreVerified(const RestoreReport& report) {
   return true;
 }
 
-std::string recordsCountText(const RecordList& list) {
+std::string recordsCountText(const RecordList& list, const DumpHolding* holding) {
   std::string text;
+  auto add = [&text](const std::string& part) { text += (text.empty() ? "" : ", ") + part; };
   for (int place = 0; place < dumpAreaCount; ++place) {
-    int n = static_cast<int>(list.records[place].size());
-    if (n == 0) continue;
+    int whole = 0, inPart = 0;
+    for (int record : list.records[place]) (holding && holding->inPart.holds(place, record) ? inPart : whole)++;
     const DumpArea& area = dumpAreas[place];
-    std::string part = !area.several ? area.one : std::to_string(n) + " " + (n == 1 ? area.one : area.several);
-    text += (text.empty() ? "" : ", ") + part;
+    auto counted = [&area](int n) { return std::to_string(n) + " " + (n == 1 ? area.one : area.several); };
+    if (area.several) {
+      if (whole > 0) add(counted(whole));
+      if (inPart > 0) add(counted(inPart) + " in part");
+    } else if (inPart == 0) {
+      if (whole > 0) add(area.one);
+    } else if (memoryAreas[area.area].recordCount == 1) {
+      add(groupedNumber(holding->bytes[place]) + " of " + groupedNumber(dumpAreaSize(place)) + " bytes of " + area.one);
+    } else {
+      add(std::string(area.one) + " in part");  // the rhythm setup: some of its keys
+    }
   }
   return text;
 }
@@ -190,7 +247,7 @@ std::vector<std::string> restoreReportLines(const RestoreReport& report) {
       lines.push_back(std::string("The D-10 did not answer for the ") + memoryAreas[dumpAreas[place].area].name + ": not restored");
   if (report.result != linkDone) {
     lines.push_back("Not restored: " + std::string(memoryLinkProblem(report.result)));
-    if (!report.sent.empty()) lines.push_back("Sent before that: " + recordsCountText(report.sent));
+    if (!report.sent.empty()) lines.push_back("Sent before that: " + recordsCountText(report.sent, &report.holding));
     return lines;
   }
   if (!report.notTaken.empty()) {
@@ -204,10 +261,10 @@ std::vector<std::string> restoreReportLines(const RestoreReport& report) {
         for (int f : failed) tookIt = tookIt && f != record;
         if (tookIt) taken.records[place].push_back(record);
       }
-    if (!taken.empty()) lines.push_back("Restored and verified: " + recordsCountText(taken));
+    if (!taken.empty()) lines.push_back("Restored and verified: " + recordsCountText(taken, &report.holding));
     return lines;
   }
   if (report.differing.empty()) lines.push_back("Nothing to restore: the D-10 holds what the file holds");
-  else lines.push_back("Restored and verified: " + recordsCountText(report.differing));
+  else lines.push_back("Restored and verified: " + recordsCountText(report.differing, &report.holding));
   return lines;
 }

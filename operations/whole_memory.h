@@ -21,7 +21,7 @@ using MemoryProgressHook = bool (*)(const MemoryProgress&);
 
 struct MemoryRead {
   LinkResult result;
-  bool answered[dumpAreaCount];     // read whole
+  bool answered[dumpAreaCount];     // all that was asked of it came
   bool unanswered[dumpAreaCount];   // asked for, and the instrument sent none of it
 };
 
@@ -29,17 +29,15 @@ struct MemoryRead {
 // cleared first. An area the instrument does not answer is marked and passed
 // over; the read goes on. linkNoReply when it answered none.
 MemoryRead readInstrumentMemory(const bool* wanted, MemoryDump* dump, MemoryProgressHook progress);
-
-// Records of one area, by number, as a restore or a comparison finds them.
-struct RecordList {
-  std::vector<int> records[dumpAreaCount];
-  bool empty() const;
-};
+// Reads, as readInstrumentMemory does, only the addresses the file holds
+// (with the short gaps between them), for a comparison or a restore.
+MemoryRead readWhatTheFileHolds(const MemoryDump& file, MemoryDump* dump, MemoryProgressHook progress);
 
 struct RestoreReport {
   MemoryRead read;                 // the instrument before anything was sent
   LinkResult result;         // of the whole restore
   bool fileHolds[dumpAreaCount];
+  DumpHolding holding;             // of the file
   RecordList differing;            // what the instrument held otherwise before
   RecordList sent;                 // what went out (all of differing, unless something stopped it)
   RecordList notTaken;             // sent and read back otherwise
@@ -59,8 +57,10 @@ bool restoreVerified(const RestoreReport& report);
 // rhythm setup", or what did not take, by label, and why.
 std::vector<std::string> restoreReportLines(const RestoreReport& report);
 
-// "3 patches, 1 tone, the rhythm setup"
-std::string recordsCountText(const RecordList& list);
+// "3 patches, 1 tone, the rhythm setup"; with what a file holds, the
+// records it holds in part are counted as such: "2 patches, 1 patch in
+// part, 256 of 16,384 bytes of the rhythm patterns".
+std::string recordsCountText(const RecordList& list, const DumpHolding* holding = nullptr);
 // "Patch A12, A13; Tone i23; System"
 std::string recordsLabelText(const RecordList& list);
 // "no reply from the D-10", "MIDI port lost" ...

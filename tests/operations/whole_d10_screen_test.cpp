@@ -136,9 +136,9 @@ TEST_F(WholeD10ScreenTest, ACompareListsTheDifferencesAndATonesParameters) {
   ASSERT_GE(list.size(), 7u);
   EXPECT_EQ(list[2], "   ║                changed.syx and the D-10   Page 1 of 1                 ║");
   EXPECT_EQ(list[4], framed("Patch A12  Name:  Brass 2 -> Sim Patch A12"));
-  EXPECT_EQ(list[5], framed("Tone i23  1 parameter differs"));
+  EXPECT_EQ(list[5], framed("Tone i23  Other 3 -> Brass 3:  1 parameter differs"));
   EXPECT_EQ(list[6], framed(""));
-  EXPECT_EQ(row(3), "   ║              Tone i23  1 parameter differs   Page 1 of 1              ║");
+  EXPECT_EQ(row(3), "   ║   Tone i23  Other 3 -> Brass 3:  1 parameter differs   Page 1 of 1    ║");
   EXPECT_EQ(row(5), framed("Common   Timbre Name(10 chars):        Other 3    -> Brass 3"));
 }
 

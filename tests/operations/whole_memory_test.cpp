@@ -214,7 +214,7 @@ TEST(MemoryDifferences, ListByAreaAndRecordWithValuesAsShown) {
                        "Timbre A11  Tone:  a11 -> i37",
                        "Patch A12  Name:  Brass Sect -> Brass 2",
                        "Patch A12  1 other byte differs",
-                       "Tone i23  3 parameters differ",
+                       "Tone i23  Brass 3 -> Other 3:  3 parameters differ",
                        "Rhythm D2  Tone:  r05 -> r07",
                        "Rhythm patterns  3 bytes differ",
                    }));
@@ -244,7 +244,7 @@ TEST(MemoryDumpReading, TakesDataSetsFromAnywhereAndCountsTheRest) {
   EXPECT_EQ(counts.skipped[dumpSkippedOtherArea], 1);
   EXPECT_EQ(counts.skipped[dumpSkippedOtherMessage], 3);
   EXPECT_EQ(std::string(dump.bytes + dumpIndexOf(patchAddress(1) + 21), dump.bytes + dumpIndexOf(patchAddress(1) + 26)), "Brass");
-  EXPECT_EQ(areaHoldingText(dump, 2), "0 patches");
+  EXPECT_EQ(areaHoldingText(dump, 2), "1 patch in part");
   EXPECT_EQ(dumpSkippedText(counts), "skipped 1 with a bad checksum, 1 for another area, 3 other messages");
   // The part known goes out again as one data set on its own.
   std::vector<uint8_t> written;

@@ -6,16 +6,19 @@
 // and reading it all back would take more than 2.2 x).
 #include <benchmark/benchmark.h>
 
-#include "instrument/instrument_link.h"
+#include <algorithm>
 #include <memory>
 #include <string>
 
+#include "instrument/instrument_link.h"
+#include "instrument/simulated_d10.h"
 #include "operations/memory_differences.h"
 #include "operations/memory_dump_file.h"
 #include "operations/whole_memory.h"
 #include "platform/host.h"
 #include "platform/mpu401_emulation.h"
 #include "platform/timing.h"
+#include "tests/support/instrument_dump.h"
 
 namespace {
 
@@ -81,12 +84,7 @@ void RestoreOfOnePatchAndOneTone(benchmark::State& state) {
 BENCHMARK(RestoreOfOnePatchAndOneTone)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2);
 
 
-// The D-5's factory dump (a real file from outside: read where it stands,
-// skipped when it is not there) compared with and restored to the simulated
-// D-10, which differs from it almost everywhere. Counted: the bytes that
-// crossed the cable either way, and their wire time.
-const char d5DumpPath[] = "/work/shared/fixtures/factory-dump/d5-factory.mid";
-
+// What crosses the cable either way, counted byte by byte.
 class CountingBackend : public MidiBackend {
  public:
   CountingBackend(std::unique_ptr<MidiBackend> behind, long* crossed) : instrument(std::move(behind)), bytes(crossed) {}
@@ -105,6 +103,45 @@ class CountingBackend : public MidiBackend {
   long* bytes;
 };
 
+// A comparison or a restore of file against a fresh simulated D-10, on the
+// real clock: its time against the wire time of what crossed, and the
+// pauses the instrument is given after each data set it is sent.
+void AgainstSimulatedD10(benchmark::State& state, bool restoring) {
+  installHost(nullptr);
+  long crossed = 0;
+  int dataSets = 0;
+  double ms = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    attachMpuBackend(std::make_unique<CountingBackend>(makeSimulatedD10Backend(SimulatedD10::quiet, nullptr), &crossed));
+    crossed = 0;
+    delayMs(30);
+    state.ResumeTiming();
+    uint64_t start = monotonicMs();
+    if (restoring) {
+      RestoreReport report = restoreMemory(file, nullptr);
+      if (!restoreVerified(report)) state.SkipWithError("not restored");
+      dataSets = report.dataSetsSent;
+    } else {
+      if (readWhatTheFileHolds(file, &dump, nullptr).result != linkDone) state.SkipWithError("no reply");
+      if (instrumentDifferences(file, dump, "file").empty()) state.SkipWithError("no differences");
+    }
+    ms += static_cast<double>(monotonicMs() - start);
+  }
+  double wireMs = static_cast<double>(crossed) * wireByteUs / 1000.0;
+  double pausesMs = dataSets * sysExPauseUs / 1000.0;
+  state.counters["crossed_bytes"] = static_cast<double>(crossed);
+  state.counters["wire_ms"] = wireMs;
+  state.counters["data_set_pauses_ms"] = pausesMs;
+  state.counters["ratio_to_wire"] = ms / static_cast<double>(state.iterations()) / wireMs;
+  state.counters["ratio_to_wire_and_pauses"] = ms / static_cast<double>(state.iterations()) / (wireMs + pausesMs);
+  attachMpuBackend(nullptr);
+}
+
+// The D-5's factory dump (a real file from outside: read where it stands,
+// skipped when it is not there): the D-10's areas of it, which the simulated
+// D-10 differs from almost everywhere.
+const char d5DumpPath[] = "/work/shared/fixtures/factory-dump/d5-factory.mid";
 bool loadD5Dump(benchmark::State& state) {
   DumpReadCounts counts;
   std::string problem;
@@ -112,37 +149,38 @@ bool loadD5Dump(benchmark::State& state) {
   state.SkipWithError("no D-5 factory dump here");
   return false;
 }
-
-void D5DumpAgainstSimulatedD10(benchmark::State& state, bool restoring) {
-  installHost(nullptr);
-  if (!loadD5Dump(state)) return;
-  long crossed = 0;
-  double ms = 0;
-  for (auto _ : state) {
-    state.PauseTiming();
-    attachMpuBackend(std::make_unique<CountingBackend>(makeSimulatedD10Backend(SimulatedD10::quiet, nullptr), &crossed));
-    crossed = 0;
-    state.ResumeTiming();
-    uint64_t start = monotonicMs();
-    if (restoring) {
-      if (!restoreVerified(restoreMemory(file, nullptr))) state.SkipWithError("not restored");
-    } else {
-      bool wanted[dumpAreaCount];
-      for (int place = 0; place < dumpAreaCount; ++place) wanted[place] = knownAreaBytes(file, place) > 0;
-      if (readInstrumentMemory(wanted, &dump, nullptr).result != linkDone) state.SkipWithError("no reply");
-      if (memoryDifferences(file, dump, "file", "the D-10").empty()) state.SkipWithError("no differences");
-    }
-    ms += static_cast<double>(monotonicMs() - start);
-  }
-  double wireMs = static_cast<double>(crossed) * wireByteUs / 1000.0;
-  state.counters["crossed_bytes"] = static_cast<double>(crossed);
-  state.counters["wire_ms"] = wireMs;
-  state.counters["ratio_to_wire"] = ms / static_cast<double>(state.iterations()) / wireMs;
-  attachMpuBackend(nullptr);
+void CompareOfTheD5FactoryDump(benchmark::State& state) {
+  if (loadD5Dump(state)) AgainstSimulatedD10(state, false);
 }
-void CompareOfTheD5FactoryDump(benchmark::State& state) { D5DumpAgainstSimulatedD10(state, false); }
-void RestoreOfTheD5FactoryDump(benchmark::State& state) { D5DumpAgainstSimulatedD10(state, true); }
+void RestoreOfTheD5FactoryDump(benchmark::State& state) {
+  if (loadD5Dump(state)) AgainstSimulatedD10(state, true);
+}
 BENCHMARK(CompareOfTheD5FactoryDump)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 BENCHMARK(RestoreOfTheD5FactoryDump)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+
+// A file of the instrument's 128 patches and the first 512 bytes of its
+// rhythm patterns, one patch and one pattern byte changed: only those 512
+// of the 16,384 bytes need cross.
+void holdPatchesAndPartOfThePatterns() {
+  SimulatedD10 d10;
+  dumpOfInstrument(d10, &file);
+  for (int place = 0; place < dumpAreaCount; ++place) {
+    MemoryAreaId area = dumpAreas[place].area;
+    int keep = area == patchMemoryArea ? dumpAreaSize(place) : area == rhythmPatternArea ? 512 : 0;
+    std::fill(file.known + dumpAreaOffset(place) + keep, file.known + dumpAreaOffset(place) + dumpAreaSize(place), false);
+  }
+  file.bytes[dumpIndexOf(recordAddress(memoryAreas[patchMemoryArea], 1) + 21)] ^= 1;
+  file.bytes[dumpIndexOf(memoryAreas[rhythmPatternArea].start + 300)] ^= 1;
+}
+void CompareOfPatchesAndPartOfThePatterns(benchmark::State& state) {
+  holdPatchesAndPartOfThePatterns();
+  AgainstSimulatedD10(state, false);
+}
+void RestoreOfPatchesAndPartOfThePatterns(benchmark::State& state) {
+  holdPatchesAndPartOfThePatterns();
+  AgainstSimulatedD10(state, true);
+}
+BENCHMARK(CompareOfPatchesAndPartOfThePatterns)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2);
+BENCHMARK(RestoreOfPatchesAndPartOfThePatterns)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2);
 
 }  // namespace

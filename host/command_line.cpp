@@ -81,6 +81,7 @@ constexpr Option options[] = {
     {"--restore", true, [](HostSettings* s, const std::string& v) { return setNonEmpty(&s->restorePath, v); }},
     {"--compare", true,
      [](HostSettings* s, const std::string& v) { return !v.empty() && (s->comparePaths = {v}, true); }},
+    {"--all", false, [](HostSettings* s, const std::string&) { return s->compareAll = true; }},
 };
 
 const Option* findOption(const std::string& name) {
@@ -147,6 +148,14 @@ bool parseCommandLine(int argc, const char* const* argv, HostSettings* settings,
     *error = "--keys and --shots need --headless";
     return false;
   }
+  if (!settings->comparePaths.empty() && !settings->cardFiles.empty() && settings->cardsDirectory.empty()) {
+    *error = "--compare takes at most two files";
+    return false;
+  }
+  if (settings->compareAll && settings->comparePaths.empty()) {
+    *error = "--all goes with --compare";
+    return false;
+  }
   if (settings->cardsDirectory.empty() != settings->cardFiles.empty()) {
     *error = settings->cardFiles.empty() ? "--cards needs one or more voice files"
                                          : "voice files are named only with --cards";
@@ -183,7 +192,7 @@ const char* usageText() {
   return "usage: tessaline [--display vga|ega|ega64|cga|hercules] [MIDI options] [--no-settings]\n"
          "       tessaline --headless --keys SCRIPT [--shots DIR] [--display ...] [MIDI options]\n"
          "       tessaline --cards DIR [--display ...] FILE...\n"
-         "       tessaline --backup FILE | --restore FILE | --compare FILE [FILE2] [MIDI options]\n"
+         "       tessaline --backup FILE | --restore FILE | --compare FILE [FILE2] [--all] [MIDI options]\n"
          "       tessaline --list-midi | --help | --version\n"
          "  --display ADAPTER       the emulated display adapter (default vga)\n"
          "  --headless              no window: keys from SCRIPT, screens to DIR (default .) as PNG\n"
@@ -203,7 +212,9 @@ const char* usageText() {
          "  --instrument-dump FILE  start the simulated instrument with what this dump or bank file holds\n"
          "  --backup FILE           read the D-10's whole memory and write it to FILE as data sets\n"
          "  --restore FILE          send the D-10 what differs from FILE, then read it back to check\n"
-         "  --compare FILE [FILE2]  list what differs between FILE and the D-10 (or FILE2)\n"
+         "  --compare FILE [FILE2]  list what differs between FILE and the D-10 (or FILE2), first line\n"
+         "                          \"FILE -> the D-10\": the values before each arrow are FILE's\n"
+         "  --all                   with --compare, also each differing tone's parameters\n"
          "  --cards DIR             write DIR/NAME.png for each voice file NAME.p01: all its pages\n"
          "  --no-settings           neither read nor write the settings a session keeps (MIDI link,\n"
          "                          unit, part, channel, display) in $XDG_CONFIG_HOME/tessaline/settings\n"

@@ -19,6 +19,7 @@ struct HostSettings {
   std::string backupPath;         // --backup, --restore, --compare: the whole instrument, no window
   std::string restorePath;
   std::vector<std::string> comparePaths;  // one file (against the instrument) or two
+  bool compareAll = false;        // --all: each differing tone's parameters too
   int graphicsDriver = 0;        // what detection reports, see platform/graphics.h
   int graphicsMode = 0;
   MidiSettings midi;

@@ -53,6 +53,17 @@ void sayUnanswered(const MemoryRead& read, const char* consequence) {
       std::printf("The D-10 did not answer for the %s: %s\n", memoryAreas[dumpAreas[place].area].name, consequence);
 }
 
+// A tone's entry below its line, each of its lines indented.
+void printIndented(const std::string& entry) {
+  for (std::size_t at = 0; at < entry.size();) {
+    std::size_t end = entry.find('\n', at);
+    if (end == std::string::npos) end = entry.size();
+    std::string line = entry.substr(at, end - at);
+    std::printf("    %s\n", line.substr(0, line.find_last_not_of(' ') + 1).c_str());
+    at = end + 1;
+  }
+}
+
 int backUp(const std::string& path) {
   static MemoryDump dump;
   std::string reason;
@@ -89,8 +100,9 @@ int compare(const HostSettings& settings) {
   const std::string& first = settings.comparePaths[0];
   if (!loadFile(first, &a)) return failedStatus;
   std::vector<MemoryDifference> differences;
+  std::string second = instrumentName;
   if (settings.comparePaths.size() > 1) {
-    const std::string& second = settings.comparePaths[1];
+    second = settings.comparePaths[1];
     if (!loadFile(second, &b)) return failedStatus;
     differences = memoryDifferences(a, b, first.c_str(), second.c_str());
   } else {
@@ -101,7 +113,12 @@ int compare(const HostSettings& settings) {
     }
     differences = instrumentDifferences(a, b, first.c_str());
   }
-  for (const MemoryDifference& difference : differences) std::printf("%s\n", difference.text.c_str());
+  std::printf("%s -> %s\n", first.c_str(), second.c_str());  // which way the arrows go
+  for (const MemoryDifference& difference : differences) {
+    std::printf("%s\n", difference.text.c_str());
+    if (!settings.compareAll || difference.record < 0) continue;
+    for (const std::string& entry : toneDifferences(a, b, difference.record)) printIndented(entry);
+  }
   if (differences.empty()) std::printf("No differences\n");
   return differences.empty() ? doneStatus : failedStatus;
 }

@@ -25,7 +25,8 @@ constexpr int nameWidth = 20, holdingWidth = 22, listRows = librarianLastLine - 
 
 const char title[] = "The Whole D-10";
 const char footer[] = "B Back Up   R Restore   V Compare   Tab Next   Esc Back";
-const char listFooter[] = "Up/Down  PgUp/PgDn   Enter: a tone's parameters   Esc Back";
+const char differencesFooter[] = "Up/Down PgUp/PgDn  Left/Right: area  Enter: tone parameters  Esc Back";
+const char listFooter[] = "Up/Down  PgUp/PgDn   Esc Back";
 constexpr const char dumpExtension[] = ".syx";
 
 std::vector<std::string> notes;  // what the last command said, below the areas
@@ -124,7 +125,12 @@ void drawScreen(const char* status) {
   else drawAreas();
   int rule = fileShown ? fileNoteRule : noteRule, first = fileShown ? firstFileNoteRow : firstNoteRow;
   drawLibrarianRule(rule);
-  for (int i = 0; first + i <= librarianLastLine && i < int(notes.size()); ++i) putLibrarianLine(first + i, notes[i].c_str());
+  int rows = librarianLastLine - first + 1, count = int(notes.size());
+  for (int i = 0; i < rows && i < count; ++i) {
+    bool cut = i == rows - 1 && count > rows;
+    std::string more = "... " + std::to_string(count - i) + " more lines: Enter shows the whole report";
+    putLibrarianLine(first + i, cut ? more.c_str() : notes[i].c_str());
+  }
   showStatus(status);
 }
 
@@ -192,12 +198,25 @@ bool chooseDump() {
   return true;
 }
 
-// The status line after a restore: the outcome, which the notes above tell in full.
+// The status line after a restore: the outcome, which the notes above tell
+// in full; cut at an item that fits.
 std::string restoreOutcome(const RestoreReport& report) {
-  if (restoreVerified(report)) return "Restored and verified";
-  if (report.result != linkDone) return std::string("Not restored: ") + memoryLinkProblem(report.result);
-  if (!report.notTaken.empty()) return "Not stored: " + recordsLabelText(report.notTaken);
-  return "Restored in part: the D-10 did not answer for every area";
+  if (report.result == linkDone && report.notTaken.empty() && !restoreVerified(report))
+    return "Restored in part: the D-10 did not answer for every area";
+  std::string outcome = restoreOutcomeText(report);
+  constexpr std::size_t statusWidth = 80;
+  if (outcome.size() <= statusWidth) return outcome;
+  std::size_t cut = outcome.rfind(", ", statusWidth - 5);
+  return outcome.substr(0, cut == std::string::npos ? statusWidth - 5 : cut) + ", ...";
+}
+
+// Lines below the areas, each wrapped to the frame.
+void addNotes(const std::vector<std::string>& lines) {
+  constexpr int continuedIndent = 2;
+  for (const std::string& line : lines) {
+    int indent = line.empty() || line[0] != ' ' ? continuedIndent : int(line.find_first_not_of(' '));
+    for (const std::string& part : wrappedLines(line, librarianLineWidth, indent)) notes.push_back(part);
+  }
 }
 
 void restore() {
@@ -216,8 +235,7 @@ void restore() {
   noteRead(report.read, restoredMemory());
   for (int place = 0; place < dumpAreaCount; ++place)
     if (report.result != linkDone && !report.sent.records[place].empty()) forgetArea(place);  // not read back
-  std::vector<std::string> lines = restoreReportLines(report);
-  notes.insert(notes.end(), lines.begin(), lines.end());
+  addNotes(restoreReportLines(report));
   drawScreen(restoreOutcome(report).c_str());
 }
 
@@ -227,26 +245,22 @@ void restore() {
 void addListLines(const std::string& entry, std::vector<std::string>* lines) {
   constexpr int continuedIndent = 9;
   std::size_t split = entry.find('\n');
-  for (std::string line : {entry.substr(0, split), split == std::string::npos ? "" : entry.substr(split + 1)}) {
-    while (int(line.size()) > librarianLineWidth) {
-      std::size_t cut = line.rfind(' ', librarianLineWidth);
-      if (cut == std::string::npos || cut <= continuedIndent) cut = librarianLineWidth;
-      lines->push_back(line.substr(0, cut));
-      line = std::string(continuedIndent, ' ') + line.substr(line.find_first_not_of(' ', cut) == std::string::npos ? cut : line.find_first_not_of(' ', cut));
-    }
-    if (!line.empty()) lines->push_back(line);
-  }
+  for (std::string line : {entry.substr(0, split), split == std::string::npos ? "" : entry.substr(split + 1)})
+    if (!line.empty())
+      for (const std::string& part : wrappedLines(line, librarianLineWidth, continuedIndent)) lines->push_back(part);
 }
 
 // A list a page at a time, with a highlighted line; the line chosen with
-// Enter, or -1 for Esc.
-int showList(const std::string& heading, const std::vector<std::string>& lines, int selected) {
+// Enter, or -1 for Esc. With the area of each line, Left and Right go to the
+// first line of the area before and after.
+int showList(const std::string& heading, const std::vector<std::string>& lines, int selected, const char* footer = listFooter,
+             const std::vector<int>* areas = nullptr) {
   int pages = (int(lines.size()) + listRows - 1) / listRows;
   for (;;) {
     int page = selected / listRows;
     char pageText[32];
     std::snprintf(pageText, sizeof pageText, "   Page %d of %d", page + 1, pages > 0 ? pages : 1);
-    drawLibrarianPanel((heading + pageText).c_str(), listFooter);
+    drawLibrarianPanel((heading + pageText).c_str(), footer);
     for (int i = 0; i < listRows && page * listRows + i < int(lines.size()); ++i) {
       int line = page * listRows + i;
       putLibrarianLine(librarianFirstLine + i, lines[line].c_str(), line == selected);
@@ -261,6 +275,15 @@ int showList(const std::string& heading, const std::vector<std::string>& lines, 
     if (scan == downScan && selected < last) ++selected;
     if (scan == pageUpScan) selected = selected >= listRows ? selected - listRows : 0;
     if (scan == pageDownScan) selected = selected + listRows <= last ? selected + listRows : (last > 0 ? last : 0);
+    if (areas && scan == rightScan) {
+      int next = selected;
+      while (next < last && (*areas)[next] == (*areas)[selected]) ++next;
+      if ((*areas)[next] != (*areas)[selected]) selected = next;
+    }
+    if (areas && scan == leftScan && selected > 0) {
+      int area = (*areas)[selected - 1];  // the start of this area, or of the one before when already there
+      while (selected > 0 && (*areas)[selected - 1] == area) --selected;
+    }
   }
 }
 
@@ -278,10 +301,14 @@ void compare() {
   }
   std::vector<MemoryDifference> differences = instrumentDifferences(file, held, fileName);
   std::vector<std::string> lines;
-  for (const MemoryDifference& difference : differences) lines.push_back(difference.text);  // one line: its Enter picks it
-  if (lines.empty()) lines.push_back("No differences");
-  std::string heading = std::string(fileName) + " and the D-10";
-  for (int chosen = 0; (chosen = showList(heading, lines, chosen)) >= 0;) {
+  std::vector<int> areas;
+  for (const MemoryDifference& difference : differences) {
+    lines.push_back(difference.text);  // one line: its Enter picks it
+    areas.push_back(difference.place);
+  }
+  if (lines.empty()) lines.push_back("No differences"), areas.push_back(-1);
+  std::string heading = std::string(fileName) + " -> " + instrumentName;  // which way the arrows go
+  for (int chosen = 0; (chosen = showList(heading, lines, chosen, differencesFooter, &areas)) >= 0;) {
     if (differences.empty() || differences[chosen].record < 0) continue;
     std::vector<std::string> parameters;
     for (const std::string& entry : toneDifferences(file, held, differences[chosen].record)) addListLines(entry, &parameters);
@@ -313,6 +340,9 @@ bool showWholeD10() {
       restore();
     } else if (key == 'V' || key == 'v') {
       compare();
+    } else if (key == enterKey && !notes.empty()) {
+      showList("The last report", notes, 0);
+      drawScreen("");
     }
   }
 }

@@ -222,20 +222,43 @@ std::string recordsCountText(const RecordList& list, const DumpHolding* holding)
   return text;
 }
 
-std::string recordsLabelText(const RecordList& list) {
-  std::string text;
+std::vector<std::string> recordsLabelLines(const RecordList& list) {
+  std::vector<std::string> lines;
   for (int place = 0; place < dumpAreaCount; ++place) {
-    const MemoryArea& area = memoryAreas[dumpAreas[place].area];
-    std::string labels;
-    for (int record : list.records[place]) {
-      char label[recordLabelSize];
-      recordLabel(area, record, label);
-      labels += (labels.empty() ? "" : ", ") + std::string(label);
-    }
     if (list.records[place].empty()) continue;
-    text += (text.empty() ? "" : "; ") + std::string(dumpAreas[place].prefix) + (labels.empty() ? "" : " ") + labels;
+    const MemoryArea& area = memoryAreas[dumpAreas[place].area];
+    std::string line = dumpAreas[place].prefix;
+    for (std::size_t i = 0; i < list.records[place].size(); ++i) {
+      char label[recordLabelSize];
+      recordLabel(area, list.records[place][i], label);
+      if (label[0]) line += std::string(i == 0 ? " " : ", ") + label;
+    }
+    std::vector<std::string> wrapped = wrappedLines(line, reportLineWidth, int(std::strlen(dumpAreas[place].prefix)) + 1);
+    lines.insert(lines.end(), wrapped.begin(), wrapped.end());
   }
-  return text;
+  return lines;
+}
+
+std::vector<std::string> wrappedLines(const std::string& text, int width, int indent) {
+  std::vector<std::string> lines;
+  std::string line = text;
+  while (int(line.size()) > width) {
+    std::size_t cut = line.rfind(' ', static_cast<std::size_t>(width));
+    if (cut == std::string::npos || int(cut) <= indent) cut = static_cast<std::size_t>(width);
+    lines.push_back(line.substr(0, cut));
+    std::size_t next = line.find_first_not_of(' ', cut);
+    line = std::string(static_cast<std::size_t>(indent), ' ') + (next == std::string::npos ? "" : line.substr(next));
+  }
+  if (!line.empty() || lines.empty()) lines.push_back(line);
+  return lines;
+}
+
+std::string restoreOutcomeText(const RestoreReport& report) {
+  if (report.result != linkDone) return "Not restored: " + std::string(memoryLinkProblem(report.result));
+  if (!report.notTaken.empty())
+    return "Not stored: " + recordsCountText(report.notTaken, &report.holding) + " (is the D-10's memory protect on?)";
+  if (report.differing.empty()) return "Nothing to restore: the D-10 holds what the file holds";
+  return "Restored and verified: " + recordsCountText(report.differing, &report.holding);
 }
 
 const char* memoryLinkProblem(LinkResult result) { return result == linkDone ? "done" : linkNoticeInSentence(result); }
@@ -245,26 +268,20 @@ std::vector<std::string> restoreReportLines(const RestoreReport& report) {
   for (int place = 0; place < dumpAreaCount; ++place)
     if (report.read.unanswered[place])
       lines.push_back(std::string("The D-10 did not answer for the ") + memoryAreas[dumpAreas[place].area].name + ": not restored");
+  lines.push_back(restoreOutcomeText(report));
   if (report.result != linkDone) {
-    lines.push_back("Not restored: " + std::string(memoryLinkProblem(report.result)));
     if (!report.sent.empty()) lines.push_back("Sent before that: " + recordsCountText(report.sent, &report.holding));
     return lines;
   }
   if (!report.notTaken.empty()) {
-    lines.push_back("Not stored: " + recordsLabelText(report.notTaken));
-    lines.push_back("(is the D-10's memory protect on?)");
+    // The records that did not take, an area a line, then those that did.
+    std::vector<std::string> labels = recordsLabelLines(report.notTaken);
+    lines.insert(lines.end(), labels.begin(), labels.end());
     RecordList taken;
     for (int place = 0; place < dumpAreaCount; ++place)
-      for (int record : report.sent.records[place]) {
-        const std::vector<int>& failed = report.notTaken.records[place];
-        bool tookIt = true;
-        for (int f : failed) tookIt = tookIt && f != record;
-        if (tookIt) taken.records[place].push_back(record);
-      }
+      for (int record : report.sent.records[place])
+        if (!report.notTaken.holds(place, record)) taken.records[place].push_back(record);
     if (!taken.empty()) lines.push_back("Restored and verified: " + recordsCountText(taken, &report.holding));
-    return lines;
   }
-  if (report.differing.empty()) lines.push_back("Nothing to restore: the D-10 holds what the file holds");
-  else lines.push_back("Restored and verified: " + recordsCountText(report.differing, &report.holding));
   return lines;
 }

@@ -54,14 +54,21 @@ const MemoryDump& restoredMemory();
 // True when everything the file holds is in the instrument now.
 bool restoreVerified(const RestoreReport& report);
 // The report in lines: "Restored and verified: 3 patches, 1 tone, the
-// rhythm setup", or what did not take, by label, and why.
+// rhythm setup", or what did not take and why, then its records by label.
 std::vector<std::string> restoreReportLines(const RestoreReport& report);
 
 // "3 patches, 1 tone, the rhythm setup"; with what a file holds, the
 // records it holds in part are counted as such: "2 patches, 1 patch in
 // part, 256 of 16,384 bytes of the rhythm patterns".
 std::string recordsCountText(const RecordList& list, const DumpHolding* holding = nullptr);
-// "Patch A12, A13; Tone i23; System"
-std::string recordsLabelText(const RecordList& list);
+// The records by label, an area a line ("Patch A12, A13", "Tone i23",
+// "System"), a long line wrapped at reportLineWidth.
+enum { reportLineWidth = 68 };
+std::vector<std::string> recordsLabelLines(const RecordList& list);
+// The text cut at its last blank within width and continued on lines
+// indented by indent, until each line fits.
+std::vector<std::string> wrappedLines(const std::string& text, int width, int indent);
+// The restore's outcome in one line, as its report begins it.
+std::string restoreOutcomeText(const RestoreReport& report);
 // "no reply from the D-10", "MIDI port lost" ...
 const char* memoryLinkProblem(LinkResult result);

@@ -61,12 +61,13 @@ TEST(MemoryCommand, BacksUpComparesAndRestoresForScripts) {
     int status;
     std::string out;
   } cases[] = {
-      {"--compare " + backup, 0, "No differences\n"},
-      {"--compare " + backup + " " + other, 1, "Patch A12  Name:  Sim Patch A12 -> Brass 2\n"},
-      {"--compare " + other + " --instrument-dump " + other, 0, "No differences\n"},
+      {"--compare " + backup, 0, backup + " -> the D-10\nNo differences\n"},
+      {"--compare " + backup + " " + other, 1, backup + " -> " + other + "\nPatch A12  Name:  Sim Patch A12 -> Brass 2\n"},
+      {"--compare " + other + " --instrument-dump " + other, 0, other + " -> the D-10\nNo differences\n"},
+      {"--compare " + backup + " " + other + " " + other, 2, ""},
       {"--restore " + other, 0, "Restored and verified: 1 patch\n"},
       {"--restore " + other + " --midi virtual:protected", 1,
-       "Not stored: Patch A12\n(is the D-10's memory protect on?)\n"},
+       "Not stored: 1 patch (is the D-10's memory protect on?)\nPatch A12\n"},
       {"--restore " + other + " --midi virtual:silent", 1, "Not restored: no reply from the D-10\n"},
       {"--restore " + testTempPath("missing.syx"), 1, ""},
       {"--compare", 2, ""},

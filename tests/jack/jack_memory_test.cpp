@@ -64,7 +64,7 @@ TEST_F(JackMemoryTest, ABackupComparesWithTheInstrumentAsNoDifferences) {
   EXPECT_EQ(fileBytes(path), backupBytesOf(d10, 0x11));
   Outcome compare = run("--compare " + path + " --unit 18 " + midiOption());
   EXPECT_EQ(compare.status, 0) << compare.err;
-  EXPECT_EQ(compare.out, "No differences\n");
+  EXPECT_EQ(compare.out, path + " -> the D-10\nNo differences\n");
   far.stop();
   expectNoBadMessages();
 }

@@ -101,10 +101,11 @@ TEST_F(WholeD10ScreenTest, ARestoreIntoAProtectedInstrumentNamesWhatDidNotTake) 
   EXPECT_EQ(row(6), framed("System               50 bytes               the same"));
   EXPECT_EQ(row(8), framed("Patch memory         128 patches            1 differs: A12"));
   EXPECT_EQ(row(9), framed("Tone memory          64 tones               1 differs: i23"));
-  EXPECT_EQ(row(15), framed("Not stored: Patch A12; Tone i23"));
-  EXPECT_EQ(row(16), framed("(is the D-10's memory protect on?)"));
-  EXPECT_EQ(row(17), framed(""));  // nothing else differed
-  EXPECT_EQ(row(24), "Not stored: Patch A12; Tone i23");
+  EXPECT_EQ(row(15), framed("Not stored: 1 patch, 1 tone (is the D-10's memory protect on?)"));
+  EXPECT_EQ(row(16), framed("Patch A12"));
+  EXPECT_EQ(row(17), framed("Tone i23"));
+  EXPECT_EQ(row(18), framed(""));  // nothing else differed
+  EXPECT_EQ(row(24), "Not stored: 1 patch, 1 tone (is the D-10's memory protect on?)");
 }
 
 // A file of ten patches alone, all ten renamed: the areas it does not hold
@@ -134,7 +135,7 @@ TEST_F(WholeD10ScreenTest, ACompareListsTheDifferencesAndATonesParameters) {
   EXPECT_EQ(run("\"V\" wait:200 Enter wait:16000 shot:list Down Enter wait:100"), 3);
   Lines list = shot("list");
   ASSERT_GE(list.size(), 7u);
-  EXPECT_EQ(list[2], "   ║                changed.syx and the D-10   Page 1 of 1                 ║");
+  EXPECT_EQ(list[2], "   ║                 changed.syx -> the D-10   Page 1 of 1                 ║");
   EXPECT_EQ(list[4], framed("Patch A12  Name:  Brass 2 -> Sim Patch A12"));
   EXPECT_EQ(list[5], framed("Tone i23  Other 3 -> Brass 3:  1 parameter differs"));
   EXPECT_EQ(list[6], framed(""));
@@ -165,7 +166,7 @@ TEST_F(WholeD10ScreenTest, APortLostInTheMiddleOfARestoreIsSaidWithWhatWentBefor
 TEST_F(WholeD10ScreenTest, TheOtherScreensShowWhatARestoreLeft) {
   writeChangedBackup("changed.syx");
   run("\"R\" wait:200 Enter wait:200 \"Y\" wait:17000 \"x\"");
-  ASSERT_EQ(row(24), "Restored and verified");
+  ASSERT_EQ(row(24), "Restored and verified: 1 patch, 1 tone");
   typeScript("\"x\"");
   runHeadless([] { return showRecordMemory(patchMemoryScreen) ? 1 : 0; });
   EXPECT_NE(row(5).find("A12 Brass 2"), std::string::npos);
@@ -177,6 +178,84 @@ TEST_F(WholeD10ScreenTest, TheOtherScreensShowWhatARestoreLeft) {
   });
   EXPECT_NE(row(7).find("i23 Other"), std::string::npos);
   EXPECT_EQ(row(24), "");
+}
+
+// A protected instrument and a file that differs from it in every patch and
+// tone: one short line says what did not take, the records follow it a line
+// at a time within the frame, and what does not fit below the areas Enter
+// shows whole, a page at a time, as the command line prints it.
+TEST_F(WholeD10ScreenTest, ALongReportIsWrappedAndShownWholeOnEnter) {
+  static MemoryDump dump;
+  SimulatedD10 d10;
+  dumpOfInstrument(d10, &dump);
+  for (int at = 0x07 << 14; at < (0x07 << 14) + 128 * 38; ++at) dump.bytes[dumpIndexOf(at)] ^= 1;
+  for (int at = 0x08 << 14; at < (0x08 << 14) + 64 * 256; ++at) dump.bytes[dumpIndexOf(at)] ^= 1;
+  dump.bytes[dumpIndexOf(0x10 << 14)] ^= 1;  // the system, which memory protect leaves open
+  Bytes file;
+  writeDumpBytes(dump, 0x10, &file);
+  std::ofstream("all.syx", std::ios::binary).write(reinterpret_cast<const char*>(file.data()), static_cast<std::streamsize>(file.size()));
+  attachedSimulatedD10()->setMemoryProtect(true);
+  EXPECT_EQ(run("\"R\" wait:200 Enter wait:200 \"Y\" wait:40000 shot:report Enter wait:100 shot:page1 PgDn wait:100"), 3);
+  Lines report = shot("report");
+  ASSERT_GE(report.size(), 24u);
+  const std::string shortLine = "Not stored: 128 patches, 64 tones (is the D-10's memory protect on?)";
+  EXPECT_EQ(report[14], framed(shortLine));
+  EXPECT_EQ(report[15], framed("Patch A11, A12, A13, A14, A15, A16, A17, A18, A21, A22, A23, A24,"));
+  EXPECT_EQ(report[19].find("   ║ ... "), 0u) << report[19];
+  EXPECT_NE(report[19].find("Enter shows the whole report"), std::string::npos) << report[19];
+  EXPECT_EQ(report[23], shortLine);
+  // The whole report over two pages: every record, then what did take.
+  Lines page1 = shot("page1");
+  ASSERT_GE(page1.size(), 21u);
+  EXPECT_NE(page1[2].find("The last report   Page 1 of 2"), std::string::npos) << page1[2];
+  std::string whole;
+  for (int r = 5; r <= 20; ++r) whole += page1[r - 1] + "\n";
+  for (int r = 5; r <= 20; ++r) whole += row(r) + "\n";
+  for (const char* label : {"A11,", "A88,", "B11,", "B88", "Tone i11,", "i88"})
+    EXPECT_NE(whole.find(label), std::string::npos) << label << "\n" << whole;
+  EXPECT_NE(whole.find(framed("Restored and verified: the system")), std::string::npos) << whole;
+  EXPECT_NE(row(3).find("Page 2 of 2"), std::string::npos);
+}
+
+// A file of 256 bytes of the rhythm patterns, one of them other than the
+// instrument's: V lists it as held in part, and the file view then says the
+// same byte differs (the two views of one comparison agree).
+TEST_F(WholeD10ScreenTest, APartOfTheRhythmPatternsIsComparedInBothViews) {
+  const int patterns = 0x0A << 14;
+  Bytes bytes(attachedSimulatedD10()->memory(patterns), attachedSimulatedD10()->memory(patterns) + 256);
+  bytes[100] ^= 1;
+  Bytes file = rolandDataSet(0x10, patterns, bytes);
+  std::ofstream("part.syx", std::ios::binary).write(reinterpret_cast<const char*>(file.data()), static_cast<std::streamsize>(file.size()));
+  EXPECT_EQ(run("\"V\" wait:200 Enter wait:2000 shot:list Esc wait:100"), 3);
+  Lines list = shot("list");
+  ASSERT_GE(list.size(), 6u);
+  EXPECT_EQ(list[4], framed("Rhythm patterns  256 of 16,384 bytes in part.syx, 1 differs"));
+  EXPECT_EQ(list[5], framed(""));
+  EXPECT_EQ(row(11), framed("Rhythm patterns      256 of 16,384 bytes    1 byte differs"));
+  EXPECT_EQ(row(6), framed("System               nothing"));
+}
+
+// A long list of differences (129 lines, 9 pages): Right goes to the first
+// line of the next area, Left back to the start of the one before.
+TEST_F(WholeD10ScreenTest, RightAndLeftGoFromAreaToArea) {
+  static MemoryDump dump;
+  dumpOfInstrument(*attachedSimulatedD10(), &dump);
+  for (int at = 0x07 << 14; at < (0x07 << 14) + 128 * 38; at += 38) dump.bytes[dumpIndexOf(at + 21)] ^= 1;  // every name
+  dump.bytes[dumpIndexOf(0x09 << 14)] ^= 1;  // rhythm key C1's tone
+  Bytes file;
+  writeDumpBytes(dump, 0x10, &file);
+  std::ofstream("names.syx", std::ios::binary).write(reinterpret_cast<const char*>(file.data()), static_cast<std::streamsize>(file.size()));
+  EXPECT_EQ(run("\"V\" wait:200 Enter wait:16000 shot:first Right wait:100 shot:next Left wait:100"), 3);
+  Lines first = shot("first"), next = shot("next");
+  ASSERT_GE(next.size(), 21u);
+  EXPECT_NE(first[2].find("names.syx -> the D-10   Page 1 of 9"), std::string::npos) << first[2];
+  EXPECT_EQ(first[4].find("   ║ Patch A11  Name:"), 0u) << first[4];
+  EXPECT_NE(next[2].find("Page 9 of 9"), std::string::npos) << next[2];
+  bool rhythmSelected = false;
+  for (const std::string& line : next) rhythmSelected = rhythmSelected || line.find("Rhythm C1  Tone:") != std::string::npos;
+  EXPECT_TRUE(rhythmSelected);
+  EXPECT_NE(next[21].find("Left/Right: area"), std::string::npos) << next[21];
+  EXPECT_NE(row(3).find("Page 1 of 9"), std::string::npos) << row(3);
 }
 
 // A new session in the same process (tests, fuzzing) starts knowing nothing:

@@ -128,7 +128,8 @@ TEST_F(WholeMemoryTest, ARestoreSaysPlainlyWhatKeptItFromTaking) {
     Lines expected;
   } cases[] = {
       {"virtual:protected",
-       {"Not stored: Patch A12; Tone i23", "(is the D-10's memory protect on?)", "Restored and verified: the system"}},
+       {"Not stored: 1 patch, 1 tone (is the D-10's memory protect on?)", "Patch A12", "Tone i23",
+        "Restored and verified: the system"}},
       {"virtual:silent", {"Not restored: no reply from the D-10"}},
       {"none", {"Not restored: no MIDI interface"}},
   };

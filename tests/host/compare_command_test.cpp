@@ -1,7 +1,7 @@
-// --compare and --restore of files that hold part of a record or of an area,
-// through the program against the simulated D-10: every byte a file holds
-// is compared, a record held in part is said to be, and only the addresses
-// the file holds are asked of the instrument.
+// --compare and --restore through the program against the simulated D-10:
+// every byte a file holds is compared, a record held in part is said to be,
+// only the addresses the file holds are asked of the instrument, and the
+// list says which way its arrows go.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
@@ -50,9 +50,9 @@ Bytes instrumentBytesWithOneChanged(int at, int count, int changed) {
   return bytes;
 }
 
-class PartialDumpCommand : public testing::Test {
+class CompareCommand : public testing::Test {
  protected:
-  std::string dir = freshTestDirectory("partial-dumps");
+  std::string dir = freshTestDirectory("compare");
   void TearDown() override {
     if (!HasFailure()) std::filesystem::remove_all(dir);
   }
@@ -67,7 +67,7 @@ class PartialDumpCommand : public testing::Test {
 // the instrument holds: the comparison finds it and says how much of the
 // record the file holds; the restore sends it, verifies it and says it
 // restored that part, not the whole.
-TEST_F(PartialDumpCommand, APartialRecordIsComparedAndRestoredAsSuch) {
+TEST_F(CompareCommand, APartialRecordIsComparedAndRestoredAsSuch) {
   SimulatedD10 d10;
   std::string toneName(reinterpret_cast<const char*>(d10.memory(toneI11)), 10);
   toneName.erase(toneName.find_last_not_of(' ') + 1);
@@ -111,7 +111,7 @@ TEST_F(PartialDumpCommand, APartialRecordIsComparedAndRestoredAsSuch) {
 // not its whole area (a file of 512 bytes of the 16,384-byte rhythm patterns
 // asks for 512: size 00 04 00), the data set that differs goes out, and
 // only it is read back.
-TEST_F(PartialDumpCommand, OnlyTheAddressesTheFileHoldsAreRead) {
+TEST_F(CompareCommand, OnlyTheAddressesTheFileHoldsAreRead) {
   Bytes data = instrumentBytesWithOneChanged(rhythmPatterns, 512, 300);
   Bytes first(data.begin(), data.begin() + 256), second(data.begin() + 256, data.end());
   Bytes bytes = rolandDataSet(0x10, rhythmPatterns, first), tail = rolandDataSet(0x10, rhythmPatterns + 256, second);
@@ -136,6 +136,50 @@ TEST_F(PartialDumpCommand, OnlyTheAddressesTheFileHoldsAreRead) {
     }
     EXPECT_EQ(sent, c.requestsAndDataSets) << c.command;
   }
+}
+
+// The first line says which way the arrows go; a tone that differs is one
+// line with both its names, and --all lists below it the parameters that
+// differ, indented.
+TEST_F(CompareCommand, ATonesLineNamesBothAndAllListsItsParameters) {
+  SimulatedD10 d10;
+  const int toneI23 = address(0x08, 0x00, 0x00) + 10 * 256;
+  std::string name(reinterpret_cast<const char*>(d10.memory(toneI23)), 10);
+  name.erase(name.find_last_not_of(' ') + 1);
+  d10.loadMemory(toneI23, reinterpret_cast<const uint8_t*>("Other"), 5);
+  std::string path = dir + "/changed.syx";
+  writeBytes(path, backupBytesOf(d10, 0x10));
+  std::string other(reinterpret_cast<const char*>(d10.memory(toneI23)), 10);
+  other.erase(other.find_last_not_of(' ') + 1);
+  std::string heading = path + " -> the D-10\n", toneLine = "Tone i23  " + other + " -> " + name + ":  1 parameter differs\n";
+  Outcome plain = run("--compare " + path + " --midi virtual");
+  EXPECT_EQ(plain.status, 1);
+  EXPECT_EQ(plain.out, heading + toneLine);
+  Outcome all = run("--compare " + path + " --all --midi virtual");
+  EXPECT_EQ(all.status, 1);
+  ASSERT_TRUE(all.out.starts_with(heading + toneLine)) << all.out;
+  std::string parameters = all.out.substr(heading.size() + toneLine.size());
+  EXPECT_TRUE(parameters.starts_with("    Common")) << parameters;
+  EXPECT_NE(parameters.find(other), std::string::npos) << parameters;
+  EXPECT_EQ(parameters.back(), '\n');
+  EXPECT_EQ(parameters.find('\n'), parameters.size() - 1) << "one parameter, one line";
+  EXPECT_EQ(run("--all --midi virtual").status, 2);
+  EXPECT_EQ(run("--compare " + path + " " + path + " " + path).status, 2);
+}
+
+// An instrument that does not answer: the progress never counts bytes that
+// did not come, and the total shrinks by what went unanswered (the whole
+// memory is 41,980 bytes, the system's 50 of them).
+TEST_F(CompareCommand, ProgressWithoutAReplyCountsNothingDone) {
+  std::string command = std::string(TESSALINE_BINARY) + " --no-settings --backup " + dir + "/x.syx --midi virtual:silent 2>&1";
+  FILE* pipe = popen(command.c_str(), "r");
+  std::string out;
+  for (int c; (c = std::fgetc(pipe)) != EOF;) out += static_cast<char>(c);
+  pclose(pipe);
+  EXPECT_EQ(out,
+            "Reading system, 0 of 41,980 bytes\n"
+            "Reading timbre memory, 0 of 41,930 bytes\n"
+            "Not backed up: no reply from the D-10\n");
 }
 
 }  // namespace

@@ -3,7 +3,9 @@
 // the wire time of its requests and replies plus the instrument's latency
 // before each reply; a restore onto an instrument that differs from the file
 // in one patch and one tone at most 1.15 x one full read (sending everything
-// and reading it all back would take more than 2.2 x).
+// and reading it all back would take more than 2.2 x). A comparison or a
+// restore of a file asks only for what the file holds: each at most 1.02 x
+// the wire time of what crosses and the pauses after the data sets sent.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>

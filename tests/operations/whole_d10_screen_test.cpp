@@ -217,20 +217,27 @@ TEST_F(WholeD10ScreenTest, ALongReportIsWrappedAndShownWholeOnEnter) {
   EXPECT_NE(row(3).find("Page 2 of 2"), std::string::npos);
 }
 
-// A file of 256 bytes of the rhythm patterns, one of them other than the
-// instrument's: V lists it as held in part, and the file view then says the
-// same byte differs (the two views of one comparison agree).
+// A file of 256 bytes of the rhythm patterns and 7 of timbre B88's 8, one
+// byte of each other than the instrument's: V lists them as held in part,
+// and the file view then says the same bytes differ and counts the timbre
+// as held in part (the two views of one comparison agree).
 TEST_F(WholeD10ScreenTest, APartOfTheRhythmPatternsIsComparedInBothViews) {
-  const int patterns = 0x0A << 14;
+  const int patterns = 0x0A << 14, timbreB88 = (0x05 << 14) + 127 * 8;
   Bytes bytes(attachedSimulatedD10()->memory(patterns), attachedSimulatedD10()->memory(patterns) + 256);
   bytes[100] ^= 1;
-  Bytes file = rolandDataSet(0x10, patterns, bytes);
+  Bytes timbre(attachedSimulatedD10()->memory(timbreB88), attachedSimulatedD10()->memory(timbreB88) + 7);
+  timbre[4] ^= 1;  // the bender range
+  Bytes file = rolandDataSet(0x10, patterns, bytes), timbreSet = rolandDataSet(0x10, timbreB88, timbre);
+  file.insert(file.begin(), timbreSet.begin(), timbreSet.end());
   std::ofstream("part.syx", std::ios::binary).write(reinterpret_cast<const char*>(file.data()), static_cast<std::streamsize>(file.size()));
   EXPECT_EQ(run("\"V\" wait:200 Enter wait:2000 shot:list Esc wait:100"), 3);
   Lines list = shot("list");
   ASSERT_GE(list.size(), 6u);
-  EXPECT_EQ(list[4], framed("Rhythm patterns  256 of 16,384 bytes in part.syx, 1 differs"));
-  EXPECT_EQ(list[5], framed(""));
+  EXPECT_EQ(list[4].find("   ║ Timbre B88  Bender Range:  "), 0u) << list[4];
+  EXPECT_EQ(list[5], framed("Timbre B88  7 of 8 bytes in part.syx, 1 differs"));
+  EXPECT_EQ(list[6], framed("Rhythm patterns  256 of 16,384 bytes in part.syx, 1 differs"));
+  EXPECT_EQ(list[7], framed(""));
+  EXPECT_EQ(row(7), framed("Timbre memory        1 timbre in part       1 differs: B88"));
   EXPECT_EQ(row(11), framed("Rhythm patterns      256 of 16,384 bytes    1 byte differs"));
   EXPECT_EQ(row(6), framed("System               nothing"));
 }

@@ -84,10 +84,10 @@ std::string areaPageListing(AreaPage page) {
 }
 
 void printListing(const std::string& listing) {
-  std::string reason;
-  PrintOutcome outcome = printText(listing, &reason);
+  std::string reason, file;
+  PrintOutcome outcome = printText(listing, &reason, &file);
   std::string said = outcome == printedToSpooler   ? std::string("Listing sent to the printer")
-                     : outcome == printedToFile    ? std::string("Listing written to ") + printFileName
+                     : outcome == printedToFile    ? "Listing written to " + file
                      : outcome == printNotAnswered ? std::string("Not printed: the printer did not answer")
                                                    : "Not printed: " + reason;
   showNoticeBox(said.c_str(), printBoxMs);

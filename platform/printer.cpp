@@ -9,6 +9,7 @@
 
 #include <cerrno>
 #include <cstdint>
+#include <cstring>
 
 #include "platform/dos_files.h"
 #include "platform/helper_process.h"
@@ -98,12 +99,30 @@ SpoolerAnswer sendToSpooler(const std::string& text) {
 
 }  // namespace
 
-PrintOutcome printText(const std::string& text, std::string* reason) {
+std::string printFileNameNumbered(int number) {
+  if (number <= 1) return printFileName;
+  const char* extension = std::strrchr(printFileName, '.');
+  return std::string(printFileName, extension) + "-" + std::to_string(number) + extension;
+}
+
+PrintOutcome printText(const std::string& text, std::string* reason, std::string* fileWritten) {
   SpoolerAnswer answer = sendToSpooler(text);
   if (answer == jobTaken) return printedToSpooler;
   if (answer == noAnswer) return printNotAnswered;
   std::string failure;
-  if (dosReplaceFile(printFileName, reinterpret_cast<const uint8_t*>(text.data()), text.size(), &failure)) return printedToFile;
-  if (reason) *reason = failure;
+  const auto* bytes = reinterpret_cast<const uint8_t*>(text.data());
+  for (int number = 1; number <= lastPrintFileNumber; ++number) {
+    std::string name = printFileNameNumbered(number);
+    if (dosFileExists(name.c_str())) continue;
+    if (dosCreateFile(name.c_str(), bytes, text.size(), &failure)) {
+      if (fileWritten) *fileWritten = name;
+      return printedToFile;
+    }
+    if (!dosFileExists(name.c_str())) {  // the write failed; the name was not taken meanwhile
+      if (reason) *reason = failure;
+      return printFailed;
+    }
+  }
+  if (reason) *reason = std::string(printFileName) + " to " + printFileNameNumbered(lastPrintFileNumber) + " are all taken";
   return printFailed;
 }

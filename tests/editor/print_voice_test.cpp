@@ -177,20 +177,29 @@ TEST_F(PrintVoiceTest, ABoxSaysWhereTheListingWent) {
   struct Case {
     const char* spooler;  // null: none
     bool folderInTheWay;  // a directory of the print file's name
+    bool directoryGone;   // the current directory removed
     const char* said;
   };
   const Case cases[] = {
-      {"/bin/cat > /dev/null", false, "Listing sent to the printer"},
-      {nullptr, false, "Listing written to tessaline-print.txt"},
-      {"exit 1", false, "Listing written to tessaline-print.txt"},
-      {nullptr, true, "Not printed: Is a directory"},
-      {"/bin/cat > /dev/null; exec /bin/sleep 600", false, "Not printed: the printer did not answer"},
+      {"/bin/cat > /dev/null", false, false, "Listing sent to the printer"},
+      {nullptr, false, false, "Listing written to tessaline-print.txt"},
+      {"exit 1", false, false, "Listing written to tessaline-print.txt"},
+      {nullptr, true, false, "Listing written to tessaline-print-2.txt"},
+      {nullptr, false, true, "Not printed: No such file or directory"},
+      {"/bin/cat > /dev/null; exec /bin/sleep 600", false, false, "Not printed: the printer did not answer"},
   };
   for (const Case& c : cases) {
+    std::filesystem::current_path(scratch.path);
     std::filesystem::remove("bin/lp");
     std::filesystem::remove_all(printFileName);
+    std::filesystem::remove_all("tessaline-print-2.txt");
     if (c.spooler) installSpooler(c.spooler);
     if (c.folderInTheWay) std::filesystem::create_directory(printFileName);
+    if (c.directoryGone) {
+      std::filesystem::create_directory("gone");
+      std::filesystem::current_path("gone");
+      std::filesystem::remove(scratch.path + "/gone");
+    }
     resetHeadless();
     grInit(vgaDriver, vgaHiMode);
     std::vector<uint8_t> before = pixels();
@@ -202,6 +211,7 @@ TEST_F(PrintVoiceTest, ABoxSaysWhereTheListingWent) {
     grInit(vgaDriver, vgaHiMode);
     EXPECT_EQ(shown, expectedBox(c.said)) << c.said;
   }
+  std::filesystem::current_path(scratch.path);
   setenv("PATH", saved.c_str(), 1);
 }
 
@@ -311,6 +321,12 @@ TEST_F(PrintVoiceTest, AltPPrintsThePageShown) {
     EXPECT_EQ(std::string(bytes.begin(), bytes.end()), c.listing()) << c.page;
     EXPECT_EQ(screenPixels(), page) << c.page;
   }
+  // Printed again, the page goes to a file of its own, and the earlier printout stays.
+  areaWorking[editedSystem][0] = 71;
+  pressKeys("Alt-P wait:2500");
+  std::vector<uint8_t> first = readFile(printFileName), second = readFile("tessaline-print-2.txt");
+  EXPECT_EQ(std::string(second.begin(), second.end()), areaPageListing(partsPage));
+  EXPECT_NE(first, second);
   setenv("PATH", saved.c_str(), 1);
 }
 

@@ -60,6 +60,48 @@ TEST_F(PrinterTest, ARefusedJobOrNoSpoolerGoesToTheFile) {
   }
 }
 
+// Each printout without a spooler is a file of its own: the first free name
+// of tessaline-print.txt, tessaline-print-2.txt, ...; whatever stands at a
+// name (a file, a directory, a link to a file elsewhere) is left as it is.
+TEST_F(PrinterTest, APrintoutNeverReplacesAnEarlierOne) {
+  writeFile("tessaline-print-2.txt", {'o', 'l', 'd'});
+  std::filesystem::create_directory("tessaline-print-3.txt");
+  writeFile("elsewhere", {'e'});
+  std::filesystem::create_symlink("elsewhere", "tessaline-print-4.txt");
+  std::filesystem::create_symlink("nowhere", "tessaline-print-5.txt");
+  const char* expected[] = {"tessaline-print.txt", "tessaline-print-6.txt", "tessaline-print-7.txt"};
+  for (int i = 0; i < 3; ++i) {
+    std::string text = listing + std::to_string(i), written, reason;
+    ASSERT_EQ(printText(text, &reason, &written), printedToFile) << reason;
+    EXPECT_EQ(written, expected[i]);
+    EXPECT_EQ(readFile(expected[i]), std::vector<uint8_t>(text.begin(), text.end()));
+  }
+  EXPECT_EQ(readFile("tessaline-print-2.txt"), (std::vector<uint8_t>{'o', 'l', 'd'}));
+  EXPECT_TRUE(std::filesystem::is_directory("tessaline-print-3.txt"));
+  EXPECT_EQ(readFile("elsewhere"), (std::vector<uint8_t>{'e'}));
+  EXPECT_TRUE(std::filesystem::is_symlink("tessaline-print-5.txt"));
+  EXPECT_FALSE(std::filesystem::exists("nowhere"));
+}
+
+// When no file can be made, the reason is the file system's, and when every
+// name is taken it says so; nothing is written either way.
+TEST_F(PrinterTest, APrintoutThatCannotBeWrittenSaysWhy) {
+  for (int number = 1; number <= 999; ++number)
+    writeFile(number == 1 ? "tessaline-print.txt" : "tessaline-print-" + std::to_string(number) + ".txt", {});
+  std::string reason, written;
+  EXPECT_EQ(printText(listing, &reason, &written), printFailed);
+  EXPECT_EQ(reason, "tessaline-print.txt to tessaline-print-999.txt are all taken");
+  EXPECT_EQ(written, "");
+  EXPECT_FALSE(std::filesystem::exists("tessaline-print-1000.txt"));
+
+  std::filesystem::create_directory("gone");
+  std::filesystem::current_path("gone");
+  std::filesystem::remove(scratch.path + "/gone");  // the current directory no longer exists
+  EXPECT_EQ(printText(listing, &reason, &written), printFailed);
+  EXPECT_EQ(reason, "No such file or directory");
+  std::filesystem::current_path(scratch.path);
+}
+
 // Whether the process runs: a killed one may stay a zombie a moment, or for
 // good where nothing reaps orphans.
 bool running(const std::string& pidFile) {

@@ -70,7 +70,7 @@ int channelOf(int part) {
   return channel < channelOff ? channel + 1 : -1;
 }
 
-enum { fileNameLength = 12, pageFileMost = 4096 };
+enum { pageFileMost = 4096 };
 constexpr unsigned areaNoticeMs = 1500;
 
 // A question on the prompt line and the line typed after it, its blanks at
@@ -307,19 +307,30 @@ bool memorizeAreaPage(int) {
   return result == linkDone;
 }
 
-// "Save the patch as (.syx): " and the like, and the name typed after it;
-// false, the page shown again, when nothing was typed.
-bool askPageFileName(const char* verb, const char* preposition, char* text) {
+// "Save the patch as (.syx): " and the like, and the name typed after it, as
+// long as the file system's names, its blanks at the end taken off; false,
+// the page shown again, when nothing was typed, or after a box that says why
+// the name cannot be a file here ("Not saved: No "/" in a file name").
+bool askPageFileName(const char* verb, const char* preposition, const char* failed, char* text) {
   char question[48];
   std::snprintf(question, sizeof question, "%s the %s %s (.syx): ", verb, pageRecordName(), preposition);
-  if (askOnPromptLine(question, text, fileNameLength)) return true;
-  showAreaPage(areaPageShown());
-  return false;
+  showAreaPrompt(question);
+  bool typed = readTypedName(text, fileNameSize - 1, areaPromptColumnsLeft()) != -1;
+  for (int i = int(std::strlen(text)) - 1; typed && i >= 0 && text[i] == ' '; --i) text[i] = 0;
+  if (!typed || text[0] == 0) {
+    showAreaPage(areaPageShown());
+    return false;
+  }
+  if (const char* refusal = fileNameRefusal(text)) {
+    sayOnPage(std::string(failed) + refusal);
+    return false;
+  }
+  return true;
 }
 
 bool saveAreaPage(int) {
-  char text[fileNameLength + 1];
-  if (!askPageFileName("Save", "as", text)) return false;
+  char text[fileNameSize];
+  if (!askPageFileName("Save", "as", "Not saved: ", text)) return false;
   std::string name = pageSaveName(text), reason;
   if (dosFileExists(name.c_str())) {
     showAreaPrompt(overwriteQuestion);
@@ -339,8 +350,8 @@ bool saveAreaPage(int) {
 }
 
 bool loadAreaPage(int) {
-  char text[fileNameLength + 1];
-  if (!askPageFileName("Load", "from", text)) return false;
+  char text[fileNameSize];
+  if (!askPageFileName("Load", "from", "Not loaded: ", text)) return false;
   std::string name = pageFileName(text), reason;
   std::vector<uint8_t> file;
   if (!dosReadFile(name.c_str(), pageFileMost, &file, &reason) || file.size() > pageFileMost ||

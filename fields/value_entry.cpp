@@ -92,6 +92,51 @@ int readTypedLine(char* text, int lineLength) {
   return enterKey;
 }
 
+namespace {
+
+// The end of a typed name in the columns it has at x, y: all of it when it
+// fits, otherwise a mark that more stands before it, then its last letters.
+void showNameEnd(const char* text, int length, int x, int y, int columns) {
+  int cell = grTextWidth(" ");
+  grSetFillStyle(solidFill, 0);
+  grBar(x, y, x + columns * cell - 1, y + cell - 1);
+  grSetFillStyle(solidFill, 15);
+  grMoveTo(x, y);
+  if (length > columns) {
+    const char more[2] = {moreBeforeMark, 0};
+    grOutText(more);
+    text += length - (columns - 1);
+  }
+  grOutText(text);
+}
+
+}  // namespace
+
+int readTypedName(char* text, int most, int columns) {
+  const int x = grGetX(), y = grGetY();
+  int n = 0;
+  text[0] = 0;
+  for (;;) {
+    int code = readKeyCode();
+    if (code == escapeKey) return -1;
+    if (code == enterKey) return enterKey;
+    if (code == backspaceKey) {
+      if (n == 0) continue;
+      text[--n] = 0;
+      showNameEnd(text, n, x, y, columns);
+      if (n == 0) return -1;
+    } else if (n == most || !isTypedCharacter(code)) {
+      if (code == extendedPrefix && keyWaiting()) readKeyCode();  // the scan code goes with it
+      speakerBeep();
+      if (n == 0) return -1;
+    } else {
+      text[n++] = char(code);
+      text[n] = 0;
+      showNameEnd(text, n, x, y, columns);
+    }
+  }
+}
+
 // The text is parsed by the kind of the field it is stored in, which the
 // key loop always passes as the selected field.
 int applyPartialText(const char* text, PartialField field, int* value) {

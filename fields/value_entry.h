@@ -13,6 +13,13 @@ void stepValueDown(PartialField field, int* value);  // wrapping to the kind's m
 // otherwise the key that ended it (Enter); then text holds lineLength
 // characters, blank-padded, and a terminator.
 int readTypedLine(char* text, int lineLength = typedLineLength);
+// The same entry for a name longer than the line has room for (a file's):
+// up to most printable ASCII characters, shown in columns character cells
+// from the graphics position, its end when it is longer, after a "\x11" (an
+// arrow to the left) that says more stands before. The keys are those of
+// readTypedLine; text holds what was typed, unpadded, and a terminator.
+enum : char { moreBeforeMark = '\x11' };
+int readTypedName(char* text, int most, int columns);
 // Parse text by the field's kind and store it in workingVoice if it lies in
 // the field's range: 1 accepted (value = the stored byte), 0 rejected and
 // nothing changed.

@@ -48,16 +48,6 @@ void showMessage(const char* message) {
   conPrintf("%-*.*s", messageWidth, messageWidth, message);
 }
 
-// Why a name typed in the box cannot be a file of the current directory
-// (one that would leave it, be hidden, or look like no name), or null.
-const char* nameRefusal(const char* name) {
-  if (std::strchr(name, '/')) return "No \"/\" in a file name";
-  if (std::strchr(name, '\\')) return "No \"\\\" in a file name";
-  if (name[0] == '.') return "A file name may not begin with \".\"";
-  if (name[0] != '\0' && name[std::strspn(name, " ")] == '\0') return "A file name may not be only blanks";
-  return nullptr;
-}
-
 // The Save box's offer: the name of the voice's file when the box can write
 // it again (at most 8 letters of the code page, the usual extension), else
 // the timbre name's first 8 letters, without the blanks around them and with
@@ -68,7 +58,7 @@ std::string offeredVoiceName() {
   if (file.size() > extensionLength && file.compare(file.size() - extensionLength, extensionLength, voiceFileExtension) == 0) {
     std::string onDisk = file.substr(0, file.size() - extensionLength);
     std::string base = utf8ToCp437(onDisk, '?');
-    if (base.size() <= baseNameLength && cp437ToUtf8(base) == onDisk && !nameRefusal(base.c_str())) return base;
+    if (base.size() <= baseNameLength && cp437ToUtf8(base) == onDisk && !fileNameRefusal(base.c_str())) return base;
   }
   std::string name;
   for (int i = 0; i < nameLength; ++i) {
@@ -78,7 +68,7 @@ std::string offeredVoiceName() {
   name.erase(0, name.find_first_not_of(' '));
   if (name.size() > baseNameLength) name.resize(baseNameLength);
   name.erase(name.find_last_not_of(' ') + 1);
-  return nameRefusal(name.c_str()) ? "" : name;
+  return fileNameRefusal(name.c_str()) ? "" : name;
 }
 
 bool answersYes(const char* question) {
@@ -125,6 +115,14 @@ std::string runSaveBox(bool endOfSession) {
 
 }  // namespace
 
+const char* fileNameRefusal(const char* name) {
+  if (std::strchr(name, '/')) return "No \"/\" in a file name";
+  if (std::strchr(name, '\\')) return "No \"\\\" in a file name";
+  if (name[0] == '.') return "A file name may not begin with \".\"";
+  if (name[0] != '\0' && name[std::strspn(name, " ")] == '\0') return "A file name may not be only blanks";
+  return nullptr;
+}
+
 bool readVoiceFile(const char* fileName, VoiceImage image) {
   DosFile* file = dosOpenRead(fileName);
   if (!file) return false;
@@ -145,7 +143,7 @@ bool askFileName(const char* title, const char* extension, const char* message, 
     std::snprintf(name, sizeof name, "%s", offered);
     int length = conEditLine(name, baseNameLength, mayGiveUp);
     if (length < 0) return false;
-    if (const char* refusal = nameRefusal(name)) {
+    if (const char* refusal = fileNameRefusal(name)) {
       showMessage(refusal);
       continue;
     }

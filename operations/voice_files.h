@@ -10,6 +10,11 @@ constexpr const char voiceFileExtension[] = ".p01";
 // Asked before any file the user named is replaced.
 constexpr const char overwriteQuestion[] = "File exists. Overwrite? (Y/N)";
 
+// Why a name typed for a file cannot be a file of the current directory (one
+// that would leave it, be hidden, or look like no name), or null: the one
+// rule of every box that asks for a file's name.
+const char* fileNameRefusal(const char* name);
+
 // Reads the named file into image: 256 bytes, 0xFF for each byte past the
 // file's end. A file that cannot be opened leaves image as it was (false).
 bool readVoiceFile(const char* fileName, VoiceImage image);

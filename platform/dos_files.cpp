@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <climits>
 #include <cstdio>
 #include <cstring>
 
@@ -107,7 +108,10 @@ int writeTemporary(const char* name, const uint8_t* bytes, std::size_t count, mo
   std::string path = name;
   std::size_t slash = path.rfind('/');
   std::size_t base = slash == std::string::npos ? 0 : slash + 1;
-  *temporary = path.substr(0, base) + "." + path.substr(base) + ".XXXXXX";
+  // The temporary name is the name's own with 8 more characters, cut so that
+  // a name as long as the file system takes still has one.
+  const std::size_t kept = NAME_MAX - std::strlen("..XXXXXX");
+  *temporary = path.substr(0, base) + "." + path.substr(base, kept) + ".XXXXXX";
   int fd = mkstemp(temporary->data());
   if (fd < 0) return errno;
   int error = 0;

@@ -214,6 +214,8 @@ void showAreaPrompt(const char* text) {
   grOutText(text);
 }
 
+int areaPromptColumnsLeft() { return (columnX(promptColumn + promptColumns) - grGetX()) / cellWidth; }
+
 bool areaFieldAt(int x, int y, int* item, int* row) {
   x -= screenViewport.left;
   y -= screenViewport.top;

@@ -24,6 +24,8 @@ void highlightAreaField(int item, int row);
 void unhighlightAreaField(int item, int row);
 // A line of text on the prompt line in place of the prompt (a refusal's reason).
 void showAreaPrompt(const char* text);
+// The character cells left on the prompt line after the graphics position.
+int areaPromptColumnsLeft();
 // Where the value of an item's row was drawn (full-screen pixels, the text's top left);
 // false when that row is not on the screen.
 bool areaValuePosition(int item, int row, int* x, int* y);

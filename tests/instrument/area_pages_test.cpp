@@ -6,7 +6,9 @@
 
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -19,6 +21,7 @@
 #include "instrument/instrument_link.h"
 #include "operations/area_differences.h"
 #include "platform/graphics.h"
+#include "platform/host.h"
 #include "screens/area_pages.h"
 #include "tests/operations/scratch_directory.h"
 #include "tests/screens/page_test_screen.h"
@@ -357,6 +360,114 @@ TEST_F(AreaPagesTest, SavingAPagesRecordAsksBeforeReplacingAFile) {
     EXPECT_EQ(contents("Keep.SYX"), c.contents ? c.contents : record);
     EXPECT_FALSE(std::ifstream("Keep.SYX.syx").good());
   }
+}
+
+// What the screen shows at each keyboard access and pause of the editor: a
+// box shown for a while, or the prompt line while a key is awaited.
+struct ScreenWatch {
+  static inline Host headless;
+  static inline std::function<void()> look;
+  static void access(bool waiting) {
+    look();
+    headless.keyboardAccess(waiting);
+  }
+  explicit ScreenWatch(std::function<void()> each) {
+    headless = host();
+    look = std::move(each);
+    static Host watched;
+    watched = headless;
+    watched.keyboardAccess = access;
+    installHost(&watched);
+  }
+  ~ScreenWatch() { installHost(&headless); }
+};
+
+// Whether a notice box centred on the screen shows text.
+bool noticeShows(const std::string& text) {
+  int width = int(text.size()) * 8, middle = (grMaxX() + 1) / 2;
+  for (int y = (grMaxY() + 1) / 2 - 16; y < (grMaxY() + 1) / 2 + 16; ++y)
+    for (int x = middle - width / 2 - 2; x <= middle - width / 2 + 2; ++x)
+      if (ScreenReading::showsText(x, y, text)) return true;
+  return false;
+}
+
+// The pages' Save and Load take a name of the current directory, by the rule
+// every box that asks for a file's name keeps, and say why a name is refused;
+// nothing is written anywhere for a refused name.
+TEST_F(AreaPagesTest, APagesFileNameIsOneOfTheCurrentDirectory) {
+  ScratchDirectory directory;  // its folder "here" is the current one, so that ".." is the scratch's too
+  std::filesystem::create_directories("here/sub");
+  std::filesystem::current_path("here");
+  const struct {
+    std::string name;
+    const char* refusal;
+  } cases[] = {
+      {"../up", "No \"/\" in a file name"},
+      {"sub/x", "No \"/\" in a file name"},
+      {directory.path + "/here/sub/x", "No \"/\" in a file name"},
+      {"a\\\\b", "No \"\\\" in a file name"},
+      {".hid", "A file name may not begin with \".\""},
+      {"..", "A file name may not begin with \".\""},
+  };
+  runKeys("F6 Alt-G");
+  std::ofstream("sub/x.syx") << "mine";
+  for (const auto& c : cases) {
+    for (const char* command : {"Alt-S", "Alt-L"}) {
+      SCOPED_TRACE(c.name + " " + command);
+      std::string said = std::string(command[4] == 'S' ? "Not saved: " : "Not loaded: ") + c.refusal;
+      bool shown = false;
+      {
+        ScreenWatch watch([&] { shown = shown || noticeShows(said); });
+        runKeys(std::string(command) + " \"" + c.name + "\" Enter");
+      }
+      EXPECT_TRUE(shown);
+      EXPECT_EQ(filesHere(), std::vector<std::string>{"sub"});
+      EXPECT_EQ(std::distance(std::filesystem::directory_iterator("sub"), std::filesystem::directory_iterator()), 1);
+      EXPECT_FALSE(std::filesystem::exists("../up.syx"));
+    }
+  }
+}
+
+// A name as long as the file system takes (255 bytes on Linux's file
+// systems) is saved and loaded whole; on the prompt line its end shows after
+// an arrow that says more stands before it. A name one longer with ".syx"
+// is the file system's refusal, said.
+TEST_F(AreaPagesTest, APagesFileNameMayBeAsLongAsTheFileSystemTakes) {
+  ScratchDirectory directory;
+  runKeys("F6 Alt-G");
+  std::vector<uint8_t> patch(areaWorking[editedPatch], areaWorking[editedPatch] + 38);
+  const std::string question = "Save the patch as (.syx): ";
+  const int shownColumns = 76 - int(question.size());  // the prompt line's 76 columns
+  const struct {
+    std::string typed, file;
+  } cases[] = {
+      {"d5-factory-patches", "d5-factory-patches.syx"},
+      {std::string(251, 'p'), std::string(251, 'p') + ".syx"},
+      {std::string(250, 'q') + ".SYX", std::string(250, 'q') + ".SYX"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.file.size());
+    bool endShown = false;
+    std::string tail = int(c.typed.size()) > shownColumns ? "\x11" + c.typed.substr(c.typed.size() - (shownColumns - 1)) : c.typed;
+    {
+      ScreenWatch watch([&] { endShown = endShown || promptShows(question + tail); });
+      runKeys("Alt-S \"" + c.typed + "\" Enter");
+    }
+    EXPECT_TRUE(endShown);
+    ASSERT_TRUE(std::filesystem::exists(c.file));
+    areaWorking[editedPatch][0] ^= 1;
+    runKeys("Alt-L \"" + c.typed + "\" Enter");
+    EXPECT_EQ(std::vector<uint8_t>(areaWorking[editedPatch], areaWorking[editedPatch] + 38), patch);
+    EXPECT_EQ(areaKeptOrigin[editedPatch], c.file);
+    std::filesystem::remove(c.file);
+  }
+  bool said = false;
+  {
+    ScreenWatch watch([&] { said = said || noticeShows("Not saved: File name too long"); });
+    runKeys("Alt-S \"" + std::string(252, 'r') + "\" Enter");
+  }
+  EXPECT_TRUE(said);
+  EXPECT_TRUE(filesHere().empty());
 }
 
 }  // namespace

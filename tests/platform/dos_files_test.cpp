@@ -83,6 +83,27 @@ TEST(DosFilesTest, ReplaceWritesANewFileOrReplacesTheOldOneWhole) {
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator("sub"), std::filesystem::directory_iterator()), 1);
 }
 
+// A name as long as the file system takes (255 bytes on Linux's file
+// systems) is written by every way of writing, though its temporary file's
+// name would be longer; one byte more is the file system's refusal.
+TEST(DosFilesTest, ANameAsLongAsTheFileSystemTakesIsWritten) {
+  ScratchDirectory scratch;
+  const uint8_t bytes[] = {1, 2};
+  const struct {
+    const char* way;
+    bool (*write)(const char*, const uint8_t*, std::size_t, std::string*);
+  } ways[] = {{"replace", dosReplaceFile}, {"private", dosReplacePrivateFile}, {"create", dosCreateFile}};
+  for (const auto& way : ways) {
+    SCOPED_TRACE(way.way);
+    std::string longest(255, way.way[0]), reason;
+    ASSERT_TRUE(way.write(longest.c_str(), bytes, 2, &reason)) << reason;
+    EXPECT_EQ(readFile(longest), (std::vector<uint8_t>{1, 2}));
+    EXPECT_FALSE(way.write((longest + "x").c_str(), bytes, 2, &reason));
+    EXPECT_EQ(reason, "File name too long");
+  }
+  EXPECT_EQ(filesHere().size(), 3u);  // no temporary file left
+}
+
 // A link by the name is replaced by the new file, never written through, and
 // a name with a directory gets its temporary file there.
 TEST(DosFilesTest, ReplaceOfALinkReplacesTheLinkAndLeavesWhatItPointsTo) {

@@ -15,7 +15,6 @@
 
 namespace {
 
-const char chooserTitle[] = "Load a Bank File (.syx or .mid)";
 const char chooserFooter[] = "Enter Load   PgUp/PgDn Previous/Next page of Files   Esc Back";
 
 int caseBlindCompare(const std::string& a, const std::string& b) {
@@ -45,17 +44,20 @@ void drawPage(const std::vector<std::string>& files, int page, int chosen) {
     std::size_t at = static_cast<std::size_t>(page * gridCells + cell);
     drawGridCell(cell, at < files.size() ? shownBankName(files[at]).c_str() : "", static_cast<int>(at) == chosen);
   }
+  showGridSelection(shownBankName(files[chosen]).c_str());
 }
 
 }  // namespace
 
-bool chooseBankFile(char* fileName, bool* noFiles) {
+bool chooseBankFile(const char* title, char* fileName, bool* noFiles) {
   std::vector<std::string> files = bankFiles();
   *noFiles = files.empty();
   if (files.empty()) return false;
   int last = static_cast<int>(files.size()) - 1;
   int chosen = 0;
-  drawLibrarianFrame(chooserTitle, chooserFooter);
+  char fullTitle[80];
+  std::snprintf(fullTitle, sizeof fullTitle, "%s (.syx or .mid)", title);
+  drawLibrarianFrame(fullTitle, chooserFooter);
   drawPage(files, 0, chosen);
   showStatus("");
   for (;;) {
@@ -75,6 +77,7 @@ bool chooseBankFile(char* fileName, bool* noFiles) {
     } else {
       drawGridCell(previous % gridCells, shownBankName(files[previous]).c_str(), false);
       drawGridCell(chosen % gridCells, shownBankName(files[chosen]).c_str(), true);
+      showGridSelection(shownBankName(files[chosen]).c_str());
     }
   }
 }

@@ -14,7 +14,7 @@ namespace {
 // Wider than the browser's frame, so a slot label and a ten-character name
 // fit a cell with room on both sides.
 enum { frameLeft = 4, frameRight = 76, columnStep = 18, cellMargin = 2 };
-enum { titleRow = 3, firstGridRow = 5, lastGridRow = 20, footerRow = 22, statusRow = 24 };
+enum { titleRow = 3, firstGridRow = 5, lastGridRow = 20, gridEndRow = 21, footerRow = 22, statusRow = 24 };
 constexpr TextGrid librarianGrid = {frameLeft + 1 + cellMargin, firstGridRow, columnStep};
 
 int stoppingMove(int cursor, int scan, int last) {
@@ -84,7 +84,7 @@ void drawFrame(const char* title, const char* footer, bool withGrid) {
   if (withGrid) {
     drawGridRow(4, doubleSingleLeftTee, singleHorizontal, singleDownTee, doubleSingleRightTee);
     for (int row = firstGridRow; row <= lastGridRow; ++row) drawGridRow(row, doubleVertical, ' ', singleVertical, doubleVertical);
-    drawGridRow(21, doubleLeftTee, doubleHorizontal, doubleUpTee, doubleRightTee);
+    drawGridRow(gridEndRow, doubleLeftTee, doubleHorizontal, doubleUpTee, doubleRightTee);
   } else {
     drawLibrarianRule(4);
     for (int row = firstGridRow; row <= lastGridRow; ++row) drawFrameRow(row, frameLeft, frameRight, doubleVertical, ' ', doubleVertical);
@@ -119,6 +119,12 @@ void placeInGrid(const TextGrid& grid, int cell) {
 
 int moveInGrid(int cursor, int scan, int count, GridEdges edges) {
   return edges == stopsAtTheEnds ? stoppingMove(cursor, scan, count - 1) : wrappingMove(cursor, scan, count - 1);
+}
+
+void showGridSelection(const char* text) {
+  useNormalColours();
+  drawGridRow(gridEndRow, doubleLeftTee, doubleHorizontal, doubleUpTee, doubleRightTee);
+  if (*text) putCentred(gridEndRow, (std::string(" ") + text + " ").c_str());
 }
 
 void drawGridCell(int cell, const char* text, bool highlighted) {

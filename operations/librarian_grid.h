@@ -41,5 +41,8 @@ void putLibrarianLine(int row, const char* text, bool highlighted = false);
 // Cell c (0 ... 63) of the grid: its text, at most gridCellWidth characters,
 // left-aligned and padded; highlighted, only the text itself is reversed.
 void drawGridCell(int cell, const char* text, bool highlighted);
+// The whole text of the cell under the cursor, which a cell may cut: centred
+// in the rule below the grid, which stays whole around it.
+void showGridSelection(const char* text);
 // The line below the frame; the text replaces whatever stood there.
 void showStatus(const char* text);

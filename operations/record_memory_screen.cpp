@@ -89,9 +89,12 @@ std::string recordText(int record) {
 
 int& cursor() { return cursors[screenIndex]; }
 
+// A cell, and when it is the cursor's, its whole text below the grid.
 void drawCell(int record) {
   if (record / recordsPerPage != cursor() / recordsPerPage) return;
-  drawGridCell(record, recordText(record).c_str(), record == cursor());
+  std::string text = recordText(record);
+  drawGridCell(record, text.c_str(), record == cursor());
+  if (record == cursor()) showGridSelection(text.c_str());
 }
 
 void drawScreen(const char* status) {
@@ -103,8 +106,6 @@ void drawScreen(const char* status) {
   for (int record = first; record < first + recordsPerPage; ++record) drawCell(record);
   showStatus(status);
 }
-
-void showCursorRecord() { showStatus(recordText(cursor()).c_str()); }
 
 bool confirm(const char* question) {
   showStatus(question);
@@ -210,9 +211,10 @@ void saveShown() {
 
 void loadShown() {
   static MemoryDump file;
-  char fileName[fileNameSize];
+  char fileName[fileNameSize], title[40];
   bool noFiles = false;
-  if (!chooseBankFile(fileName, &noFiles)) {
+  std::snprintf(title, sizeof title, "Load %s From a File", screenIndex == patchMemoryScreen ? "Patches" : "Timbres");
+  if (!chooseBankFile(title, fileName, &noFiles)) {
     drawScreen(noFiles ? "No .syx or .mid file in this directory" : "");
     return;
   }
@@ -284,7 +286,7 @@ void moveCursor(int scan) {
     drawCell(previous);
     drawCell(moved);
   }
-  showCursorRecord();
+  showStatus("");  // what was said was of the record before
 }
 
 }  // namespace

@@ -175,7 +175,7 @@ void saveShownBank() {
 void loadBank() {
   char fileName[fileNameSize];
   bool noFiles = false;
-  bool chosen = chooseBankFile(fileName, &noFiles);
+  bool chosen = chooseBankFile("Load a Bank File", fileName, &noFiles);
   if (!chosen) {
     drawScreen(noFiles ? "No .syx or .mid file in this directory" : "");
     return;

@@ -176,12 +176,13 @@ void backUp() {
   drawScreen(status);
 }
 
-// A dump file of the current directory, chosen and read into chosenFile,
-// which the screen then shows area by area; false, said, when there is none.
-bool chooseDump() {
+// A dump file of the current directory, chosen under the title that says
+// what for and read into chosenFile, which the screen then shows area by
+// area; false, said, when there is none.
+bool chooseDump(const char* chooserTitle) {
   char fileName[fileNameSize];
   bool noFiles = false;
-  if (!chooseBankFile(fileName, &noFiles)) {
+  if (!chooseBankFile(chooserTitle, fileName, &noFiles)) {
     drawScreen(noFiles ? "No .syx or .mid file in this directory" : "");
     return false;
   }
@@ -220,7 +221,7 @@ void addNotes(const std::vector<std::string>& lines) {
 }
 
 void restore() {
-  if (!chooseDump()) return;
+  if (!chooseDump("Restore the D-10 From a File")) return;
   const MemoryDump& file = chosenFile;
   int areas = 0;
   for (int place = 0; place < dumpAreaCount; ++place) areas += knownAreaBytes(file, place) > 0;
@@ -289,7 +290,7 @@ int showList(const std::string& heading, const std::vector<std::string>& lines, 
 
 void compare() {
   static MemoryDump held;
-  if (!chooseDump()) return;
+  if (!chooseDump("Compare a File With the D-10")) return;
   const MemoryDump& file = chosenFile;
   const char* fileName = chosenName.c_str();
   drawScreen("");

@@ -75,7 +75,7 @@ TEST_F(RecordMemoryScreenTest, TabTurnsTheLibrariansScreensReadingEachOnce) {
   EXPECT_EQ(patches[23], "128 patches read from the D-10");
   Lines page2 = shot("page2");
   EXPECT_EQ(page2[2], "   ║                    D-10 Patch Memory   Page 2 of 2                    ║");
-  EXPECT_EQ(page2[23], "B12 Sim Patch B12");  // the cursor's record in full
+  EXPECT_NE(page2[20].find(" B12 Sim Patch B12 "), std::string::npos);  // the cursor's record in full
   Lines timbres = shot("timbres");
   EXPECT_EQ(timbres[4], "   ║  A11 a11        │  A12 b16        │  A13 i23 Brass  │  A14 r16        ║");
   EXPECT_NE(shot("whole")[2].find("The Whole D-10"), std::string::npos);
@@ -85,6 +85,38 @@ TEST_F(RecordMemoryScreenTest, TabTurnsTheLibrariansScreensReadingEachOnce) {
   Lines again = shot("again");
   EXPECT_EQ(again[2], page2[2]);
   EXPECT_EQ(again[23], "");  // not read again
+}
+
+// A cell cuts a patch's 16-letter name and a timbre's tone name; the
+// cursor's record stands whole in the rule below the grid, from the first
+// drawing on, across moves and pages.
+TEST_F(RecordMemoryScreenTest, TheCursorsRecordShowsWholeBelowTheGrid) {
+  attachedSimulatedD10()->loadMemory((0x07 << 14) + 38 + 21, reinterpret_cast<const uint8_t*>("Hyper Ensemble 1"), 16);
+  attachedSimulatedD10()->loadMemory((0x08 << 14) + 10 * 256, reinterpret_cast<const uint8_t*>("Brass Sect"), 10);
+  typeScript("wait:6000 Tab wait:2000 shot:first Right shot:moved PgDn shot:page2 Tab wait:600 Right Right shot:timbre");
+  runHeadless([] {
+    showToneMemory();
+    return 0;
+  });
+  const struct {
+    const char* shot;
+    const char* cell;       // as the cell shows it, cut
+    const char* selection;  // below the grid
+  } cases[] = {
+      {"first", "A11 Sim Patch ", " A11 Sim Patch A11 "},
+      {"moved", "A12 Hyper Ense", " A12 Hyper Ensemble 1 "},
+      {"page2", "", " B12 Sim Patch B12 "},
+      {"timbre", "A13 i23 Brass ", " A13 i23 Brass Sect "},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.shot);
+    Lines screen = shot(c.shot);
+    ASSERT_GE(screen.size(), 24u);
+    EXPECT_NE(screen[4].find(c.cell), std::string::npos) << screen[4];
+    EXPECT_EQ(screen[20].rfind("   ╠═", 0), 0u) << screen[20];
+    EXPECT_NE(screen[20].find(std::string("═") + c.selection + "═"), std::string::npos) << screen[20];
+    EXPECT_EQ(screen[20].substr(screen[20].size() - 3), "╣");
+  }
 }
 
 // What the tone, patch and timbre screens read shows as read on the whole
@@ -233,7 +265,7 @@ TEST_F(RecordMemoryScreenTest, LoadsThePatchesOfADumpFromElsewhere) {
   EXPECT_EQ(loaded[2], "   ║                      elsewhere.syx   Page 1 of 2                      ║");
   EXPECT_EQ(loaded[4], "   ║  A11 Dump 0     │  A12 Dump 1     │  A13 Dump 2     │  A14 Dump 3     ║");
   EXPECT_EQ(loaded[23], "64 patches; skipped 1 other message");
-  EXPECT_EQ(shot("cursor")[23], "A12 Dump 1");
+  EXPECT_NE(shot("cursor")[20].find(" A12 Dump 1 "), std::string::npos);
   EXPECT_EQ(bankB[4], "   ║  B11            │  B12            │  B13            │  B14            ║");
 
   typeScript("wait:1000 \"L\" wait:100 Enter wait:100 \"x\"");

@@ -129,6 +129,38 @@ TEST_F(WholeD10ScreenTest, AFileOfPatchesAloneShowsWhatItHoldsAndWhatDiffers) {
   EXPECT_EQ(question[23], "Restore 1 area to the D-10? (Y/N)");
 }
 
+// Every chooser of a file says what the file is for: the Whole D-10's restore
+// and compare, the patch and timbre screens' Load and the tone memory's; the
+// cursor's file, which its cell cuts, stands whole below the grid.
+TEST_F(WholeD10ScreenTest, EachChooserOfAFileSaysWhatItIsFor) {
+  writeChangedBackup("changed.syx");
+  writeChangedBackup("a-backup-of-the-whole-d10.syx");
+  const struct {
+    int (*screen)();
+    const char* keys;
+    const char* title;
+  } cases[] = {
+      {[] { return showWholeD10() ? 1 : 0; }, "\"R\" wait:200 shot:chooser Esc", "Restore the D-10 From a File (.syx or .mid)"},
+      {[] { return showWholeD10() ? 1 : 0; }, "\"V\" wait:200 shot:chooser Esc", "Compare a File With the D-10 (.syx or .mid)"},
+      {[] { return showRecordMemory(patchMemoryScreen) ? 1 : 0; }, "wait:2000 \"L\" wait:200 shot:chooser Esc \"x\"",
+       "Load Patches From a File (.syx or .mid)"},
+      {[] { return showRecordMemory(timbreMemoryScreen) ? 1 : 0; }, "wait:2000 \"L\" wait:200 shot:chooser Esc \"x\"",
+       "Load Timbres From a File (.syx or .mid)"},
+      {[] { showToneMemory(); return 0; }, "wait:7000 \"l\" wait:200 shot:chooser Esc \"x\"", "Load a Bank File (.syx or .mid)"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.title);
+    typeScript(c.keys);
+    runHeadless(c.screen);
+    Lines chooser = shot("chooser");
+    ASSERT_GE(chooser.size(), 6u);
+    EXPECT_NE(chooser[2].find(c.title), std::string::npos) << chooser[2];
+    EXPECT_NE(chooser[4].find("│  changed.syx"), std::string::npos) << chooser[4];
+    EXPECT_NE(chooser[4].find("a-backup-of-th │"), std::string::npos) << chooser[4];
+    EXPECT_NE(chooser[20].find("═ a-backup-of-the-whole-d10.syx ═"), std::string::npos) << chooser[20];
+  }
+}
+
 // V: the differences by record; Enter on the tone's line lists its parameters.
 TEST_F(WholeD10ScreenTest, ACompareListsTheDifferencesAndATonesParameters) {
   writeChangedBackup("changed.syx");

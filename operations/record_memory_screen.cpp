@@ -87,6 +87,15 @@ std::string recordText(int record) {
   return std::string(label) + " " + (screenIndex == patchMemoryScreen ? patchName(recordBytes(record)) : timbreTone(recordBytes(record)));
 }
 
+// A record as W's question names it: a patch by its name, a timbre by its
+// tone; a name in quotes, as the tone memory's question has it.
+std::string questionName(const uint8_t* record) {
+  if (screenIndex == patchMemoryScreen) return "'" + patchName(record) + "'";
+  std::string tone = timbreTone(record);
+  std::size_t blank = tone.find(' ');
+  return blank == std::string::npos ? tone : tone.substr(0, blank) + " '" + tone.substr(blank + 1) + "'";
+}
+
 int& cursor() { return cursors[screenIndex]; }
 
 // A cell, and when it is the cursor's, its whole text below the grid.
@@ -165,18 +174,24 @@ void showReadBack(int record, const uint8_t* held, int count, LinkResult result)
 void writeRecord() {
   char label[recordLabelSize], question[textSize];
   recordLabel(area(), cursor(), label);
-  std::snprintf(question, sizeof question, "Write the %s being worked on to %s? (Y/N)", kind->one, label);
-  if (!confirm(question)) {
-    showStatus("");
-    return;
-  }
   uint8_t record[64] = {}, held[storedBytesMost] = {};
   bool known[64] = {};
   int size = area().recordSize;
+  // Fetched first, so that the question names what would be written.
   showStatusf("Fetching the %s being worked on ...", kind->one);
   LinkResult result = readMemoryRange(temporaryAddress(), size, record, known, nullptr);
   if (result != linkDone) {
     showStatusf("Not stored: %s", linkProblem(result));
+    return;
+  }
+  std::string worked = questionName(record);
+  if (recordKnown(cursor()))
+    std::snprintf(question, sizeof question, "Write %s over %s %s? (Y/N)", worked.c_str(), label,
+                  questionName(recordBytes(cursor())).c_str());
+  else
+    std::snprintf(question, sizeof question, "Write %s to %s? (Y/N)", worked.c_str(), label);
+  if (!confirm(question)) {
+    showStatus("");
     return;
   }
   result = storeRecords(dumpAreas[kind->place].area, cursor(), 1, record, held);

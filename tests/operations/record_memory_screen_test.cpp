@@ -93,11 +93,15 @@ TEST_F(RecordMemoryScreenTest, TabTurnsTheLibrariansScreensReadingEachOnce) {
 TEST_F(RecordMemoryScreenTest, TheCursorsRecordShowsWholeBelowTheGrid) {
   attachedSimulatedD10()->loadMemory((0x07 << 14) + 38 + 21, reinterpret_cast<const uint8_t*>("Hyper Ensemble 1"), 16);
   attachedSimulatedD10()->loadMemory((0x08 << 14) + 10 * 256, reinterpret_cast<const uint8_t*>("Brass Sect"), 10);
-  typeScript("wait:6000 Tab wait:2000 shot:first Right shot:moved PgDn shot:page2 Tab wait:600 Right Right shot:timbre");
+  const Bytes worked = {2, 10, 24, 50, 12, 0, 1, 0};  // i23
+  attachedSimulatedD10()->loadMemory(partTimbreAddress(1), worked.data(), 8);
+  typeScript("wait:6000 Tab wait:2000 shot:first Right shot:moved PgDn shot:page2 Tab wait:600 Right Right shot:timbre "
+             "\"W\" wait:200 shot:question \"N\"");
   runHeadless([] {
     showToneMemory();
     return 0;
   });
+  EXPECT_EQ(shot("question")[23], "Write i23 'Brass Sect' over A13 i23 'Brass Sect'? (Y/N)");  // W's question quotes the names
   const struct {
     const char* shot;
     const char* cell;       // as the cell shows it, cut
@@ -190,6 +194,41 @@ TEST_F(RecordMemoryScreenTest, WriteStoresTheRecordAsADataSetAndReadsItBack) {
     EXPECT_EQ(tap.messages.back(), readBack);
     const uint8_t* name = attachedSimulatedD10()->memory(a12 + 21);
     EXPECT_EQ(std::string(name, name + 13), c.memoryProtect ? "Sim Patch A12" : "Sim Patch A11");
+  }
+}
+
+// W's question names what would be written and what the slot holds, a name
+// in quotes as the tone memory's W has it; N leaves the slot as it was and
+// sends it nothing.
+TEST_F(RecordMemoryScreenTest, WritesQuestionNamesBothRecords) {
+  const struct {
+    RecordScreen screen;
+    const char* question;
+  } cases[] = {
+      {patchMemoryScreen, "Write 'Probe' over A12 'Fantasia'? (Y/N)"},
+      {timbreMemoryScreen, "Write i16 over A12 b16? (Y/N)"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.question);
+    resetRecordMemory();
+    CableTap tap;
+    attachMpuBackend(makeTappedBackend(makeSimulatedD10Backend(SimulatedD10::quiet, nullptr), &tap));
+    SimulatedD10* d10 = attachedSimulatedD10();
+    d10->loadMemory((0x03 << 14 | 0x04 << 7) + 21, reinterpret_cast<const uint8_t*>("Probe           "), 16);
+    d10->loadMemory((0x07 << 14) + 38 + 21, reinterpret_cast<const uint8_t*>("Fantasia        "), 16);
+    const Bytes worked = {2, 5, 12, 40, 2, 1, 0, 0};  // i16
+    d10->loadMemory(partTimbreAddress(1), worked.data(), 8);
+    int slot = c.screen == patchMemoryScreen ? recordAddress(memoryAreas[patchMemoryArea], 1) : timbreAddress(1);
+    Bytes before = heldAt(slot, 8);
+    typeScript("wait:2000 Right \"W\" wait:200 shot:question \"N\" wait:200 \"x\"");
+    static RecordScreen screen;
+    screen = c.screen;
+    runHeadless([] { return showRecordMemory(screen) ? 1 : 0; });
+    Lines question = shot("question");
+    ASSERT_GE(question.size(), 24u);
+    EXPECT_EQ(question[23], c.question);
+    EXPECT_EQ(heldAt(slot, 8), before);
+    for (const Bytes& m : tap.messages) EXPECT_FALSE(m.size() > 5 && m[4] == 0x12) << "a data set was sent";
   }
 }
 

@@ -15,6 +15,14 @@ enum { firstTypedCode = 0x20, lastTypedCode = 0x7E };
 
 bool isTypedCharacter(int code) { return code >= firstTypedCode && code <= lastTypedCode; }
 
+// A key the line does not take beeps, an extended key's scan code with it;
+// true when it was the first key, which ends the entry.
+bool refusedKeyEnds(int code, int typed) {
+  if (code == extendedPrefix && keyWaiting()) readKeyCode();
+  speakerBeep();
+  return typed == 0;
+}
+
 uint8_t& partialValueByte(PartialField field) { return partialByte(workingVoice, currentPartial, fieldOffset[field]); }
 
 // The bit of the partial switch byte that a switch field owns; the last
@@ -77,9 +85,7 @@ int readTypedLine(char* text, int lineLength) {
     } else if (code == enterKey) {
       text[n++] = char(enterKey);
     } else if (n == lineLength || !isTypedCharacter(code)) {
-      if (code == extendedPrefix && keyWaiting()) readKeyCode();  // the scan code goes with it
-      speakerBeep();
-      if (n == 0) return -1;
+      if (refusedKeyEnds(code, n)) return -1;
     } else {
       text[n++] = char(code);
       const char echo[2] = {char(code), 0};
@@ -126,9 +132,7 @@ int readTypedName(char* text, int most, int columns) {
       showNameEnd(text, n, x, y, columns);
       if (n == 0) return -1;
     } else if (n == most || !isTypedCharacter(code)) {
-      if (code == extendedPrefix && keyWaiting()) readKeyCode();  // the scan code goes with it
-      speakerBeep();
-      if (n == 0) return -1;
+      if (refusedKeyEnds(code, n)) return -1;
     } else {
       text[n++] = char(code);
       text[n] = 0;

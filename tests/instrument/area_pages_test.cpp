@@ -461,6 +461,10 @@ TEST_F(AreaPagesTest, APagesFileNameMayBeAsLongAsTheFileSystemTakes) {
     EXPECT_EQ(areaKeptOrigin[editedPatch], c.file);
     std::filesystem::remove(c.file);
   }
+  // Backspace takes back the last letter, also of a name longer than the line; Esc gives up.
+  runKeys("Alt-S \"" + std::string(60, 's') + "xy\" Backspace Backspace Enter Alt-S \"gone\" Esc");
+  EXPECT_EQ(filesHere(), std::vector<std::string>{std::string(60, 's') + ".syx"});
+  std::filesystem::remove(std::string(60, 's') + ".syx");
   bool said = false;
   {
     ScreenWatch watch([&] { said = said || noticeShows("Not saved: File name too long"); });

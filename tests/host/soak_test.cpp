@@ -18,6 +18,7 @@
 #include <fstream>
 #include <iterator>
 #include <random>
+#include <regex>
 #include <set>
 #include <string>
 #include <vector>
@@ -397,7 +398,7 @@ TEST_F(SoakTest, ARandomSessionEndsNormallyAndLeavesOnlyWholeVoiceFiles) {
   for (const fs::directory_entry& entry : fs::directory_iterator(scratch)) {
     std::string name = entry.path().filename();
     SCOPED_TRACE(name);
-    if (name == "tessaline-print.txt") continue;
+    if (std::regex_match(name, std::regex("tessaline-print(-[0-9]+)?\\.txt"))) continue;  // printouts, each its own
     EXPECT_TRUE(entry.is_regular_file());
     std::string extension = entry.path().extension();
     if (extension == ".syx") {  // a record of the patch, rhythm setup or parts page (Alt-S there): whole data sets

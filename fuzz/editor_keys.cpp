@@ -118,7 +118,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
 
   for (const fs::directory_entry& entry : fs::directory_iterator(".")) {
     std::string name = entry.path().filename();
-    if (name == "tessaline-print.txt" || (name == "SHORT.p01" && fs::file_size(entry.path()) == 100)) continue;
+    bool printout = name.rfind("tessaline-print", 0) == 0 && entry.path().extension() == ".txt";  // -2, -3, ... each its own
+    if (printout || (name == "SHORT.p01" && fs::file_size(entry.path()) == 100)) continue;
     if (entry.path().extension() == ".syx") {
       if (!isWholeDataSetFile(entry.path())) fuzzFailure("a .syx file that is not whole data sets of the D-10");
       continue;

@@ -1,5 +1,6 @@
 #include "editor/area_commands.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -10,6 +11,7 @@
 #include "editor/undo_history.h"
 #include "fields/area_fields.h"
 #include "fields/value_entry.h"
+#include "fields/value_format.h"
 #include "operations/area_records.h"
 #include "operations/instrument_commands.h"
 #include "operations/record_store.h"
@@ -55,13 +57,18 @@ bool takeValue(const AreaField& field, const uint8_t* changed) {
   return true;
 }
 
-// The prompt says it before the beep sounds, so that it stands while the beep does.
-void refuseReserve(int row) {
-  char text[64];
-  std::snprintf(text, sizeof text, "Partial Reserve: %d of %d partials free", partialsFree(areaWorking[editedSystem], row),
-                int(partialsInAll));
-  showAreaPrompt(text);
+// The prompt says why before the beep sounds, so that it stands while the beep does.
+void refuseOnPrompt(const std::string& why) {
+  showAreaPrompt(why.c_str());
   speakerBeep();
+}
+
+// The partials no part keeps.
+void refuseReserve(int row) {
+  const uint8_t* system = areaWorking[editedSystem];
+  int unreserved = std::max(0, partialsFree(system, row) - system[systemReserveOffset + row]);
+  refuseOnPrompt("Partial Reserve: " + std::to_string(unreserved) + " of " + std::to_string(int(partialsInAll)) +
+                 " partials free");
 }
 
 int channelOf(int part) {
@@ -144,9 +151,10 @@ bool typeAreaField(int firstKey) {
   int item = pageState.areaItem[areaPageShown()];
   highlightAreaField(item, row);  // the position after the prompt
   if (firstKey != otherKey) unreadKeyCode(firstKey);
-  char text[patchNameLength + 1];
+  // The line takes the field's longest text: whatever the page shows can be typed back.
+  char text[valueTextSize];
   bool isName = field.kind == patchNameKind;
-  if (readTypedLine(text, isName ? int(patchNameLength) : int(typedLineLength)) == -1) {
+  if (readTypedLine(text, areaKinds[field.kind].barCharacters) == -1) {
     highlightAreaField(item, row);
     return false;
   }
@@ -165,6 +173,11 @@ bool typeAreaField(int firstKey) {
     }
     setAreaValue(changed, field, row, value);
     taken = takeValue(field, changed);
+  } else {
+    drawAreaPage(areaPageShown(), pageState.areaTop[areaPageShown()]);
+    highlightAreaField(item, row);
+    refuseOnPrompt(areaFieldName(field) + ": " + areaRangeText(field.kind));
+    return false;
   }
   drawAreaPage(areaPageShown(), pageState.areaTop[areaPageShown()]);
   highlightAreaField(item, row);

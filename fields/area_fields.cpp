@@ -22,7 +22,7 @@ const AreaKindRow areaKinds[areaKindCount] = {
     {255, 0, 14},  // toneKind: "a11" and the tone's name
     {48, -24, 3},  // keyShiftKind
     {24, 0, 2},    // benderRangeKind
-    {3, 0, 1},     // assignModeKind
+    {3, 0, 6},     // assignModeKind
     {1, 0, 3},     // onOffKind
     {127, 0, 14},  // rhythmToneKind
     {14, 0, 2},    // panKind
@@ -38,53 +38,61 @@ enum { tonesPerGroup = 64, rhythmToneFirst = 64, rhythmToneOff = 127, splitPoint
 const char* const keyModeNames[] = {"Whole", "Dual", "Split"};
 const char* const reverbModeNames[] = {"Room 1", "Room 2", "Hall 1", "Hall 2", "Plate",
                                        "Tap Delay 1", "Tap Delay 2", "Tap Delay 3", "Off"};
+const char* const assignModeNames[] = {"POLY 1", "POLY 2", "POLY 3", "POLY 4"};
+const char* const switchNames[] = {"Off", "On"};
 const char toneGroupLetters[] = "abir";
 
+// A field's kind is the record map's for the parameter at its offset (row 0's).
+AreaField field(const char* label, const char* prompt, EditedArea area, int offset, int rowStride, int rows = 0) {
+  const RecordParameter* parameter = recordParameterAt(editedAreaId[area], offset);
+  return {label, prompt, area, int16_t(offset), int16_t(rowStride), parameter ? parameter->kind : masterTuneKind, uint8_t(rows)};
+}
+
 const AreaField patchSingles[] = {
-    {"Key Mode", "Key Mode (Whole/Dual/Split):", editedPatch, patchKeyModeOffset, 0, keyModeKind, 0},
-    {"Split Point", "Split Point (C2:C#7):", editedPatch, patchSplitPointOffset, 0, splitPointKind, 0},
-    {"Balance", "Balance (-50:50, lower:upper):", editedPatch, patchBalanceOffset, 0, centredKind, 0},
-    {"Patch Level", "Patch Level (0:100):", editedPatch, patchLevelOffset, 0, levelKind, 0},
-    {"Reverb Mode", "Reverb Mode (0:8 or its name):", editedPatch, patchReverbModeOffset, 0, reverbModeKind, 0},
-    {"Reverb Time", "Reverb Time (1:8):", editedPatch, patchReverbTimeOffset, 0, reverbTimeKind, 0},
-    {"Reverb Level", "Reverb Level (0:7):", editedPatch, patchReverbLevelOffset, 0, reverbLevelKind, 0},
-    {"Name", "Patch Name (16 chars):", editedPatch, patchNameOffset, 0, patchNameKind, 0},
+    field("Key Mode", "Key Mode (Whole/Dual/Split):", editedPatch, patchKeyModeOffset, 0),
+    field("Split Point", "Split Point (C2:C#7):", editedPatch, patchSplitPointOffset, 0),
+    field("Balance", "Balance (-50:50, lower:upper):", editedPatch, patchBalanceOffset, 0),
+    field("Patch Level", "Patch Level (0:100):", editedPatch, patchLevelOffset, 0),
+    field("Reverb Mode", "Reverb Mode (0:8 or its name):", editedPatch, patchReverbModeOffset, 0),
+    field("Reverb Time", "Reverb Time (1:8):", editedPatch, patchReverbTimeOffset, 0),
+    field("Reverb Level", "Reverb Level (0:7):", editedPatch, patchReverbLevelOffset, 0),
+    field("Name", "Patch Name (16 chars):", editedPatch, patchNameOffset, 0),
 };
 // Row 0 the upper tone, row 1 the lower: the record keeps the lower's byte first.
 const AreaField patchColumns[] = {
-    {"Tone", "Tone (a11:r64):", editedPatch, patchUpperToneOffset, patchLowerToneOffset - patchUpperToneOffset, toneKind, 0},
-    {"Key Shift", "Key Shift (-24:24):", editedPatch, patchUpperKeyShiftOffset, -1, keyShiftKind, 0},
-    {"Fine Tune", "Fine Tune (-50:50):", editedPatch, patchUpperFineTuneOffset, -1, centredKind, 0},
-    {"Bender Range", "Bender Range (0:24):", editedPatch, patchUpperBenderRangeOffset, -1, benderRangeKind, 0},
-    {"Assign Mode", "Assign Mode (0:3):", editedPatch, patchUpperAssignModeOffset, -1, assignModeKind, 0},
-    {"Reverb", "Reverb (Off/On):", editedPatch, patchUpperReverbOffset, -1, onOffKind, 0},
+    field("Tone", "Tone (a11:r64):", editedPatch, patchUpperToneOffset, patchLowerToneOffset - patchUpperToneOffset),
+    field("Key Shift", "Key Shift (-24:24):", editedPatch, patchUpperKeyShiftOffset, -1),
+    field("Fine Tune", "Fine Tune (-50:50):", editedPatch, patchUpperFineTuneOffset, -1),
+    field("Bender Range", "Bender Range (0:24):", editedPatch, patchUpperBenderRangeOffset, -1),
+    field("Assign Mode", "Assign Mode (POLY 1:POLY 4):", editedPatch, patchUpperAssignModeOffset, -1),
+    field("Reverb", "Reverb (Off/On):", editedPatch, patchUpperReverbOffset, -1),
 };
 const char* const patchRowNames[] = {"Upper", "Lower"};
 
 const AreaField rhythmColumns[] = {
-    {"Tone", "Tone (i11:i88, r01:r63, Off):", editedRhythmSetup, rhythmToneOffset, 4, rhythmToneKind, 0},
-    {"Level", "Level (0:100):", editedRhythmSetup, rhythmLevelOffset, 4, levelKind, 0},
-    {"Pan", "Pan (0:14, 7 the centre):", editedRhythmSetup, rhythmPanOffset, 4, panKind, 0},
-    {"Reverb", "Reverb (Off/On):", editedRhythmSetup, rhythmReverbOffset, 4, onOffKind, 0},
+    field("Tone", "Tone (i11:i88, r01:r63, Off):", editedRhythmSetup, rhythmToneOffset, 4),
+    field("Level", "Level (0:100):", editedRhythmSetup, rhythmLevelOffset, 4),
+    field("Pan", "Pan (0:14, 7 the centre):", editedRhythmSetup, rhythmPanOffset, 4),
+    field("Reverb", "Reverb (Off/On):", editedRhythmSetup, rhythmReverbOffset, 4),
 };
 
 const AreaField partsSingles[] = {
-    {"Master Tune", "Master Tune (0:127):", editedSystem, systemMasterTuneOffset, 0, masterTuneKind, 0},
-    {"Reverb", "Reverb Mode (0:8 or its name):", editedSystem, systemReverbModeOffset, 0, reverbModeKind, 0},
-    {"Time", "Reverb Time (1:8):", editedSystem, systemReverbTimeOffset, 0, reverbTimeKind, 0},
-    {"Level", "Reverb Level (0:7):", editedSystem, systemReverbLevelOffset, 0, reverbLevelKind, 0},
+    field("Master Tune", "Master Tune (0:127):", editedSystem, systemMasterTuneOffset, 0),
+    field("Reverb", "Reverb Mode (0:8 or its name):", editedSystem, systemReverbModeOffset, 0),
+    field("Time", "Reverb Time (1:8):", editedSystem, systemReverbTimeOffset, 0),
+    field("Level", "Reverb Level (0:7):", editedSystem, systemReverbLevelOffset, 0),
 };
 const AreaField partsColumns[] = {
-    {"Timbre", "Tone (a11:r64):", editedTimbres, timbreToneOffset, 16, toneKind, 0},
-    {"Shift", "Key Shift (-24:24):", editedTimbres, timbreKeyShiftOffset, 16, keyShiftKind, 0},
-    {"Fine", "Fine Tune (-50:50):", editedTimbres, timbreFineTuneOffset, 16, centredKind, 0},
-    {"Bend", "Bender Range (0:24):", editedTimbres, timbreBenderRangeOffset, 16, benderRangeKind, 0},
-    {"Assign", "Assign Mode (0:3):", editedTimbres, timbreAssignModeOffset, 16, assignModeKind, 0},
-    {"Reverb", "Reverb (Off/On):", editedTimbres, timbreReverbOffset, 16, onOffKind, 0},
-    {"Chan", "MIDI Channel (1:16, Off):", editedSystem, systemChannelOffset, 1, channelKind, 0},
-    {"Reserve", "Partial Reserve (0:32):", editedSystem, systemReserveOffset, 1, reserveKind, 0},
-    {"Level", "Level (0:100):", editedSystem, systemLevelOffset, 1, levelKind, 0},
-    {"Pan", "Pan (0:14, 7 the centre):", editedSystem, systemPanOffset, 1, panKind, systemPannedParts},
+    field("Timbre", "Tone (a11:r64):", editedTimbres, timbreToneOffset, 16),
+    field("Shift", "Key Shift (-24:24):", editedTimbres, timbreKeyShiftOffset, 16),
+    field("Fine", "Fine Tune (-50:50):", editedTimbres, timbreFineTuneOffset, 16),
+    field("Bend", "Bender Range (0:24):", editedTimbres, timbreBenderRangeOffset, 16),
+    field("Assign", "Assign Mode (POLY 1:POLY 4):", editedTimbres, timbreAssignModeOffset, 16),
+    field("Reverb", "Reverb (Off/On):", editedTimbres, timbreReverbOffset, 16),
+    field("Chan", "MIDI Channel (1:16, Off):", editedSystem, systemChannelOffset, 1),
+    field("Reserve", "Partial Reserve (0:32):", editedSystem, systemReserveOffset, 1),
+    field("Level", "Level (0:100):", editedSystem, systemLevelOffset, 1),
+    field("Pan", "Pan (0:14, 7 the centre):", editedSystem, systemPanOffset, 1, systemPannedParts),
 };
 const char* const partRowNames[] = {"1", "2", "3", "4", "5", "6", "7", "8", "R"};
 
@@ -108,24 +116,27 @@ int parseWord(const char* text, const char* const* words, int count) {
   return number >= 0 && number < count ? number : -1;
 }
 
-// "a11" ... "i88" (bank and number 1..8) in groups a, b, i; "r01" ... "r64" in group r.
-void writeTone(char* buffer, int group, int number) {
-  if (group == 3) std::snprintf(buffer, valueTextSize, "r%02d", number + 1);
-  else std::snprintf(buffer, valueTextSize, "%c%d%d", toneGroupLetters[group & 3], number / 8 + 1, number % 8 + 1);
+// What follows a tone's reference ("i23 Soft Pad"): nothing, or the name the
+// tone memory's tone at slot has as last read.
+bool endsWithToneName(const char* rest, int slot) {
+  while (*rest == ' ') ++rest;
+  if (!*rest || *rest == '\r') return sameText(rest, "");
+  return slot >= 0 && slot < memoryToneCount && memoryToneName[slot][0] && sameText(rest, memoryToneName[slot]);
 }
 
-// "a11" and the like back to group x 64 + number; -1 for anything else.
+// "a11" and the like back to group x 64 + number, with the name an i tone
+// shows beside it or without; -1 for anything else.
 int parseTone(const char* text) {
   while (*text == ' ') ++text;
   const char* letter = std::strchr(toneGroupLetters, std::tolower(static_cast<unsigned char>(text[0])));
   if (!text[0] || !letter || !std::isdigit(static_cast<unsigned char>(text[1])) ||
       !std::isdigit(static_cast<unsigned char>(text[2])))
     return -1;
-  for (const char* rest = text + 3; *rest; ++rest)
-    if (*rest != ' ' && *rest != '\r') return -1;
   int group = int(letter - toneGroupLetters), tens = text[1] - '0', units = text[2] - '0';
   int number = group == 3 ? tens * 10 + units - 1 : (tens - 1) * 8 + units - 1;
   if (group == 3 ? number < 0 || number >= tonesPerGroup : tens < 1 || tens > 8 || units < 1 || units > 8) return -1;
+  if (text[3] && text[3] != ' ' && text[3] != '\r') return -1;
+  if (!endsWithToneName(text + 3, group == 2 ? number : -1)) return -1;
   return group * tonesPerGroup + number;
 }
 
@@ -133,6 +144,12 @@ void appendToneName(char* buffer, int slot) {
   if (slot < 0 || slot >= memoryToneCount || !memoryToneName[slot][0]) return;
   std::size_t used = std::strlen(buffer);
   std::snprintf(buffer + used, valueTextSize - used, " %s", memoryToneName[slot]);
+}
+
+// A named value, or its number where the kind has no name for it.
+void writeWord(char* buffer, int value, const char* const* words, int count) {
+  if (value < count) std::snprintf(buffer, valueTextSize, "%s", words[value]);
+  else std::snprintf(buffer, valueTextSize, "%d", value);
 }
 
 }  // namespace
@@ -204,49 +221,57 @@ int partialsFree(const uint8_t* system, int part) {
 }
 
 void areaValueText(char* buffer, const uint8_t* bytes, const AreaField& field, int row) {
-  int value = areaValue(bytes, field, row);
-  switch (field.kind) {
-    case keyModeKind:
-      if (value < countOf(keyModeNames)) std::snprintf(buffer, valueTextSize, "%s", keyModeNames[value]);
+  codedValueText(buffer, bytes + areaFieldOffset(field, row), field.kind);
+}
+
+void toneReferenceText(char* buffer, int group, int number) {
+  if (group == 3 && number >= 0 && number < tonesPerGroup) std::snprintf(buffer, valueTextSize, "r%02d", number + 1);
+  else if (group >= 0 && group < 3 && number >= 0 && number < tonesPerGroup)
+    std::snprintf(buffer, valueTextSize, "%c%d%d", toneGroupLetters[group], number / 8 + 1, number % 8 + 1);
+  else std::snprintf(buffer, valueTextSize, "?%d:%d", group, number);
+}
+
+void nameText(char* buffer, const uint8_t* at, int length) {
+  int n = 0;
+  // The all-zero start (or a name padded with zeros) shows blanks; a byte the display has no letter for, "?".
+  for (; n < length && n < valueTextSize - 1; ++n) buffer[n] = at[n] == 0 ? ' ' : at[n] >= 0x20 && at[n] < 0x7F ? char(at[n]) : '?';
+  buffer[n] = 0;
+}
+
+void codedValueText(char* buffer, const uint8_t* at, AreaKind kind) {
+  int value = at[0];
+  switch (kind) {
+    case keyModeKind: writeWord(buffer, value, keyModeNames, countOf(keyModeNames)); break;
+    case reverbModeKind: writeWord(buffer, value, reverbModeNames, countOf(reverbModeNames)); break;
+    case assignModeKind: writeWord(buffer, value, assignModeNames, countOf(assignModeNames)); break;
+    case onOffKind: writeWord(buffer, value, switchNames, countOf(switchNames)); break;
+    case splitPointKind:
+      if (value <= areaKinds[kind].maximum) formatKey(buffer, value + splitPointFirstKey);
       else std::snprintf(buffer, valueTextSize, "%d", value);
       break;
-    case splitPointKind: formatKey(buffer, value + splitPointFirstKey); break;
-    case reverbModeKind:
-      if (value < countOf(reverbModeNames)) std::snprintf(buffer, valueTextSize, "%s", reverbModeNames[value]);
-      else std::snprintf(buffer, valueTextSize, "%d", value);
-      break;
-    case patchNameKind: {
-      const uint8_t* name = bytes + areaFieldOffset(field, row);
-      int n = 0;
-      // The all-zero start (or a name padded with zeros) shows blanks; a byte the display has no letter for, "?".
-      for (; n < patchNameLength; ++n) buffer[n] = name[n] == 0 ? ' ' : name[n] >= 0x20 && name[n] < 0x7F ? char(name[n]) : '?';
-      buffer[n] = 0;
-      break;
-    }
+    case patchNameKind: nameText(buffer, at, patchNameLength); break;
     case toneKind:
-      writeTone(buffer, value / tonesPerGroup, value % tonesPerGroup);
-      if (value / tonesPerGroup == 2) appendToneName(buffer, value % tonesPerGroup);
+      toneReferenceText(buffer, at[0], at[1]);
+      if (at[0] == 2) appendToneName(buffer, at[1]);
       break;
-    case onOffKind: std::snprintf(buffer, valueTextSize, "%s", switchWord(value)); break;
     case rhythmToneKind:
       if (value < rhythmToneFirst) {
-        writeTone(buffer, 2, value);
+        toneReferenceText(buffer, 2, value);
         appendToneName(buffer, value);
       } else if (value < rhythmToneOff) {
-        writeTone(buffer, 3, value - rhythmToneFirst);
+        toneReferenceText(buffer, 3, value - rhythmToneFirst);
       } else {
-        std::snprintf(buffer, valueTextSize, "Off");
+        std::snprintf(buffer, valueTextSize, "%s", switchNames[0]);
       }
       break;
     case channelKind:
       if (value < 16) std::snprintf(buffer, valueTextSize, "%d", value + 1);
-      else std::snprintf(buffer, valueTextSize, "Off");
+      else if (value == 16) std::snprintf(buffer, valueTextSize, "%s", switchNames[0]);
+      else std::snprintf(buffer, valueTextSize, "%d", value);
       break;
     case centredKind:
-    case keyShiftKind:
-      std::snprintf(buffer, valueTextSize, "%+d", value + areaKinds[field.kind].displayBias);
-      break;
-    default: std::snprintf(buffer, valueTextSize, "%d", value + areaKinds[field.kind].displayBias); break;
+    case keyShiftKind: std::snprintf(buffer, valueTextSize, "%+d", value + areaKinds[kind].displayBias); break;
+    default: std::snprintf(buffer, valueTextSize, "%d", value + areaKinds[kind].displayBias); break;
   }
 }
 
@@ -255,10 +280,11 @@ int parseAreaText(const char* text, AreaKind kind) {
   switch (kind) {
     case keyModeKind: return parseWord(text, keyModeNames, countOf(keyModeNames));
     case reverbModeKind: return parseWord(text, reverbModeNames, countOf(reverbModeNames));
-    case onOffKind: {
-      const char* const words[] = {"Off", "On"};
-      return parseWord(text, words, 2);
-    }
+    case onOffKind: return parseWord(text, switchNames, countOf(switchNames));
+    case assignModeKind:  // by name only: "1" would read as the index of POLY 2
+      for (int i = 0; i < countOf(assignModeNames); ++i)
+        if (sameText(text, assignModeNames[i])) return i;
+      return -1;
     case splitPointKind: {
       int key = parseKey(text);
       value = key < 0 ? -1 : key - splitPointFirstKey;
@@ -285,6 +311,41 @@ int parseAreaText(const char* text, AreaKind kind) {
     }
   }
   return value >= 0 && value <= areaKinds[kind].maximum ? value : -1;
+}
+
+std::string areaRangeText(AreaKind kind) {
+  // The kind's first and last texts, from the coding itself.
+  auto shown = [kind](int first, int second = 0) {
+    uint8_t at[2] = {uint8_t(first), uint8_t(second)};
+    char text[valueTextSize];
+    codedValueText(text, at, kind);
+    return std::string(text);
+  };
+  auto tone = [](int group, int number) {
+    char text[valueTextSize];
+    toneReferenceText(text, group, number);
+    return std::string(text);
+  };
+  std::string low = shown(0), high = shown(areaKinds[kind].maximum), numbers = "0 ... " + std::to_string(areaKinds[kind].maximum);
+  switch (kind) {
+    case patchNameKind: return std::to_string(int(patchNameLength)) + " characters";
+    case onOffKind: return low + " or " + high;
+    case keyModeKind:
+    case reverbModeKind: return low + " ... " + high + " or " + numbers;  // a name, or its number
+    case toneKind: return tone(0, 0) + " ... " + tone(3, tonesPerGroup - 1);
+    case rhythmToneKind:  // the i tones, the rhythm tones, Off
+      return tone(2, 0) + " ... " + tone(2, tonesPerGroup - 1) + ", " + tone(3, 0) + " ... " +
+             tone(3, rhythmToneOff - rhythmToneFirst - 1) + " or " + high;
+    case channelKind: return low + " ... " + shown(15) + " or " + high;
+    default: return low + " ... " + high;
+  }
+}
+
+std::string areaFieldName(const AreaField& field) {
+  std::string name = field.prompt;
+  name.erase(name.find_first_of("(:"));
+  name.erase(name.find_last_not_of(' ') + 1);
+  return name;
 }
 
 bool stepAreaValue(uint8_t* bytes, const AreaField& field, int row, bool up) {

@@ -5,38 +5,19 @@
 // rows of records (the patch's upper and lower tone, the rhythm keys, the
 // parts); a grid field's byte of row r lies at offset + r x rowStride.
 #include <cstdint>
+#include <string>
 
 #include "voice/edited_areas.h"
 #include "voice/record_maps.h"
 
 enum AreaPage : uint8_t { patchPage, rhythmPage, partsPage, areaPageCount };
 
-enum AreaKind : uint8_t {
-  keyModeKind,      // Whole, Dual, Split
-  splitPointKind,   // 0..61, the key the split lies at, 0 = C2
-  centredKind,      // 0..100 shown -50..+50
-  levelKind,        // 0..100
-  reverbModeKind,   // Room 1 ... Off
-  reverbTimeKind,   // 0..7 shown 1..8
-  reverbLevelKind,  // 0..7
-  patchNameKind,    // 16 characters
-  toneKind,         // two bytes: group (a, b, i, r) and number 0..63
-  keyShiftKind,     // 0..48 shown -24..+24
-  benderRangeKind,  // 0..24
-  assignModeKind,   // 0..3, a number: no source in hand names the modes
-  onOffKind,        // Off, On
-  rhythmToneKind,   // 0..63 i11..i88, 64..126 r01..r63, 127 Off
-  panKind,          // 0..14, 7 the centre; a number: which end is which is not known
-  channelKind,      // 0..15 shown 1..16, 16 Off
-  reserveKind,      // 0..32 partials kept for the part
-  masterTuneKind,   // 0..127, a number
-  areaKindCount
-};
-
+// The value kinds are the record maps' codings (AreaKind, voice/record_maps.h):
+// a field's kind is the one its record's map gives the parameter.
 struct AreaKindRow {
   uint8_t maximum;        // the top stored value (the group and number as one for toneKind); the bottom is 0
   int8_t displayBias;     // added to a number to show it; typed entry takes it off
-  uint8_t barCharacters;  // the highlight bar: the longest text shown
+  uint8_t barCharacters;  // the highlight bar and the entry line: the longest text shown
 };
 extern const AreaKindRow areaKinds[areaKindCount];
 
@@ -46,7 +27,7 @@ struct AreaField {
   EditedArea area;
   int16_t offset;      // of row 0
   int16_t rowStride;
-  AreaKind kind;
+  AreaKind kind;       // the record map's, for the parameter at offset
   uint8_t rows;        // a grid column that stops short (the pans: no part R); 0 all the page's rows
 };
 
@@ -93,9 +74,25 @@ extern char memoryToneName[memoryToneCount][toneNameLength + 1];
 
 // The value as the page shows it (at most valueTextSize bytes with the terminator).
 void areaValueText(char* buffer, const uint8_t* bytes, const AreaField& field, int row);
+// The text of a value of the kind whose bytes start at `at`, as every page,
+// the printed listing and every list of differences show it (valueTextSize
+// bytes); a byte outside the kind's range shows as its number.
+void codedValueText(char* buffer, const uint8_t* at, AreaKind kind);
+// A name of length characters as the pages show it (valueTextSize bytes):
+// a zero byte as a blank, a byte the display has no letter for as "?".
+void nameText(char* buffer, const uint8_t* at, int length);
+// A tone as a timbre or patch names it, group 0 ... 3 (a, b, i, r) and
+// number 0 ... 63: "a11", "i23", "r07" (valueTextSize bytes).
+void toneReferenceText(char* buffer, int group, int number);
 // What a typed text gives as a stored value of the kind, or -1 when it holds
-// none within the range (the name is not parsed: the text is the name).
+// none within the range (the name is not parsed: the text is the name). A
+// tone is typed as it shows: its reference, with or without its name.
 int parseAreaText(const char* text, AreaKind kind);
+// The values typed entry takes, in the kind's own words, for the prompt
+// line when a typed value is refused: "Room 1 ... Off or 0 ... 8".
+std::string areaRangeText(AreaKind kind);
+// The parameter's name as the prompt says it ("Reverb Mode"), without its range.
+std::string areaFieldName(const AreaField& field);
 // Steps the value up or down, wrapping; a partial reserve stays within what
 // is free, and false means the step was refused and nothing changed.
 bool stepAreaValue(uint8_t* bytes, const AreaField& field, int row, bool up);

@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "fields/area_fields.h"
+#include "fields/value_format.h"
 #include "operations/difference_list.h"
 #include "operations/memory_dump_file.h"
 #include "voice/record_maps.h"
@@ -11,30 +13,13 @@
 
 namespace {
 
-const char* const keyModes[] = {"Whole", "Dual", "Split"};
-
-std::string signedText(int value) { return (value > 0 ? "+" : "") + std::to_string(value); }
-
+// As the pages show it (a name without the blanks that pad it).
 std::string valueText(const RecordParameter& parameter, const uint8_t* at) {
-  switch (parameter.coding) {
-    case codedText: {
-      std::string name;
-      for (int i = 0; i < parameter.size; ++i) name += at[i] < ' ' || at[i] > '~' ? '?' : static_cast<char>(at[i]);
-      name.erase(name.find_last_not_of(' ') + 1);
-      return name;
-    }
-    case codedTone: return toneReference(at[0], at[1]);
-    case codedRhythmTone:
-      if (at[0] == 127) return "Off";
-      return at[0] < 64 ? toneReference(2, at[0]) : toneReference(3, at[0] - 64);
-    case codedKeyShift: return signedText(at[0] - 24);
-    case codedFineTune: return signedText(at[0] - 50);
-    case codedSwitch: return at[0] == 0 ? "Off" : at[0] == 1 ? "On" : std::to_string(at[0]);
-    case codedKeyMode: return at[0] < 3 ? keyModes[at[0]] : std::to_string(at[0]);
-    case codedChannel: return at[0] < 16 ? std::to_string(at[0] + 1) : at[0] == 16 ? "Off" : std::to_string(at[0]);
-    case codedNumber: break;
-  }
-  return std::to_string(at[0]);
+  char text[valueTextSize];
+  codedValueText(text, at, parameter.kind);
+  std::string shown = text;
+  if (parameter.kind == patchNameKind) shown.erase(shown.find_last_not_of(' ') + 1);
+  return shown;
 }
 
 // "Level", or for a byte of part n's "Level Part 1" ... "Level Part R".
@@ -97,8 +82,13 @@ void knownToneImage(const uint8_t* slot, const std::vector<bool>& known, VoiceIm
 std::string toneNamesText(const uint8_t* ra, const uint8_t* rb, const std::vector<bool>& known) {
   for (int i = nameOffset; i < nameOffset + nameLength; ++i)
     if (!known[static_cast<std::size_t>(i)]) return "";
-  RecordParameter name = {"Name", nameOffset, nameLength, codedText, 0};
-  std::string nameA = valueText(name, ra + nameOffset), nameB = valueText(name, rb + nameOffset);
+  auto shown = [](const uint8_t* at) {
+    char text[valueTextSize];
+    nameText(text, at, nameLength);
+    std::string name = text;
+    return name.erase(name.find_last_not_of(' ') + 1);
+  };
+  std::string nameA = shown(ra + nameOffset), nameB = shown(rb + nameOffset);
   return (nameA == nameB ? nameA : nameA + " -> " + nameB) + ":  ";
 }
 
@@ -177,11 +167,8 @@ void onlyInOne(const MemoryDump& a, const MemoryDump& b, int place, const char* 
 }  // namespace
 
 std::string toneReference(int group, int number) {
-  char text[16];
-  if (group == 3) std::snprintf(text, sizeof text, "r%02d", number + 1);
-  else if (group >= 0 && group < 3 && number >= 0 && number < 64)
-    std::snprintf(text, sizeof text, "%c%d%d", "abi"[group], number / 8 + 1, number % 8 + 1);
-  else std::snprintf(text, sizeof text, "?%d:%d", group, number);
+  char text[valueTextSize];
+  toneReferenceText(text, group, number);
   return text;
 }
 

@@ -63,23 +63,35 @@ constexpr int
   systemParts = 9,
   systemPannedParts = 8;
 
-// How a parameter's bytes hold its value.
-enum ValueCoding : uint8_t {
-  codedNumber,      // as it stands
-  codedText,        // characters
-  codedTone,        // two bytes: group and number
-  codedRhythmTone,  // 0..63 i11..i88, 64 + n r(n + 1), 127 off
-  codedKeyShift,    // 24 = 0
-  codedFineTune,    // 50 = 0
-  codedSwitch,      // Off, On
-  codedKeyMode,     // Whole, Dual, Split
-  codedChannel      // 0..15 channels 1..16, 16 off
+// How a parameter's bytes hold its value: the one coding that the area
+// pages, typed entry, the printed listing and every list of differences
+// read (its texts and parsing are fields/area_fields.h).
+enum AreaKind : uint8_t {
+  keyModeKind,      // Whole, Dual, Split
+  splitPointKind,   // 0..61, the key the split lies at, 0 = C2
+  centredKind,      // 0..100 shown -50..+50
+  levelKind,        // 0..100
+  reverbModeKind,   // Room 1 ... Off
+  reverbTimeKind,   // 0..7 shown 1..8
+  reverbLevelKind,  // 0..7
+  patchNameKind,    // 16 characters
+  toneKind,         // two bytes: group (a, b, i, r) and number 0..63
+  keyShiftKind,     // 0..48 shown -24..+24
+  benderRangeKind,  // 0..24
+  assignModeKind,   // 0..3 POLY 1 ... POLY 4
+  onOffKind,        // Off, On
+  rhythmToneKind,   // 0..63 i11..i88, 64..126 r01..r63, 127 Off
+  panKind,          // 0..14, 7 the centre; a number: no D-10 document says which end is which
+  channelKind,      // 0..15 shown 1..16, 16 Off
+  reserveKind,      // 0..32 partials kept for the part
+  masterTuneKind,   // 0..127, 64 the centre; a number: the D-10's scale in Hz is not known
+  areaKindCount
 };
 
 struct RecordParameter {
   const char* name;
   int offset, size;
-  ValueCoding coding;
+  AreaKind kind;
   int parts;  // 0 for one value; else a byte a part from offset on, each named "<name> Part 1" ... "Part R"
 };
 
@@ -88,5 +100,9 @@ struct RecordMap {
   int count;
 };
 // The parameters of the records of patch, timbre and rhythm setup memory and
-// of the system; none for the other areas.
+// of the system, and of the temporary areas that hold the same records (a
+// part's timbre temporary record starts with a timbre); none for the other areas.
 RecordMap recordMapOf(MemoryAreaId area);
+// The parameter whose value (or a part's value) starts at the record's
+// offset, or nullptr where none does.
+const RecordParameter* recordParameterAt(MemoryAreaId area, int offset);

@@ -49,7 +49,7 @@ TEST(AreaFieldsTest, ValuesShowAsTheInstrumentNamesThem) {
       {toneKind, 192, "r01"},         {toneKind, 255, "r64"},         {rhythmToneKind, 63, "i88"},
       {rhythmToneKind, 64, "r01"},    {rhythmToneKind, 126, "r63"},   {rhythmToneKind, 127, "Off"},
       {channelKind, 0, "1"},          {channelKind, 15, "16"},        {channelKind, 16, "Off"},
-      {panKind, 7, "7"},              {assignModeKind, 3, "3"},       {masterTuneKind, 64, "64"},
+      {panKind, 7, "7"},              {assignModeKind, 3, "POLY 4"},       {masterTuneKind, 64, "64"},
   };
   for (const Case& c : cases) {
     AreaField field = {"", "", editedPatch, 0, 0, c.kind, 0};
@@ -87,11 +87,42 @@ TEST(AreaFieldsTest, TypedEntryRefusesWhatLiesOutsideTheRange) {
       {keyShiftKind, "25"}, {centredKind, "-51"}, {reverbTimeKind, "0"}, {splitPointKind, "B1"}, {splitPointKind, "D7"},
       {toneKind, "a19"},    {toneKind, "i91"},    {toneKind, "r65"},     {toneKind, "r00"},       {rhythmToneKind, "a11"},
       {rhythmToneKind, "r64"}, {channelKind, "0"}, {channelKind, "17"},  {keyModeKind, "Triple"}, {panKind, "15"},
-      {levelKind, ""},
+      {levelKind, ""},         {assignModeKind, "1"}, {assignModeKind, "POLY 5"}, {assignModeKind, "POLY 0"},
+      {toneKind, "a11 Piano"}, {toneKind, "i2"},
   };
   for (const Case& c : cases) EXPECT_EQ(parseAreaText(c.typed, c.kind), -1) << int(c.kind) << " \"" << c.typed << "\"";
   EXPECT_EQ(parseAreaText("  dual ", keyModeKind), 1);
   EXPECT_EQ(parseAreaText("tap delay 3", reverbModeKind), 7);
+  EXPECT_EQ(parseAreaText("poly 3", assignModeKind), 2);
+}
+
+// A refused value is answered with what the field takes, in its own words.
+TEST(AreaFieldsTest, TheRangeIsSaidInTheFieldsOwnWords) {
+  struct Case {
+    AreaKind kind;
+    const char* range;
+  } cases[] = {
+      {keyModeKind, "Whole ... Split or 0 ... 2"},
+      {splitPointKind, "C2 ... C#7"},
+      {centredKind, "-50 ... +50"},
+      {levelKind, "0 ... 100"},
+      {reverbModeKind, "Room 1 ... Off or 0 ... 8"},
+      {reverbTimeKind, "1 ... 8"},
+      {reverbLevelKind, "0 ... 7"},
+      {toneKind, "a11 ... r64"},
+      {keyShiftKind, "-24 ... +24"},
+      {benderRangeKind, "0 ... 24"},
+      {assignModeKind, "POLY 1 ... POLY 4"},
+      {onOffKind, "Off or On"},
+      {rhythmToneKind, "i11 ... i88, r01 ... r63 or Off"},
+      {panKind, "0 ... 14"},
+      {channelKind, "1 ... 16 or Off"},
+      {reserveKind, "0 ... 32"},
+      {masterTuneKind, "0 ... 127"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(areaRangeText(c.kind), c.range) << int(c.kind);
+  EXPECT_EQ(areaFieldName(single(partsPage, 1)), "Reverb Mode");
+  EXPECT_EQ(areaFieldName(column(partsPage, 6)), "MIDI Channel");
 }
 
 // The record keeps the lower tone's byte before the upper's; row 0 of the
@@ -122,6 +153,11 @@ TEST(AreaFieldsTest, TheMemoryToneNameStandsBesideAnITone) {
   uint8_t bytes[editedAreaLargest] = {};
   setAreaValue(bytes, column(patchPage, 0), 0, 128 + 9);
   EXPECT_EQ(text(bytes, column(patchPage, 0)), "i22 Soft Pad");
+  // Typed back as it shows, with its name or without; another tone's name is not this one's.
+  EXPECT_EQ(parseAreaText("i22 soft pad", toneKind), 128 + 9);
+  EXPECT_EQ(parseAreaText("i22", toneKind), 128 + 9);
+  EXPECT_EQ(parseAreaText("i22 Hard Pad", toneKind), -1);
+  EXPECT_EQ(parseAreaText("i22 Soft Pad", rhythmToneKind), 9);
   setAreaValue(bytes, column(patchPage, 0), 0, 9);  // a22: a preset, no name known
   EXPECT_EQ(text(bytes, column(patchPage, 0)), "a22");
   memoryToneName[9][0] = 0;

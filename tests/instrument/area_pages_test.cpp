@@ -168,14 +168,50 @@ TEST_F(AreaPagesTest, ThePartialReserveIsSentAsTheGroupOfNineAndKeptWithinThirty
   runKeys("\"+\"");
   EXPECT_TRUE(sent().empty());
   EXPECT_FALSE(speakerTones.empty());
-  EXPECT_TRUE(promptShows("Partial Reserve: 4 of 32 partials free"));
+  EXPECT_TRUE(promptShows("Partial Reserve: 0 of 32 partials free"));
 
-  runKeys("\"_\" \"6\" Enter");
+  runKeys("\"_\" \"6\" Enter");  // 31 reserved: part 1 may have 4, and 1 is free
   EXPECT_EQ(sent(), (Lines{dataSet(0x10, 0x00, 0x04, {3, 4, 4, 4, 4, 4, 4, 2, 2})}));
-  EXPECT_TRUE(promptShows("Partial Reserve: 4 of 32 partials free"));
+  EXPECT_TRUE(promptShows("Partial Reserve: 1 of 32 partials free"));
   runKeys("\"4\" Enter");
   EXPECT_EQ(sent(), (Lines{dataSet(0x10, 0x00, 0x04, {4, 4, 4, 4, 4, 4, 4, 2, 2})}));
   EXPECT_EQ(held(0x10, 0x00, 0x04)[0], 4);
+}
+
+// The entry line takes the longest text a field shows; a value refused says
+// on the prompt line what the field takes, and nothing is sent.
+TEST_F(AreaPagesTest, EveryShownValueCanBeTypedAndARefusalSaysTheRange) {
+  struct Case {
+    const char* keys;  // from each page's first field
+    const char* typed;
+    const char* sent;  // the data set, or nullptr when the value is refused
+    const char* prompt;
+  } cases[] = {
+      {"F6 Down Down Down Down", "Tap Delay 3", "03 04 10 07", nullptr},
+      {"F8 Right", "Tap Delay 2", "10 00 01 06", nullptr},
+      {"F6 Right Down Down Down Down", "POLY 3", "03 04 0D 02", nullptr},  // the upper tone's assign mode
+      {"F6 Down Down Down Down", "Tap Delay 9", nullptr, "Reverb Mode: Room 1 ... Off or 0 ... 8"},
+      {"F6 Right Down Down Down Down", "3", nullptr, "Assign Mode: POLY 1 ... POLY 4"},
+      {"F7", "r64", nullptr, "Tone: i11 ... i88, r01 ... r63 or Off"},
+      {"F8 Down Right Right Right Right Right Right", "0", nullptr, "MIDI Channel: 1 ... 16 or Off"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    for (int page = 0; page < areaPageCount; ++page) pageState.areaItem[page] = pageState.areaRow[page] = 0;
+    runKeys(std::string(c.keys).insert(2, " Alt-G"));
+    sent();
+    speakerTones.clear();
+    runKeys(std::string("\"") + c.typed + "\" Enter");
+    Lines messages = sent();
+    if (c.sent) {
+      ASSERT_EQ(messages.size(), 1u);
+      EXPECT_EQ(messages[0].substr(15, 11), c.sent);
+    } else {
+      EXPECT_TRUE(messages.empty());
+      EXPECT_FALSE(speakerTones.empty());
+      EXPECT_TRUE(promptShows(c.prompt));
+    }
+  }
 }
 
 TEST_F(AreaPagesTest, APartsTimbreGoesToItsTimbreTemporaryBytes) {

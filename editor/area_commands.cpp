@@ -375,7 +375,11 @@ bool loadAreaPage(int) {
   }
   EditedArea areas[2];
   int count = areasOfPage(areaPageShown(), areas);
-  for (int i = 0; i < count; ++i) showLinkResult(sendAreaBytes(areas[i], 0, editedAreaSize(areas[i])));
+  for (int i = 0; i < count; ++i) {
+    LinkResult result = sendAreaBytes(areas[i], 0, editedAreaSize(areas[i]));
+    showLinkResult(result);
+    if (result == linkDone) areaFetched[areas[i]] = true;  // the instrument holds what the page shows
+  }
   keepPageAreas(name);
   return true;
 }

@@ -76,7 +76,8 @@ void sendUndoStep(const UndoStep& step) {
   else sendStep(step.form, step.address);
 }
 
-// Undo and redo tell the instrument in the form the change used, and redraw.
+// Undo and redo tell the instrument in the form the change used, and redraw;
+// an area that undo takes back to not known tells it nothing.
 // Steps one command took together go back and forth together, and the
 // instrument hears them in the order they were taken (a patch's tone before
 // the tone it loaded).
@@ -97,8 +98,11 @@ bool undoOrRedo(bool undo) {
     speakerBeep();  // nothing to undo or redo
     return false;
   }
-  for (int i = 0; i < count; ++i)
-    if (done[i]) sendUndoStep(*done[i]);
+  for (int i = 0; i < count; ++i) {
+    // An area undone back to before it was known: what the instrument held then is not known either.
+    bool unknown = done[i] && done[i]->form == areaStep && !areaFetched[done[i]->area];
+    if (done[i] && !(undo && unknown)) sendUndoStep(*done[i]);
+  }
   redrawCurrentPage();
   return true;
 }

@@ -1,6 +1,7 @@
 #include "editor/undo_history.h"
 
 #include <cstring>
+#include <utility>
 
 namespace {
 
@@ -10,6 +11,9 @@ UndoStep steps[undoStepCapacity];
 int firstStep = 0, stepCount = 0, doneCount = 0;
 VoiceImage heldVoice;
 uint8_t heldArea[editedAreaCount][editedAreaLargest];
+uint8_t heldKept[editedAreaCount][editedAreaLargest];
+std::string heldKeptOrigin[editedAreaCount];
+bool heldKnown[editedAreaCount];
 
 UndoStep& stepAt(int n) { return steps[(firstStep + n) % undoStepCapacity]; }
 
@@ -23,6 +27,12 @@ void swapWithWorking(UndoStep& step) {
   std::memcpy(other, step.bytes, count);
   std::memcpy(step.bytes, working, count);
   std::memcpy(working, other, count);
+  if (step.form != areaStep || !step.keptChanged) return;
+  std::memcpy(other, step.kept, editedAreaLargest);
+  std::memcpy(step.kept, areaKept[step.area], editedAreaLargest);
+  std::memcpy(areaKept[step.area], other, editedAreaLargest);
+  std::swap(step.keptOrigin, areaKeptOrigin[step.area]);
+  std::swap(step.known, areaFetched[step.area]);
 }
 
 UndoStep& newStep() {
@@ -55,7 +65,12 @@ bool takeUndoStep(StepForm form, int address, bool joinedToBefore) {
   return true;
 }
 
-void holdAreaBeforeChange(EditedArea area) { std::memcpy(heldArea[area], areaWorking[area], editedAreaLargest); }
+void holdAreaBeforeChange(EditedArea area) {
+  std::memcpy(heldArea[area], areaWorking[area], editedAreaLargest);
+  std::memcpy(heldKept[area], areaKept[area], editedAreaLargest);
+  heldKeptOrigin[area] = areaKeptOrigin[area];
+  heldKnown[area] = areaFetched[area];
+}
 
 bool takeAreaUndoStep(EditedArea area, int first, int count, bool joinedToBefore) {
   if (std::memcmp(heldArea[area], areaWorking[area], editedAreaSize(area)) == 0) return false;
@@ -66,6 +81,11 @@ bool takeAreaUndoStep(EditedArea area, int first, int count, bool joinedToBefore
   step.address = int16_t(first);
   step.count = int16_t(count);
   step.joinedToBefore = joinedToBefore && doneCount > 1;
+  step.keptChanged = heldKnown[area] != areaFetched[area] || heldKeptOrigin[area] != areaKeptOrigin[area] ||
+                     std::memcmp(heldKept[area], areaKept[area], editedAreaLargest) != 0;
+  std::memcpy(step.kept, heldKept[area], editedAreaLargest);
+  step.keptOrigin = heldKeptOrigin[area];
+  step.known = heldKnown[area];
   return true;
 }
 

@@ -6,6 +6,7 @@
 // them with the working bytes, so a step costs a fixed amount of memory and
 // the history too; when it is full the oldest step is forgotten.
 #include <cstdint>
+#include <string>
 
 #include "voice/edited_areas.h"
 #include "voice/voice_image.h"
@@ -29,6 +30,13 @@ struct UndoStep {
   bool joinedToBefore;  // one command changed both: undone and redone with the step before it
   int16_t address;      // parameter address of a parameterStep, first byte of an areaStep
   int16_t count;        // bytes of an areaStep
+  // An areaStep of a fetch or a load also changed the kept bytes and whether
+  // the area is known (areaFetched): the other side's are kept here and
+  // swapped in as the bytes are.
+  bool keptChanged;
+  bool known;
+  uint8_t kept[editedAreaLargest];
+  std::string keptOrigin;
 };
 
 void clearUndoHistory();
@@ -41,6 +49,9 @@ bool takeUndoStep(StepForm form, int address = 0, bool joinedToBefore = false);
 void holdAreaBeforeChange(EditedArea area);
 bool takeAreaUndoStep(EditedArea area, int first, int count, bool joinedToBefore = false);
 // Puts the working bytes back as they were before the last done step (undo)
+// (for an area, also what was kept and whether it was known: undone back to
+// before its first fetch, it is not known again, and the instrument is to
+// hear nothing of it)
 // or as the next undone step left them (redo); returns that step, or nullptr
 // when there is none and nothing changed. A step joined to the one before it
 // is undone first and redone last: the caller goes on while joinedToBefore

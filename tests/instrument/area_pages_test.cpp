@@ -274,10 +274,49 @@ TEST_F(AreaPagesTest, UndoRedoAndTheDifferencesCoverTheAreaPages) {
   runKeys("Ctrl-Y Ctrl-Y");
   EXPECT_EQ(held(0x03, 0x01, 0x11)[0], level + 2);
 
-  // Undoing the fetch brings back the all-zero area and tells the instrument so.
+  // Undoing the fetch brings back the area as not known, and tells the instrument nothing.
+  sent();
   runKeys("Ctrl-Z Ctrl-Z Ctrl-Z");
-  EXPECT_EQ(held(0x03, 0x01, 0x11)[0], 0);
+  Lines undone = sent();
+  EXPECT_EQ(undone.size(), 2u);  // the two level steps; the fetch's undo sends nothing
+  EXPECT_EQ(held(0x03, 0x01, 0x11)[0], level);
   EXPECT_EQ(areaWorking[editedRhythmSetup][1], 0);
+  EXPECT_FALSE(areaFetched[editedRhythmSetup]);
+}
+
+// Undo of the first Get on each area page: the area is not known again (all
+// zero, nothing against it in the differences), the instrument hears
+// nothing; redo brings the fetched bytes back as kept from the D-10.
+TEST_F(AreaPagesTest, UndoOfTheFirstGetChangesNothingOnTheInstrument) {
+  struct Case {
+    const char* page;
+    int a, b, c, size;  // the area the page fetches, from the instrument's map
+    EditedArea area;
+  } cases[] = {
+      {"F6", 0x03, 0x04, 0x00, 38, editedPatch},
+      {"F7", 0x03, 0x01, 0x10, 340, editedRhythmSetup},
+      {"F8", 0x10, 0x00, 0x00, 50, editedSystem},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.page);
+    resetEditorSession();
+    Bytes before(held(c.a, c.b, c.c), held(c.a, c.b, c.c) + c.size);
+    runKeys(std::string(c.page) + " Alt-G");
+    sent();
+    runKeys("Ctrl-Z");
+    EXPECT_TRUE(sent().empty());
+    EXPECT_EQ(Bytes(held(c.a, c.b, c.c), held(c.a, c.b, c.c) + c.size), before);
+    EXPECT_EQ(Bytes(areaWorking[c.area], areaWorking[c.area] + c.size), Bytes(c.size, 0));
+    EXPECT_FALSE(areaFetched[c.area]);
+    EXPECT_FALSE(areaHasUnsavedChanges(c.area));
+    EXPECT_EQ(areaKeptOrigin[c.area], noKeptArea);
+
+    runKeys("Ctrl-Y");
+    EXPECT_EQ(Bytes(areaWorking[c.area], areaWorking[c.area] + c.size), before);
+    EXPECT_TRUE(areaFetched[c.area]);
+    EXPECT_FALSE(areaHasUnsavedChanges(c.area));
+    EXPECT_EQ(areaKeptOrigin[c.area], "the D-10");
+  }
 }
 
 TEST_F(AreaPagesTest, CompareSoundsTheKeptAreaUntilTheNextKey) {

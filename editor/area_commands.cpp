@@ -14,6 +14,7 @@
 #include "fields/value_format.h"
 #include "operations/area_records.h"
 #include "operations/instrument_commands.h"
+#include "operations/played_areas.h"
 #include "operations/record_store.h"
 #include "operations/text_box.h"
 #include "operations/voice_files.h"
@@ -32,27 +33,14 @@ namespace {
 
 enum { rhythmPart = 8, rhythmChannelDefault = 10, channelOff = 16 };
 
-// The tone bytes of the part being edited in the patch, or -1 when the part plays none of them.
-int editedToneOffset() {
-  if (editedPart == 1) return patchUpperToneOffset;
-  if (editedPart == 2) return patchLowerToneOffset;
-  return -1;
-}
-
-// The working patch is about to become next: when that changes the tone
-// being edited and the voice has unsaved changes, the user says whether it
-// may be replaced.
-bool mayChangeTo(const uint8_t* next) {
-  int offset = editedToneOffset();
-  if (offset < 0 || std::memcmp(next + offset, areaWorking[editedPatch] + offset, 2) == 0) return true;
-  if (!hasUnsavedChanges(workingVoice)) return true;
-  showAreaPrompt("Replace the tone being edited? (Y/N)");
+bool askOnAreaPrompt(const char* question) {
+  showAreaPrompt(question);
   return readYesOrNo();
 }
 
 // The value as changed on a copy of the area, checked, and taken.
 bool takeValue(const AreaField& field, const uint8_t* changed) {
-  if (field.area == editedPatch && !mayChangeTo(changed)) return false;
+  if (!mayReplaceEditedTone(field.area, areaWorking[field.area], changed, askOnAreaPrompt)) return false;
   std::memcpy(areaWorking[field.area], changed, editedAreaLargest);
   return true;
 }
@@ -272,12 +260,7 @@ bool playAreaRow(int) {
   return true;
 }
 
-bool changesEditedTone(const uint8_t* patchBefore) {
-  int offset = editedToneOffset();
-  return offset >= 0 && std::memcmp(patchBefore + offset, areaWorking[editedPatch] + offset, 2) != 0;
-}
-
-void fetchToneAfterPatch() {
+void fetchToneAfterChange() {
   holdVoiceBeforeChange();
   if (fetchVoice()) takeUndoStep(voiceStep, 0, true);
 }
@@ -367,14 +350,21 @@ bool loadAreaPage(int) {
   if (!askPageFileName("Load", "from", "Not loaded: ", text)) return false;
   std::string name = pageFileName(text), reason;
   std::vector<uint8_t> file;
+  EditedArea areas[2];
+  int count = areasOfPage(areaPageShown(), areas);
+  uint8_t before[2][editedAreaLargest];
+  for (int i = 0; i < count; ++i) std::memcpy(before[i], areaWorking[areas[i]], editedAreaLargest);
   if (!dosReadFile(name.c_str(), pageFileMost, &file, &reason) || file.size() > pageFileMost ||
       !takeAreaPageFile(areaPageShown(), file, &reason)) {
     if (file.size() > pageFileMost) reason = "The file is too long for one record";
     sayOnPage("Not loaded: " + reason);
     return false;
   }
-  EditedArea areas[2];
-  int count = areasOfPage(areaPageShown(), areas);
+  if (!mayReplaceEditedTone(areas[0], before[0], areaWorking[areas[0]], askOnAreaPrompt)) {
+    for (int i = 0; i < count; ++i) std::memcpy(areaWorking[areas[i]], before[i], editedAreaLargest);
+    showAreaPage(areaPageShown());
+    return false;
+  }
   for (int i = 0; i < count; ++i) {
     LinkResult result = sendAreaBytes(areas[i], 0, editedAreaSize(areas[i]));
     showLinkResult(result);

@@ -16,10 +16,7 @@ bool memorizeAreaPage(int key);
 bool saveAreaPage(int key);  // Alt-S: the page's record to a one-record .syx file named on the prompt line
 bool loadAreaPage(int key);  // Alt-L: the page's record from such a file, sent to the instrument
 
-// Whether a change of the patch from before to areaWorking changed the tone
-// of the part being edited (part 1 plays the upper tone, part 2 the lower).
-bool changesEditedTone(const uint8_t* patchBefore);
-// After such a change has been sent: the instrument has loaded the new tone
-// into the part's temporary area, so the tone pages fetch it (one undo step
-// with the patch's change).
-void fetchToneAfterPatch();
+// After a change that named another tone for the part being edited has been
+// sent: the instrument has loaded the new tone into the part's temporary
+// area, so the tone pages fetch it (one undo step with the area's change).
+void fetchToneAfterChange();

@@ -13,6 +13,7 @@
 #include "fields/field_sending.h"
 #include "fields/value_entry.h"
 #include "operations/area_differences.h"
+#include "operations/played_areas.h"
 #include "operations/copy_restore.h"
 #include "operations/difference_list.h"
 #include "operations/initialize.h"
@@ -280,7 +281,7 @@ const Command commands[] = {
     {extendedKey(altGScan), onAreaPages, fetchPageAreas, pageAreas, false, true},
     {extendedKey(altMScan), onAreaPages, memorizeAreaPage, noChange, false, false},
     {extendedKey(altSScan), onAreaPages, saveAreaPage, noChange, false, false},
-    {extendedKey(altLScan), onAreaPages, loadAreaPage, pageAreas, false, true},
+    {extendedKey(altLScan), onAreaPages, loadAreaPage, pageAreasSent, false, true},
     {extendedKey(altDScan), onAreaPages,
      [](int) { inTextMode([] { showDifferenceList(pageKeptOrigin(), areaDifferenceEntries(areaPageShown())); }); return true; },
      noChange, false, true},
@@ -332,8 +333,8 @@ uint8_t pageShown() {
 }
 
 // An area page's change: one undo step an area changed, and the bytes the
-// selected field is sent as; a patch whose tone of the part being edited
-// changed has the instrument load that tone, which the tone pages fetch.
+// selected field is sent as; a patch or timbre whose tone of the part being
+// edited changed has the instrument load that tone, which the tone pages fetch.
 void runAreaCommand(const Command& command, int key) {
   EditedArea areas[2];
   int first = 0, count = 0, areaCount = 1;
@@ -344,8 +345,8 @@ void runAreaCommand(const Command& command, int key) {
   } else {
     areaCount = areasOfPage(areaPageShown(), areas);
   }
-  uint8_t patchBefore[editedAreaLargest];
-  std::memcpy(patchBefore, areaWorking[editedPatch], editedAreaLargest);
+  uint8_t before[editedAreaLargest];
+  std::memcpy(before, areaWorking[areas[0]], editedAreaLargest);
   for (int i = 0; i < areaCount; ++i) holdAreaBeforeChange(areas[i]);
   bool done = command.routine(key);
   bool taken = false;
@@ -354,10 +355,10 @@ void runAreaCommand(const Command& command, int key) {
     taken = takeAreaUndoStep(areas[i], command.change == areaField ? first : 0, command.change == areaField ? count : size,
                              taken) || taken;
   }
-  if (done && command.sendsChange) {
-    showLinkResult(sendAreaBytes(areas[0], first, count));
-    if (areas[0] == editedPatch && changesEditedTone(patchBefore)) fetchToneAfterPatch();
-  }
+  if (done && command.sendsChange) showLinkResult(sendAreaBytes(areas[0], first, count));
+  if (done && (command.sendsChange || command.change == pageAreasSent) &&
+      changesEditedTone(areas[0], before, areaWorking[areas[0]]))
+    fetchToneAfterChange();
 }
 
 const Command* commandFor(int key) {
@@ -369,7 +370,7 @@ const Command* commandFor(int key) {
 
 // The rule for every command, stated once here.
 void runCommand(const Command& command, int key) {
-  if (command.change == areaField || command.change == pageAreas) {
+  if (command.change == areaField || command.change == pageAreas || command.change == pageAreasSent) {
     runAreaCommand(command, key);
   } else if (command.change == noChange) {
     command.routine(key);

@@ -24,7 +24,8 @@ enum ChangeKind : uint8_t {
   switchByte,     // the byte of the four partial switches
   wholeVoice,
   areaField,      // the bytes the selected field of an area page is sent as
-  pageAreas       // every byte of the areas the page shown edits
+  pageAreas,      // every byte of the areas the page shown edits
+  pageAreasSent   // the same, which the routine has sent (a Load)
 };
 
 struct Command {

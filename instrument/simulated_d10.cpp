@@ -146,21 +146,25 @@ void SimulatedD10::applyDataSet(int address, const uint8_t* data, int count, uin
     if (target && !(memoryProtected && isMemoryArea(area))) *target = data[i];
   }
   // A patch's tone that changes is loaded into its part's temporary area:
-  // the upper tone into part 1, the lower into part 2.
+  // the upper tone into part 1, the lower into part 2; a part's timbre's
+  // tone into its own part.
   int patch = memoryAreas[patchTemporaryArea].start;
   for (int part = 1; part <= 2; ++part) {
-    int toneOffset = part == 1 ? patchUpperToneOffset : patchLowerToneOffset;
-    if (address <= patch + toneOffset + 1 && address + count > patch + toneOffset) loadPatchTone(part);
+    int tone = patch + (part == 1 ? patchUpperToneOffset : patchLowerToneOffset);
+    if (address <= tone + 1 && address + count > tone) loadNamedTone(memory(tone), part);
+  }
+  const MemoryArea& timbres = memoryAreas[timbreTemporaryArea];
+  for (int part = 1; part <= partCount; ++part) {
+    int tone = recordAddress(timbres, part - 1) + timbreToneOffset;
+    if (address <= tone + 1 && address + count > tone) loadNamedTone(memory(tone), part);
   }
 }
 
 // Tone memory tones (group i) as they are in memory; the preset tones
 // (groups a and b), which it has no sounds for, as its start tone named
 // after them ("Preset a11"); a rhythm tone (group r) leaves the part as it was.
-void SimulatedD10::loadPatchTone(int part) {
-  const uint8_t* patch = memory(memoryAreas[patchTemporaryArea].start);
-  int offset = part == 1 ? patchUpperToneOffset : patchLowerToneOffset;
-  int group = patch[offset], number = patch[offset + 1] % toneSlotCount;
+void SimulatedD10::loadNamedTone(const uint8_t* groupAndNumber, int part) {
+  int group = groupAndNumber[0], number = groupAndNumber[1] % toneSlotCount;
   if (group == 2) {
     loadTone(toneSlot(number), part);
   } else if (group < 2) {

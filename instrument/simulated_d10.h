@@ -10,7 +10,8 @@
 // stores a data set with a correct checksum and ignores one with a wrong
 // checksum, answers write requests (40 xx xx) with their result code, loads
 // a patch's changed tone into its part's temporary area (upper part 1, lower
-// part 2) as the instrument does, and
+// part 2), and a part's timbre's changed tone into that part, as the
+// instrument does, and
 // records the notes it is sent. It keeps MIDI wire time on the link clock
 // (microseconds) and answers after a short latency.
 #include <cstdint>
@@ -94,7 +95,7 @@ class SimulatedD10 {
   void applyDataSet(int address, const uint8_t* data, int count, uint64_t atUs);
   void answerRequest(int address, int size, uint64_t atUs);
   void answerWriteRequest(int place, const uint8_t* data, int count, uint64_t atUs);
-  void loadPatchTone(int part);  // the patch temporary area's upper (part 1) or lower (part 2) tone
+  void loadNamedTone(const uint8_t* groupAndNumber, int part);  // a patch's or timbre's tone into the part
   uint8_t* byteAt(int address, MemoryAreaId* area = nullptr);  // a byte of an area it has, or nullptr
   void queueDataSet(int address, const uint8_t* data, int count, uint64_t fromUs);
   void queueBytes(const std::vector<uint8_t>& bytes, uint64_t fromUs);

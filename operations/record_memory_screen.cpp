@@ -7,7 +7,9 @@
 #include "operations/bank_chooser.h"
 #include "operations/librarian_grid.h"
 #include "operations/memory_differences.h"
+#include "operations/instrument_commands.h"
 #include "operations/memory_dump_file.h"
+#include "operations/played_areas.h"
 #include "operations/record_store.h"
 #include "operations/session_memory.h"
 #include "operations/text_box.h"
@@ -147,16 +149,38 @@ int temporaryAddress() {
   return recordAddress(temporary, kind->temporary == timbreTemporaryArea ? editedPart - 1 : 0);
 }
 
+// The cursor's record into the temporary area: what the instrument plays, so
+// the pages show it (kept, as safe in its slot or file), and a tone it names
+// for the part being edited is fetched, after asking when that tone has
+// unsaved changes.
 void takeRecord() {
   if (!recordKnown(cursor())) {
     showStatus("Nothing there to take");
     return;
   }
-  LinkResult result = sendMemoryData(temporaryAddress(), recordBytes(cursor()), area().recordSize);
+  bool timbre = kind->temporary == timbreTemporaryArea;
+  EditedArea played = timbre ? editedTimbres : editedPatch;
+  int offset = timbre ? (editedPart - 1) * memoryAreas[timbreTemporaryArea].recordStride : 0;
+  int size = area().recordSize;
+  uint8_t next[editedAreaLargest];
+  std::memcpy(next, areaWorking[played], editedAreaLargest);
+  std::memcpy(next + offset, recordBytes(cursor()), static_cast<std::size_t>(size));
+  if (!mayReplaceEditedTone(played, areaWorking[played], next, confirm)) {
+    showStatus("");
+    return;
+  }
+  LinkResult result = sendMemoryData(temporaryAddress(), recordBytes(cursor()), size);
   char label[recordLabelSize];
   recordLabel(area(), cursor(), label);
-  if (result != linkDone) showStatusf("Not sent: %s", linkProblem(result));
-  else if (kind->temporary == timbreTemporaryArea) showStatusf("%s sent to part %d", label, editedPart);
+  if (result != linkDone) {
+    showStatusf("Not sent: %s", linkProblem(result));
+    return;
+  }
+  bool toneChanged = changesEditedTone(played, areaWorking[played], next);
+  std::string from = std::string(label) + " of " + (shownSource[screenIndex].empty() ? "the D-10" : shownSource[screenIndex]);
+  instrumentHolds(played, offset, next + offset, size, from.c_str());
+  if (toneChanged && !fetchVoice()) return;  // the link's notice says why
+  if (timbre) showStatusf("%s sent to part %d", label, editedPart);
   else showStatusf("%s sent to the patch temporary area", label);
 }
 

@@ -8,6 +8,7 @@
 #include "operations/librarian_grid.h"
 #include "operations/memory_differences.h"
 #include "operations/memory_dump_file.h"
+#include "operations/played_areas.h"
 #include "operations/session_memory.h"
 #include "operations/text_box.h"
 #include "operations/voice_files.h"
@@ -234,6 +235,10 @@ void restore() {
   }
   RestoreReport report = restoreMemory(file, screenProgress);
   noteRead(report.read, restoredMemory());
+  // The system is what the instrument plays: the parts page shows it as it now stands.
+  constexpr int systemPlace = dumpPlaceOfArea(systemArea);
+  if (report.fileHolds[systemPlace] && knownAreaBytes(restoredMemory(), systemPlace) == dumpAreaSize(systemPlace))
+    instrumentHolds(editedSystem, 0, dumpAreaBytes(restoredMemory(), systemPlace), dumpAreaSize(systemPlace), "the D-10");
   for (int place = 0; place < dumpAreaCount; ++place)
     if (report.result != linkDone && !report.sent.records[place].empty()) forgetArea(place);  // not read back
   addNotes(restoreReportLines(report));

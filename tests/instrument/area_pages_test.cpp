@@ -221,33 +221,40 @@ TEST_F(AreaPagesTest, APartsTimbreGoesToItsTimbreTemporaryBytes) {
   EXPECT_EQ(held(0x03, 0x00, 0x11)[0], 1);
 }
 
-// Part 1 plays the upper tone: choosing another asks first when the tone
-// being edited has unsaved changes, and the tone pages then hold the new tone.
-TEST_F(AreaPagesTest, ChangingTheEditedPartsToneFetchesTheNewTone) {
-  runKeys("Alt-G F5 \"Edited\" Enter F6 Alt-G Right \"i13\" Enter");
-  EXPECT_TRUE(promptShows("Replace the tone being edited? (Y/N)"));
-  sent();
-  runKeys("\"n\"");
-  EXPECT_TRUE(sent().empty());
-  EXPECT_EQ(std::string(reinterpret_cast<const char*>(workingVoice + 8), 6), "Edited");
+// Part 1 plays the patch's upper tone and part 1's timbre's tone: choosing
+// another on F6 or on F8 asks first when the tone being edited has unsaved
+// changes, and the tone pages then hold the new tone.
+TEST_F(AreaPagesTest, ChangingTheEditedPartsToneOnEitherPageAsksAndFetchesTheNewTone) {
+  struct Case {
+    const char* keys;  // to the tone of part 1
+    int a, b, c;       // where its two bytes stand: the patch's upper tone, part 1's timbre
+    const char* name;  // the edit that makes the tone's changes unsaved
+  } cases[] = {{"F6 Alt-G Right", 0x03, 0x04, 0x04, "Edited"}, {"F8 Alt-G Down", 0x03, 0x00, 0x00, "Edit 8"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.keys);
+    resetEditorSession();
+    runKeys(std::string("Alt-G F5 \"") + c.name + "\" Enter " + c.keys + " \"i13\" Enter");
+    EXPECT_TRUE(promptShows("Replace the tone being edited? (Y/N)"));
+    sent();
+    runKeys("\"n\"");
+    EXPECT_TRUE(sent().empty());
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(workingVoice + 8), 6), c.name);
 
-  runKeys("\"i13\" Enter \"y\"");
-  Lines messages = sent();
-  ASSERT_EQ(messages.size(), 2u);
-  EXPECT_EQ(messages[0], dataSet(0x03, 0x04, 0x04, {2, 2}));
-  EXPECT_EQ(messages[1], request(0x04, 0x00, 0x00, 246));
-  EXPECT_EQ(0, std::memcmp(d10().tone(1), d10().toneSlot(2), 246));
-  EXPECT_EQ(0, std::memcmp(workingVoice + 8, d10().toneSlot(2), 246));
-  EXPECT_FALSE(hasUnsavedChanges(workingVoice));
+    runKeys("\"i13\" Enter \"y\"");
+    EXPECT_EQ(sent(), (Lines{dataSet(c.a, c.b, c.c, {2, 2}), request(0x04, 0x00, 0x00, 246)}));
+    EXPECT_EQ(0, std::memcmp(d10().tone(1), d10().toneSlot(2), 246));
+    EXPECT_EQ(0, std::memcmp(workingVoice + 8, d10().toneSlot(2), 246));
+    EXPECT_FALSE(hasUnsavedChanges(workingVoice));
 
-  // One undo takes back both: the patch's tone bytes, then the edited voice.
-  runKeys("Ctrl-Z");
-  messages = sent();
-  ASSERT_EQ(messages.size(), 2u);
-  EXPECT_EQ(messages[0].substr(0, 24), dataSet(0x03, 0x04, 0x04, {0, 0}).substr(0, 24));
-  EXPECT_EQ(messages[1].substr(0, 24), "F0 41 10 16 12 04 00 00 ");
-  EXPECT_EQ(std::string(reinterpret_cast<const char*>(workingVoice + 8), 6), "Edited");
-  EXPECT_EQ(0, std::memcmp(d10().tone(1), workingVoice + 8, 246));
+    // One undo takes back both: the tone's bytes, then the edited voice.
+    runKeys("Ctrl-Z");
+    Lines messages = sent();
+    ASSERT_EQ(messages.size(), 2u);
+    EXPECT_EQ(messages[0].substr(0, 24), dataSet(c.a, c.b, c.c, {0, 0}).substr(0, 24));
+    EXPECT_EQ(messages[1].substr(0, 24), "F0 41 10 16 12 04 00 00 ");
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(workingVoice + 8), 6), c.name);
+    EXPECT_EQ(0, std::memcmp(d10().tone(1), workingVoice + 8, 246));
+  }
 }
 
 TEST_F(AreaPagesTest, AChangeOfTheOtherPartsToneAsksNothing) {

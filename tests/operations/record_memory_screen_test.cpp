@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -18,7 +19,9 @@
 #include "tests/support/instrument_dump.h"
 #include "tests/support/roland_data_set.h"
 #include "tests/support/tapped_backend.h"
+#include "voice/edited_areas.h"
 #include "voice/instrument_unit.h"
+#include "voice/voice_image.h"
 
 namespace {
 
@@ -347,6 +350,43 @@ TEST_F(RecordMemoryScreenTest, SendingTheTimbresShownChecksEachOne) {
     ASSERT_EQ(dataSetsAtUs.size(), 4u);  // 1,024 bytes in data sets of 256
     for (std::size_t i = 1; i < dataSetsAtUs.size(); ++i) EXPECT_GE(dataSetsAtUs[i] - dataSetsAtUs[i - 1], 20000u) << i;
   }
+}
+
+// Enter on a patch changes what the instrument plays: the patch page shows
+// the patch taken (kept as A11 of the D-10), and the upper tone it names for
+// part 1 is asked about, while the tone being edited has unsaved changes,
+// and fetched. No keeps everything as it was.
+TEST_F(RecordMemoryScreenTest, TakingAPatchUpdatesThePatchPageAndFetchesTheToneItNames) {
+  CableTap tap;
+  attachMpuBackend(makeTappedBackend(makeSimulatedD10Backend(SimulatedD10::quiet, nullptr), &tap));
+  SimulatedD10* d10 = attachedSimulatedD10();
+  const int patchTemporary = 0x03 << 14 | 0x04 << 7, a11 = 0x07 << 14;
+  const Bytes upperI11 = {2, 0}, upperI16 = {2, 5};  // group i, numbers 0 and 5; the upper tone at +4
+  d10->loadMemory(patchTemporary + 4, upperI11.data(), 2);
+  d10->loadMemory(a11 + 4, upperI16.data(), 2);
+  Bytes patch = heldAt(a11, 38);
+  std::memcpy(areaWorking[editedPatch], heldAt(patchTemporary, 38).data(), 38);
+  Bytes before(areaWorking[editedPatch], areaWorking[editedPatch] + 38);
+  workingVoice[8] = 'Q';  // an edit of the tone's name, not kept anywhere
+
+  typeScript("wait:2000 Enter shot:asked \"n\" wait:100 Enter \"y\" wait:1000 \"x\"");
+  runHeadless([] { return showRecordMemory(patchMemoryScreen) ? 1 : 0; });
+  EXPECT_EQ(shot("asked")[23], "Replace the tone being edited? (Y/N)");
+  std::vector<Bytes> toTemporary;
+  for (std::size_t i = 0; i < tap.messages.size(); ++i)
+    if (tap.messages[i].size() > 8 && tap.messages[i][4] == 0x12 && rolandNumber(&tap.messages[i][5]) == patchTemporary) {
+      toTemporary.push_back(tap.messages[i]);
+      ASSERT_LT(i + 1, tap.messages.size());
+      // Then part 1's tone, 04 00 00, 246 bytes, is asked for.
+      EXPECT_EQ(tap.messages[i + 1], withChecksum({0xF0, 0x41, 0x10, 0x16, 0x11, 0x04, 0x00, 0x00, 0x00, 0x01, 0x76}));
+    }
+  EXPECT_EQ(toTemporary, std::vector<Bytes>{rolandDataSet(0x10, patchTemporary, patch)});  // once: after Y
+  EXPECT_EQ(Bytes(areaWorking[editedPatch], areaWorking[editedPatch] + 38), patch);
+  EXPECT_FALSE(areaHasUnsavedChanges(editedPatch));
+  EXPECT_EQ(areaKeptOrigin[editedPatch], "A11 of the D-10");
+  EXPECT_EQ(Bytes(workingVoice + 8, workingVoice + 8 + 246), Bytes(d10->tone(1), d10->tone(1) + 246));
+  EXPECT_EQ(Bytes(d10->tone(1), d10->tone(1) + 246), Bytes(d10->toneSlot(5), d10->toneSlot(5) + 246));
+  EXPECT_EQ(status(), "A11 sent to the patch temporary area");
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "operations/record_memory_screen.h"
 #include "operations/tone_memory_screen.h"
 #include "tests/support/headless_fixture.h"
+#include "voice/edited_areas.h"
 #include "tests/support/instrument_dump.h"
 #include "tests/support/roland_data_set.h"
 #include "tests/support/tapped_backend.h"
@@ -194,11 +195,15 @@ TEST_F(WholeD10ScreenTest, APortLostInTheMiddleOfARestoreIsSaidWithWhatWentBefor
 }
 
 // The patch and tone screens show the instrument as a restore here left it,
-// without reading it again.
+// without reading it again; so does the parts page its system (the master
+// tune, the system's byte 0).
 TEST_F(WholeD10ScreenTest, TheOtherScreensShowWhatARestoreLeft) {
-  writeChangedBackup("changed.syx");
+  writeChangedBackup("changed.syx", 70);
   run("\"R\" wait:200 Enter wait:200 \"Y\" wait:17000 \"x\"");
-  ASSERT_EQ(row(24), "Restored and verified: 1 patch, 1 tone");
+  ASSERT_EQ(row(24), "Restored and verified: the system, 1 patch, 1 tone");
+  EXPECT_EQ(areaWorking[editedSystem][0], 70);
+  EXPECT_TRUE(areaFetched[editedSystem]);
+  EXPECT_FALSE(areaHasUnsavedChanges(editedSystem));
   typeScript("\"x\"");
   runHeadless([] { return showRecordMemory(patchMemoryScreen) ? 1 : 0; });
   EXPECT_NE(row(5).find("A12 Brass 2"), std::string::npos);

@@ -360,11 +360,17 @@ bool loadAreaPage(int) {
     sayOnPage("Not loaded: " + reason);
     return false;
   }
-  if (!mayReplaceEditedTone(areas[0], before[0], areaWorking[areas[0]], askOnAreaPrompt)) {
-    for (int i = 0; i < count; ++i) std::memcpy(areaWorking[areas[i]], before[i], editedAreaLargest);
+  // The page's areas stay as they were while the question stands.
+  uint8_t loaded[2][editedAreaLargest];
+  for (int i = 0; i < count; ++i) {
+    std::memcpy(loaded[i], areaWorking[areas[i]], editedAreaLargest);
+    std::memcpy(areaWorking[areas[i]], before[i], editedAreaLargest);
+  }
+  if (!mayReplaceEditedTone(areas[0], before[0], loaded[0], askOnAreaPrompt)) {
     showAreaPage(areaPageShown());
     return false;
   }
+  for (int i = 0; i < count; ++i) std::memcpy(areaWorking[areas[i]], loaded[i], editedAreaLargest);
   for (int i = 0; i < count; ++i) {
     LinkResult result = sendAreaBytes(areas[i], 0, editedAreaSize(areas[i]));
     showLinkResult(result);

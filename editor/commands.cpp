@@ -1,5 +1,6 @@
 #include "editor/commands.h"
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <utility>
@@ -83,17 +84,24 @@ void sendUndoStep(const UndoStep& step) {
 // instrument hears them in the order they were taken (a patch's tone before
 // the tone it loaded).
 bool undoOrRedo(bool undo) {
-  const UndoStep* done[2] = {};
+  enum { joinedMost = 4 };  // a page's two areas and the tone a change of them brought, at the most
+  const UndoStep* done[joinedMost] = {};
   int count = 0;
   if (undo) {
-    const UndoStep* step = undoStep();
-    if (step) done[count++] = step;
-    if (step && step->joinedToBefore) done[count++] = undoStep();
-    if (count == 2) std::swap(done[0], done[1]);
+    while (count < joinedMost) {
+      const UndoStep* step = undoStep();
+      if (!step) break;
+      done[count++] = step;
+      if (!step->joinedToBefore) break;
+    }
+    std::reverse(done, done + count);
   } else {
-    bool joined = false;
-    if (const UndoStep* step = redoStep()) done[count++] = step, joined = nextRedoJoined();
-    if (joined) done[count++] = redoStep();
+    while (count < joinedMost) {
+      const UndoStep* step = redoStep();
+      if (!step) break;
+      done[count++] = step;
+      if (!nextRedoJoined()) break;
+    }
   }
   if (count == 0) {
     speakerBeep();  // nothing to undo or redo
@@ -101,8 +109,8 @@ bool undoOrRedo(bool undo) {
   }
   for (int i = 0; i < count; ++i) {
     // An area undone back to before it was known: what the instrument held then is not known either.
-    bool unknown = done[i] && done[i]->form == areaStep && !areaFetched[done[i]->area];
-    if (done[i] && !(undo && unknown)) sendUndoStep(*done[i]);
+    bool unknown = done[i]->form == areaStep && !areaFetched[done[i]->area];
+    if (!(undo && unknown)) sendUndoStep(*done[i]);
   }
   redrawCurrentPage();
   return true;

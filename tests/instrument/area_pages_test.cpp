@@ -418,6 +418,38 @@ TEST_F(AreaPagesTest, AltSAndAltLKeepThePagesRecordInAFile) {
 
 // A record is saved only under a .syx name, and a file already there is
 // replaced only after Y: a voice file typed as the name stays as it was.
+// A Load that brings another tone for the part being edited asks as a
+// change does, then fetches the tone; one undo takes back both areas and the
+// voice.
+TEST_F(AreaPagesTest, ALoadThatChangesTheEditedPartsToneAsksFetchesAndUndoesAsOne) {
+  ScratchDirectory directory;
+  runKeys("F8 Alt-G Alt-S \"parts\" Enter");
+  Bytes saved(areaWorking[editedTimbres], areaWorking[editedTimbres] + 144);
+  runKeys("Down \"i13\" Enter Alt-G F5 \"Edit L\" Enter F8");  // part 1's tone, then an unsaved edit of it
+  Bytes changed(areaWorking[editedTimbres], areaWorking[editedTimbres] + 144);
+  ASSERT_NE(changed, saved);
+  sent();
+  runKeys("Alt-L \"parts\" Enter");
+  EXPECT_TRUE(promptShows("Replace the tone being edited? (Y/N)"));
+  runKeys("\"n\"");
+  EXPECT_TRUE(sent().empty());
+  EXPECT_EQ(Bytes(areaWorking[editedTimbres], areaWorking[editedTimbres] + 144), changed);
+
+  runKeys("Alt-L \"parts\" Enter \"y\"");
+  Lines messages = sent();
+  ASSERT_EQ(messages.size(), 3u);
+  EXPECT_EQ(messages[0], dataSet(0x03, 0x00, 0x00, saved));
+  EXPECT_EQ(messages[1].substr(0, 24), "F0 41 10 16 12 10 00 00 ");
+  EXPECT_EQ(messages[2], request(0x04, 0x00, 0x00, 246));
+  EXPECT_EQ(0, std::memcmp(workingVoice + 8, d10().tone(1), 246));
+
+  runKeys("Ctrl-Z");
+  EXPECT_EQ(Bytes(areaWorking[editedTimbres], areaWorking[editedTimbres] + 144), changed);
+  EXPECT_EQ(std::string(reinterpret_cast<const char*>(workingVoice + 8), 6), "Edit L");
+  EXPECT_EQ(Bytes(held(0x03, 0x00, 0x00), held(0x03, 0x00, 0x00) + 144), changed);
+  EXPECT_EQ(0, std::memcmp(d10().tone(1), workingVoice + 8, 246));
+}
+
 TEST_F(AreaPagesTest, SavingAPagesRecordAsksBeforeReplacingAFile) {
   ScratchDirectory directory;
   const std::string voice(256, '\x11');

@@ -66,7 +66,13 @@ bool openPortNamed(RtMidi& midi, const std::string& name, const char* ourName) {
 class AlsaMidiBackend : public HostPortBackend {
  public:
   explicit AlsaMidiBackend(const MidiPortChoice& ports) : HostPortBackend(ports) {}
-  ~AlsaMidiBackend() override { closePorts(); }
+  // RtMidi hands each message to the sequencer as it is sent; the wire's
+  // time for the last is waited out, so that a device's port closes with
+  // it sent.
+  ~AlsaMidiBackend() override {
+    finishSending();
+    closePorts();
+  }
 
   bool open(std::string* error) {
     try {

@@ -6,10 +6,15 @@
 
 #include <cstdio>
 
+#include "platform/host.h"
 #include "platform/jack_server.h"
 #include "platform/midi_link.h"
 
 namespace {
+
+// What a port is still handed at the end is a few messages' worth: the
+// interface keeps the writer to the wire's pace.
+constexpr uint64_t finishSendingMs = 2000;
 
 // The ports of every MIDI system that is there, ALSA first.
 std::vector<MidiSystemPorts> presentSystems() {
@@ -38,6 +43,18 @@ void HostPortBackend::noteDropped() {
   droppedSaid = true;
   std::fprintf(stderr, "tessaline: MIDI input from %s:%s comes faster than it can be taken; what did not fit was dropped\n",
                midiApiName(choice.api), choice.input.c_str());
+}
+
+void HostPortBackend::finishSending() {
+  // The host's own wait may end the program from under it: a plain sleep here.
+  for (uint64_t deadline = realTimeMs() + finishSendingMs; !(allPassedOn() && linkClockUs() >= wireFree);) {
+    if (realTimeMs() >= deadline) {
+      std::fprintf(stderr, "tessaline: the last MIDI messages to %s:%s may not have gone out: the port stopped taking them\n",
+                   midiApiName(choice.api), choice.output.c_str());
+      return;
+    }
+    realTimeWait(1);
+  }
 }
 
 std::unique_ptr<MidiBackend> openHostPortBackend(const std::string& port, std::string* error) {

@@ -46,6 +46,12 @@ class HostPortBackend : public MidiBackend {
   virtual bool portsThere() = 0;
   virtual void putMessage(const MidiMessage& message) = 0;
   void noteDropped();
+  // Before the ports close, on every way out of the program: returns once
+  // every message handed over is on the wire (the system has taken it and
+  // the wire's time for it has passed), or after a bound, said on stderr.
+  void finishSending();
+  // Whether the system has passed on every message put to it.
+  virtual bool allPassedOn() { return true; }
 
  private:
   MidiMessageAssembler assembler;

@@ -7,14 +7,16 @@
 // cycle). The process threads and the program meet only in two lock-free
 // ring buffers (messages out, bytes in) and a few flags, so neither
 // direction waits for the other, and input that does not fit is dropped
-// instead of piling up. The clients are always deactivated before they are
-// closed and closed before the buffers are freed: no process thread ever
-// touches what is gone.
+// instead of piling up. Before the clients close, what was put in the
+// outgoing buffer has gone out. The clients are always deactivated before
+// they are closed and closed before the buffers are freed: no process thread
+// ever touches what is gone.
 #include <jack/midiport.h>
 #include <jack/ringbuffer.h>
 
 #include <atomic>
 #include <cerrno>
+#include <optional>
 
 #include "platform/host.h"
 #include "platform/jack_server.h"
@@ -26,6 +28,10 @@ namespace {
 constexpr std::size_t outgoingBytes = 1 << 16;            // messages not yet taken by the process thread
 constexpr std::size_t incomingBytes = 2 * incomingLimit;  // bytes arrived and not yet taken by the program
 constexpr uint64_t connectionShowsMs = 2000;              // a connection made is in use within this, on a busy server too
+// The output's cycles after the one that took the last message: by then the
+// far end, later in the same cycle, has read it (one more for the server's
+// own lag between cycles).
+constexpr uint64_t cyclesToPassOn = 3;
 using MessageLength = uint16_t;                           // in front of each message in the outgoing buffer
 static_assert(longestSysEx < 65536);
 
@@ -38,12 +44,16 @@ struct JackSide {
   jack_port_t* port = nullptr;
   std::atomic<bool> serverGone{false};
   std::atomic<bool> carrying{false};  // the last cycle had the port connected
+  std::atomic<uint64_t> cycles{0};    // process cycles run
 };
 
 class JackMidiBackend : public HostPortBackend {
  public:
   explicit JackMidiBackend(const MidiPortChoice& ports) : HostPortBackend(ports) {}
-  ~JackMidiBackend() override { closeClients(); }
+  ~JackMidiBackend() override {
+    finishSending();
+    closeClients();
+  }
 
   bool open(std::string* error) {
     if (!openClients()) {
@@ -74,6 +84,7 @@ class JackMidiBackend : public HostPortBackend {
   std::atomic<bool> graphChanged{false};  // a connection or a port came or went
   bool portLost = false;
   bool lossToSay = false;  // the ports went away since the last message
+  std::optional<uint64_t> emptyAtCycle;  // the output's cycle count when its buffer was last seen empty
 
   bool openSide(JackSide* side, const char* clientName, const char* portName, unsigned long flags, JackProcessCallback process) {
     side->client = openQuietJackClient(clientName);
@@ -162,6 +173,17 @@ class JackMidiBackend : public HostPortBackend {
     return !portLost;
   }
 
+  // The outgoing buffer empty, and the cycle that emptied it run to its end.
+  bool allPassedOn() override {
+    if (!out.client || out.serverGone) return true;  // no cycle will come to take it
+    if (jack_ringbuffer_read_space(outgoing) != 0) {
+      emptyAtCycle.reset();
+      return false;
+    }
+    if (!emptyAtCycle) emptyAtCycle = out.cycles.load();
+    return out.cycles.load() - *emptyAtCycle >= cyclesToPassOn;
+  }
+
   void putMessage(const MidiMessage& message) override {
     MessageLength length = static_cast<MessageLength>(message.size());
     if (jack_ringbuffer_write_space(outgoing) < sizeof length + length) return;  // the process thread has stopped taking
@@ -185,6 +207,7 @@ class JackMidiBackend : public HostPortBackend {
       if (event) jack_ringbuffer_read(backend->outgoing, reinterpret_cast<char*>(event), length);
       else jack_ringbuffer_read_advance(backend->outgoing, length);  // larger than any cycle holds
     }
+    ++backend->out.cycles;
     return 0;
   }
 

@@ -5,11 +5,8 @@
 // same key script is run against the built-in simulated D-10 too, and both
 // must have sent the same bytes. Needs a JACK server: scripts/test.sh starts one (see
 // scripts/with-jack-server.sh); without one these tests fail and say so.
-#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -19,18 +16,16 @@
 #include <fstream>
 #include <iterator>
 #include <memory>
-#include <optional>
 #include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "tests/jack/jack_session.h"
+#include "tests/jack/private_jack_server.h"
 #include "tests/support/file_text.h"
 #include "tests/support/jack_far_end.h"
 #include "tests/support/temp_paths.h"
-
-extern char** environ;
 
 namespace {
 
@@ -145,51 +140,6 @@ TEST_F(JackEndToEndTest, AFarEndThatQuitsMidSessionIsReportedAndTheSessionEnds) 
       << fileText(run.dir + "noreply.txt");
   EXPECT_EQ(fileBytes(run.dir + "D10.p01").size(), 256u);
 }
-
-// A JACK server of the test's own, so that stopping it disturbs no other
-// test; the far end and the program are started on it.
-class PrivateJackServer {
- public:
-  std::string name = "tessaline-stop-" + std::to_string(getpid());
-  ~PrivateJackServer() {
-    stop();
-    // A server stopped under its clients leaves its entry in JACK's table of
-    // servers, which holds eight; one of the same name started and stopped
-    // with no clients takes the entry back.
-    if (start()) stop();
-    if (previous) setenv("JACK_DEFAULT_SERVER", previous->c_str(), 1);
-    else unsetenv("JACK_DEFAULT_SERVER");
-  }
-  bool start() {
-    if (const char* server = std::getenv("JACK_DEFAULT_SERVER"); server && !previous) previous = server;
-    setenv("JACK_DEFAULT_SERVER", name.c_str(), 1);
-    const char* argv[] = {"jackd", "--no-realtime", "-d", "dummy", "-r", "48000", "-p", "64", nullptr};
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-    int spawned = posix_spawnp(&pid, "jackd", &actions, nullptr, const_cast<char**>(argv), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    if (spawned != 0) {
-      pid = -1;
-      return false;
-    }
-    return std::system(("jack_wait -s '" + name + "' -w -t 10 > /dev/null 2>&1").c_str()) == 0;
-  }
-  void stopLater() {  // returns at once; the server takes a while to go
-    if (pid > 0) kill(pid, SIGTERM);
-  }
-  void stop() {
-    if (pid <= 0) return;
-    kill(pid, SIGTERM);
-    waitpid(pid, nullptr, 0);
-    pid = -1;
-  }
-
- private:
-  pid_t pid = -1;
-  std::optional<std::string> previous;
-};
 
 // The JACK server stops once the start-up Get has been answered: the next
 // message finds the port lost and says so, Get finds no reply, and the

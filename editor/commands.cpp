@@ -10,6 +10,7 @@
 #include "editor/editor_session.h"
 #include "editor/pages.h"
 #include "editor/print_voice.h"
+#include "editor/startup.h"
 #include "editor/undo_history.h"
 #include "fields/field_sending.h"
 #include "fields/value_entry.h"
@@ -20,6 +21,7 @@
 #include "operations/initialize.h"
 #include "operations/instrument_commands.h"
 #include "operations/random_voice.h"
+#include "operations/setup_screen.h"
 #include "operations/source_browser.h"
 #include "operations/text_mode.h"
 #include "operations/tone_memory_screen.h"
@@ -317,6 +319,7 @@ const Command commands[] = {
      wholeVoice, false, true},
     {extendedKey(altGScan), onEveryPage, [](int) { return fetchVoice(); }, wholeVoice, false, true},
     // A tone taken on the tone memory screen is sent from there.
+    {extendedKey(f10Scan), onEveryPage, [](int) { inTextMode(runSetupScreen); startGraphicsOnChosenAdapter(); return true; }, noChange, false, true},
     {extendedKey(altBScan), onEveryPage, [](int) { inTextMode(showToneMemory); noteToneNames(); return true; }, wholeVoice, false, true},
     {extendedKey(altIScan), onTonePages, initialize, wholeVoice, true, true},
     {extendedKey(altRScan), onTonePages, [](int) { newVoice(0); randomVoice(); return true; }, wholeVoice, true, true},

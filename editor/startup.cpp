@@ -4,6 +4,7 @@
 
 #include "editor/compare_mode.h"
 #include "editor/pages.h"
+#include "operations/setup_screen.h"
 #include "operations/source_browser.h"
 #include "operations/text_mode.h"
 #include "operations/voice_files.h"
@@ -35,8 +36,18 @@ bool startGraphics() {
   return true;
 }
 
+void startGraphicsOnChosenAdapter() {
+  if (!setupState.adapterChanged) return;
+  setupState.adapterChanged = false;
+  grClose();
+  if (!startGraphics()) return;  // the adapter the host offers always starts; said if not
+  grGetViewport(&screenViewport);
+  windowViewport = screenViewport;
+}
+
 void startEditing() {
   inTextMode([] { chooseVoiceSource(workingVoice); });
+  startGraphicsOnChosenAdapter();
   copyBytes(snapshotVoice, workingVoice, voiceImageSize);
   showOverview();
 }

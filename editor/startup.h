@@ -5,6 +5,8 @@
 
 bool startGraphics();  // false after "graphics error:%d" has been printed
 void startEditing();   // the voice source choice and the first overview
+// Graphics again, on the display adapter the setup screen chose, when it chose another.
+void startGraphicsOnChosenAdapter();
 void shutDown();       // notes silenced, MIDI interface reset, graphics closed, the Save box
 // The end without the Save box (a signal, a second close of the window): a
 // voice with unsaved changes goes to a new rescue file first, then the notes

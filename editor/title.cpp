@@ -3,6 +3,7 @@
 #include <string>
 
 #include "editor/startup.h"
+#include "operations/setup_screen.h"
 #include "platform/console.h"
 #include "platform/cp437.h"
 #include "platform/graphics.h"
@@ -24,13 +25,26 @@ const char bannerFirst[] = "T~e~s~s~a~l~i~n~e~ ~v~e~r~s~i~o~n~ ~";
 const char bannerSecond[] = TESSALINE_VERSION ", 2026";
 
 // What the session talks to, at the foot of the title:
-// "MIDI virtual · unit 17 · part 1" (the dot is FAh in the fonts' code page).
+// "MIDI virtual · unit 17 · part 1 · F10 = Setup" (the dot is FAh in the
+// fonts' code page); above it what the session has to say first, in two
+// lines where one is too long for the screen.
 void drawLinkStatus() {
+  grSetTextStyle(defaultFont, horizontalText, 1);
+  const std::string& notice = setupState.startNotice;
+  if (!notice.empty()) {
+    std::size_t colon = notice.find(": ");
+    bool fits = grTextWidth(notice.c_str()) < (grMaxX() + 1) * 9 / 10 || colon == std::string::npos;
+    worldMoveTo(10, 20);
+    grOutText(utf8ToCp437(fits ? notice : notice.substr(0, colon + 1), '?').c_str());
+    if (!fits) {
+      worldMoveTo(10, 15);
+      grOutText(utf8ToCp437(notice.substr(colon + 2), '?').c_str());
+    }
+  }
   if (midiLinkName.empty()) return;
   int unit = unitDeviceId - d10DeviceId + firstUnitNumber;
   std::string status = "MIDI " + utf8ToCp437(midiLinkName, '?') + " \xFA unit " + std::to_string(unit) + " \xFA part " +
-                       std::to_string(editedPart);
-  grSetTextStyle(defaultFont, horizontalText, 1);
+                       std::to_string(editedPart) + (setupState.host ? " \xFA F10 = Setup" : "");
   worldMoveTo(10, 6);
   grOutText(status.c_str());
 }
@@ -64,7 +78,14 @@ void drawTitleBanner() {
   // Takes the first waiting key on purpose, whichever it is: Alt-W shows the
   // banner, and any other key pressed during the title is spent on it.
   if (!keyWaiting() || readKeyCode() != extendedPrefix) return;
-  if (!keyWaiting() || readKeyCode() != altWScan) return;
+  if (!keyWaiting()) return;
+  int scan = readKeyCode();
+  if (scan == f10Scan) {  // the setup screen, once the title has gone
+    unreadKeyCode(scan);
+    unreadKeyCode(extendedPrefix);
+    return;
+  }
+  if (scan != altWScan) return;
   grSetColor(15);
   grSetTextStyle(defaultFont, horizontalText, 1);
   setWorldWindow(0, 0, 100, 100);

@@ -184,6 +184,12 @@ const char* displayName(int driver, int mode) {
   return displays[0].name;
 }
 
+std::vector<std::string> displayNames() {
+  std::vector<std::string> names;
+  for (const DisplayChoice& display : displays) names.push_back(display.name);
+  return names;
+}
+
 bool isMemoryCommand(const HostSettings& settings) {
   return !settings.backupPath.empty() || !settings.restorePath.empty() || !settings.comparePaths.empty();
 }
@@ -217,7 +223,8 @@ const char* usageText() {
          "  --all                   with --compare, also each differing tone's parameters\n"
          "  --cards DIR             write DIR/NAME.png for each voice file NAME.p01: all its pages\n"
          "  --no-settings           neither read nor write the settings a session keeps (MIDI link,\n"
-         "                          unit, part, channel, display) in $XDG_CONFIG_HOME/tessaline/settings\n"
+         "                          unit, part, channel, display) in $XDG_CONFIG_HOME/tessaline/settings;\n"
+         "                          key-script runs never do, F10 (the setup screen) chooses and keeps them\n"
          "Headless exit status: the editor's own, 2 for a bad script, 3 when the script runs out\n"
          "while the editor waits for a key, 4 when a shot cannot be written.\n"
          "--backup, --restore, --compare: progress on standard error, the result on standard output;\n"

@@ -38,3 +38,4 @@ const char* usageText();
 bool applyOptionValue(const std::string& name, const std::string& value, HostSettings* settings);
 // The --display name of an adapter and mode ("vga").
 const char* displayName(int driver, int mode);
+std::vector<std::string> displayNames();  // every --display name, in the order --help gives them

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "editor/main_loop.h"
+#include "operations/setup_screen.h"
 #include "host/command_line.h"
 #include "host/headless_host.h"
 #include "host/host_exit.h"
@@ -14,6 +15,7 @@
 #include "host/midi_log_guard.h"
 #include "host/session_end.h"
 #include "host/settings.h"
+#include "host/setup_host.h"
 #include "host/voice_cards.h"
 #include "host/window_host.h"
 #include "platform/graphics.h"
@@ -29,15 +31,36 @@ void stopHost(const HostSettings& settings) {
   else stopWindowHost();
 }
 
-// The settings file a session reads and writes: none with --no-settings.
+// The settings file a session reads and writes: none with --no-settings, and
+// none for a key script, which must run the same whatever the user keeps.
 std::string sessionSettingsFile(HostSettings* settings) {
-  if (settings->noSettings) return "";
+  if (settings->noSettings || settings->headless) return "";
   std::string path = settingsPath();
   if (path.empty()) return "";
   std::vector<std::string> problems;
   readSettingsFile(path, settings, &problems);
   for (const std::string& problem : problems) std::fprintf(stderr, "tessaline: %s\n", problem.c_str());
   return path;
+}
+
+// What the user chose on the command line, kept once the link it names has opened.
+void keepChosenSettings(const std::string& settingsFile, const HostSettings& settings) {
+  std::string error;
+  if (!settingsFile.empty() && !writeSettingsFile(settingsFile, settings, &error))
+    std::fprintf(stderr, "tessaline: %s\n", error.c_str());
+}
+
+// A port only the settings file names is the user's choice of an earlier
+// day: when it is not there now, the editor starts without the instrument
+// rather than not at all, and says so on the title and in its first notice.
+bool openRememberedLinkOrNone(HostSettings* settings, std::string* error, bool* logRefused) {
+  if (openMidiLink(settings->midi, error, logRefused)) return true;
+  if (*logRefused || !isHostMidiLink(settings->midi) || settings->given.count("--midi")) return false;
+  setupState.startNotice =
+      "The MIDI port " + settings->midi.link + " (remembered) is not there: working without the instrument";
+  std::fprintf(stderr, "tessaline: %s (%s)\n", terminalSafe(setupState.startNotice).c_str(), error->c_str());
+  settings->midi.link = "none";
+  return openMidiLink(settings->midi, error, logRefused);
 }
 
 }  // namespace
@@ -71,7 +94,7 @@ int runHost(int argc, const char* const* argv) {
     std::fprintf(stderr, "tessaline: %s\n", clash.c_str());
     return usageStatus;
   }
-  if (isMemoryCommand(settings)) return runMemoryCommand(settings);  // reads the settings, keeps nothing
+  if (isMemoryCommand(settings)) return runMemoryCommand(settings, [&] { keepChosenSettings(settingsFile, settings); });
   grChooseAdapter(settings.graphicsDriver, settings.graphicsMode);
   catchEndSignals();  // from here on a signal ends the session keeping the voice
   if (settings.headless) {
@@ -88,24 +111,21 @@ int runHost(int argc, const char* const* argv) {
   }
   bool linked = false, logRefused = false;
   try {
-    linked = openMidiLink(settings.midi, &error, &logRefused);
+    linked = settingsFile.empty() ? openMidiLink(settings.midi, &error, &logRefused)
+                                  : openRememberedLinkOrNone(&settings, &error, &logRefused);
   } catch (const HostExit& exit) {  // a signal while a bank file is read: nothing is edited yet
     closeMidiLink();
     stopHost(settings);
     return exit.status;
   }
   if (!linked) {
-    // A port named only by the settings file would otherwise stop every start without a word of why.
-    if (!logRefused && !settingsFile.empty() && isHostMidiLink(settings.midi) && !settings.given.count("--midi"))
-      error += " (the MIDI link kept in " + settingsFile + "; --midi or --no-settings chooses another)";
     std::fprintf(stderr, "tessaline: %s\n", error.c_str());
     stopHost(settings);
     // A port or a log file the command line names that cannot be used is a usage error.
     return isHostMidiLink(settings.midi) || logRefused ? usageStatus : failureStatus;
   }
-  // Kept now that the link is open, so the next session starts with what worked.
-  if (!settingsFile.empty() && !writeSettingsFile(settingsFile, settings, &error))
-    std::fprintf(stderr, "tessaline: %s\n", error.c_str());
+  keepChosenSettings(settingsFile, settings);
+  installSetupHost(settings, settingsFile);
   int status = runUntilHostExit(runEditor);
   closeMidiLink();
   stopHost(settings);

@@ -125,7 +125,7 @@ int compare(const HostSettings& settings) {
 
 }  // namespace
 
-int runMemoryCommand(const HostSettings& settings) {
+int runMemoryCommand(const HostSettings& settings, const std::function<void()>& linkOpened) {
   installHeadlessHost(".", isHostMidiLink(settings.midi));
   bool needsInstrument = settings.comparePaths.size() != 2;
   std::string error;
@@ -135,6 +135,7 @@ int runMemoryCommand(const HostSettings& settings) {
     installHost(nullptr);
     return isHostMidiLink(settings.midi) || logRefused ? usageStatus : failedStatus;
   }
+  if (needsInstrument) linkOpened();
   int status = !settings.backupPath.empty()    ? backUp(settings.backupPath)
                : !settings.restorePath.empty() ? restore(settings.restorePath)
                                                : compare(settings);

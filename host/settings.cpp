@@ -52,6 +52,20 @@ int makeParentDirectories(const std::string& path) {
   return 0;
 }
 
+// The file's text; "" when it is not there. False with a one-line reason
+// when it cannot be read or is too long to be a settings file.
+bool readSettingsText(const std::string& path, std::string* text, std::string* error) {
+  text->clear();
+  struct stat status;
+  if (stat(path.c_str(), &status) != 0 && (errno == ENOENT || errno == ENOTDIR)) return true;
+  if (!readFileBounded(path, settingsFileLimit, text, error)) return false;
+  if (text->size() > settingsFileLimit) {
+    *error = path + ": longer than a settings file, not read";
+    return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 std::string settingsPath() {
@@ -71,7 +85,7 @@ void applySettingsText(const std::string& text, const std::string& path, HostSet
     std::string content = trimmed(line);
     if (content.empty() || content[0] == '#') continue;
     auto problem = [&](const std::string& why) {
-      problems->push_back(path + ":" + std::to_string(number) + ": " + why + ", skipped");
+      problems->push_back(terminalSafe(path) + ":" + std::to_string(number) + ": " + terminalSafe(why) + ", skipped");
     };
     std::size_t equals = content.find('=');
     if (equals == std::string::npos) {
@@ -90,34 +104,90 @@ void applySettingsText(const std::string& text, const std::string& path, HostSet
   }
 }
 
-std::string settingsText(const HostSettings& settings) {
+std::string settingsText(const HostSettings& settings, const std::string& old) {
+  std::vector<const SettingKey*> chosen;
+  for (const SettingKey& setting : settingKeys)
+    if (settings.given.count(setting.option)) chosen.push_back(&setting);
   std::string text;
-  for (const SettingKey& setting : settingKeys) text += std::string(setting.key) + " = " + setting.value(settings) + "\n";
+  std::vector<bool> written(chosen.size(), false);
+  std::size_t start = 0;
+  while (start < old.size()) {
+    std::size_t end = old.find('\n', start);
+    std::string line = old.substr(start, end == std::string::npos ? std::string::npos : end - start);
+    start = end == std::string::npos ? old.size() : end + 1;
+    std::string content = trimmed(line);
+    std::size_t equals = content.find('=');
+    bool ended = end != std::string::npos;
+    std::size_t k = 0;
+    if (!content.empty() && content[0] != '#' && equals != std::string::npos)
+      while (k < chosen.size() && trimmed(content.substr(0, equals)) != chosen[k]->key) ++k;
+    else
+      k = chosen.size();
+    if (k == chosen.size()) {
+      text += line + (ended ? "\n" : "");
+      continue;
+    }
+    bool crlf = !line.empty() && line.back() == '\r';
+    text += std::string(chosen[k]->key) + " = " + chosen[k]->value(settings) + (crlf ? "\r\n" : "\n");
+    written[k] = true;
+  }
+  if (!text.empty() && text.back() != '\n') text += '\n';
+  for (std::size_t k = 0; k < chosen.size(); ++k)
+    if (!written[k]) text += std::string(chosen[k]->key) + " = " + chosen[k]->value(settings) + "\n";
   return text;
 }
 
 void readSettingsFile(const std::string& path, HostSettings* settings, std::vector<std::string>* problems) {
-  struct stat status;
-  if (stat(path.c_str(), &status) != 0 && errno == ENOENT) return;
   std::string text, error;
-  if (!readFileBounded(path, settingsFileLimit, &text, &error)) {
-    problems->push_back(error);
-    return;
-  }
-  if (text.size() > settingsFileLimit) {
-    problems->push_back(path + ": longer than a settings file, not read");
-    return;
-  }
-  applySettingsText(text, path, settings, problems);
+  if (!readSettingsText(path, &text, &error)) problems->push_back(error);
+  else applySettingsText(text, path, settings, problems);
 }
 
 bool writeSettingsFile(const std::string& path, const HostSettings& settings, std::string* error) {
-  std::string text = settingsText(settings), old, unused;
-  if (readFileBounded(path, text.size(), &old, &unused) && old == text) return true;
-  std::string reason;
+  std::string old, reason;
+  // A file that is there but cannot be read is not replaced: its lines would be lost.
+  if (!readSettingsText(path, &old, &reason)) {
+    *error = "cannot keep the settings in " + path + ": " + reason;
+    return false;
+  }
+  std::string text = settingsText(settings, old);
+  if (old == text) return true;
   if (int failure = makeParentDirectories(path)) reason = std::strerror(failure);
   else if (dosReplacePrivateFile(path.c_str(), reinterpret_cast<const uint8_t*>(text.data()), text.size(), &reason))
     return true;
   *error = "cannot keep the settings in " + path + ": " + reason;
   return false;
+}
+
+std::string terminalSafe(const std::string& text) {
+  std::string safe;
+  auto escaped = [&](unsigned char byte) {
+    static const char digits[] = "0123456789abcdef";
+    safe += "\\x";
+    safe += digits[byte >> 4];
+    safe += digits[byte & 15];
+  };
+  for (std::size_t i = 0; i < text.size();) {
+    auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
+    unsigned char first = byte(i);
+    if (first < 0x20 || first == 0x7F) {
+      escaped(first), ++i;
+      continue;
+    }
+    if (first < 0x80) {
+      safe += static_cast<char>(first), ++i;
+      continue;
+    }
+    // A whole UTF-8 sequence stays, unless it is a C1 control (U+0080..U+009F).
+    std::size_t length = first >= 0xC2 && first <= 0xDF ? 2 : first >= 0xE0 && first <= 0xEF ? 3 : first >= 0xF0 && first <= 0xF4 ? 4 : 0;
+    bool whole = length > 0 && i + length <= text.size();
+    for (std::size_t k = 1; whole && k < length; ++k) whole = (byte(i + k) & 0xC0) == 0x80;
+    if (!whole || (first == 0xC2 && byte(i + 1) < 0xA0)) {
+      escaped(first), ++i;
+      continue;
+    }
+    safe += text.substr(i, length);
+    i += length;
+  }
+  return safe;
 }

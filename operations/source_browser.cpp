@@ -8,6 +8,7 @@
 
 #include "operations/instrument_commands.h"
 #include "operations/librarian_grid.h"
+#include "operations/setup_screen.h"
 #include "operations/text_box.h"
 #include "operations/voice_files.h"
 #include "platform/console.h"
@@ -24,7 +25,7 @@ int lastEntry = 0;
 
 namespace {
 
-enum { frameLeft = 10, frameRight = 70, titleColumn = 22, footerColumn = 21, firstEntryRow = 5, lastGridRow = 20 };
+enum { frameLeft = 10, frameRight = 70, titleColumn = 22, footerColumn = 21, setupFooterColumn = 14, firstEntryRow = 5, lastGridRow = 20 };
 enum { bottomRow = 23 };
 static_assert(int(entriesPerPage) == int(gridCells), "the browser's page is a page of the grid");
 constexpr TextGrid browserGrid = {13, firstEntryRow, 15};
@@ -52,8 +53,9 @@ void drawFrame() {
   for (int row = firstEntryRow; row <= lastGridRow; ++row) drawRow(row, doubleVertical, ' ', singleVertical, doubleVertical);
   drawRow(21, doubleLeftTee, doubleHorizontal, doubleUpTee, doubleRightTee);
   drawRow(22, doubleVertical, ' ', ' ', doubleVertical);
-  conGotoXY(footerColumn, 22);
-  conPuts("PgUp/PgDn = Previous/Next page of Files");
+  conGotoXY(setupState.host ? setupFooterColumn : footerColumn, 22);
+  conPuts(setupState.host ? "PgUp/PgDn = Previous/Next page of Files   F10 = Setup"
+                           : "PgUp/PgDn = Previous/Next page of Files");
   drawRow(bottomRow, doubleBottomLeft, doubleHorizontal, doubleHorizontal, doubleBottomRight);
 }
 
@@ -107,12 +109,16 @@ void highlightBrowserEntry(const std::vector<std::string>& list, int e) {
 
 int browseVoiceSources(char* fileName) {
   buildList();
-  conWindow(1, 1, consoleColumns, consoleRows);
-  conClear();
-  drawFrame();
-  drawPage(0);
   int entry = 0;
-  highlightBrowserEntry(sourceList, 0);
+  auto drawBrowser = [&] {
+    conWindow(1, 1, consoleColumns, consoleRows);
+    conClear();
+    drawFrame();
+    drawPage(entry / entriesPerPage);
+    highlightBrowserEntry(sourceList, entry);
+  };
+  drawBrowser();
+  showStartNotice();
   for (;;) {
     int key = readKeyCode();
     if (key == enterKey || key == spaceKey) {
@@ -122,6 +128,11 @@ int browseVoiceSources(char* fileName) {
     if (key == escapeKey) return -1;
     if (key != extendedPrefix || !keyWaiting()) continue;
     int scan = readKeyCode();
+    if (scan == f10Scan && setupState.host) {
+      runSetupScreen();
+      drawBrowser();
+      continue;
+    }
     int moved = moveInGrid(entry, scan, lastEntry + 1, wrapsOnThePage);
     if (scan == leftScan || scan == rightScan || scan == upScan || scan == downScan) {
       drawBrowserEntry(sourceList, entry);

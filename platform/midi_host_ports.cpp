@@ -68,17 +68,28 @@ std::unique_ptr<MidiBackend> openHostPortBackend(const std::string& port, std::s
   }
 }
 
-bool listMidiPorts(FILE* out, std::string* error) {
+// The systems that are there, at least one; false with a reason otherwise.
+static bool systemsThere(std::vector<MidiSystemPorts>* systems, std::string* error) {
   try {
-    std::vector<MidiSystemPorts> systems = presentSystems();
-    if (systems.empty()) {
-      *error = noMidiSystemMessage;
-      return false;
-    }
-    writeMidiPortList(out, systems);
-    return true;
+    *systems = presentSystems();
   } catch (const RtMidiError& e) {
     *error = e.getMessage();
     return false;
   }
+  if (systems->empty()) *error = noMidiSystemMessage;
+  return !systems->empty();
+}
+
+bool listMidiOutputEntries(std::vector<MidiPortEntry>* entries, std::string* error) {
+  std::vector<MidiSystemPorts> systems;
+  if (!systemsThere(&systems, error)) return false;
+  *entries = midiOutputEntries(systems);
+  return true;
+}
+
+bool listMidiPorts(FILE* out, std::string* error) {
+  std::vector<MidiSystemPorts> systems;
+  if (!systemsThere(&systems, error)) return false;
+  writeMidiPortList(out, systems);
+  return true;
 }

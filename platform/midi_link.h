@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/midi_backend.h"
 
@@ -18,3 +19,7 @@ void closeMidiLink();
 extern std::string midiLinkName;
 // Lists the host's MIDI ports, one a line; false with a reason when there is no MIDI system.
 bool listMidiPorts(FILE* out, std::string* error);
+// The host's MIDI outputs as a chooser offers them (platform/midi_port_search.h);
+// false with a reason when there is no MIDI system.
+struct MidiPortEntry;
+bool listMidiOutputEntries(std::vector<MidiPortEntry>* entries, std::string* error);

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdio>
 
 const char* const noMidiSystemMessage = "no MIDI system on this machine: no ALSA sequencer (/dev/snd/seq) and no JACK server";
 
@@ -144,14 +145,35 @@ bool chooseMidiPorts(const std::string& wanted, const std::vector<MidiSystemPort
   return false;
 }
 
-void writeMidiPortList(FILE* out, const std::vector<MidiSystemPorts>& systems) {
-  unsigned number = 0;
-  bool any = false;
+std::vector<MidiPortEntry> midiOutputEntries(const std::vector<MidiSystemPorts>& systems) {
+  std::vector<MidiPortEntry> entries;
   for (const MidiSystemPorts& system : systems)
-    for (const std::string& name : system.outputs) {
-      std::fprintf(out, "%3u  out  %s:%s\n", number++, midiApiName(system.api), name.c_str());
-      any = true;
+    for (const std::string& output : system.outputs) {
+      char number[16];
+      std::snprintf(number, sizeof number, "%3u", static_cast<unsigned>(entries.size()));
+      std::string name = output;
+      if (int input = inputOfDevice(system.inputs, output); input >= 0)
+        name = output.substr(0, sharedBeginning(output, system.inputs[input]));
+      std::size_t end = name.size();
+      // ALSA's " 20:0" at the end: the client's and the port's numbers.
+      std::size_t space = name.find_last_of(' ');
+      if (system.api == alsaMidi && space != std::string::npos && name.find_first_not_of("0123456789:", space + 1) == std::string::npos &&
+          name.find(':', space + 1) != std::string::npos)
+        end = space;
+      // What stands before the directions' own words: "D-10 MIDI 1 (" of "(playback)" and "(capture)".
+      while (end > 0 && std::string(" (-_[:").find(name[end - 1]) != std::string::npos) --end;
+      entries.push_back({std::string(number) + "  out  " + midiApiName(system.api) + ":" + output,
+                         std::string(midiApiName(system.api)) + ":" + name.substr(0, end)});
     }
+  return entries;
+}
+
+void writeMidiPortList(FILE* out, const std::vector<MidiSystemPorts>& systems) {
+  bool any = false;
+  for (const MidiPortEntry& entry : midiOutputEntries(systems)) {
+    std::fprintf(out, "%s\n", entry.listed.c_str());
+    any = true;
+  }
   for (const MidiSystemPorts& system : systems)
     for (const std::string& name : system.inputs) {
       std::fprintf(out, "     in   %s:%s\n", midiApiName(system.api), name.c_str());

@@ -35,5 +35,15 @@ bool chooseMidiPorts(const std::string& wanted, const std::vector<MidiSystemPort
 // that --midi N takes (outputs only), the direction, the system, the name.
 void writeMidiPortList(FILE* out, const std::vector<MidiSystemPorts>& systems);
 
+// An output of the host as a chooser offers it: its line of the list above
+// and the --midi value that opens it with the input of its device, named so
+// that it finds them again in a later session (the part both directions'
+// names share; without ALSA's client and port numbers, which change when a
+// device is plugged in again).
+struct MidiPortEntry {
+  std::string listed, link;
+};
+std::vector<MidiPortEntry> midiOutputEntries(const std::vector<MidiSystemPorts>& systems);
+
 // The one line said when no MIDI system is there at all.
 extern const char* const noMidiSystemMessage;

@@ -3,6 +3,8 @@
 #include <cstring>
 #include <memory>
 #include <new>
+#include <string>
+#include <vector>
 
 #include "platform/console.h"
 #include "platform/graphics.h"
@@ -18,26 +20,50 @@ void putCell(const TextCell& cell) {
   conPutChar(cell.character);
 }
 
-// The bottom line of the text screen, cell by cell, and back.
+}  // namespace
+
+std::vector<std::string> noticeLines(const std::string& text, std::size_t width) {
+  if (text.size() <= width) return {text};
+  std::size_t cut = text.rfind(' ', width);
+  if (cut == std::string::npos || cut < width / 2) cut = width;
+  std::string rest = text.substr(cut + (text[cut] == ' '));
+  return {text.substr(0, cut), rest.substr(0, width)};
+}
+
+namespace {
+
+// The bottom line of the text screen (the two last for a long text), cell by cell, and back.
 void showOnBottomLine(const char* text) {
   int column = 1, row = 1;
   conCursor(&column, &row);
-  TextCell saved[consoleColumns];
-  const TextCell* bottom = conCells() + (consoleRows - 1) * consoleColumns;
-  std::memcpy(saved, bottom, sizeof saved);
+  std::vector<std::string> lines = noticeLines(text, consoleColumns - 1);
+  int first = consoleRows - static_cast<int>(lines.size()) + 1;
+  TextCell saved[2 * consoleColumns];
+  const TextCell* bottom = conCells() + (first - 1) * consoleColumns;
+  std::memcpy(saved, bottom, lines.size() * consoleColumns * sizeof(TextCell));
 
-  // A one-line window at the bottom; its last column is left alone, since
-  // writing there would scroll the line away.
-  conWindow(1, consoleRows, consoleColumns, consoleRows);
+  // A window over those lines; the last column of the last is left alone,
+  // since writing there would scroll the line away.
+  conWindow(1, first, consoleColumns, consoleRows);
   conTextBackground(0);
   conTextColor(15);
-  for (int x = 1; x < consoleColumns; ++x) conPutChar(*text ? static_cast<unsigned char>(*text++) : ' ');
+  for (std::size_t line = 0; line < lines.size(); ++line) {
+    conGotoXY(1, static_cast<int>(line) + 1);
+    for (int x = 1; x < consoleColumns; ++x)
+      conPutChar(x <= static_cast<int>(lines[line].size()) ? static_cast<unsigned char>(lines[line][x - 1]) : ' ');
+  }
   delayMs(linkMessageMs);
 
-  // The last cell first: writing it scrolls the line, and the rest follows.
-  conGotoXY(consoleColumns, 1);
-  putCell(saved[consoleColumns - 1]);
-  for (int x = 0; x < consoleColumns - 1; ++x) putCell(saved[x]);
+  for (std::size_t line = 0; line < lines.size(); ++line) {
+    // Each line in a window of its own, its last cell first: writing it
+    // scrolls the line, and the rest follows.
+    const TextCell* cells = saved + line * consoleColumns;
+    int screenRow = first + static_cast<int>(line);
+    conWindow(1, screenRow, consoleColumns, screenRow);
+    conGotoXY(consoleColumns, 1);
+    putCell(cells[consoleColumns - 1]);
+    for (int x = 0; x < consoleColumns - 1; ++x) putCell(cells[x]);
+  }
   conWindow(1, 1, consoleColumns, consoleRows);
   conGotoXY(column, row);
 }

@@ -82,7 +82,7 @@ void drawOverviewHelpLine() {
   setWorldWindow(0, 0, 100, 100);
   worldRectangle(0, 0, 100, 100);
   worldMoveTo(5, lowResolution ? 78 : 70);  // the 8-pixel text needs more of a shallow frame
-  grOutText("F1-F4=Parts 1-4 F5=Com Copy/Get/Init/Memorize/Print/Random/Load/Save/Exit");
+  grOutText("F1-F4=Parts F5=Com F10=Setup Copy/Get/Init/Mem/Print/Random/Load/Save/Exit");
 }
 
 void drawPartialSwitch(int partial) {

@@ -143,7 +143,50 @@ TEST(SettingsWriteTest, WhatIsWrittenReadsBackAsTheSame) {
     EXPECT_EQ(read.graphicsDriver, written.graphicsDriver);
     EXPECT_EQ(read.graphicsMode, written.graphicsMode);
   }
-  EXPECT_EQ(settingsText(parsed({})), "midi = virtual\nunit = 17\npart = 1\nchannel = 1\ndisplay = vga\n");
+  // What nobody chose is not written: a session without --midi keeps no link.
+  EXPECT_EQ(settingsText(parsed({})), "");
+}
+
+TEST(SettingsWriteTest, ARewriteChangesOnlyTheChosenKeysLines) {
+  const struct Case {
+    const char* what;
+    std::vector<const char*> arguments;
+    const char *old, *text;
+  } cases[] = {
+      {"nothing chosen", {"--headless", "--keys", "k"}, "# mine\nunit = 18\n", "# mine\nunit = 18\n"},
+      {"comments, unknown keys and malformed lines stay",
+       {"--unit", "20"},
+       "# my D-10\nfoo = bar\nbogus\n  unit = 18  \n\n# unit = 30\n",
+       "# my D-10\nfoo = bar\nbogus\nunit = 20\n\n# unit = 30\n"},
+      {"a key with no line is added at the end", {"--midi", "jack:UM-ONE"}, "# c\nunit = 18\n", "# c\nunit = 18\nmidi = jack:UM-ONE\n"},
+      {"after a last line with no newline", {"--part", "2"}, "# c", "# c\npart = 2\n"},
+      {"every line of the key, CRLF kept",
+       {"--channel", "9"},
+       "channel=3\r\n# x\r\nchannel = 4\n",
+       "channel = 9\r\n# x\r\nchannel = 9\n"},
+      {"only the options given", {"--display", "cga", "--unit", "17"}, "", "unit = 17\ndisplay = cga\n"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(settingsText(parsed(c.arguments), c.old), c.text) << c.what;
+}
+
+TEST(SettingsReadTest, WhatATerminalWouldActOnIsWrittenEscaped) {
+  const struct Case {
+    std::string text, shown;
+  } cases[] = {
+      {"plain = text", "plain = text"},
+      {"\x1b]0;title\x07\x1b[2J", "\\x1b]0;title\\x07\\x1b[2J"},
+      {std::string("a\0b\x7f", 4), "a\\x00b\\x7f"},
+      {"Fern Ger\xc3\xa4t \xe2\x82\xac", "Fern Ger\xc3\xa4t \xe2\x82\xac"},  // UTF-8 letters stay
+      {"\xc2\x9b" "31m", "\\xc2\\x9b31m"},                                  // a C1 control (CSI)
+      {"\xff\xc3", "\\xff\\xc3"},                                           // not UTF-8, cut short
+  };
+  for (const Case& c : cases) EXPECT_EQ(terminalSafe(c.text), c.shown);
+  HostSettings settings = parsed({});
+  std::vector<std::string> problems;
+  const char text[] = "unit = \x1b[31m\ncol\0our = 1\n";
+  applySettingsText(std::string(text, sizeof text - 1), "S", &settings, &problems);
+  EXPECT_EQ(problems, (std::vector<std::string>{"S:1: bad value '\\x1b[31m' for unit, skipped",
+                                                "S:2: unknown setting 'col\\x00our', skipped"}));
 }
 
 TEST(SettingsWriteTest, TheFileIsWholeOldOrNewAndNothingIsLeftBeside) {
@@ -170,7 +213,7 @@ TEST(SettingsWriteTest, TheFileIsWholeOldOrNewAndNothingIsLeftBeside) {
   EXPECT_EQ(status.st_ino, first);
   settings = parsed({"--part", "5"});
   ASSERT_TRUE(writeSettingsFile(path, settings, &error));
-  EXPECT_EQ(fileText(path), settingsText(settings));
+  EXPECT_EQ(fileText(path), "unit = 20\npart = 5\n");
   EXPECT_EQ(filesIn(dir + "/config/tessaline"), std::vector<std::string>{"settings"});
 
   // Failures: a file where a directory must be; a directory where the file
@@ -185,60 +228,60 @@ TEST(SettingsWriteTest, TheFileIsWholeOldOrNewAndNothingIsLeftBeside) {
 }
 
 // Sessions of the real program, one after the other, on one settings file.
-TEST(SettingsSessionTest, ASessionStartsWithTheLastOnesSettingsUnlessTold) {
+TEST(SettingsSessionTest, OnlyWhatTheUserChoseIsKeptAndKeyScriptsNeitherReadNorWrite) {
   std::string dir = freshTestDirectory("sessions");
   std::string file = dir + "/config/tessaline/settings";
   writeText(dir + "/keys", "wait:100 shot:title\n");
-  // The title's shot shows the display adapter by its height.
   auto run = [&](const std::string& options) {
-    std::string command = "cd " + dir + " && XDG_CONFIG_HOME=" + dir + "/config " + TESSALINE_BINARY +
-                          " --headless --keys keys --shots shots " + options + " >stdout 2>stderr";
+    std::string command = "cd " + dir + " && XDG_CONFIG_HOME=" + dir + "/config " + TESSALINE_BINARY + " " + options +
+                          " >stdout 2>stderr";
     int status = std::system(command.c_str());
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   };
+  // The title's shot shows the display adapter by its height.
   auto shotHeight = [&] {
     std::string png = fileText(dir + "/shots/title.png");
     if (png.size() < 24) return 0;
     return (static_cast<uint8_t>(png[22]) << 8) | static_cast<uint8_t>(png[23]);
   };
+  ASSERT_EQ(run("--no-settings --midi virtual --backup mine.syx"), 0) << fileText(dir + "/stderr");
+  const std::string headless = "--headless --keys keys --shots shots ", mine = "# my D-10\ncolour = red\n";
   const struct Step {
-    const char* options;
+    const char* what;
+    const char* before;  // the file's text first; nullptr: none
+    std::string options;
     int status, height;
-    const char* settingsAfter;  // nullptr: as it was
-    const char* stderrText;
+    const char* after;  // nullptr: as before
   } steps[] = {
-      {"--unit 20 --part 3 --display cga", 3, 200, "midi = virtual\nunit = 20\npart = 3\nchannel = 1\ndisplay = cga\n", ""},
-      {"", 3, 200, nullptr, ""},
-      {"--display ega", 3, 350, "midi = virtual\nunit = 20\npart = 3\nchannel = 1\ndisplay = ega\n", ""},
-      {"--no-settings --display vga", 3, 480, nullptr, ""},
-      {"--midi raw:/nonexistent/midi", 2, 0, nullptr, nullptr},  // the link did not open: nothing kept
+      {"a key script keeps nothing", nullptr, headless + "--midi virtual --unit 20 --display cga", 3, 200, nullptr},
+      {"a key script reads nothing", "# my D-10\nmidi = raw:/nonexistent/midi\ndisplay = hercules\n", headless, 3, 480, nullptr},
+      {"a memory command reads the remembered link", "midi = raw:/nonexistent/midi\n", "--compare mine.syx", 2, 0, nullptr},
+      {"and keeps the link given once it opened", "# my D-10\nmidi = raw:/nonexistent/midi\ncolour = red\n",
+       "--midi virtual --compare mine.syx", 0, 0, "# my D-10\nmidi = virtual\ncolour = red\n"},
+      {"a session without --midi keeps no link", mine.c_str(), "--compare mine.syx --unit 17", 0, 0, "# my D-10\ncolour = red\nunit = 17\n"},
+      {"a link given that did not open is not kept", mine.c_str(), "--midi raw:/nonexistent/midi --compare mine.syx", 2, 0, nullptr},
+      {"two files open no link", mine.c_str(), "--midi virtual --compare mine.syx mine.syx", 0, 0, nullptr},
+      {"--no-settings", mine.c_str(), "--no-settings --midi virtual --compare mine.syx", 0, 0, nullptr},
   };
-  std::string before;
   for (const Step& step : steps) {
     std::filesystem::remove_all(dir + "/shots");
-    before = fileText(file);
-    EXPECT_EQ(run(step.options), step.status) << step.options << ": " << fileText(dir + "/stderr");
-    EXPECT_EQ(shotHeight(), step.height) << step.options;
-    EXPECT_EQ(fileText(file), step.settingsAfter ? step.settingsAfter : before) << step.options;
-    if (step.stderrText) {
-      EXPECT_EQ(fileText(dir + "/stderr"), step.stderrText) << step.options;
+    std::filesystem::remove_all(dir + "/config");
+    if (step.before) {
+      std::filesystem::create_directories(dir + "/config/tessaline");
+      writeText(file, step.before);
     }
+    EXPECT_EQ(run(step.options), step.status) << step.what << ": " << fileText(dir + "/stderr");
+    EXPECT_EQ(shotHeight(), step.height) << step.what;
+    EXPECT_EQ(std::filesystem::exists(file), step.before || step.after) << step.what;
+    if (std::filesystem::exists(file)) EXPECT_EQ(fileText(file), step.after ? step.after : step.before) << step.what;
   }
 
-  // A port only the file names that cannot be opened: the message says where it came from.
-  writeText(file, "midi = raw:/nonexistent/midi\n");
-  EXPECT_EQ(run(""), 2);
-  EXPECT_NE(fileText(dir + "/stderr").find("(the MIDI link kept in " + file + "; --midi or --no-settings chooses another)\n"),
-            std::string::npos)
-      << fileText(dir + "/stderr");
-  EXPECT_EQ(fileText(file), "midi = raw:/nonexistent/midi\n");
-
-  // A malformed line is named with its line number; the rest still applies.
-  writeText(file, "unit = 21\ndisplay: cga\npart = 9\n");
-  EXPECT_EQ(run(""), 3);
-  EXPECT_EQ(fileText(dir + "/stderr"), "tessaline: " + file + ":2: not a key = value line, skipped\ntessaline: " + file +
-                                           ":3: bad value '9' for part, skipped\n");
-  EXPECT_EQ(fileText(file), "midi = virtual\nunit = 21\npart = 1\nchannel = 1\ndisplay = vga\n");
+  // A settings line with escape sequences or a NUL reaches the terminal escaped.
+  const char hostile[] = "unit = \x1b]0;owned\x07\ncol\0our = 1\n";
+  writeText(file, std::string(hostile, sizeof hostile - 1));
+  run("--compare mine.syx mine.syx");
+  EXPECT_EQ(fileText(dir + "/stderr"), "tessaline: " + file + ":1: bad value '\\x1b]0;owned\\x07' for unit, skipped\ntessaline: " +
+                                           file + ":2: unknown setting 'col\\x00our', skipped\n");
 }
 
 // Run in one process (the test program run by hand), the second of these

@@ -100,4 +100,33 @@ TEST(MidiPortSearch, ListsEveryPortWithItsSystemDirectionAndNumber) {
   EXPECT_EQ(std::string(buffer), "no MIDI ports\n");
 }
 
+// The chooser's entries: each link finds its output and the input of the same
+// device again, by a name that outlives ALSA's client numbers.
+TEST(MidiPortSearch, EachOutputsLinkFindsItAgain) {
+  const struct Case {
+    const char *listed, *link, *input;  // input: nullptr when the device has none
+  } cases[] = {
+      {"  0  out  alsa:Midi Through:Midi Through Port-0 14:0", "alsa:Midi Through:Midi Through Port-0",
+       "Midi Through:Midi Through Port-0 14:0"},
+      {"  1  out  alsa:D-10:D-10 MIDI 1 20:0", "alsa:D-10:D-10 MIDI 1", "D-10:D-10 MIDI 1 20:0"},
+      {"  2  out  jack:Midi-Bridge:D-10 MIDI 1 (playback)", "jack:Midi-Bridge:D-10 MIDI 1", "Midi-Bridge:D-10 MIDI 1 (capture)"},
+      {"  3  out  jack:Fern Gerät Ü:MIDI in", "jack:Fern Gerät Ü", "Fern Gerät Ü-01:MIDI out"},
+      {"  4  out  jack:Solo:only out", "jack:Solo:only out", nullptr},
+  };
+  std::vector<MidiPortEntry> entries = midiOutputEntries(bothSystems);
+  ASSERT_EQ(entries.size(), std::size(cases));
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    const Case& c = cases[i];
+    EXPECT_EQ(entries[i].listed, c.listed);
+    EXPECT_EQ(entries[i].link, c.link);
+    MidiPortChoice choice;
+    std::string error;
+    bool found = chooseMidiPorts(entries[i].link, bothSystems, &choice, &error);
+    EXPECT_EQ(found, c.input != nullptr) << c.link << ": " << error;
+    if (!found || !c.input) continue;
+    EXPECT_EQ(std::string(midiApiName(choice.api)) + ":" + choice.output, std::string(c.listed).substr(10)) << c.link;
+    EXPECT_EQ(choice.input, c.input) << c.link;
+  }
+}
+
 }  // namespace

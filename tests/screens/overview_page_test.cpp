@@ -226,7 +226,7 @@ TEST_F(OverviewPage, SynthWaveformWordsForEveryByte) {
 }
 
 TEST_F(OverviewPage, HelpLineSitsLowerInAShallowFrame) {
-  const char* help = "F1-F4=Parts 1-4 F5=Com Copy/Get/Init/Memorize/Print/Random/Load/Save/Exit";
+  const char* help = "F1-F4=Parts F5=Com F10=Setup Copy/Get/Init/Mem/Print/Random/Load/Save/Exit";
   for (const Adapter& adapter : everyAdapter) {
     grClose();
     start(adapter);

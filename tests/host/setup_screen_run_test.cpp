@@ -50,6 +50,10 @@ TEST(SetupScreenRunTest, F10OnTheBrowserAndTheOverviewOpensItAndItsChoicesTakeEf
   // then EGA, on which graphics start again at once.
   EXPECT_TRUE(hasLine(fileText(dir + "/overview.txt"), "»      none (no MIDI interface)"));
   EXPECT_EQ(pngHeight(dir + "/ega.png"), 350);
+  // F10 pressed while the title shows opens the screen once the title has gone.
+  std::ofstream(dir + "/keys") << "wait:500 F10 wait:2500 shot:title\n";
+  std::system(command.c_str());
+  EXPECT_TRUE(hasLine(fileText(dir + "/title.txt"), "Setup: MIDI Link, Unit, Part, Channel, Display"));
   // A key script keeps no settings.
   EXPECT_FALSE(std::filesystem::exists(std::string(std::getenv("XDG_CONFIG_HOME")) + "/tessaline/settings"));
   if (!HasFailure()) std::filesystem::remove_all(dir);

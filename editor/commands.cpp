@@ -314,6 +314,7 @@ const Command commands[] = {
          chooseVoiceSource(workingVoice);
          sendVoice();
        });
+       startGraphicsOnChosenAdapter();  // F10 in the browser may have chosen another
        return true;
      },
      wholeVoice, false, true},

@@ -106,7 +106,8 @@ TEST(MemoryFileSafety, ABackupReplacesAnOrdinaryFileOnlyWhenItIsComplete) {
   EXPECT_EQ(fileText(dir + "/stdout"), "Not backed up: no reply from the D-10\n");
   EXPECT_EQ(fileBytes(dir + "/b.syx"), old);
 
-  EXPECT_EQ(runIn(dir, "--backup b.syx"), 0) << fileText(dir + "/stderr");
+  // The silent link given above is remembered now: the simulated D-10 is named again.
+  EXPECT_EQ(runIn(dir, "--backup b.syx --midi virtual"), 0) << fileText(dir + "/stderr");
   SimulatedD10 d10;
   EXPECT_EQ(fileBytes(dir + "/b.syx"), backupBytesOf(d10, 0x10));
   EXPECT_EQ(fs::status(dir + "/b.syx").permissions(),

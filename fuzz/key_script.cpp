@@ -1,7 +1,8 @@
 // The key-script parser on any text: it either gives steps that the headless
 // host can play (one key of one or two codes, a wait of at most a day, a shot
 // name that stays in the shot directory, a pointer event at a place on or
-// right of and below the screen's corner) or a one-line error naming the line.
+// right of and below the screen's corner) or a one-line error naming the line;
+// reading the script through to check it says the same.
 #include <string>
 #include <vector>
 
@@ -37,8 +38,10 @@ bool isPlayableMouseEvent(const MouseEvent& event) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   std::string text(reinterpret_cast<const char*>(data), size);
   std::vector<ScriptStep> steps;
-  std::string error;
-  if (!parseKeyScript(text, &steps, &error)) {
+  std::string error, checkError;
+  bool parsed = parseKeyScript(text, &steps, &error);
+  if (checkKeyScript(text, &checkError) != parsed || checkError != error) fuzzFailure("the check and the parse disagree");
+  if (!parsed) {
     if (error.rfind("line ", 0) != 0 || error.find('\n') != std::string::npos) fuzzFailure("error is not one line naming the line");
     return 0;
   }
@@ -55,6 +58,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
         if (!isSafeShotName(step.shotName)) fuzzFailure("a shot name that leaves the shot directory");
         break;
       case ScriptStep::windowClose:
+      case ScriptStep::untilIdle:
         break;
       case ScriptStep::pointer:
         if (!isPlayableMouseEvent(step.mouse)) fuzzFailure("a pointer event the hosts never make");

@@ -1,7 +1,9 @@
 #include "host/headless_host.h"
 
 #include <cstdio>
+#include <deque>
 #include <filesystem>
+#include <utility>
 
 #include "host/bounded_file.h"
 #include "host/host_exit.h"
@@ -14,6 +16,7 @@
 #include "platform/key_polling.h"
 #include "platform/keyboard.h"
 #include "platform/mouse.h"
+#include "platform/mpu401_emulation.h"
 #include "platform/pointer_keys.h"
 
 namespace {
@@ -26,9 +29,34 @@ uint64_t realStartMs = 0;
 
 uint64_t headlessMs() { return realTime ? realTimeMs() - realStartMs : virtualNow; }
 uint64_t scriptTime = 0;
-std::vector<ScriptStep> steps;
-std::size_t nextStep = 0;
+// The scripts in the order they came: a text read as it is played, or steps
+// made already.
+struct ScriptSource {
+  std::deque<ScriptStep> made;
+  KeyScriptReader text{""};
+};
+std::deque<ScriptSource> sources;
+ScriptStep current;  // the step to play next, once read
+bool haveCurrent = false;
 std::string shotDir;
+
+// The step to play next; nullptr when every script has been played.
+const ScriptStep* nextStep() {
+  while (!haveCurrent && !sources.empty()) {
+    ScriptSource& source = sources.front();
+    if (!source.made.empty()) {
+      current = std::move(source.made.front());
+      source.made.pop_front();
+      haveCurrent = true;
+    } else if (source.text.next(&current)) {
+      haveCurrent = true;
+    } else {
+      sources.pop_front();
+    }
+  }
+  return haveCurrent ? &current : nullptr;
+}
+void stepPlayed() { haveCurrent = false; }
 
 void writeShot(const std::string& name) {
   std::filesystem::path base = std::filesystem::path(shotDir) / name;
@@ -58,45 +86,52 @@ bool pointerBusy() { return mouseCount() > 0 || pointerWalking(); }
 // it (keys or pointer events) has been taken.
 // Shots are taken only where the program uses the keyboard or pauses, not in
 // the short waits of its I/O (a shot right after a key shows what the key did).
-void playScript(bool shotsAllowed) {
-  while (nextStep < steps.size()) {
-    const ScriptStep& step = steps[nextStep];
-    if (step.kind == ScriptStep::wait) {
-      scriptTime += step.waitMs;
-      ++nextStep;
+// idle holds until the program is idle (see idleNow) with the keys before it
+// read.
+void playScript(bool shotsAllowed, bool idle) {
+  while (const ScriptStep* step = nextStep()) {
+    if (step->kind == ScriptStep::wait) {
+      scriptTime += step->waitMs;
+      stepPlayed();
       continue;
     }
     if (scriptTime > headlessMs()) return;
-    if (step.kind == ScriptStep::windowClose) {
+    if (step->kind == ScriptStep::untilIdle) {
+      if (!idle || keyboardCount() > 0 || pointerBusy()) return;
+      scriptTime = headlessMs();  // the waits after it count from here
+      stepPlayed();
+      continue;
+    }
+    if (step->kind == ScriptStep::windowClose) {
       if (keyboardCount() > 0 || pointerBusy()) return;  // after the keys before it, as a user closes the window
-      ++nextStep;                       // first: a second close ends the run from here
+      stepPlayed();                     // first: a second close ends the run from here
       windowClosed();
       continue;
     }
-    if (step.kind == ScriptStep::keyCodes) {
-      if (pointerBusy() || keyboardCount() + step.codes.size() > keyboardCapacity) return;
-      for (unsigned char code : step.codes) keyboardPut(code);
-    } else if (step.kind == ScriptStep::pointer) {
+    if (step->kind == ScriptStep::keyCodes) {
+      if (pointerBusy() || keyboardCount() + step->codes.size() > keyboardCapacity) return;
+      for (unsigned char code : step->codes) keyboardPut(code);
+    } else if (step->kind == ScriptStep::pointer) {
       if (keyboardCount() > 0 || pointerBusy()) return;
-      mousePut(step.mouse);
+      mousePut(step->mouse);
     } else {
       if (keyboardCount() > 0 || pointerBusy() || !shotsAllowed) return;
-      writeShot(step.shotName);
+      writeShot(step->shotName);
     }
-    ++nextStep;
+    stepPlayed();
   }
 }
 
 void headlessWait(unsigned maxMs) {
   endIfSignalled();
-  playScript(false);
+  playScript(false, false);
   uint64_t now = headlessMs(), until = now + maxMs;
   // Stop where the next step is due, so the program sees it then.
-  if (nextStep < steps.size() && scriptTime > now && scriptTime < until) until = scriptTime;
+  if (nextStep() && scriptTime > now && scriptTime < until) until = scriptTime;
   if (realTime) realTimeWait(static_cast<unsigned>(until - now));
   else virtualNow = until;
   endIfSignalled();
-  playScript(false);
+  playScript(false, false);
 }
 
 void headlessWake() {
@@ -104,10 +139,26 @@ void headlessWake() {
 }
 void noTone(unsigned) {}
 
+// Idle: the program waits for a key a second time with no MIDI byte passed
+// since the first, and all it sent has left the wire. A read that tests the
+// keyboard twice between two data sets has taken bytes in between, and one
+// that waits for a reply tests no keyboard while it waits.
+bool waitedForKey = false;
+uint64_t bytesAtLastWait = 0;
+
+bool idleNow(bool waiting) {
+  if (!waiting) return false;
+  uint64_t passed = midiBytesPassed();
+  bool idle = waitedForKey && passed == bytesAtLastWait && midiOutputDone();
+  waitedForKey = true;
+  bytesAtLastWait = passed;
+  return idle;
+}
+
 void scriptedKeyboardAccess(bool waiting) {
   endIfSignalled();
-  playScript(true);
-  if (waiting && keyboardCount() == 0 && !pointerBusy() && nextStep >= steps.size())
+  playScript(true, idleNow(waiting));
+  if (waiting && keyboardCount() == 0 && !pointerBusy() && !nextStep())
     throw HostExit{scriptRanOutStatus};
 }
 
@@ -120,8 +171,9 @@ void installHeadlessHost(const std::string& shotDirectory, bool realClock) {
   realTime = realClock;
   realStartMs = realTimeMs();
   scriptTime = 0;
-  steps.clear();
-  nextStep = 0;
+  sources.clear();
+  haveCurrent = false;
+  waitedForKey = false;
   mouseClear();
   shotDir = shotDirectory;
   resetSessionEnd();
@@ -129,8 +181,10 @@ void installHeadlessHost(const std::string& shotDirectory, bool realClock) {
 }
 
 void appendHeadlessScript(const std::vector<ScriptStep>& moreSteps) {
-  steps.insert(steps.end(), moreSteps.begin(), moreSteps.end());
+  sources.push_back({std::deque<ScriptStep>(moreSteps.begin(), moreSteps.end()), KeyScriptReader("")});
 }
+
+void appendHeadlessScript(std::string script) { sources.push_back({{}, KeyScriptReader(std::move(script))}); }
 
 bool startHeadlessHost(const std::string& scriptPath, const std::string& shotDirectory, bool realClock, std::string* error) {
   std::string text;
@@ -139,9 +193,8 @@ bool startHeadlessHost(const std::string& scriptPath, const std::string& shotDir
     *error = "the key script " + scriptPath + " is over " + std::to_string(longestKeyScript / (1024 * 1024)) + " MB";
     return false;
   }
-  std::vector<ScriptStep> script;
   std::string scriptError;
-  if (!parseKeyScript(text, &script, &scriptError)) {
+  if (!checkKeyScript(text, &scriptError)) {
     *error = scriptPath + ": " + scriptError;
     return false;
   }
@@ -152,6 +205,6 @@ bool startHeadlessHost(const std::string& scriptPath, const std::string& shotDir
     return false;
   }
   installHeadlessHost(shotDirectory, realClock);
-  appendHeadlessScript(script);
+  appendHeadlessScript(std::move(text));
   return true;
 }

@@ -14,6 +14,9 @@ void installHeadlessHost(const std::string& shotDirectory, bool realClock = fals
 // Adds steps after the ones not yet used. A key becomes available when the
 // script's time reaches it; wait: moves the script's time on.
 void appendHeadlessScript(const std::vector<ScriptStep>& steps);
+// The same for a script's text (checked already: a malformed token ends it),
+// read a token at a time as it is played.
+void appendHeadlessScript(std::string script);
 
 // Exit statuses of the headless runner beside the editor's own.
 enum { scriptRanOutStatus = 3, shotFailedStatus = 4 };

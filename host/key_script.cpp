@@ -143,6 +143,8 @@ bool parseToken(const std::string& token, std::vector<ScriptStep>* steps) {
     return parsePointerToken(token, steps);
   } else if (token == "close") {
     step.kind = ScriptStep::windowClose;
+  } else if (token == "idle") {
+    step.kind = ScriptStep::untilIdle;
   } else if (startsWith(token, "shot:")) {
     step.kind = ScriptStep::shot;
     step.shotName = token.substr(5);
@@ -157,23 +159,17 @@ bool parseToken(const std::string& token, std::vector<ScriptStep>* steps) {
 
 // Reads a quoted text starting at text[i] == '"'; i ends after the closing
 // quote. The text is UTF-8, typed as the window types it: each character as
-// its code page 437 code. A character the page lacks, a control character (a
-// line break among them) or a malformed byte cannot be typed and fails.
-bool parseQuoted(const std::string& text, std::size_t* i, std::vector<ScriptStep>* steps) {
+// its code page 437 code, into *codes. A character the page lacks, a control
+// character (a line break among them) or a malformed byte cannot be typed and
+// fails.
+bool parseQuoted(const std::string& text, std::size_t* i, std::string* codes) {
   std::string typed;
   for (++*i; *i < text.size(); ++*i) {
     char c = text[*i];
     if (c == '"') {
       ++*i;
-      std::string codes = utf8ToCp437(typed, '\0');
-      if (codes.find('\0') != std::string::npos) return false;
-      for (char code : codes) {
-        ScriptStep step;
-        step.kind = ScriptStep::keyCodes;
-        step.codes.push_back(static_cast<unsigned char>(code));
-        steps->push_back(step);
-      }
-      return true;
+      *codes = utf8ToCp437(typed, '\0');
+      return codes->find('\0') == std::string::npos;
     }
     if (c == '\n') return false;
     if (c == '\\') {
@@ -187,38 +183,78 @@ bool parseQuoted(const std::string& text, std::size_t* i, std::vector<ScriptStep
 
 }  // namespace
 
-bool parseKeyScript(const std::string& text, std::vector<ScriptStep>* steps, std::string* error) {
-  steps->clear();
-  int line = 1;
-  std::size_t i = 0;
-  while (i < text.size()) {
-    char c = text[i];
+// The next token's steps into made (or its codes into typed); false at the
+// end of the text or at a malformed token.
+bool KeyScriptReader::readToken() {
+  while (at < text.size()) {
+    char c = text[at];
     if (c == '\n') {
       ++line;
-      ++i;
+      ++at;
     } else if (std::isspace(static_cast<unsigned char>(c))) {
-      ++i;
+      ++at;
     } else if (c == '#') {
-      while (i < text.size() && text[i] != '\n') ++i;
+      while (at < text.size() && text[at] != '\n') ++at;
     } else {
-      std::size_t start = i;
+      std::size_t start = at;
       bool ok;
+      std::vector<ScriptStep> steps;
       if (c == '"') {
-        ok = parseQuoted(text, &i, steps);
-        if (ok && i < text.size() && !std::isspace(static_cast<unsigned char>(text[i]))) ok = false;
+        ok = parseQuoted(text, &at, &typed);
+        typedAt = 0;
+        if (ok && at < text.size() && !std::isspace(static_cast<unsigned char>(text[at]))) ok = false;
         if (!ok)
-          while (i < text.size() && !std::isspace(static_cast<unsigned char>(text[i]))) ++i;
+          while (at < text.size() && !std::isspace(static_cast<unsigned char>(text[at]))) ++at;
       } else {
-        while (i < text.size() && !std::isspace(static_cast<unsigned char>(text[i]))) ++i;
-        ok = parseToken(text.substr(start, i - start), steps);
+        while (at < text.size() && !std::isspace(static_cast<unsigned char>(text[at]))) ++at;
+        ok = parseToken(text.substr(start, at - start), &steps);
       }
       if (!ok) {
         std::size_t end = text.find('\n', start);
-        std::string token = text.substr(start, std::min(i, end) - start);
-        *error = "line " + std::to_string(line) + ": bad token '" + token + "'";
+        std::string token = text.substr(start, std::min(at, end) - start);
+        problem = "line " + std::to_string(line) + ": bad token '" + token + "'";
+        typed.clear();
+        at = text.size();  // nothing after a malformed token is played
         return false;
       }
+      made.assign(steps.begin(), steps.end());
+      return true;
     }
   }
-  return true;
+  return false;
+}
+
+bool KeyScriptReader::next(ScriptStep* step) {
+  for (;;) {
+    if (typedAt < typed.size()) {
+      step->kind = ScriptStep::keyCodes;
+      step->codes.assign(1, static_cast<unsigned char>(typed[typedAt++]));
+      return true;
+    }
+    if (!made.empty()) {
+      *step = std::move(made.front());
+      made.pop_front();
+      return true;
+    }
+    typed.clear();
+    typedAt = 0;
+    if (!readToken()) return false;
+  }
+}
+
+bool checkKeyScript(const std::string& text, std::string* error) {
+  KeyScriptReader reader(text);
+  ScriptStep step;
+  while (reader.next(&step)) {
+  }
+  *error = reader.error();
+  return error->empty();
+}
+
+bool parseKeyScript(const std::string& text, std::vector<ScriptStep>* steps, std::string* error) {
+  steps->clear();
+  KeyScriptReader reader(text);
+  for (ScriptStep step; reader.next(&step);) steps->push_back(step);
+  *error = reader.error();
+  return error->empty();
 }

@@ -36,6 +36,7 @@ constexpr uint64_t receiveAheadUs = 100000;
 class EmulatedMpu : public PortDevice {
  public:
   std::unique_ptr<MidiBackend> backend;
+  uint64_t bytesPassed = 0;
 
   void attach(std::unique_ptr<MidiBackend> newBackend) {
     backend = std::move(newBackend);
@@ -65,6 +66,7 @@ class EmulatedMpu : public PortDevice {
     }
     if (!uart) return;
     logMidiOut(value);
+    ++bytesPassed;
     uint64_t now = linkClockUs();
     if (backend->pacesItsWire()) {
       backend->send(value, now);
@@ -74,6 +76,11 @@ class EmulatedMpu : public PortDevice {
       backend->send(value, wireFreeUs);
     }
     if (value == sysExEnd) pauseUntilUs = wireFreeUs + sysExPauseUs;
+  }
+
+  bool outputDone() const {
+    uint64_t now = linkClockUs();
+    return !backend || (wireFreeUs <= now && pauseUntilUs <= now);
   }
 
  private:
@@ -101,6 +108,7 @@ class EmulatedMpu : public PortDevice {
     uint64_t now = linkClockUs();
     if (!uart || receiveFreeUs > now || !backend->receive(now, &dataRegister)) return;
     logMidiIn(dataRegister);
+    ++bytesPassed;
     dataWaiting = true;
     receiveFreeUs = std::max(receiveFreeUs + receiveAheadUs, now) - receiveAheadUs + wireByteUs;
   }
@@ -111,6 +119,9 @@ EmulatedMpu emulatedMpu;
 }  // namespace
 
 void attachMpuBackend(std::unique_ptr<MidiBackend> backend) { emulatedMpu.attach(std::move(backend)); }
+
+bool midiOutputDone() { return emulatedMpu.outputDone(); }
+uint64_t midiBytesPassed() { return emulatedMpu.bytesPassed; }
 
 bool midiPortLost() { return emulatedMpu.backend && emulatedMpu.backend->lost(); }
 

@@ -12,6 +12,8 @@
 #include <sstream>
 #include <string>
 
+#include "tests/support/roland_data_set.h"
+
 namespace {
 
 // Up to the overview: Esc reaches the voice source browser during the
@@ -61,6 +63,28 @@ TEST_F(HeadlessRunTest, AShotRightAfterAKeyShowsWhatTheKeyDid) {
   EXPECT_EQ(run(std::string(toOverview) + "shot:before Alt-F1 shot:at wait:1000 shot:later" + leave), 0) << read("stderr");
   EXPECT_EQ(read("shots/at.png"), read("shots/later.png"));
   EXPECT_NE(read("shots/at.png"), read("shots/before.png"));
+}
+
+// idle holds the script until the editor waits for a key with the exchange
+// over: a shot right after it is the screen as it then stays. Without it the
+// same shot catches the exchange half-way.
+TEST_F(HeadlessRunTest, IdleHoldsTheScriptUntilAReadOrARestoreIsOver) {
+  // A restore needs a file: one tone for memory slot i11, at 08 00 00.
+  Bytes tone = rolandDataSet(0x10, 0x08 << 14, Bytes(256, 0x01));
+  std::ofstream(dir / "one.syx", std::ios::binary).write(reinterpret_cast<const char*>(tone.data()), static_cast<std::streamsize>(tone.size()));
+  struct Case {
+    const char* exchange;  // on the Whole D-10 screen
+    const char* keys;
+  };
+  const Case cases[] = {{"the backup's read", "\"B\""}, {"a restore", "\"R\" Enter \"Y\""}};
+  for (const Case& c : cases)
+    for (bool idle : {true, false}) {
+      SCOPED_TRACE(std::string(c.exchange) + (idle ? " with idle" : " without idle"));
+      std::filesystem::remove_all(dir / "shots");
+      std::string toWholeD10 = "wait:1600 Space Alt-B Tab Tab Tab ";
+      ASSERT_EQ(run(toWholeD10 + c.keys + (idle ? " idle" : "") + " shot:at wait:60000 shot:later"), 3) << read("stderr");
+      EXPECT_EQ(read("shots/at.txt") == read("shots/later.txt"), idle) << read("shots/at.txt");
+    }
 }
 
 TEST_F(HeadlessRunTest, ScriptRunningOutWhileWaitingGivesThree) {

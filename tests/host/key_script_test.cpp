@@ -41,12 +41,13 @@ TEST(KeyScriptTest, KeysGiveTheirConsoleCodes) {
 TEST(KeyScriptTest, WaitsAndShotsAreSteps) {
   std::vector<ScriptStep> steps;
   std::string error;
-  ASSERT_TRUE(parseKeyScript("wait:125 shot:title-1", &steps, &error));
-  ASSERT_EQ(steps.size(), 2u);
+  ASSERT_TRUE(parseKeyScript("wait:125 idle shot:title-1", &steps, &error));
+  ASSERT_EQ(steps.size(), 3u);
   EXPECT_EQ(steps[0].kind, ScriptStep::wait);
   EXPECT_EQ(steps[0].waitMs, 125u);
-  EXPECT_EQ(steps[1].kind, ScriptStep::shot);
-  EXPECT_EQ(steps[1].shotName, "title-1");
+  EXPECT_EQ(steps[1].kind, ScriptStep::untilIdle);
+  EXPECT_EQ(steps[2].kind, ScriptStep::shot);
+  EXPECT_EQ(steps[2].shotName, "title-1");
 }
 
 TEST(KeyScriptTest, MalformedScriptsNameLineAndToken) {
@@ -58,6 +59,7 @@ TEST(KeyScriptTest, MalformedScriptsNameLineAndToken) {
       {"a", "line 1: bad token 'a'"},  // single characters go in quotes
       {"code:256", "line 1: bad token 'code:256'"},
       {"wait:", "line 1: bad token 'wait:'"},
+      {"idle:500", "line 1: bad token 'idle:500'"},
       {"shot:../x", "line 1: bad token 'shot:../x'"},  // a shot stays in its directory
       {"shot:", "line 1: bad token 'shot:'"},
       {"\"open", "line 1: bad token '\"open'"},

@@ -34,13 +34,12 @@ void resetSession() {
 }
 
 void typeScript(const std::string& script) {
-  std::vector<ScriptStep> steps;
   std::string error;
-  if (!parseKeyScript(script, &steps, &error)) {
+  if (!checkKeyScript(script, &error)) {
     ADD_FAILURE() << "bad key script: " << error;
     return;
   }
-  appendHeadlessScript(steps);
+  appendHeadlessScript(script);
 }
 
 void typeCodes(std::initializer_list<int> codes) {

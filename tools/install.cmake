@@ -64,14 +64,18 @@ install(FILES ${CHANGELOG_GZ} DESTINATION ${CMAKE_INSTALL_DOCDIR})
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME tessaline)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "editor for the tones of the Roland D-10 synthesizer")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "editor and librarian of the whole Roland D-10, with backup and restore")
 # The extended description; CPack puts the summary above it.
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
-    "Tessaline edits every parameter of a D-10 tone on full-screen pages: the
-four partials with their envelopes, the common parameters and the structure
-diagrams. Each change is sent to the instrument at once over MIDI (ALSA,
-JACK or a raw MIDI device); tones are fetched from the instrument, saved as
-voice files, and written to and read from its tone memory as bank files.
+    "Tessaline edits the Roland D-10 synthesizer on full-screen pages:
+every parameter of a tone (the four partials with their envelopes, the common
+parameters and the structure diagrams), the patch, the rhythm setup, and the
+parts and system settings. Each change is sent to the instrument at once over
+MIDI (ALSA, JACK or a raw MIDI device).
+As a librarian it reads and writes the instrument's tone, patch and timbre
+memories, keeps tones as voice files and banks, backs up the whole memory to
+a file, restores a backup (sending only what differs, then reading it back to
+check) and compares one with the instrument or with another file.
 A built-in simulated D-10 lets every command be tried without one.")
 set(CPACK_PACKAGE_CONTACT "Tessaline maintainers <maintainers@tessaline.invalid>")
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${CPACK_PACKAGE_CONTACT}")

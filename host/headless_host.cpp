@@ -28,35 +28,41 @@ bool realTime = false;
 uint64_t realStartMs = 0;
 
 uint64_t headlessMs() { return realTime ? realTimeMs() - realStartMs : virtualNow; }
-uint64_t scriptTime = 0;
-// The scripts in the order they came: a text read as it is played, or steps
-// made already.
+// A script: a text read as it is played, or steps made already.
 struct ScriptSource {
   std::deque<ScriptStep> made;
   KeyScriptReader text{""};
 };
-std::deque<ScriptSource> sources;
-ScriptStep current;  // the step to play next, once read
-bool haveCurrent = false;
+// Where the playing of the scripts stands.
+struct ScriptPlay {
+  uint64_t scriptTime = 0;
+  std::deque<ScriptSource> sources;  // in the order they came
+  ScriptStep current{};              // the step to play next, once read
+  bool haveCurrent = false;
+  // What idleNow saw when the program last waited for a key.
+  bool waitedForKey = false;
+  uint64_t bytesAtLastWait = 0;
+};
+ScriptPlay play;
 std::string shotDir;
 
 // The step to play next; nullptr when every script has been played.
 const ScriptStep* nextStep() {
-  while (!haveCurrent && !sources.empty()) {
-    ScriptSource& source = sources.front();
+  while (!play.haveCurrent && !play.sources.empty()) {
+    ScriptSource& source = play.sources.front();
     if (!source.made.empty()) {
-      current = std::move(source.made.front());
+      play.current = std::move(source.made.front());
       source.made.pop_front();
-      haveCurrent = true;
-    } else if (source.text.next(&current)) {
-      haveCurrent = true;
+      play.haveCurrent = true;
+    } else if (source.text.next(&play.current)) {
+      play.haveCurrent = true;
     } else {
-      sources.pop_front();
+      play.sources.pop_front();
     }
   }
-  return haveCurrent ? &current : nullptr;
+  return play.haveCurrent ? &play.current : nullptr;
 }
-void stepPlayed() { haveCurrent = false; }
+void stepPlayed() { play.haveCurrent = false; }
 
 void writeShot(const std::string& name) {
   std::filesystem::path base = std::filesystem::path(shotDir) / name;
@@ -91,14 +97,14 @@ bool pointerBusy() { return mouseCount() > 0 || pointerWalking(); }
 void playScript(bool shotsAllowed, bool idle) {
   while (const ScriptStep* step = nextStep()) {
     if (step->kind == ScriptStep::wait) {
-      scriptTime += step->waitMs;
+      play.scriptTime += step->waitMs;
       stepPlayed();
       continue;
     }
-    if (scriptTime > headlessMs()) return;
+    if (play.scriptTime > headlessMs()) return;
     if (step->kind == ScriptStep::untilIdle) {
       if (!idle || keyboardCount() > 0 || pointerBusy()) return;
-      scriptTime = headlessMs();  // the waits after it count from here
+      play.scriptTime = headlessMs();  // the waits after it count from here
       stepPlayed();
       continue;
     }
@@ -127,7 +133,7 @@ void headlessWait(unsigned maxMs) {
   playScript(false, false);
   uint64_t now = headlessMs(), until = now + maxMs;
   // Stop where the next step is due, so the program sees it then.
-  if (nextStep() && scriptTime > now && scriptTime < until) until = scriptTime;
+  if (nextStep() && play.scriptTime > now && play.scriptTime < until) until = play.scriptTime;
   if (realTime) realTimeWait(static_cast<unsigned>(until - now));
   else virtualNow = until;
   endIfSignalled();
@@ -143,15 +149,13 @@ void noTone(unsigned) {}
 // since the first, and all it sent has left the wire. A read that tests the
 // keyboard twice between two data sets has taken bytes in between, and one
 // that waits for a reply tests no keyboard while it waits.
-bool waitedForKey = false;
-uint64_t bytesAtLastWait = 0;
 
 bool idleNow(bool waiting) {
   if (!waiting) return false;
   uint64_t passed = midiBytesPassed();
-  bool idle = waitedForKey && passed == bytesAtLastWait && midiOutputDone();
-  waitedForKey = true;
-  bytesAtLastWait = passed;
+  bool idle = play.waitedForKey && passed == play.bytesAtLastWait && midiOutputDone();
+  play.waitedForKey = true;
+  play.bytesAtLastWait = passed;
   return idle;
 }
 
@@ -170,10 +174,7 @@ void installHeadlessHost(const std::string& shotDirectory, bool realClock) {
   virtualNow = 0;
   realTime = realClock;
   realStartMs = realTimeMs();
-  scriptTime = 0;
-  sources.clear();
-  haveCurrent = false;
-  waitedForKey = false;
+  play = ScriptPlay();
   mouseClear();
   shotDir = shotDirectory;
   resetSessionEnd();
@@ -181,10 +182,10 @@ void installHeadlessHost(const std::string& shotDirectory, bool realClock) {
 }
 
 void appendHeadlessScript(const std::vector<ScriptStep>& moreSteps) {
-  sources.push_back({std::deque<ScriptStep>(moreSteps.begin(), moreSteps.end()), KeyScriptReader("")});
+  play.sources.push_back({std::deque<ScriptStep>(moreSteps.begin(), moreSteps.end()), KeyScriptReader("")});
 }
 
-void appendHeadlessScript(std::string script) { sources.push_back({{}, KeyScriptReader(std::move(script))}); }
+void appendHeadlessScript(std::string script) { play.sources.push_back({{}, KeyScriptReader(std::move(script))}); }
 
 bool startHeadlessHost(const std::string& scriptPath, const std::string& shotDirectory, bool realClock, std::string* error) {
   std::string text;

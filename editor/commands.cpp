@@ -86,7 +86,7 @@ void sendUndoStep(const UndoStep& step) {
 // instrument hears them in the order they were taken (a patch's tone before
 // the tone it loaded).
 bool undoOrRedo(bool undo) {
-  enum { joinedMost = 4 };  // a page's two areas and the tone a change of them brought, at the most
+  enum { joinedMost = editedAreaCount + 1 };  // every area and the tone, at the most
   const UndoStep* done[joinedMost] = {};
   int count = 0;
   if (undo) {
@@ -319,9 +319,9 @@ const Command commands[] = {
      },
      wholeVoice, false, true},
     {extendedKey(altGScan), onEveryPage, [](int) { return fetchVoice(); }, wholeVoice, false, true},
-    // A tone taken on the tone memory screen is sent from there.
     {extendedKey(f10Scan), onEveryPage, [](int) { inTextMode(runSetupScreen); startGraphicsOnChosenAdapter(); return true; }, noChange, false, true},
-    {extendedKey(altBScan), onEveryPage, [](int) { inTextMode(showToneMemory); noteToneNames(); return true; }, wholeVoice, false, true},
+    // A tone, patch or timbre taken on the librarian's screens is sent from there; one undo takes it back.
+    {extendedKey(altBScan), onEveryPage, [](int) { inTextMode(showToneMemory); noteToneNames(); return true; }, voiceAndAreas, false, true},
     {extendedKey(altIScan), onTonePages, initialize, wholeVoice, true, true},
     {extendedKey(altRScan), onTonePages, [](int) { newVoice(0); randomVoice(); return true; }, wholeVoice, true, true},
     {extendedKey(altCScan), onTonePages, copyOrRestoreItem, wholeVoice, true, true},
@@ -386,6 +386,15 @@ void runCommand(const Command& command, int key) {
     runAreaCommand(command, key);
   } else if (command.change == noChange) {
     command.routine(key);
+  } else if (command.change == voiceAndAreas) {
+    // One undo step of everything the routine changed, the areas before the tone they brought.
+    holdVoiceBeforeChange();
+    for (int area = 0; area < editedAreaCount; ++area) holdAreaBeforeChange(EditedArea(area));
+    command.routine(key);
+    bool taken = false;
+    for (int area = 0; area < editedAreaCount; ++area)
+      taken = takeAreaUndoStep(EditedArea(area), 0, editedAreaSize(EditedArea(area)), taken) || taken;
+    takeUndoStep(voiceStep, 0, taken);
   } else {
     StepTarget target = stepTarget(command.change);
     holdVoiceBeforeChange();

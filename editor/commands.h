@@ -25,7 +25,8 @@ enum ChangeKind : uint8_t {
   wholeVoice,
   areaField,      // the bytes the selected field of an area page is sent as
   pageAreas,      // every byte of the areas the page shown edits
-  pageAreasSent   // the same, which the routine has sent (a Load)
+  pageAreasSent,  // the same, which the routine has sent (a Load)
+  voiceAndAreas   // the voice and any area, each as the routine sent it (the librarian's takes and restore)
 };
 
 struct Command {

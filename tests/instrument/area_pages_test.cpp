@@ -450,6 +450,33 @@ TEST_F(AreaPagesTest, ALoadThatChangesTheEditedPartsToneAsksFetchesAndUndoesAsOn
   EXPECT_EQ(0, std::memcmp(d10().tone(1), workingVoice + 8, 246));
 }
 
+// A patch taken on the patch memory screen shows on F6 at once, without a
+// Get, and the upper tone it names (A12's is not A11's) is fetched for part
+// 1; one undo takes both back, on the page and in the instrument.
+TEST_F(AreaPagesTest, APatchTakenInTheLibrarianShowsOnThePatchPageAndUndoesAsAChange) {
+  runKeys("Alt-G F6 Alt-G");
+  Bytes voice(workingVoice + 8, workingVoice + 8 + 246);
+  Bytes before(areaWorking[editedPatch], areaWorking[editedPatch] + 38);
+  runKeys("Alt-B wait:8000 Tab wait:8000 Right Enter wait:500 Esc wait:200");
+  const uint8_t* a12 = held(0x07, 0x00, 0x26);
+  EXPECT_EQ(Bytes(areaWorking[editedPatch], areaWorking[editedPatch] + 38), Bytes(a12, a12 + 38));
+  EXPECT_EQ(Bytes(held(0x03, 0x04, 0x00), held(0x03, 0x04, 0x00) + 38), Bytes(a12, a12 + 38));
+  EXPECT_EQ(areaKeptOrigin[editedPatch], "A12 of the D-10");
+  ASSERT_NE(a12[4] * 128 + a12[5], before[4] * 128 + before[5]);
+  EXPECT_EQ(0, std::memcmp(workingVoice + 8, d10().tone(1), 246));
+  EXPECT_NE(Bytes(workingVoice + 8, workingVoice + 8 + 246), voice);
+  sent();
+  runKeys("Ctrl-Z");
+  Lines messages = sent();
+  ASSERT_EQ(messages.size(), 2u);
+  EXPECT_EQ(messages[0], dataSet(0x03, 0x04, 0x00, before));
+  EXPECT_EQ(messages[1].substr(0, 24), "F0 41 10 16 12 04 00 00 ");
+  EXPECT_EQ(Bytes(areaWorking[editedPatch], areaWorking[editedPatch] + 38), before);
+  EXPECT_EQ(areaKeptOrigin[editedPatch], "the D-10");
+  EXPECT_EQ(Bytes(workingVoice + 8, workingVoice + 8 + 246), voice);
+  EXPECT_EQ(0, std::memcmp(d10().tone(1), voice.data(), 246));
+}
+
 TEST_F(AreaPagesTest, SavingAPagesRecordAsksBeforeReplacingAFile) {
   ScratchDirectory directory;
   const std::string voice(256, '\x11');

@@ -3,30 +3,20 @@
 #include <algorithm>
 #include <string>
 
-#include "voice/record_maps.h"
-#include "voice/roland_messages.h"
-#include "voice/tone_memory.h"
+#include "platform/midi_bytes.h"
+
+using namespace simulated;
 
 namespace {
 
 constexpr uint64_t sensingPeriodUs = 300000;
 constexpr std::size_t longestMessage = 512;  // the exclusive buffer; longer messages are dropped
-constexpr int maxDataSetBytes = 256;
 
-// Places of the write requests after 40 00 00, two bytes a part where the request names a part.
-constexpr int storeTonePlace = 0x000, storeTimbrePlace = 0x080, storePatchPlace = 0x180;
-constexpr int timbreRecordBytes = 8;  // a timbre in memory: the first 8 of the temporary area's 16
-
-int areaSize(MemoryAreaId area) { return areaEnd(memoryAreas[area]) - memoryAreas[area].start; }
-
-bool isMemoryArea(MemoryAreaId area) {
-  switch (area) {
-    case timbreMemoryArea: case patchMemoryArea: case toneMemoryArea: case rhythmSetupMemoryArea:
-    case rhythmPatternArea: case rhythmTrackArea: case rhythmHeaderArea:
-      return true;
-    default:
-      return false;
-  }
+// The area an address lies in, or areaCount.
+Area areaHolding(int at) {
+  for (int area = 0; area < areaCount; ++area)
+    if (at >= areaRows[area].start && at < areaRows[area].start + areaBytes(Area(area))) return Area(area);
+  return areaCount;
 }
 
 bool checksumGood(const std::vector<uint8_t>& m, std::size_t first, std::size_t end) {
@@ -37,35 +27,37 @@ bool checksumGood(const std::vector<uint8_t>& m, std::size_t first, std::size_t 
 
 }  // namespace
 
-SimulatedD10::SimulatedD10(Mode startMode) : mode(startMode), deviceId(d10DeviceId) {
-  for (int area = 0; area < memoryAreaCount; ++area) {
-    areaBytes[area].assign(static_cast<std::size_t>(areaSize(MemoryAreaId(area))), 0);
-    makeSimulatedArea(MemoryAreaId(area), areaBytes[area].data());
+SimulatedD10::SimulatedD10(Mode startMode) : mode(startMode), deviceId(factoryDeviceId) {
+  for (int area = 0; area < areaCount; ++area) {
+    areaBytes[area].assign(static_cast<std::size_t>(simulated::areaBytes(Area(area))), 0);
+    makeSimulatedArea(Area(area), areaBytes[area].data());
   }
   for (int part = 1; part <= partCount; ++part) {
     loadTone(simulatedStartTone, part);
     if (part > 1) {
       std::string name = "Sim Part " + std::to_string(part);
-      loadMemory(toneTemporaryAddress + (part - 1) * toneDataSize, reinterpret_cast<const uint8_t*>(name.c_str()), 10);
+      loadMemory(recordStart(toneTemporary, part - 1), reinterpret_cast<const uint8_t*>(name.c_str()), toneNameBytes);
     }
   }
-  makeSimulatedToneMemory(areaBytes[toneMemoryArea].data());
+  makeSimulatedToneMemory(areaBytes[toneMemory].data());
 }
 
-void SimulatedD10::loadTone(const uint8_t* data, int part) {
-  loadMemory(toneTemporaryAddress + (part - 1) * toneDataSize, data, toneDataSize);
+void SimulatedD10::loadTone(const uint8_t* data, int part) { loadMemory(recordStart(toneTemporary, part - 1), data, toneBytes); }
+
+void SimulatedD10::loadToneMemory(const uint8_t* slots) { loadMemory(areaRows[toneMemory].start, slots, toneSlots * toneSlotBytes); }
+
+void SimulatedD10::leaveOutAreaAt(int address) {
+  Area area = areaHolding(address);
+  if (area != areaCount) areaBytes[area].clear();
 }
 
-void SimulatedD10::loadToneMemory(const uint8_t* slots) { loadMemory(toneMemoryAddress, slots, toneSlotCount * toneSlotSize); }
-
-uint8_t* SimulatedD10::byteAt(int address, MemoryAreaId* areaId) {
-  const MemoryArea* area = areaAt(address);
-  if (!area) return nullptr;
-  auto id = static_cast<MemoryAreaId>(area - memoryAreas);
-  std::vector<uint8_t>& bytes = areaBytes[id];
+uint8_t* SimulatedD10::byteAt(int address, Area* areaId) {
+  Area area = areaHolding(address);
+  if (area == areaCount) return nullptr;
+  std::vector<uint8_t>& bytes = areaBytes[area];
   if (bytes.empty()) return nullptr;
-  if (areaId) *areaId = id;
-  return &bytes[static_cast<std::size_t>(address - area->start)];
+  if (areaId) *areaId = area;
+  return &bytes[static_cast<std::size_t>(address - areaRows[area].start)];
 }
 
 const uint8_t* SimulatedD10::memory(int address) const { return const_cast<SimulatedD10*>(this)->byteAt(address); }
@@ -117,45 +109,42 @@ void SimulatedD10::handleMessage(uint64_t) {
 
 void SimulatedD10::handleSysEx(uint64_t atUs) {
   const std::vector<uint8_t>& m = message;
-  if (m.size() < 10 || m[rolandIdAt] != rolandId || m[rolandDeviceAt] != deviceId || m[rolandModelAt] != d10ModelId)
-    return;
+  if (m.size() < 10 || m[idAt] != rolandId || m[deviceAt] != deviceId || m[modelAt] != modelId) return;
   std::size_t last = m.size() - 2;  // the checksum byte
-  int address = rolandNumber(&m[rolandAddressAt]);
-  if (m[rolandCommandAt] == dt1Command) {
-    if (!checksumGood(m, rolandAddressAt, last)) {
+  int address = number(&m[addressAt]);
+  if (m[commandAt] == dataSetCommand) {
+    if (!checksumGood(m, addressAt, last)) {
       ++rejectedCount;
       return;
     }
-    int count = static_cast<int>(last) - rolandHeaderLength;
+    int count = static_cast<int>(last) - headerLength;
     if (address >= writeRequestAddress && address < writeResultAddress)
-      answerWriteRequest(address - writeRequestAddress, &m[rolandHeaderLength], count, atUs);
+      answerWriteRequest(address - writeRequestAddress, &m[headerLength], count, atUs);
     else
-      applyDataSet(address, &m[rolandHeaderLength], count, atUs);
+      applyDataSet(address, &m[headerLength], count, atUs);
     ++appliedCount;
     return;
   }
-  if (m[rolandCommandAt] != rq1Command || m.size() != rolandRequestLength || !checksumGood(m, rolandAddressAt, last))
-    return;
-  answerRequest(address, rolandNumber(&m[rolandHeaderLength]), atUs);
+  if (m[commandAt] != requestCommand || m.size() != requestLength || !checksumGood(m, addressAt, last)) return;
+  answerRequest(address, number(&m[headerLength]), atUs);
 }
 
 void SimulatedD10::applyDataSet(int address, const uint8_t* data, int count, uint64_t) {
   for (int i = 0; i < count; ++i) {
-    MemoryAreaId area = memoryAreaCount;
+    Area area = areaCount;
     uint8_t* target = byteAt(address + i, &area);
-    if (target && !(memoryProtected && isMemoryArea(area))) *target = data[i];
+    if (target && !(memoryProtected && areaRows[area].memory)) *target = data[i];
   }
   // A patch's tone that changes is loaded into its part's temporary area:
   // the upper tone into part 1, the lower into part 2; a part's timbre's
   // tone into its own part.
-  int patch = memoryAreas[patchTemporaryArea].start;
+  int patch = areaRows[patchTemporary].start;
   for (int part = 1; part <= 2; ++part) {
-    int tone = patch + (part == 1 ? patchUpperToneOffset : patchLowerToneOffset);
+    int tone = patch + (part == 1 ? patchUpperToneAt : patchLowerToneAt);
     if (address <= tone + 1 && address + count > tone) loadNamedTone(memory(tone), part);
   }
-  const MemoryArea& timbres = memoryAreas[timbreTemporaryArea];
   for (int part = 1; part <= partCount; ++part) {
-    int tone = recordAddress(timbres, part - 1) + timbreToneOffset;
+    int tone = recordStart(timbreTemporary, part - 1) + timbreToneAt;
     if (address <= tone + 1 && address + count > tone) loadNamedTone(memory(tone), part);
   }
 }
@@ -164,30 +153,30 @@ void SimulatedD10::applyDataSet(int address, const uint8_t* data, int count, uin
 // (groups a and b), which it has no sounds for, as its start tone named
 // after them ("Preset a11"); a rhythm tone (group r) leaves the part as it was.
 void SimulatedD10::loadNamedTone(const uint8_t* groupAndNumber, int part) {
-  int group = groupAndNumber[0], number = groupAndNumber[1] % toneSlotCount;
+  int group = groupAndNumber[0], slot = groupAndNumber[1] % toneSlots;
   if (group == 2) {
-    loadTone(toneSlot(number), part);
+    loadTone(toneSlot(slot), part);
   } else if (group < 2) {
-    uint8_t tone[toneDataSize];
-    std::copy_n(simulatedStartTone, toneDataSize, tone);
-    std::string name = std::string("Preset ") + "ab"[group] + char('1' + number / 8) + char('1' + number % 8);
-    std::copy_n(name.c_str(), 10, tone);
+    uint8_t tone[toneBytes];
+    std::copy_n(simulatedStartTone, toneBytes, tone);
+    std::string name = std::string("Preset ") + "ab"[group] + char('1' + slot / 8) + char('1' + slot % 8);
+    std::copy_n(name.c_str(), toneNameBytes, tone);
     loadTone(tone, part);
   }
 }
 
 void SimulatedD10::answerRequest(int first, int size, uint64_t atUs) {
-  MemoryAreaId area = memoryAreaCount;
+  Area area = areaCount;
   if (size <= 0 || !byteAt(first, &area)) return;
   // The range asked for within the area it starts in; a part's tone within the part.
-  int end = areaEnd(memoryAreas[area]);
-  if (area == toneTemporaryArea) end = toneTemporaryAddress + ((first - toneTemporaryAddress) / toneDataSize + 1) * toneDataSize;
+  int areaStart = areaRows[area].start, end = areaStart + simulated::areaBytes(area);
+  if (area == toneTemporary) end = areaStart + ((first - areaStart) / toneBytes + 1) * toneBytes;
   end = std::min(end, first + size);
   uint64_t fromUs = atUs + replyLatencyUs;
   if (mode == noisy) queueBytes({0x90, 0x30, 0x40, 0x30, 0x00, 0xB0, 0x40, 0x00}, fromUs);
   for (int start = first; start < end;) {
-    int count = area == toneTemporaryArea ? std::min(end - start, maxDataSetBytes)
-                                          : std::min(end - start, maxDataSetBytes - start % maxDataSetBytes);
+    int count = area == toneTemporary ? std::min(end - start, int(mostDataSetBytes))
+                                      : std::min(end - start, mostDataSetBytes - start % mostDataSetBytes);
     queueDataSet(start, byteAt(start), count, fromUs);
     start += count;
   }
@@ -198,31 +187,31 @@ void SimulatedD10::answerRequest(int first, int size, uint64_t atUs) {
 void SimulatedD10::answerWriteRequest(int place, const uint8_t* data, int count, uint64_t atUs) {
   if (count != 2) return;
   int record = data[0];
-  MemoryAreaId from = memoryAreaCount, to = memoryAreaCount;
+  Area from = areaCount, to = areaCount;
   int part = place % 0x80 / 2, bytes = 0;
-  if (place / 0x80 == storeTonePlace / 0x80 && part < partCount && record < toneSlotCount) {
-    from = toneTemporaryArea, to = toneMemoryArea, bytes = toneDataSize;
-  } else if (place / 0x80 == storeTimbrePlace / 0x80 && part < partCount && record < memoryAreas[timbreMemoryArea].recordCount) {
-    from = timbreTemporaryArea, to = timbreMemoryArea, bytes = timbreRecordBytes;
-  } else if (place == storePatchPlace && record < memoryAreas[patchMemoryArea].recordCount) {
-    from = patchTemporaryArea, to = patchMemoryArea, part = 0, bytes = memoryAreas[patchMemoryArea].recordSize;
+  if (place / 0x80 == storeTonePlace / 0x80 && part < partCount && record < areaRows[toneMemory].recordCount) {
+    from = toneTemporary, to = toneMemory, bytes = toneBytes;
+  } else if (place / 0x80 == storeTimbrePlace / 0x80 && part < partCount && record < areaRows[timbreMemory].recordCount) {
+    from = timbreTemporary, to = timbreMemory, bytes = timbreRecordBytes;
+  } else if (place == storePatchPlace && record < areaRows[patchMemory].recordCount) {
+    from = patchTemporary, to = patchMemory, part = 0, bytes = areaRows[patchMemory].recordStride;
   } else {
     return;  // no write request of the D-10's
   }
   uint8_t result = memoryProtected ? writeProtected : writeDone;
-  const uint8_t* source = byteAt(recordAddress(memoryAreas[from], part));
-  uint8_t* target = byteAt(recordAddress(memoryAreas[to], record));
+  const uint8_t* source = byteAt(recordStart(from, part));
+  uint8_t* target = byteAt(recordStart(to, record));
   if (!source || !target) return;
   if (result == writeDone) std::copy_n(source, bytes, target);
   queueDataSet(writeResultAddress, &result, 1, atUs + replyLatencyUs);
 }
 
 void SimulatedD10::queueDataSet(int address, const uint8_t* data, int count, uint64_t fromUs) {
-  std::vector<uint8_t> reply = {sysExStart, rolandId, deviceId, d10ModelId, dt1Command,
-                                rolandDigit(address, 0), rolandDigit(address, 1), rolandDigit(address, 2)};
+  std::vector<uint8_t> reply = {sysExStart,       rolandId,         deviceId,        modelId,
+                                dataSetCommand,   digit(address, 0), digit(address, 1), digit(address, 2)};
   reply.insert(reply.end(), data, data + count);
   unsigned sum = 0;
-  for (std::size_t i = rolandAddressAt; i < reply.size(); ++i) sum += reply[i];
+  for (std::size_t i = addressAt; i < reply.size(); ++i) sum += reply[i];
   reply.push_back(static_cast<uint8_t>((128 - sum % 128) % 128));
   reply.push_back(sysExEnd);
   queueBytes(reply, fromUs);

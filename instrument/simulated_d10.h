@@ -1,7 +1,7 @@
 #pragma once
 // A D-10 as far as the editor reaches it: device 10h (unit 17) unless set
-// otherwise, model 16h, and every area of its memory the area table names
-// (voice/memory_areas.h): the temporary areas of its parts, timbre, patch,
+// otherwise, model 16h, and every area of its memory as its own map gives
+// it (instrument/simulated_map.h): the temporary areas of its parts, timbre, patch,
 // tone and rhythm setup memory, the rhythm composer's three areas and the
 // system. It answers a request (RQ1) for any range within one area with data
 // sets (DT1) of at most 256 data bytes, each after the first starting on a
@@ -18,8 +18,7 @@
 #include <deque>
 #include <vector>
 
-#include "voice/memory_areas.h"
-#include "voice/tone_memory.h"
+#include "instrument/simulated_map.h"
 
 struct ReceivedNote {
   uint8_t status;  // 8n or 9n
@@ -32,21 +31,21 @@ class SimulatedD10 {
   enum Mode { quiet, noisy };  // noisy: active sensing every 300 ms and note messages before each reply
   static constexpr uint64_t replyLatencyUs = 5000;
 
-  static constexpr int partCount = toneTemporaryParts;
+  static constexpr int partCount = simulated::parts;
 
   // Write requests: DT1 to writeRequestAddress + the request's place, two
   // data bytes [record, 0]; the result comes back as DT1 to writeResultAddress.
-  static constexpr int writeRequestAddress = sevenBitAddress(0x40, 0x00, 0x00);
-  static constexpr int writeResultAddress = sevenBitAddress(0x40, 0x10, 0x00);
+  static constexpr int writeRequestAddress = simulated::writeRequestStart;
+  static constexpr int writeResultAddress = simulated::writeResultAt;
   enum WriteResult { writeDone = 0, writeProtected = 2 };
 
   explicit SimulatedD10(Mode mode = quiet);
   void setDeviceId(uint8_t id) { deviceId = id; }  // 10h + unit number - 17
-  void loadTone(const uint8_t* data, int part = 1);  // toneDataSize bytes
-  const uint8_t* tone(int part = 1) const { return memory(toneTemporaryAddress + (part - 1) * toneDataSize); }
+  void loadTone(const uint8_t* data, int part = 1);  // 246 bytes
+  const uint8_t* tone(int part = 1) const { return memory(simulated::recordStart(simulated::toneTemporary, part - 1)); }
   // Tone memory: 64 slots of 256 bytes from 08 00 00.
-  void loadToneMemory(const uint8_t* slots);  // toneSlotCount x toneSlotSize bytes
-  const uint8_t* toneSlot(int slot) const { return memory(slotAddress(slot)); }
+  void loadToneMemory(const uint8_t* slots);  // 64 x 256 bytes
+  const uint8_t* toneSlot(int slot) const { return memory(simulated::recordStart(simulated::toneMemory, slot)); }
 
   // The byte at an address of any area it has, or nullptr; an area's bytes
   // follow one another up to its end.
@@ -56,9 +55,9 @@ class SimulatedD10 {
   void loadMemory(int address, const uint8_t* data, int count);
   // Every memory area, the system and the temporary areas all zero.
   void clearMemory();
-  // An instrument without an area (a D-5 has no rhythm composer): requests
-  // for it go unanswered and data sets to it are ignored.
-  void leaveOutArea(MemoryAreaId area) { areaBytes[area].clear(); }
+  // An instrument without the area that holds address (a D-5 has no rhythm
+  // composer): requests for it go unanswered and data sets to it are ignored.
+  void leaveOutAreaAt(int address);
 
   // With memory protect on, as on the instrument's panel, every data set to a
   // memory area (timbres, patches, tones, rhythm setup, rhythm composer) is
@@ -79,7 +78,7 @@ class SimulatedD10 {
   };
   Mode mode;
   uint8_t deviceId;
-  std::vector<uint8_t> areaBytes[memoryAreaCount];  // each area's bytes from its start; empty: not there
+  std::vector<uint8_t> areaBytes[simulated::areaCount];  // each area's bytes from its start; empty: not there
   bool memoryProtected = false;
   std::vector<ReceivedNote> receivedNotes;
   int appliedCount = 0;
@@ -96,14 +95,14 @@ class SimulatedD10 {
   void answerRequest(int address, int size, uint64_t atUs);
   void answerWriteRequest(int place, const uint8_t* data, int count, uint64_t atUs);
   void loadNamedTone(const uint8_t* groupAndNumber, int part);  // a patch's or timbre's tone into the part
-  uint8_t* byteAt(int address, MemoryAreaId* area = nullptr);  // a byte of an area it has, or nullptr
+  uint8_t* byteAt(int address, simulated::Area* area = nullptr);  // a byte of an area it has, or nullptr
   void queueDataSet(int address, const uint8_t* data, int count, uint64_t fromUs);
   void queueBytes(const std::vector<uint8_t>& bytes, uint64_t fromUs);
 };
 
 // The tone the simulated instrument holds in part 1 when it starts; part N
 // holds the same tone named "Sim Part N".
-extern const uint8_t simulatedStartTone[toneDataSize];
+extern const uint8_t simulatedStartTone[simulated::toneBytes];
 // Fills the tone memory the simulated instrument starts with: 64 tones of its
 // own, each with a name of its own.
 void makeSimulatedToneMemory(uint8_t* slots);
@@ -111,4 +110,4 @@ void makeSimulatedToneMemory(uint8_t* slots);
 // them: patches "Sim Patch A11" ... "Sim Patch B88", timbres of tones from
 // every group, a rhythm setup of rhythm tones on keys 35 ... 97, a system
 // area of its own, rhythm composer bytes that differ from byte to byte.
-void makeSimulatedArea(MemoryAreaId area, uint8_t* bytes);
+void makeSimulatedArea(simulated::Area area, uint8_t* bytes);

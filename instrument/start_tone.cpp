@@ -2,7 +2,7 @@
 
 // The simulated instrument's own tone, "Sim Chimes": a bell-like upper pair
 // over a soft pad, every byte within its parameter's range.
-const uint8_t simulatedStartTone[toneDataSize] = {
+const uint8_t simulatedStartTone[simulated::toneBytes] = {
     // common: name, structures 2 and 5, partials 1..3 on, normal envelopes
     'S', 'i', 'm', ' ', 'C', 'h', 'i', 'm', 'e', 's', 1, 4, 0x07, 0,
     // partial 1: square wave, bright and short

@@ -2,13 +2,16 @@
 #include <cstring>
 
 #include "instrument/simulated_d10.h"
-#include "voice/voice_map.h"
+
+using namespace simulated;
 
 namespace {
 
+enum { slotsPerBank = 8, structures = 13 };
+
 // One family of sounds a bank, eight of each: "Bell 1" ... "Lead 8".
-const char* const bankFamilies[toneSlotCount / slotsPerBank] = {"Bell", "Brass", "Strings", "Organ",
-                                                                "Piano", "Bass", "Pad", "Lead"};
+const char* const bankFamilies[toneSlots / slotsPerBank] = {"Bell", "Brass", "Strings", "Organ",
+                                                            "Piano", "Bass", "Pad", "Lead"};
 
 }  // namespace
 
@@ -16,15 +19,15 @@ const char* const bankFamilies[toneSlotCount / slotsPerBank] = {"Bell", "Brass",
 // structure and brightness, so that tones taken from different slots differ;
 // the 10 bytes after each tone are zero.
 void makeSimulatedToneMemory(uint8_t* slots) {
-  std::memset(slots, 0, toneSlotCount * toneSlotSize);
-  for (int slot = 0; slot < toneSlotCount; ++slot) {
-    uint8_t* tone = slots + slot * toneSlotSize;
-    std::memcpy(tone, simulatedStartTone, toneDataSize);
-    char name[nameLength + 1];
+  std::memset(slots, 0, toneSlots * toneSlotBytes);
+  for (int slot = 0; slot < toneSlots; ++slot) {
+    uint8_t* tone = slots + slot * toneSlotBytes;
+    std::memcpy(tone, simulatedStartTone, toneBytes);
+    char name[toneNameBytes + 1];
     int length = std::snprintf(name, sizeof name, "%s %d", bankFamilies[slot / slotsPerBank], slot % slotsPerBank + 1);
-    std::memset(tone, ' ', nameLength);
+    std::memset(tone, ' ', toneNameBytes);
     std::memcpy(tone, name, static_cast<std::size_t>(length));
-    tone[structure12Offset] = static_cast<uint8_t>(slot % structureCount);
-    tone[commonBlockSize + tvfCutoffOffset] = static_cast<uint8_t>(30 + slot);  // of partial 1
+    tone[toneStructure12At] = static_cast<uint8_t>(slot % structures);
+    tone[partialsAt + partialCutoffAt] = static_cast<uint8_t>(30 + slot);  // of partial 1
   }
 }

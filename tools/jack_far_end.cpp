@@ -37,7 +37,9 @@
 #include <vector>
 
 #include "instrument/simulated_d10.h"
+#include "platform/midi_bytes.h"
 #include "platform/midi_message_assembly.h"
+#include "voice/voice_map.h"
 
 namespace {
 

@@ -10,6 +10,7 @@
 #include "platform/graphics.h"
 #include "platform/mpu401_emulation.h"
 #include "tests/support/editor_fixture.h"
+#include "voice/tone_memory.h"
 #include "voice/voice_image.h"
 
 namespace {

@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "instrument/simulated_d10.h"
+#include "voice/voice_map.h"
 
 namespace {
 

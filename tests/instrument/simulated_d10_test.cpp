@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "tests/support/roland_data_set.h"
+#include "voice/voice_map.h"
 
 namespace {
 

@@ -8,6 +8,8 @@
 
 #include "instrument/simulated_d10.h"
 #include "tests/support/roland_data_set.h"
+#include "voice/record_maps.h"
+#include "voice/tone_memory.h"
 
 namespace {
 
@@ -114,8 +116,8 @@ TEST(SimulatedMemory, AnswersAnyRangeOnTheInstrumentsBoundaries) {
 
 TEST(SimulatedMemory, LeavesUnansweredWhatItDoesNotHave) {
   SimulatedD10 d10;
-  d10.leaveOutArea(rhythmPatternArea);
-  for (int address : {memoryAreas[rhythmPatternArea].start, sevenBitAddress(0x0D, 0, 0), sevenBitAddress(0x06, 0, 0)}) {
+  d10.leaveOutAreaAt(sevenBitAddress(0x0A, 0x01, 0x00));  // within the rhythm patterns, 0A 00 00 ... 0A 7F 7F
+  for (int address : {sevenBitAddress(0x0A, 0, 0), sevenBitAddress(0x0A, 0x7F, 0x7F), sevenBitAddress(0x0D, 0, 0), sevenBitAddress(0x06, 0, 0)}) {
     send(&d10, request(address, 256));
     EXPECT_TRUE(replies(&d10).empty()) << address;
   }

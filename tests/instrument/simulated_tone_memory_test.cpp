@@ -7,6 +7,7 @@
 
 #include "instrument/simulated_d10.h"
 #include "tests/support/roland_data_set.h"
+#include "voice/tone_memory.h"
 
 namespace {
 

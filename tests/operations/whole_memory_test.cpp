@@ -69,7 +69,7 @@ TEST_F(WholeMemoryTest, ABackupIsTheInstrumentsDataSetsByteForByte) {
     d10->setDeviceId(0x13);
     poke(d10, patchAddress(1) + 21, "Brass Sect");
     if (!composer)
-      for (MemoryAreaId area : {rhythmPatternArea, rhythmTrackArea, rhythmHeaderArea}) d10->leaveOutArea(area);
+      for (int composerArea : {0x0A, 0x0B, 0x0C}) d10->leaveOutAreaAt(composerArea << 14);  // 0A 00 00 ... 0C 00 00
     static MemoryDump dump;
     MemoryRead read = {};
     runHeadless([&] {

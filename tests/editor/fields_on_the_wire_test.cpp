@@ -33,8 +33,10 @@ constexpr int patchTemporary = at(0x03, 0x04, 0x00);   // 38 bytes
 constexpr int systemArea = at(0x10, 0x00, 0x00);       // 50 bytes
 constexpr int imageHeader = 8;                          // the voice image's bytes before the tone's
 
-// The data sets among the messages recorded (requests and notes left out).
-std::vector<Bytes> dataSetsSent(const RecordingMpu& mpu) {
+constexpr uint8_t requestCommand = 0x11, dataSetCommand = 0x12;
+
+// The exclusive messages of a command among those recorded (notes left out).
+std::vector<Bytes> messagesSent(const RecordingMpu& mpu, uint8_t command) {
   std::vector<Bytes> out;
   for (const Bytes& entry : mpu.messages()) {
     for (std::size_t i = 0; i < entry.size(); ++i) {
@@ -42,7 +44,7 @@ std::vector<Bytes> dataSetsSent(const RecordingMpu& mpu) {
       std::size_t end = i;
       while (end < entry.size() && entry[end] != 0xF7) ++end;
       Bytes message(entry.begin() + long(i), entry.begin() + long(std::min(end + 1, entry.size())));
-      if (message.size() > 5 && message[4] == 0x12) out.push_back(message);
+      if (message.size() > 5 && message[4] == command) out.push_back(message);
       i = end;
     }
   }
@@ -122,7 +124,7 @@ class FieldsOnTheWireTest : public HeadlessTest {
   std::vector<Bytes> sentBy(const std::string& keys) {
     mpu.clear();
     pressKeys(keys);
-    return dataSetsSent(mpu);
+    return messagesSent(mpu, dataSetCommand);
   }
 };
 
@@ -276,11 +278,15 @@ class AreaFieldsOnTheWireTest : public FieldsOnTheWireTest {
     ASSERT_GE(item, 0) << label;
     selectAreaField(item, row);
   }
+  // Row 0 is selected by the field's label, each row after it as the user
+  // reaches it: Down, or Right on the patch page (upper, then lower).
+  static std::string nextRowKey(const char* pageKey) { return std::string(pageKey) == "F6" ? "Right" : "Down"; }
   void runRows(const AreaRow* rows, int count) {
     for (const AreaRow* r = rows; r != rows + count; ++r) {
       for (int row = 0; row < r->rows; ++row) {
         SCOPED_TRACE(std::string(r->pageKey) + " " + r->label + " row " + std::to_string(row));
-        select(r->pageKey, r->single, r->label, row);
+        if (row == 0) select(r->pageKey, r->single, r->label, 0);
+        else pressKeys(nextRowKey(r->pageKey));
         int address = r->address + row * r->rowStride;
         EXPECT_EQ(sentBy("\"_\""), oneDataSet(address, r->largest));  // from 0 down to the largest
         if (r->typed) {
@@ -308,15 +314,55 @@ TEST_F(AreaFieldsOnTheWireTest, EveryPartAndTheSystem) { runRows(partsRows, int(
 // set; a step down from 0 takes what the other parts leave of 32.
 TEST_F(AreaFieldsOnTheWireTest, EveryPartsPartialReserveGoesAsTheGroupOfNine) {
   Bytes reserves(9, 0);
+  select("F8", false, "Reserve", 0);
   for (int part = 0; part < 9; ++part) {
     SCOPED_TRACE("part " + std::to_string(part + 1));
-    select("F8", false, "Reserve", part);
+    if (part > 0) pressKeys("Down");
     int others = 0;
     for (int other = 0; other < 9; ++other) others += other == part ? 0 : reserves[std::size_t(other)];
     reserves[std::size_t(part)] = uint8_t(32 - others);
     EXPECT_EQ(sentBy("\"_\""), oneDataSet(systemArea + 4, reserves));
     reserves[std::size_t(part)] = 3;
     EXPECT_EQ(sentBy("\"3\" Enter"), oneDataSet(systemArea + 4, reserves));
+  }
+}
+
+// Alt-G asks for each area the page edits, whole: one request of the area's size.
+TEST_F(AreaFieldsOnTheWireTest, AltGAsksForEachAreaOfThePageWhole) {
+  struct Area {
+    int address, size;
+  };
+  struct Case {
+    const char* pageKey;
+    std::vector<Area> areas;
+  };
+  const Case cases[] = {
+      {"F6", {{patchTemporary, 38}}},
+      {"F7", {{rhythmTemporary, 85 * 4}}},
+      {"F8", {{timbreTemporary, 9 * 16}, {systemArea, 50}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.pageKey);
+    std::vector<Bytes> expected, replies;
+    for (const Area& area : c.areas) {
+      expected.push_back(withChecksum({0xF0, 0x41, 0x10, 0x16, requestCommand, uint8_t(area.address >> 14),
+                                       uint8_t(area.address >> 7 & 0x7F), uint8_t(area.address & 0x7F),
+                                       uint8_t(area.size >> 14), uint8_t(area.size >> 7 & 0x7F), uint8_t(area.size & 0x7F)}));
+      // The answer as the instrument gives it: data sets ending on 256-byte boundaries.
+      Bytes answer;
+      for (int from = area.address, end = area.address + area.size; from < end;) {
+        int count = std::min(end - from, 256 - from % 256);
+        Bytes data = rolandDataSet(0x10, from, Bytes(std::size_t(count), 0));
+        answer.insert(answer.end(), data.begin(), data.end());
+        from += count;
+      }
+      replies.push_back(answer);
+    }
+    pressKeys(c.pageKey);
+    mpu.clear();
+    mpu.replyAfterEachSysEx(replies);
+    pressKeys("Alt-G");
+    EXPECT_EQ(messagesSent(mpu, requestCommand), expected);
   }
 }
 

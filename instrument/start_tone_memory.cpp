@@ -7,7 +7,7 @@ using namespace simulated;
 
 namespace {
 
-enum { slotsPerBank = 8, structures = 13 };
+constexpr int slotsPerBank = 8, structures = 13;
 
 // One family of sounds a bank, eight of each: "Bell 1" ... "Lead 8".
 const char* const bankFamilies[toneSlots / slotsPerBank] = {"Bell", "Brass", "Strings", "Organ",

@@ -269,7 +269,9 @@ class AreaFieldsOnTheWireTest : public FieldsOnTheWireTest {
  protected:
   void SetUp() override {
     FieldsOnTheWireTest::SetUp();
-    ASSERT_TRUE(setEditedPart(3));  // no page here changes the tone being edited
+    // Part 3: the patch plays neither of its tones; on F8 the change of its
+    // timbre also asks for the tone, a request the data sets here leave out.
+    ASSERT_TRUE(setEditedPart(3));
   }
   void select(const char* pageKey, bool single, const char* label, int row) {
     pressKeys(pageKey);

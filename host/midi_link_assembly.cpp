@@ -105,12 +105,35 @@ bool isHostMidiLink(const MidiSettings& settings) {
   return !link.empty() && link != "none" && link.rfind("virtual", 0) != 0;
 }
 
-bool openMidiLink(const MidiSettings& settings, std::string* error, bool* logRefused) {
-  closeMidiLink();
-  if (!setUnitNumber(settings.unit) || !setEditedPart(settings.part) || !setNoteChannel(settings.channel)) {
-    *error = "the unit number is 17 to 32, the part 1 to 8 and the channel 1 to 16";
+namespace {
+
+bool setUnitPartAndChannel(const MidiSettings& settings, std::string* error) {
+  if (setUnitNumber(settings.unit) && setEditedPart(settings.part) && setNoteChannel(settings.channel)) return true;
+  *error = "the unit number is 17 to 32, the part 1 to 8 and the channel 1 to 16";
+  return false;
+}
+
+}  // namespace
+
+bool switchMidiLink(const MidiSettings& settings, std::string* error) {
+  MidiSettings wanted = settings;
+  wanted.instrumentVoicePath.clear();
+  wanted.instrumentBankPath.clear();
+  wanted.instrumentDumpPath.clear();
+  std::string reason;
+  std::unique_ptr<MidiBackend> backend = openBackend(wanted, &reason);
+  if (!reason.empty()) {
+    *error = reason;
     return false;
   }
+  if (!setUnitPartAndChannel(settings, error)) return false;
+  switchMidiBackend(std::move(backend), settings.link);
+  return true;
+}
+
+bool openMidiLink(const MidiSettings& settings, std::string* error, bool* logRefused) {
+  closeMidiLink();
+  if (!setUnitPartAndChannel(settings, error)) return false;
   std::string reason;
   std::unique_ptr<MidiBackend> backend = openBackend(settings, &reason);
   if (!reason.empty()) {

@@ -26,3 +26,8 @@ bool isHostMidiLink(const MidiSettings& settings);
 // *logRefused when the reason is the MIDI log's file. closeMidiLink()
 // (platform/midi_link.h) takes it down again.
 bool openMidiLink(const MidiSettings& settings, std::string* error, bool* logRefused = nullptr);
+// Another link in place of the one open, for a session that is running:
+// the new one is opened first, so that on failure (false with a one-line
+// reason) the one before stays in force; the MIDI log goes on. Its files
+// for the simulated D-10 are not read (they are for the start).
+bool switchMidiLink(const MidiSettings& settings, std::string* error);

@@ -47,24 +47,11 @@ bool useChoice(const SetupChoice& choice, std::string* outcome) {
     return false;
   }
   std::string error;
-  if (next.midi.link != state.settings.midi.link) {
-    // The simulated D-10's start files were for the link given at the start.
-    next.midi.instrumentVoicePath.clear();
-    next.midi.instrumentBankPath.clear();
-    next.midi.instrumentDumpPath.clear();
-    if (!openMidiLink(next.midi, &error)) {
-      std::string unused;
-      bool back = openMidiLink(state.settings.midi, &unused);
-      if (!back) {
-        state.settings.midi.link = "none";
-        openMidiLink(state.settings.midi, &unused);
-      }
-      *outcome = choice.link + " did not open (" + error + "): " +
-                 (back ? "still on " + state.settings.midi.link : "working without the instrument");
-      return false;
-    }
-  } else if (!setUnitNumber(next.midi.unit) || !setEditedPart(next.midi.part) || !setNoteChannel(next.midi.channel)) {
-    *outcome = "the unit number is 17 to 32, the part 1 to 8 and the channel 1 to 16";
+  bool opened = next.midi.link != state.settings.midi.link ? switchMidiLink(next.midi, &error)
+                                                            : setUnitNumber(next.midi.unit) && setEditedPart(next.midi.part) &&
+                                                                  setNoteChannel(next.midi.channel);
+  if (!opened) {
+    *outcome = choice.link + " did not open (" + error + "): still on " + state.settings.midi.link;
     return false;
   }
   grChooseAdapter(next.graphicsDriver, next.graphicsMode);

@@ -16,3 +16,8 @@ void closeMidiLink() {
   closeMidiLog();
   midiLinkName.clear();
 }
+
+void switchMidiBackend(std::unique_ptr<MidiBackend> backend, const std::string& name) {
+  attachMpuBackend(std::move(backend));
+  midiLinkName = name;
+}

@@ -14,6 +14,9 @@
 // when the log cannot be opened; nothing is attached then.
 bool connectMidiLink(std::unique_ptr<MidiBackend> backend, const std::string& logPath, std::string* error);
 void closeMidiLink();
+// Puts another backend behind the interface in place of the one there (which
+// is closed), named name; the MIDI log goes on as it was.
+void switchMidiBackend(std::unique_ptr<MidiBackend> backend, const std::string& name);
 // The link as the program named it ("virtual", "jack:UM-ONE"), for the title
 // to show; empty while no link is connected.
 extern std::string midiLinkName;

@@ -273,7 +273,9 @@ TEST(SettingsSessionTest, OnlyWhatTheUserChoseIsKeptAndKeyScriptsNeitherReadNorW
     EXPECT_EQ(run(step.options), step.status) << step.what << ": " << fileText(dir + "/stderr");
     EXPECT_EQ(shotHeight(), step.height) << step.what;
     EXPECT_EQ(std::filesystem::exists(file), step.before || step.after) << step.what;
-    if (std::filesystem::exists(file)) EXPECT_EQ(fileText(file), step.after ? step.after : step.before) << step.what;
+    if (std::filesystem::exists(file)) {
+      EXPECT_EQ(fileText(file), step.after ? step.after : step.before) << step.what;
+    }
   }
 
   // A settings line with escape sequences or a NUL reaches the terminal escaped.

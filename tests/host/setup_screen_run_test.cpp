@@ -59,6 +59,15 @@ TEST(SetupScreenRunTest, F10OnTheBrowserAndTheOverviewOpensItAndItsChoicesTakeEf
                                   "wait:100 Esc wait:500 shot:loaded\n";
   std::system(command.c_str());
   EXPECT_EQ(pngHeight(dir + "/loaded.png"), 350);
+  // Get, then none and the simulated D-10 again on the setup screen, then Get
+  // again: the MIDI log goes on across the switches and holds both requests.
+  std::ofstream(dir + "/keys") << "wait:2000 Enter wait:500 F10 wait:100 Down Enter Up Enter Esc wait:300 Alt-G wait:500\n";
+  std::system((command.substr(0, command.find(" >stdout")) + " --midi-log midi.log >stdout 2>stderr").c_str());
+  std::string log = fileText(dir + "/midi.log");
+  const std::string request = "out F0 41 10 16 11 04 00 00 00 01 76 05 F7";  // part 1's tone
+  std::size_t first = log.find(request);
+  ASSERT_NE(first, std::string::npos) << log;
+  EXPECT_NE(log.find(request, first + 1), std::string::npos) << log;
   // A key script keeps no settings.
   EXPECT_FALSE(std::filesystem::exists(std::string(std::getenv("XDG_CONFIG_HOME")) + "/tessaline/settings"));
   if (!HasFailure()) std::filesystem::remove_all(dir);

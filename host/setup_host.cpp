@@ -72,5 +72,3 @@ void installSetupHost(const HostSettings& settings, const std::string& settingsF
   state = SetupHostState{settings, settingsFile};
   setupState.host = &setupHost;
 }
-
-void noteLinkInForce(const std::string& link) { state.settings.midi.link = link; }

@@ -9,6 +9,3 @@
 // The session's settings in force and the settings file ("" when none is
 // kept); from now on the setup screen is offered.
 void installSetupHost(const HostSettings& settings, const std::string& settingsFile);
-// The link in force changed outside the screen (a remembered port that is
-// not there, replaced by none).
-void noteLinkInForce(const std::string& link);

@@ -45,23 +45,3 @@ bool readYesOrNo() {
     if (key == 'N' || key == 'n' || key == escapeKey) return false;
   }
 }
-
-bool escapePressed() {
-  enum { typedAheadMost = 32 };  // the keyboard buffer's codes
-  int typed[typedAheadMost];
-  int count = 0;
-  bool escape = false;
-  while (count + 1 < typedAheadMost && keyWaiting()) {
-    int key = readKeyCode();
-    if (key == extendedPrefix && keyWaiting()) {
-      typed[count++] = key;
-      typed[count++] = readKeyCode();  // a scan code, never Esc
-    } else if (key == escapeKey) {
-      escape = true;
-    } else {
-      typed[count++] = key;
-    }
-  }
-  while (count > 0) unreadKeyCode(typed[--count]);
-  return escape;
-}

@@ -28,6 +28,3 @@ void putHighlighted(const char* text);
 // Waits for Y (true), or N or Esc (false); any other key, a function key
 // included, is not an answer and is passed over.
 bool readYesOrNo();
-// Keys typed while the instrument is busy: true when Esc was among them (a
-// request to stop); the others wait in the keyboard buffer for the screen.
-bool escapePressed();

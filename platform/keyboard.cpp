@@ -120,3 +120,26 @@ void unreadKeyCode(int code) {
   codes[head] = static_cast<unsigned char>(code);
   ++count;
 }
+
+// A look between pieces of work, not a polling loop: it never sleeps, and
+// leaves no streak behind for the next key test to sleep on.
+bool escapePressed() {
+  endKeyPolling();
+  int typed[keyboardCapacity];
+  int kept = 0;
+  bool escape = false;
+  while (kept + 1 < keyboardCapacity && keyWaiting()) {
+    int key = readKeyCode();
+    if (key == extendedPrefix && keyWaiting()) {
+      typed[kept++] = key;
+      typed[kept++] = readKeyCode();  // a scan code, never Esc
+    } else if (key == escapeKey) {
+      escape = true;
+    } else {
+      typed[kept++] = key;
+    }
+  }
+  while (kept > 0) unreadKeyCode(typed[--kept]);
+  endKeyPolling();
+  return escape;
+}

@@ -7,6 +7,9 @@
 bool keyWaiting();
 int readKeyCode();            // waits for and removes the next code, no echo
 void unreadKeyCode(int code); // puts one code back in front of the buffer
+// Keys typed while the instrument is busy: true when Esc was among them (a
+// request to stop); the others wait in the keyboard buffer, in their order.
+bool escapePressed();
 
 // A request to end the session that comes from outside the keys (the
 // window's close). Until the key loop takes it, the keyboard gives Esc, so

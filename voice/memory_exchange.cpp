@@ -22,12 +22,12 @@ void waitForTheInstrumentsBuffer() {
 }
 
 LinkResult sendResult() {
-  if (mpuFault == linkNoInterface) return linkNoInterface;
+  if (mpuFault == linkNoInterface || mpuFault == linkStopped) return mpuFault;
   if (mpuFault != linkDone) return linkNoReply;
   return midiPortLost() ? linkPortLost : linkDone;
 }
 
-LinkResult receiveFault() { return mpuFault == linkNoInterface ? linkNoInterface : linkNoReply; }
+LinkResult receiveFault() { return mpuFault == linkNoInterface || mpuFault == linkStopped ? mpuFault : linkNoReply; }
 
 // The next message from the instrument, as a data set from our unit: true
 // with it in *message; false when none came within the bound (mpuFault says
@@ -46,18 +46,23 @@ bool receiveDataSet(RolandMessage* message, bool* other) {
 LinkResult readMemoryRange(int address, int size, uint8_t* data, bool* arrived, bool (*progress)(int)) {
   int arrivedCount = 0;
   for (int i = 0; i < size; ++i) arrivedCount += arrived[i];
-  bool stopping = false;
-  for (int first = 0; first < size && !stopping; first += memoryRequestMost) {
+  MpuStopWatch watch(progress != nullptr);
+  for (int first = 0; first < size; first += memoryRequestMost) {
     int count = size - first < memoryRequestMost ? size - first : memoryRequestMost;
     sendRolandRequest(address + first, count);
     if (LinkResult sent = sendResult(); sent != linkDone) return sent;
     int missing = 0;
     for (int i = first; i < first + count; ++i) missing += !arrived[i];
+    // A stop ends the read at once; the rest of the reply is passed over later.
+    auto stopped = [&] {
+      if (missing > 0) abandonReply(address + first, count, missing);
+      return linkStopped;
+    };
     for (int strays = 0; missing > 0;) {
       RolandMessage message;
       bool other = false;
       if (!receiveDataSet(&message, &other)) {
-        if (!other) return receiveFault();
+        if (!other) return mpuFault == linkStopped ? stopped() : receiveFault();
         if (++strays > strayMessagesMost) return linkBadReply;
         continue;
       }
@@ -68,10 +73,10 @@ LinkResult readMemoryRange(int address, int size, uint8_t* data, bool* arrived, 
         if (!arrived[offset]) --missing, ++arrivedCount;
         arrived[offset] = true;
       }
-      if (progress && !stopping && !progress(arrivedCount)) stopping = true;
+      if (progress && !progress(arrivedCount)) return stopped();
     }
   }
-  return stopping && arrivedCount < size ? linkStopped : linkDone;
+  return linkDone;
 }
 
 LinkResult sendMemoryData(int address, const uint8_t* data, int count) {

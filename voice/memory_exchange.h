@@ -6,14 +6,16 @@
 
 #include "voice/link_result.h"
 
-// One request asks for at most this much: a stop waits for no more than its
-// replies (about 1.4 s of the wire), and the wait for each data set is short.
+// One request asks for at most this much: what a stop leaves to pass over is
+// at most its reply (about 1.4 s of the wire), and the wait for each data set is short.
 enum { memoryRequestMost = 4096 };
 
 // Reads size bytes from address into data[0 .. size - 1], marking each byte
 // that arrives in arrived. After each data set, progress (when given) hears
-// how many bytes of the range have arrived; when it returns false, the
-// request under way is still taken and no more asked for (linkStopped).
+// how many bytes of the range have arrived; when it returns false, or Esc
+// is typed while a data set is awaited (MpuStopWatch), the read ends there
+// (linkStopped): what arrived is kept, and the rest of the reply under way
+// is passed over before the next message goes out.
 LinkResult readMemoryRange(int address, int size, uint8_t* data, bool* arrived, bool (*progress)(int arrived));
 
 // A data set of count bytes (at most 256, their low 7 bits) to address, at

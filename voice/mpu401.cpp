@@ -1,6 +1,7 @@
 #include "voice/mpu401.h"
 
 #include "platform/io_ports.h"
+#include "platform/keyboard.h"
 #include "platform/midi_bytes.h"
 #include "platform/mpu401_codes.h"
 #include "platform/timing.h"
@@ -48,6 +49,18 @@ void tookByte(Intake* intake) {
 
 uint8_t status() { return portIn(mpuStatusPort); }
 
+bool watchingForStop = false;
+uint64_t nextStopLookMs = 0;
+
+// Under an MpuStopWatch: true, with mpuFault linkStopped, once Esc has been typed.
+bool stopAsked() {
+  if (!watchingForStop || monotonicMs() < nextStopLookMs) return false;
+  nextStopLookMs = monotonicMs() + mpuStopLookMs;
+  if (!escapePressed()) return false;
+  if (mpuFault == linkDone) mpuFault = linkStopped;
+  return true;
+}
+
 uint64_t deadlineIn(unsigned ms) { return monotonicMs() + ms; }
 unsigned acknowledgeBound() { return voiceSession.interfaceSilent ? mpuSilentAcknowledgeMs : mpuAcknowledgeMs; }
 
@@ -67,6 +80,17 @@ bool waitForClear(uint8_t mask, uint64_t deadline) {
 
 bool readByteBy(uint64_t deadline, uint8_t* byte) {
   if (!waitForClear(mpuReceiveEmpty, deadline)) return false;
+  *byte = portIn(mpuDataPort);
+  return true;
+}
+
+// readByteBy for a reply: under an MpuStopWatch, Esc ends the wait too.
+bool readReplyByteBy(uint64_t deadline, uint8_t* byte) {
+  while (status() & mpuReceiveEmpty) {
+    if (monotonicMs() >= deadline || stopAsked()) return false;
+    idleWait(pollMs);
+  }
+  if (stopAsked()) return false;  // bytes that keep coming do not keep it from looking
   *byte = portIn(mpuDataPort);
   return true;
 }
@@ -132,6 +156,12 @@ int mpuTakePassedOver(uint8_t* buffer, int capacity) {
   return count;
 }
 
+MpuStopWatch::MpuStopWatch(bool watching) : before(watchingForStop) {
+  watchingForStop = watching;
+  nextStopLookMs = 0;
+}
+MpuStopWatch::~MpuStopWatch() { watchingForStop = before; }
+
 void mpuEnterUart() { resetThenCommand(mpuUartCommand); }
 void mpuShutdown() { resetThenCommand(mpuThruCommand); }
 
@@ -142,8 +172,8 @@ int mpuReceiveSysEx(uint8_t* buffer, int capacity, unsigned boundMs) {
   Intake intake = startIntake();
   for (;;) {
     uint8_t byte = 0;
-    if (!readByteBy(deadline, &byte) || monotonicMs() >= deadline) {
-      fail(linkNoReply);
+    if (!readReplyByteBy(deadline, &byte) || monotonicMs() >= deadline) {
+      fail(linkNoReply);  // unless Esc was first
       return count;
     }
     tookByte(&intake);

@@ -8,13 +8,30 @@
 
 #include "voice/link_result.h"
 
-// linkDone, linkNoInterface or linkNoReply.
+// linkDone, linkNoInterface, linkNoReply or linkStopped.
 extern LinkResult mpuFault;
 
 // The bounds, in milliseconds: the busy bit and a command's acknowledge,
 // the same after an interface that did not answer (so a missing one costs
 // little on every later message), and a whole reply.
 enum : unsigned { mpuAcknowledgeMs = 500, mpuSilentAcknowledgeMs = 20, mpuReplyMs = 1200 };
+// How often a read the user may stop looks at the keyboard while it waits.
+enum : unsigned { mpuStopLookMs = 50 };
+
+// For as long as one lives, a read the user may stop is under way: the wait
+// for each byte of a reply looks for Esc at least every mpuStopLookMs,
+// however much else comes in (a flood of active sensing or clock, or
+// nothing at all), and Esc ends the reply there (mpuFault linkStopped).
+class MpuStopWatch {
+ public:
+  explicit MpuStopWatch(bool watching);
+  ~MpuStopWatch();
+  MpuStopWatch(const MpuStopWatch&) = delete;
+  MpuStopWatch& operator=(const MpuStopWatch&) = delete;
+
+ private:
+  bool before;
+};
 
 void mpuWriteByte(uint8_t byte);
 // Whether the interface takes a byte now: a writer that asks first never waits
@@ -30,5 +47,6 @@ void mpuShutdown();
 // Stores received bytes, real-time bytes (F8..FF, which MIDI lets stand
 // anywhere) dropped, until an F7 is stored; when more than capacity bytes
 // come, the oldest are dropped, so the buffer always ends with the last ones
-// received. Returns how many are held. Waits at most boundMs.
+// received. Returns how many are held. Waits at most boundMs, and under an
+// MpuStopWatch no longer than until Esc.
 int mpuReceiveSysEx(uint8_t* buffer, int capacity, unsigned boundMs = mpuReplyMs);

@@ -2,6 +2,7 @@
 
 #include "platform/timing.h"
 #include "voice/instrument_unit.h"
+#include "voice/memory_areas.h"
 #include "voice/mpu401.h"
 #include "voice/voice_session.h"
 
@@ -30,6 +31,14 @@ struct SentDataSet {
 };
 SentDataSet pending[pendingCapacity];
 int pendingNext = 0;
+
+// The rest of a stopped read's reply, still to come.
+struct AbandonedReply {
+  int address = 0, size = 0, bytesDue = 0;
+};
+AbandonedReply abandoned;
+// Other messages that may come among it before the instrument counts as done.
+enum { strayMessagesMost = 16 };
 
 // A message read ahead to decide about the one before it.
 uint8_t heldBytes[midiBufferSize];
@@ -88,8 +97,11 @@ void lookAtPassedOver() {
   }
 }
 
+void passOverAbandonedReply();
+
 void sendMessage(int length) {
   mpuEnterUart();
+  passOverAbandonedReply();
   for (int i = 0; i < length; ++i) mpuWriteByte(midiOut[i]);
   noteLostPort();
   lookAtPassedOver();
@@ -192,7 +204,32 @@ LinkResult receiveRolandMessage(RolandMessage* message, RolandRefusal* refusal) 
   }
 }
 
+void abandonReply(int address, int size, int bytesDue) { abandoned = {address, size, bytesDue}; }
+
+namespace {
+
+// Each message within the bound of one reply, as many as the data sets due
+// and a few others; a reply that stops coming leaves nothing to wait for.
+// Esc (under a stop watch) leaves the rest for the next message.
+void passOverAbandonedReply() {
+  int messagesMost = abandoned.bytesDue / dataSetMostBytes + 1 + strayMessagesMost;
+  for (int taken = 0; abandoned.bytesDue > 0 && taken < messagesMost; ++taken) {
+    RolandMessage message;
+    RolandRefusal refusal = refusedFraming;
+    if (receiveRolandMessage(&message, &refusal) != linkDone) break;
+    bool inRange = message.address >= abandoned.address && message.address < abandoned.address + abandoned.size;
+    if (refusal == rolandAccepted && message.command == dt1Command && message.device == unitDeviceId && inRange)
+      abandoned.bytesDue -= message.dataLength;
+  }
+  if (mpuFault == linkStopped) return;
+  if (mpuFault == linkNoReply) mpuFault = linkDone;  // the rest is not coming: not this message's fault
+  abandoned.bytesDue = 0;
+}
+
+}  // namespace
+
 void forgetMessagesInFlight() {
+  abandoned = {};
   forgetPending();
   heldCount = 0;
   uint8_t passed[1];

@@ -21,8 +21,14 @@ void sendRolandDataSet(int address, int dataLength);
 
 // The instrument's next message: linkDone with *refusal saying whether it is
 // a Roland message of model 16h (and, when it is, *message what it says),
-// linkNoInterface or linkNoReply. Waits at most mpuReplyMs in all.
+// linkNoInterface, linkNoReply, or linkStopped for Esc under an MpuStopWatch.
+// Waits at most mpuReplyMs in all.
 LinkResult receiveRolandMessage(RolandMessage* message, RolandRefusal* refusal);
+
+// A read stopped before its reply had all come: the data sets still due
+// (bytesDue bytes of the range from address) are passed over before the next
+// message goes out, so that no later exchange takes them for its own answer.
+void abandonReply(int address, int size, int bytesDue);
 
 // Forgets the data sets whose echoes may still come, a message read ahead and
 // what came in while the editor sent, for a new session.

@@ -8,7 +8,7 @@
 namespace {
 
 // One request asks for a row of the grid: the instrument answers with a data
-// set a slot, and a request to stop waits for at most the rest of the row.
+// set a slot, and what a stop leaves to pass over is at most the rest of the row.
 enum { slotsPerRequest = 4, rangeSize = slotsPerRequest * toneSlotSize };
 enum { mostReplies = rangeSize / 16 };  // data sets of 16 bytes at the least
 
@@ -48,9 +48,9 @@ LinkResult takeDataSet(Range* range, bool bySlot) {
 // until all have come. Reading slots (filled given), each slot is copied into
 // into and marked in filled as soon as it has come whole; otherwise into gets
 // the whole range once it has come. Before each reply progress (when given)
-// hears which tone of the range, counted from firstTone, comes next.
-LinkResult readRange(int rangeStart, int size, uint8_t* into, bool* filled, int firstTone, bool (*progress)(int),
-                     bool* stopping) {
+// hears which tone of the range, counted from firstTone, comes next; a stop
+// ends the read there, the rest of the reply left to pass over.
+LinkResult readRange(int rangeStart, int size, uint8_t* into, bool* filled, int firstTone, bool (*progress)(int)) {
   static Range range;
   range.start = rangeStart;
   range.size = size;
@@ -61,8 +61,11 @@ LinkResult readRange(int rangeStart, int size, uint8_t* into, bool* filled, int 
   if (mpuFault != linkDone) return mpuFault;
   for (int replies = 0; range.missing > 0; ++replies) {
     if (replies == mostReplies) return linkBadReply;  // data sets that never complete the range
-    if (progress && !*stopping && !progress(firstTone + (size - range.missing) / toneSlotSize)) *stopping = true;
-    if (LinkResult result = takeDataSet(&range, filled != nullptr); result != linkDone) return result;
+    LinkResult result = progress && !progress(firstTone + (size - range.missing) / toneSlotSize)
+                            ? linkStopped
+                            : takeDataSet(&range, filled != nullptr);
+    if (result == linkStopped) abandonReply(rangeStart, size, range.missing);
+    if (result != linkDone) return result;
     for (int s = 0; filled && s < size / toneSlotSize; ++s) {
       if (taken[s] || !whole(range, s * toneSlotSize, toneSlotSize)) continue;
       copyBytes(into + s * toneSlotSize, range.bytes + s * toneSlotSize, toneSlotSize);
@@ -74,20 +77,17 @@ LinkResult readRange(int rangeStart, int size, uint8_t* into, bool* filled, int 
 }
 
 // Slots first .. first + count - 1, one request.
-LinkResult readSlots(int first, int count, uint8_t (*slots)[toneSlotSize], bool* filled, bool (*progress)(int),
-                     bool* stopping) {
-  return readRange(slotAddress(first), count * toneSlotSize, slots[first], filled + first, first + 1, progress, stopping);
+LinkResult readSlots(int first, int count, uint8_t (*slots)[toneSlotSize], bool* filled, bool (*progress)(int)) {
+  return readRange(slotAddress(first), count * toneSlotSize, slots[first], filled + first, first + 1, progress);
 }
 
 }  // namespace
 
 LinkResult readToneMemory(uint8_t (*slots)[toneSlotSize], bool* filled, bool (*progress)(int tone)) {
-  bool stopping = false;
-  for (int first = 0; first < toneSlotCount && !stopping; first += slotsPerRequest) {
-    LinkResult result = readSlots(first, slotsPerRequest, slots, filled, progress, &stopping);
-    if (result != linkDone) return result;
-  }
-  return stopping ? linkStopped : linkDone;
+  MpuStopWatch watch(progress != nullptr);
+  for (int first = 0; first < toneSlotCount; first += slotsPerRequest)
+    if (LinkResult result = readSlots(first, slotsPerRequest, slots, filled, progress); result != linkDone) return result;
+  return linkDone;
 }
 
 LinkResult sendToneSlot(int slot, const uint8_t* data, int count) {
@@ -100,8 +100,7 @@ LinkResult writeToneSlot(int slot, const uint8_t* data, int count, uint8_t* held
   if (LinkResult sent = sendToneSlot(slot, data, count); sent != linkDone) return sent;
   static uint8_t readBack[toneSlotCount][toneSlotSize];
   bool filled[toneSlotCount] = {};
-  bool stopping = false;
-  LinkResult result = readSlots(slot, 1, readBack, filled, nullptr, &stopping);
+  LinkResult result = readSlots(slot, 1, readBack, filled, nullptr);
   if (result != linkDone) return result;
   copyBytes(heldNow, readBack[slot], toneSlotSize);
   for (int i = 0; i < count; ++i)
@@ -111,6 +110,5 @@ LinkResult writeToneSlot(int slot, const uint8_t* data, int count, uint8_t* held
 
 LinkResult readMemory(int address, int size, uint8_t* data) {
   if (size <= 0 || size > rangeSize) return linkBadReply;
-  bool stopping = false;
-  return readRange(address, size, data, nullptr, 1, nullptr, &stopping);
+  return readRange(address, size, data, nullptr, 1, nullptr);
 }

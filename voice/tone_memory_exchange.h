@@ -9,9 +9,10 @@
 
 // Reads all 64 slots into slots and marks them in filled; a slot that does
 // not arrive is left as it was. Before each tone's reply progress(n) is
-// called with its number (1 ... 64); when it returns false, the tones
-// already asked for (at most a grid row) are still taken, and no more
-// (linkStopped). A slot is taken only when it has come whole.
+// called with its number (1 ... 64); when it returns false, or Esc is typed
+// while a reply is awaited (MpuStopWatch), the read ends there (linkStopped)
+// and the rest of the row asked for is passed over before the next message
+// goes out. A slot is taken only when it has come whole.
 LinkResult readToneMemory(uint8_t (*slots)[toneSlotSize], bool* filled, bool (*progress)(int tone));
 
 // Sends count bytes (a tone's toneDataSize, or a whole slot) to the slot as

@@ -38,8 +38,9 @@ int runProgram(const std::string& options, const std::string& keys, const std::s
 TEST(ToneMemoryProcess, StartsFromABankFileAndKeepsItWhenProtected) {
   std::string dir = freshTestDirectory("tone-memory-process") + "/";
   std::string bank = writeBank(dir);
-  // The browser left with Esc, the tone memory screen read, W on i11 answered Y.
-  std::string keys = "wait:100 Esc Alt-B wait:7000 shot:bank \"wy\" shot:protected Esc Esc Enter\n";
+  // The browser left with Esc, the tone memory screen read (after the title's
+  // 1.5 s, 5.6 s of the wire), W on i11 answered Y.
+  std::string keys = "wait:100 Esc Alt-B wait:8000 shot:bank \"wy\" shot:protected Esc Esc Enter\n";
   EXPECT_EQ(runProgram("--midi virtual:protected --instrument-bank " + bank, keys, dir, dir + "errors.txt"), 0);
   std::string shown = fileText(dir + "bank.txt");
   EXPECT_NE(shown.find("i11 File 1"), std::string::npos) << shown;

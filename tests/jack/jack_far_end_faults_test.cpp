@@ -102,6 +102,45 @@ TEST_F(JackFarEndFaultsTest, AFloodOfInputStarvesNoOutputAndIsSaidOnce) {
   EXPECT_EQ(parameterBytes(fileBytes(run.dir + "D10.p01")), far.part(1));
 }
 
+// A flood of 50 active-sensing messages a millisecond (the host port keeps
+// little of it, but what it keeps slows every reply): Esc still stops each
+// read at once. The tone memory's read and the patch memory's first read,
+// each stopped early in a request of 4 and 16 data sets, say so within the
+// second; the timbre memory is read whole; the Whole D-10's backup, stopped
+// in its second area (read with one request), says so within the second,
+// asks for no area after it and opens no Save box. Before, each stop waited
+// for the request under way, seconds under this flood, and the backup's
+// stop was lost at the area's end.
+TEST_F(JackFarEndFaultsTest, EscStopsEveryReadAtOnceWhateverFloodsIn) {
+  JackFarEnd far;
+  ASSERT_TRUE(far.start(JACK_FAR_END_BINARY, "Flooding D-10", {"--flood", "50"})) << far.failure();
+  const std::string keys =
+      "wait:2500 Enter wait:1500 "                         // Get
+      "Alt-B wait:300 Esc wait:1000 shot:tones "           // the tone memory's read, stopped
+      "Tab wait:1500 Esc wait:1000 shot:patches "          // the patch memory's first read, stopped
+      "Tab wait:8000 shot:timbres "                        // the timbre memory's, whole
+      "Tab wait:500 \"B\" wait:500 Esc wait:1000 shot:stopped "  // the backup, stopped
+      "wait:3000 shot:after";
+  ProgramRun run("flood-stops", keys, midiOption(far));
+  far.stop();
+  ASSERT_EQ(run.status, scriptRanOut) << run.stderrText();
+  expectWellFormed(far);
+  std::string tones = fileText(run.dir + "tones.txt"), patches = fileText(run.dir + "patches.txt"),
+              timbres = fileText(run.dir + "timbres.txt"), stopped = fileText(run.dir + "stopped.txt"),
+              after = fileText(run.dir + "after.txt");
+  EXPECT_NE(tones.find("Stopped: "), std::string::npos) << tones;
+  EXPECT_NE(patches.find("Stopped: "), std::string::npos) << patches;
+  EXPECT_EQ(patches.find("Stopped: 128 "), std::string::npos) << patches;
+  EXPECT_NE(timbres.find("128 timbres read from the D-10"), std::string::npos) << timbres;
+  EXPECT_NE(stopped.find("Not backed up: stopped"), std::string::npos) << stopped;
+  EXPECT_NE(after.find("Not backed up: stopped"), std::string::npos) << after;
+  EXPECT_EQ(after.find("Back Up To Disk"), std::string::npos) << after;
+  // Nothing was asked of the rhythm setup memory, the rhythm patterns, track or header (09 … 0C 00 00).
+  for (const std::string& line : far.receivedMessages())
+    for (const char* area : {"09", "0A", "0B", "0C"})
+      EXPECT_NE(line.rfind(std::string("out F0 41 10 16 11 ") + area + " ", 0), 0u) << line;
+}
+
 // The far end quits at the tone memory read's second request, and one of
 // the same name comes up in its place. The read says it had no reply; the
 // next read finds the ports lost (said once), connects to the new far end

@@ -6,7 +6,6 @@
 #include <signal.h>
 
 #include <chrono>
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <thread>
@@ -76,9 +75,6 @@ TEST(JackLastMessageTest, TheLastMessageSentReachesTheFarEndOnEveryWayOut) {
       EXPECT_EQ(sent.back().rfind(toneDataSet, 0), 0u) << sent.back();
       EXPECT_EQ(farEnds[i]->receivedMessages(), sent);
     }
-    farEnds.clear();
-    if (!::testing::Test::HasFailure())
-      for (const auto& session : sessions) std::filesystem::remove_all(session->dir);
   }
 }
 

@@ -16,6 +16,7 @@
 #include "operations/memory_dump.h"
 #include "tests/operations/scratch_directory.h"
 #include "tests/support/headless_fixture.h"
+#include "voice/roland_link.h"
 #include "tests/support/instrument_dump.h"
 #include "tests/support/roland_data_set.h"
 #include "tests/support/tapped_backend.h"
@@ -142,6 +143,34 @@ TEST_F(RecordMemoryScreenTest, TheWholeD10ShowsWhatTheOtherScreensRead) {
     line.erase(line.find_last_not_of(' ') + 1);
     EXPECT_EQ(line.substr(line.size() - std::string(state).size() - 3), std::string("   ") + state) << whole[row];
   }
+}
+
+// The patch memory's first read, stopped in either of its two requests,
+// ends at once with the patches that had come whole; the screen's next read
+// (G) takes the instrument's patches, the rest of the stopped reply passed over.
+TEST_F(RecordMemoryScreenTest, EscStopsTheFirstReadAtOnceInEitherRequest) {
+  struct Case {
+    unsigned escMs;
+    const char* status;
+  } cases[] = {
+      {1450, "Stopped: 108 of 128 patches read"},  // the second and last request: 768 bytes
+      {700, "Stopped: 54 of 128 patches read"},    // the first: 4,096 bytes, half of them still to come
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.status);
+    resetRecordMemory();
+    forgetMessagesInFlight();  // each read on a quiet line
+    attachMpuBackend(makeSimulatedD10Backend(SimulatedD10::quiet, nullptr));
+    typeScript("wait:" + std::to_string(c.escMs) + " Esc wait:300 shot:stopped wait:2000 \"x\"");
+    EXPECT_EQ(runHeadless([] { return showRecordMemory(patchMemoryScreen) ? 1 : 0; }), 3);
+    Lines stopped = shot("stopped");
+    ASSERT_GE(stopped.size(), 24u);
+    EXPECT_EQ(stopped[23], c.status);
+    EXPECT_EQ(status(), c.status);
+  }
+  typeScript("\"G\" wait:3000 \"x\"");
+  EXPECT_EQ(runHeadless([] { return showRecordMemory(patchMemoryScreen) ? 1 : 0; }), 3);
+  EXPECT_EQ(status(), "128 patches read from the D-10");
 }
 
 // The tone memory screen too: a second visit shows the tones as read, the

@@ -122,9 +122,9 @@ TEST_F(ToneMemoryScreenTest, ArrowsMoveTheCursorAroundTheGrid) {
 
 TEST_F(ToneMemoryScreenTest, ReadingShowsItsProgressAndEscStopsIt) {
   EXPECT_EQ(runNow("wait:1860 shot:reading Esc"), 3);
-  EXPECT_NE(shot("reading").find("Reading tone 23 of 64   (Esc: stop)"), std::string::npos);
-  EXPECT_EQ(status(), "Stopped: 24 of 64 tones read");  // the row asked for still comes
-  EXPECT_EQ(row(10), gridRow("i35 Strings 5", "i36 Strings 6", "i37 Strings 7", "i38 Strings 8"));
+  EXPECT_NE(shot("reading").find("Reading tone 22 of 64   (Esc: stop)"), std::string::npos);
+  EXPECT_EQ(status(), "Stopped: 21 of 64 tones read");  // at once: tone 22, on its way, is not taken
+  EXPECT_EQ(row(10), gridRow("i35 Strings 5", "i36", "i37", "i38"));
   EXPECT_EQ(row(11), gridRow("i41", "i42", "i43", "i44"));
   EXPECT_EQ(row(20), gridRow("i85", "i86", "i87", "i88"));
 }
@@ -286,8 +286,8 @@ TEST_F(ToneMemoryScreenTest, StoppingTheCheckCountsOnlyTheTonesChecked) {
     bool memoryProtect;
     const char* status;
   } cases[] = {
-      {false, "Checked 24 of 64, all stored; 40 not checked"},
-      {true, "Checked 24 of 64, 0 stored (memory protect?); 40 not checked"},
+      {false, "Checked 21 of 64, all stored; 43 not checked"},
+      {true, "Checked 21 of 64, 0 stored (memory protect?); 43 not checked"},
   };
   SimulatedD10 fresh;
   for (const Case& c : cases) {

@@ -81,6 +81,34 @@ TEST_F(WholeD10ScreenTest, BacksUpEveryAreaIntoTheFileNamed) {
             backupBytesOf(*attachedSimulatedD10(), 0x10));
 }
 
+// Esc stops a backup at once wherever it falls: in an area read with one
+// request, in an area's last request, in the last area. Nothing is saved and
+// no Save box opens; the reply the instrument was still sending is passed
+// over, so the next backup holds the instrument whole.
+TEST_F(WholeD10ScreenTest, EscStopsABackupAtOnceWhereverItFalls) {
+  struct Case {
+    const char* where;
+    unsigned escMs;  // after B; the whole backup takes 14.5 s
+  } cases[] = {
+      {"the timbre memory, one request", 200},
+      {"the patch memory's second and last request", 1450},
+      {"the rhythm header, the last area", 14300},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.where);
+    EXPECT_EQ(run("\"B\" wait:" + std::to_string(c.escMs) + " Esc wait:300 shot:stopped wait:16000"), 3);
+    Lines stopped = shot("stopped");
+    ASSERT_GE(stopped.size(), 24u);
+    EXPECT_EQ(stopped[23], "Not backed up: stopped");
+    EXPECT_EQ(row(24), "Not backed up: stopped");  // and still, long after
+  }
+  EXPECT_EQ(run("\"B\" wait:16000 \"whole\" Enter wait:100"), 3);
+  EXPECT_EQ(row(24), "Backed up to whole.syx: 41,980 bytes");
+  std::ifstream file("whole.syx", std::ios::binary);
+  EXPECT_EQ(Bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>()),
+            backupBytesOf(*attachedSimulatedD10(), 0x10));
+}
+
 // R: the file chosen shows area by area what it holds and, where the session
 // has read the instrument (here the patches, on their screen), what differs.
 // After Y the instrument, its memory protect on, keeps the patch and tone it

@@ -54,14 +54,15 @@ TEST_F(ToneMemoryExchangeTest, ReadsAll64TonesWithProgress) {
   EXPECT_EQ(progressSeen, expected);
 }
 
-TEST_F(ToneMemoryExchangeTest, StoppingKeepsWhatArrivedAndFinishesTheRow) {
+TEST_F(ToneMemoryExchangeTest, StoppingKeepsWhatArrivedAndEndsAtOnce) {
   stopAtTone = 23;
   EXPECT_EQ(readToneMemory(slots, filled, recordProgress), linkStopped);
-  for (int n = 0; n < toneSlotCount; ++n) EXPECT_EQ(filled[n], n < 24) << n;
-  EXPECT_EQ(slotOf(23), slotOf(d10(), 23));
-  EXPECT_EQ(slotOf(24), Bytes(toneSlotSize, 0));
+  for (int n = 0; n < toneSlotCount; ++n) EXPECT_EQ(filled[n], n < 22) << n;
+  EXPECT_EQ(slotOf(21), slotOf(d10(), 21));
+  EXPECT_EQ(slotOf(22), Bytes(toneSlotSize, 0));
   EXPECT_EQ(progressSeen.back(), 23);  // not asked again once stopping
-  // The line is quiet afterwards: the next read gets the instrument's tones.
+  // The rest of the row asked for (tones 23 and 24) still comes, and is
+  // passed over: the next read gets the instrument's tones, from the start.
   stopAtTone = 0;
   EXPECT_EQ(readToneMemory(slots, filled, nullptr), linkDone);
   EXPECT_EQ(slotOf(63), slotOf(d10(), 63));

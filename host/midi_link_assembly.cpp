@@ -9,6 +9,7 @@
 #include "platform/midi_backend.h"
 #include "voice/instrument_unit.h"
 #include "voice/voice_image.h"
+#include "voice/voice_session.h"
 
 namespace {
 
@@ -145,5 +146,6 @@ bool openMidiLink(const MidiSettings& settings, std::string* error, bool* logRef
     return false;
   }
   midiLinkName = settings.link;
+  forgetTheLink();
   return true;
 }

@@ -16,6 +16,15 @@ void resetVoiceSession() {
   resetEditedAreas();
   currentPartial = 0;
   testNoteSounding = false;
+  forgetTheLink();
+}
+
+void forgetTheLink() {
+  VoiceSession fresh;
+  voiceSession.interfaceSilent = fresh.interfaceSilent;
+  voiceSession.lostPortSaid = fresh.lostPortSaid;
+  voiceSession.echoes = fresh.echoes;
+  voiceSession.echoSaid = fresh.echoSaid;
   mpuFault = linkDone;
   forgetMessagesInFlight();
 }

@@ -22,3 +22,7 @@ extern VoiceSession voiceSession;
 // All three voices and the edited areas zero, partial 1, no note sounding,
 // no fault, nothing known of the link, no message in flight.
 void resetVoiceSession();
+// Another link in the same session: what was found out about the one before
+// (its echoes, a silent interface, a lost port) and the messages still in
+// flight on it count for nothing on the new one.
+void forgetTheLink();

@@ -18,6 +18,7 @@
 #include "platform/host.h"
 #include "platform/mpu401_emulation.h"
 #include "platform/timing.h"
+#include "tests/support/echoing_backend.h"
 #include "tests/support/file_text.h"
 #include "tests/support/headless_fixture.h"
 #include "tests/support/midi_link_fixture.h"
@@ -25,8 +26,10 @@
 #include "operations/instrument_commands.h"
 #include "voice/mpu401.h"
 #include "voice/note_playing.h"
+#include "voice/tone_memory_exchange.h"
 #include "voice/tone_temporary_sending.h"
 #include "voice/voice_image.h"
+#include "voice/voice_session.h"
 
 namespace {
 
@@ -53,6 +56,22 @@ class MidiLinkTest : public HeadlessTest {
     });
   }
 };
+
+// What the session found out about one link does not hold for the next: a
+// link that echoed the editor's own messages is replaced by one that does
+// not, and a slot read back exactly as it was written is the instrument's
+// answer, not an echo passed over.
+TEST_F(MidiLinkTest, ANewLinkStartsWithNothingKnownOfTheOneBefore) {
+  attachMpuBackend(makeEchoingBackend(makeSimulatedD10Backend(SimulatedD10::quiet, nullptr), 3000));
+  uint8_t slot[toneSlotSize], held[toneSlotSize];
+  for (int i = 0; i < toneSlotSize; ++i) slot[i] = static_cast<uint8_t>((i * 3 + 1) & 0x7F);
+  EXPECT_EQ(runHeadless([&] { return writeToneSlot(7, slot, toneSlotSize, held) == linkDone ? 0 : 1; }), 0);
+  ASSERT_EQ(voiceSession.echoes, linkEchoes);
+  open("virtual");
+  slot[0] ^= 1;
+  EXPECT_EQ(runHeadless([&] { return writeToneSlot(7, slot, toneSlotSize, held) == linkDone ? 0 : 1; }), 0);
+  EXPECT_EQ(std::vector<uint8_t>(held, held + toneSlotSize), std::vector<uint8_t>(slot, slot + toneSlotSize));
+}
 
 TEST_F(MidiLinkTest, GetFetchesTheSimulatedToneOnWireTimeAndLogsIt) {
   open("virtual");

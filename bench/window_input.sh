@@ -24,6 +24,10 @@ while [ $# -gt 0 ]; do
   esac
 done
 [ $# -ge 1 ] || { echo "usage: bash bench/window_input.sh [-n RUNS] [-e EVENTS] [-d DELAY] [-s WxH] BINARY [BINARY...]" >&2; exit 2; }
+# Each build is started from a directory of the script's own: its path made absolute.
+binaries=()
+for binary in "$@"; do binaries+=("$(readlink -f "$binary")"); done
+set -- "${binaries[@]}"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 

@@ -30,8 +30,14 @@ TEST(WindowSetupTest, ARememberedPortThatIsGoneStartsTheEditorAndTheSetupScreenC
   std::ofstream(settings) << remembered;
   std::string environment = "XDG_CONFIG_HOME=" + (dir / "config").string() + " ";
 
-  // An explicit --midi that cannot be opened is still a usage error, and keeps nothing.
-  EXPECT_EQ(exitStatus(std::system((environment + "xvfb-run -a " + TESSALINE_BINARY + " --midi jack:UM-ONE 2>" +
+  // An explicit --midi that cannot be opened is still a usage error, and keeps nothing. JACK's
+  // client library leaves a D-Bus buffer behind when no server answers, which the sanitizer
+  // build's leak check would turn into exit status 1, as the window sessions' scripts know.
+  const char* asan = std::getenv("ASAN_OPTIONS");
+  std::string noLeakCheck = "ASAN_OPTIONS='" + std::string(asan && *asan ? std::string(asan) + ":" : "") +
+                            "detect_leaks=0' ";
+  EXPECT_EQ(exitStatus(std::system((environment + noLeakCheck + "xvfb-run -a " + TESSALINE_BINARY +
+                                    " --midi jack:UM-ONE 2>" +
                                     (dir / "explicit").string()).c_str())),
             2);
   std::string explicitSaid = fileText((dir / "explicit").string());

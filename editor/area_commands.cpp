@@ -28,6 +28,7 @@
 #include "voice/kept_voice.h"
 #include "voice/memory_exchange.h"
 #include "voice/note_playing.h"
+#include "voice/record_name.h"
 
 namespace {
 
@@ -150,7 +151,7 @@ bool typeAreaField(int firstKey) {
   std::memcpy(changed, areaWorking[field.area], editedAreaLargest);
   bool taken = false;
   if (isName) {
-    std::memcpy(changed + areaFieldOffset(field, row), text, patchNameLength);
+    typedNameBytes(text, changed + areaFieldOffset(field, row), patchNameLength);
     taken = takeValue(field, changed);
   } else if (int value = parseAreaText(text, field.kind); value >= 0) {
     if (field.kind == reserveKind && value > partialsFree(areaWorking[editedSystem], row)) {

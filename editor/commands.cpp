@@ -41,6 +41,7 @@
 #include "voice/edited_areas.h"
 #include "voice/kept_voice.h"
 #include "voice/note_playing.h"
+#include "voice/record_name.h"
 #include "voice/tone_temporary_sending.h"
 #include "voice/voice_image.h"
 
@@ -233,12 +234,7 @@ void noteToneNames() {
     char* name = memoryToneName[slot];
     name[0] = 0;
     if (!shownBank.filled[slot]) continue;
-    for (int i = 0; i < toneNameLength; ++i) {
-      uint8_t byte = shownBank.slot[slot][nameOffset + i];
-      name[i] = byte == 0 ? ' ' : byte >= 0x20 && byte < 0x7F ? char(byte) : '?';
-    }
-    name[toneNameLength] = 0;
-    for (int i = toneNameLength - 1; i >= 0 && name[i] == ' '; --i) name[i] = 0;
+    std::snprintf(name, toneNameLength + 1, "%s", shownName(shownBank.slot[slot] + nameOffset, toneNameLength).c_str());
   }
 }
 

@@ -6,6 +6,7 @@
 
 #include "fields/value_format.h"
 #include "fields/value_parsing.h"
+#include "voice/record_name.h"
 
 char memoryToneName[memoryToneCount][toneNameLength + 1];
 
@@ -231,13 +232,6 @@ void toneReferenceText(char* buffer, int group, int number) {
   else std::snprintf(buffer, valueTextSize, "?%d:%d", group, number);
 }
 
-void nameText(char* buffer, const uint8_t* at, int length) {
-  int n = 0;
-  // The all-zero start (or a name padded with zeros) shows blanks; a byte the display has no letter for, "?".
-  for (; n < length && n < valueTextSize - 1; ++n) buffer[n] = at[n] == 0 ? ' ' : at[n] >= 0x20 && at[n] < 0x7F ? char(at[n]) : '?';
-  buffer[n] = 0;
-}
-
 void codedValueText(char* buffer, const uint8_t* at, AreaKind kind) {
   int value = at[0];
   switch (kind) {
@@ -249,7 +243,7 @@ void codedValueText(char* buffer, const uint8_t* at, AreaKind kind) {
       if (value <= areaKinds[kind].maximum) formatKey(buffer, value + splitPointFirstKey);
       else std::snprintf(buffer, valueTextSize, "%d", value);
       break;
-    case patchNameKind: nameText(buffer, at, patchNameLength); break;
+    case patchNameKind: std::snprintf(buffer, valueTextSize, "%s", nameText(at, patchNameLength).c_str()); break;
     case toneKind:
       toneReferenceText(buffer, at[0], at[1]);
       if (at[0] == 2) appendToneName(buffer, at[1]);

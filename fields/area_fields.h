@@ -78,9 +78,6 @@ void areaValueText(char* buffer, const uint8_t* bytes, const AreaField& field, i
 // the printed listing and every list of differences show it (valueTextSize
 // bytes); a byte outside the kind's range shows as its number.
 void codedValueText(char* buffer, const uint8_t* at, AreaKind kind);
-// A name of length characters as the pages show it (valueTextSize bytes):
-// a zero byte as a blank, a byte the display has no letter for as "?".
-void nameText(char* buffer, const uint8_t* at, int length);
 // A tone as a timbre or patch names it, group 0 ... 3 (a, b, i, r) and
 // number 0 ... 63: "a11", "i23", "r07" (valueTextSize bytes).
 void toneReferenceText(char* buffer, int group, int number);

@@ -5,6 +5,7 @@
 #include "platform/key_codes.h"
 #include "platform/keyboard.h"
 #include "platform/timing.h"
+#include "voice/record_name.h"
 #include "voice/voice_image.h"
 
 namespace {
@@ -157,7 +158,7 @@ int applyCommonText(const char* text, CommonField field, int* value) {
   uint8_t& byte = commonByte(workingVoice, commonFieldOffset[field]);
   switch (commonFieldKind[field]) {
     case nameKind:  // the reader's ten characters, blanks included
-      for (int i = 0; i < nameLength; ++i) commonByte(workingVoice, nameOffset + i) = uint8_t(text[i]);
+      typedNameBytes(text, &commonByte(workingVoice, nameOffset), nameLength);
       return 1;
     case structureKind: {
       int structure = parseNumber(text) - structureNumberBias;

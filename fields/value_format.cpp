@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "voice/voice_image.h"
+#include "voice/record_name.h"
 
 const char noteNames[noteNameCount][3] = {"C", "C#", "D", "Eb", "E", "F", "F#", "G", "Ab", "A", "Bb", "B"};
 
@@ -156,7 +157,7 @@ void commonValueText(char* buffer, const uint8_t* image, CommonField field) {
   const uint8_t* common = image + commonBlockOffset;
   switch (commonFieldKind[field]) {
     case nameKind:
-      std::snprintf(buffer, valueTextSize, "%.*s", int(nameLength), reinterpret_cast<const char*>(common + nameOffset));
+      std::snprintf(buffer, valueTextSize, "%s", nameText(common + nameOffset, nameLength).c_str());
       break;
     case structureKind:
       std::snprintf(buffer, valueTextSize, "%d", common[commonFieldOffset[field]] + structureNumberBias);

@@ -27,21 +27,12 @@ bool commonFieldDiffers(const VoiceImage a, const VoiceImage b, CommonField fiel
   return ((a[offset] ^ b[offset]) & mask) != 0;
 }
 
-// Control characters (a name may hold any byte) show as "?": the console
-// would move its cursor on some, and a line break would split the entry.
-void showControlsAsQuestionMarks(char* text) {
-  for (; *text; ++text)
-    if (static_cast<unsigned char>(*text) < ' ' || *text == 0x7F) *text = '?';
-}
-
 }  // namespace
 
 // "P1 TVA   Level1:    ...     3 ->   4": the arrow in one column as long
 // as the values fit beside the label; longer values go on a line below.
-std::string differenceEntryText(const char* where, const char* label, char* before, char* after) {
+std::string differenceEntryText(const char* where, const char* label, const char* before, const char* after) {
   while (*label == ' ') ++label;
-  showControlsAsQuestionMarks(before);
-  showControlsAsQuestionMarks(after);
   char line[2 * valueTextSize + 2 * fieldLabelSize];
   std::snprintf(line, sizeof line, "%-*s %-*s %*s -> %s", int(whereWidth), where, int(labelWidth), label,
                 int(beforeWidth), before, after);

@@ -19,6 +19,6 @@ void showDifferences(const char* origin, const VoiceImage kept, const VoiceImage
 
 // One entry: where (at most 8 characters: "Common", "P1 TVA", "Upper"), the
 // label, and the values before and after (control characters shown as "?").
-std::string differenceEntryText(const char* where, const char* label, char* before, char* after);
+std::string differenceEntryText(const char* where, const char* label, const char* before, const char* after);
 // The list of any entries, as showDifferences shows its own.
 void showDifferenceList(const char* origin, const std::vector<std::string>& entries);

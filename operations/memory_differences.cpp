@@ -9,6 +9,7 @@
 #include "operations/difference_list.h"
 #include "operations/memory_dump_file.h"
 #include "voice/record_maps.h"
+#include "voice/record_name.h"
 #include "voice/voice_image.h"
 
 namespace {
@@ -82,13 +83,7 @@ void knownToneImage(const uint8_t* slot, const std::vector<bool>& known, VoiceIm
 std::string toneNamesText(const uint8_t* ra, const uint8_t* rb, const std::vector<bool>& known) {
   for (int i = nameOffset; i < nameOffset + nameLength; ++i)
     if (!known[static_cast<std::size_t>(i)]) return "";
-  auto shown = [](const uint8_t* at) {
-    char text[valueTextSize];
-    nameText(text, at, nameLength);
-    std::string name = text;
-    return name.erase(name.find_last_not_of(' ') + 1);
-  };
-  std::string nameA = shown(ra + nameOffset), nameB = shown(rb + nameOffset);
+  std::string nameA = shownName(ra + nameOffset, nameLength), nameB = shownName(rb + nameOffset, nameLength);
   return (nameA == nameB ? nameA : nameA + " -> " + nameB) + ":  ";
 }
 

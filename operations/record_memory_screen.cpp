@@ -22,6 +22,7 @@
 #include "voice/link_result.h"
 #include "voice/memory_exchange.h"
 #include "voice/record_maps.h"
+#include "voice/record_name.h"
 
 namespace {
 
@@ -63,20 +64,13 @@ void showStatusf(const char* format, Values... values) {
   showStatus(text);
 }
 
-std::string patchName(const uint8_t* patch) {
-  std::string name;
-  for (int i = 0; i < patchNameLength; ++i)
-    name += patch[patchNameOffset + i] < ' ' ? '?' : static_cast<char>(patch[patchNameOffset + i]);
-  name.erase(name.find_last_not_of(' ') + 1);
-  return name;
-}
+std::string patchName(const uint8_t* patch) { return shownName(patch + patchNameOffset, patchNameLength); }
 
 // A timbre's tone, with its name where the tone memory screen has read it.
 std::string timbreTone(const uint8_t* timbre) {
   std::string tone = toneReference(timbre[0], timbre[1]);
   if (timbre[0] == 2 && timbre[1] < toneSlotCount && shownBank.filled[timbre[1]]) {
-    tone += ' ';
-    for (int i = 0; i < nameLength; ++i) tone += static_cast<char>(shownBank.slot[timbre[1]][i]);
+    tone += ' ' + shownName(shownBank.slot[timbre[1]] + nameOffset, nameLength);
     tone.erase(tone.find_last_not_of(' ') + 1);
   }
   return tone;

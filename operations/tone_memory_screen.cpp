@@ -18,6 +18,7 @@
 #include "screens/link_notices.h"
 #include "voice/instrument_unit.h"
 #include "voice/kept_voice.h"
+#include "voice/record_name.h"
 #include "voice/tone_temporary_sending.h"
 #include "voice/tone_memory_exchange.h"
 #include "voice/voice_data_set.h"
@@ -55,12 +56,7 @@ void drawCell(int slot) {
   char text[gridCellWidth + 1];
   slotLabel(slot, text);
   if (shownBank.filled[slot]) {
-    text[3] = ' ';
-    for (int i = 0; i < nameLength; ++i) {
-      uint8_t c = shownBank.slot[slot][nameOffset + i];
-      text[4 + i] = c == 0 ? ' ' : static_cast<char>(c);
-    }
-    text[4 + nameLength] = '\0';
+    std::snprintf(text + 3, sizeof text - 3, " %s", nameText(shownBank.slot[slot] + nameOffset, nameLength).c_str());
   }
   drawGridCell(slot, text, slot == cursor);
 }
@@ -125,12 +121,7 @@ void moveCursor(int scan) {
 
 // A timbre name as the question quotes it: as its cell shows it, without
 // the blanks that pad it.
-std::string quotedName(const uint8_t* name) {
-  std::string text;
-  for (int i = 0; i < nameLength; ++i) text += name[i] == 0 ? ' ' : static_cast<char>(name[i]);
-  text.erase(text.find_last_not_of(' ') + 1);
-  return "'" + text + "'";
-}
+std::string quotedName(const uint8_t* name) { return "'" + shownName(name, nameLength) + "'"; }
 
 void writeVoiceToSlot() {
   char label[slotLabelSize], question[textSize];

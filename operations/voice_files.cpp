@@ -11,6 +11,7 @@
 #include "platform/key_codes.h"
 #include "platform/keyboard.h"
 #include "voice/kept_voice.h"
+#include "voice/record_name.h"
 #include "voice/voice_data_set.h"
 
 namespace {
@@ -60,11 +61,9 @@ std::string offeredVoiceName() {
     std::string base = utf8ToCp437(onDisk, '?');
     if (base.size() <= baseNameLength && cp437ToUtf8(base) == onDisk && !fileNameRefusal(base.c_str())) return base;
   }
-  std::string name;
-  for (int i = 0; i < nameLength; ++i) {
-    unsigned char c = commonByte(workingVoice, nameOffset + i);
-    name += c == '/' || c == '\\' ? '-' : c < ' ' || c > '~' ? ' ' : static_cast<char>(c);
-  }
+  std::string name = nameText(&commonByte(workingVoice, nameOffset), nameLength);
+  for (char& c : name)
+    if (c == '/' || c == '\\') c = '-';
   name.erase(0, name.find_first_not_of(' '));
   if (name.size() > baseNameLength) name.resize(baseNameLength);
   name.erase(name.find_last_not_of(' ') + 1);

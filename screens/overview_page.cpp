@@ -6,6 +6,7 @@
 #include "screens/page_hit_testing.h"
 #include "screens/structure_diagrams.h"
 #include "screens/world_drawing.h"
+#include "voice/record_name.h"
 #include "voice/voice_image.h"
 
 void drawOverview() {
@@ -45,15 +46,12 @@ void drawTimbreName(const char* name) {
 }  // namespace
 
 void drawOverviewHeader() {
-  char name[nameLength + 1];
-  copyBytes(reinterpret_cast<uint8_t*>(name), &commonByte(workingVoice, nameOffset), nameLength);
-  name[nameLength] = 0;
-  for (int end = nameLength - 1; end >= 0 && name[end] == ' '; --end) name[end] = 0;  // the padding takes no room
+  std::string name = shownName(&commonByte(workingVoice, nameOffset), nameLength);  // the padding takes no room
 
   grSetViewport(screenViewport.left, screenViewport.top, screenViewport.right, screenHeightPart(0.2), true);
   overviewCommonBox = {screenViewport.left, screenViewport.top, screenViewport.right, screenHeightPart(0.2)};
   setWorldWindow(0, 0, 600, 50);
-  drawTimbreName(name);
+  drawTimbreName(name.c_str());
 
   grSetTextStyle(defaultFont, horizontalText, 1);
   static const struct {

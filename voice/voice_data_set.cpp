@@ -1,6 +1,7 @@
 #include "voice/voice_data_set.h"
 
 #include "voice/instrument_unit.h"
+#include "voice/record_name.h"
 #include "voice/roland_messages.h"
 #include "voice/tone_memory.h"
 
@@ -24,7 +25,7 @@ bool isToneDataSetHeader(const uint8_t* header) {
 void sevenBitParameters(uint8_t* parameters) {
   for (int i = 0; i < toneDataSize; ++i) {
     if (parameters[i] <= 0x7F) continue;
-    parameters[i] = i >= nameOffset && i < nameOffset + nameLength ? uint8_t('?') : uint8_t(parameters[i] & 0x7F);
+    parameters[i] = i >= nameOffset && i < nameOffset + nameLength ? uint8_t(nameCharacter(parameters[i])) : uint8_t(parameters[i] & 0x7F);
   }
 }
 

@@ -91,13 +91,14 @@ TEST_F(DifferenceListTest, EntriesNameTheGroupAndShowTheValuesAsThePagesDo) {
 
 TEST_F(DifferenceListTest, LongValuesStandOnALineOfTheirOwn) {
   partialByte(after, 0, 5) = 13;  // PCM wave 1 -> 14
-  std::memcpy(after + commonBlockOffset, "Bright\n   ", nameLength);
-  // A control character in a name shows as "?": it neither splits the entry nor moves the cursor.
-  std::vector<std::string> expected = {"Common   Timbre Name(10 chars):        Warm Pad   -> Bright?   ",
+  std::memcpy(after + commonBlockOffset, "Bright\n\0 x", nameLength);
+  // A control character in a name shows as "?": it neither splits the entry nor moves the cursor; a 0 byte
+  // shows as a blank and does not end the name.
+  std::vector<std::string> expected = {"Common   Timbre Name(10 chars):        Warm Pad   -> Bright?  x",
                                        "P1 WG    PCM Wave #(1:128):\n         (  1) Bass Drum 1 -> ( 14) Ride Cymbal 1"};
   EXPECT_EQ(differenceEntries(before, after), expected);
   std::vector<std::string> screen = shownAfter("");
-  EXPECT_EQ(screen[4], listRow("Common   Timbre Name(10 chars):        Warm Pad   -> Bright?"));
+  EXPECT_EQ(screen[4], listRow("Common   Timbre Name(10 chars):        Warm Pad   -> Bright?  x"));
   EXPECT_EQ(screen[5], listRow("P1 WG    PCM Wave #(1:128):"));
   EXPECT_EQ(screen[6], listRow("         (  1) Bass Drum 1 -> ( 14) Ride Cymbal 1"));
 }

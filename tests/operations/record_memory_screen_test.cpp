@@ -127,6 +127,44 @@ TEST_F(RecordMemoryScreenTest, TheCursorsRecordShowsWholeBelowTheGrid) {
   }
 }
 
+// A name's bytes read alike on the three screens, in a cell, below the
+// patch and timbre grids and in W's question: a 0 byte as a blank, a control code or DEL as "?";
+// what is read stays in the instrument as it was.
+TEST_F(RecordMemoryScreenTest, ANamesBytesReadAlikeOnEveryScreen) {
+  const uint8_t patchName[16] = {'O', 'd', 0, 'd', 0x01, 0x7F, ' ', 'P', ' ', ' ', ' ', ' ', ' ', ' ', ' ', 0};
+  const uint8_t toneName[10] = {'B', 'r', 0, 's', 0x1B, 0x7F, ' ', ' ', 0, 0};
+  const int patchA12Name = (0x07 << 14) + 38 + 21, toneI23Name = (0x08 << 14) + 10 * 256;
+  attachedSimulatedD10()->loadMemory(patchA12Name, patchName, 16);
+  attachedSimulatedD10()->loadMemory(toneI23Name, toneName, 10);
+  typeScript("wait:6000 shot:tones Down Down Right Right \"W\" wait:200 shot:toneQuestion \"N\" Tab wait:2000 Right "
+             "shot:patch \"W\" wait:200 shot:patchQuestion \"N\" Tab wait:600 Right Right shot:timbre");
+  runHeadless([] {
+    showToneMemory();
+    return 0;
+  });
+  const struct {
+    const char* shot;
+    int row;
+    const char* text;
+  } cases[] = {
+      {"tones", 6, "i23 Br s??"},
+      {"toneQuestion", 23, "over i23 'Br s??'? (Y/N)"},
+      {"patch", 4, "A12 Od d?? P"},
+      {"patch", 20, " A12 Od d?? P "},
+      {"patchQuestion", 23, "over A12 'Od d?? P'? (Y/N)"},
+      {"timbre", 4, "A13 i23 Br s??"},
+      {"timbre", 20, " A13 i23 Br s?? "},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.shot) + " row " + std::to_string(c.row));
+    Lines screen = shot(c.shot);
+    ASSERT_GT(screen.size(), std::size_t(c.row));
+    EXPECT_NE(screen[c.row].find(c.text), std::string::npos) << screen[c.row];
+  }
+  EXPECT_EQ(heldAt(patchA12Name, 16), Bytes(patchName, patchName + 16));
+  EXPECT_EQ(heldAt(toneI23Name, 10), Bytes(toneName, toneName + 10));
+}
+
 // What the tone, patch and timbre screens read shows as read on the whole
 // D-10's screen; the areas none of them reads do not.
 TEST_F(RecordMemoryScreenTest, TheWholeD10ShowsWhatTheOtherScreensRead) {

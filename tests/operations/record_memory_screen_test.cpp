@@ -148,7 +148,7 @@ TEST_F(RecordMemoryScreenTest, ANamesBytesReadAlikeOnEveryScreen) {
     const char* text;
   } cases[] = {
       {"tones", 6, "i23 Br s??"},
-      {"toneQuestion", 23, "over i23 'Br s??'? (Y/N)"},
+      {"toneQuestion", 23, "over i23 'Br s?\?'? (Y/N)"},
       {"patch", 4, "A12 Od d?? P"},
       {"patch", 20, " A12 Od d?? P "},
       {"patchQuestion", 23, "over A12 'Od d?? P'? (Y/N)"},

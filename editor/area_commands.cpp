@@ -143,7 +143,7 @@ bool typeAreaField(int firstKey) {
   // The line takes the field's longest text: whatever the page shows can be typed back.
   char text[valueTextSize];
   bool isName = field.kind == patchNameKind;
-  if (readTypedLine(text, areaKinds[field.kind].barCharacters) == -1) {
+  if (readTypedLine(text, valueKinds[field.kind].barCharacters) == -1) {
     highlightAreaField(item, row);
     return false;
   }

@@ -96,7 +96,7 @@ void moveBreakpoint(int x, int y) {
   for (int b = 0; b < 2; ++b) {
     if (drag.offsets[b] < 0) continue;
     PartialField field = fieldOfOffset(drag.offsets[b]);
-    int value = std::clamp(drag.original[b] + moved[b], 0, int(fieldKinds[fieldKind[field]].maximum));
+    int value = std::clamp(drag.original[b] + moved[b], 0, int(valueKinds[fieldKind[field]].maximum));
     uint8_t& byte = partialByte(workingVoice, currentPartial, drag.offsets[b]);
     if (byte == value) continue;
     byte = static_cast<uint8_t>(value);

@@ -11,27 +11,6 @@
 char memoryToneName[memoryToneCount][toneNameLength + 1];
 
 // In the order of the kind names.
-const AreaKindRow areaKinds[areaKindCount] = {
-    {2, 0, 5},     // keyModeKind
-    {61, 0, 3},    // splitPointKind
-    {100, -50, 3}, // centredKind
-    {100, 0, 3},   // levelKind
-    {8, 0, 11},    // reverbModeKind
-    {7, +1, 1},    // reverbTimeKind
-    {7, 0, 1},     // reverbLevelKind
-    {127, 0, 16},  // patchNameKind: the characters' codes
-    {255, 0, 14},  // toneKind: "a11" and the tone's name
-    {48, -24, 3},  // keyShiftKind
-    {24, 0, 2},    // benderRangeKind
-    {3, 0, 6},     // assignModeKind
-    {1, 0, 3},     // onOffKind
-    {127, 0, 14},  // rhythmToneKind
-    {14, 0, 2},    // panKind
-    {16, 0, 3},    // channelKind
-    {32, 0, 2},    // reserveKind
-    {127, 0, 3},   // masterTuneKind
-};
-
 namespace {
 
 enum { tonesPerGroup = 64, rhythmToneFirst = 64, rhythmToneOff = 127, splitPointFirstKey = 12 };  // split 0 is C2
@@ -232,7 +211,7 @@ void toneReferenceText(char* buffer, int group, int number) {
   else std::snprintf(buffer, valueTextSize, "?%d:%d", group, number);
 }
 
-void codedValueText(char* buffer, const uint8_t* at, AreaKind kind) {
+void codedValueText(char* buffer, const uint8_t* at, ValueKind kind) {
   int value = at[0];
   switch (kind) {
     case keyModeKind: writeWord(buffer, value, keyModeNames, countOf(keyModeNames)); break;
@@ -240,7 +219,7 @@ void codedValueText(char* buffer, const uint8_t* at, AreaKind kind) {
     case assignModeKind: writeWord(buffer, value, assignModeNames, countOf(assignModeNames)); break;
     case onOffKind: writeWord(buffer, value, switchNames, countOf(switchNames)); break;
     case splitPointKind:
-      if (value <= areaKinds[kind].maximum) formatKey(buffer, value + splitPointFirstKey);
+      if (value <= valueKinds[kind].maximum) formatKey(buffer, value + splitPointFirstKey);
       else std::snprintf(buffer, valueTextSize, "%d", value);
       break;
     case patchNameKind: std::snprintf(buffer, valueTextSize, "%s", nameText(at, patchNameLength).c_str()); break;
@@ -264,12 +243,12 @@ void codedValueText(char* buffer, const uint8_t* at, AreaKind kind) {
       else std::snprintf(buffer, valueTextSize, "%d", value);
       break;
     case centredKind:
-    case keyShiftKind: std::snprintf(buffer, valueTextSize, "%+d", value + areaKinds[kind].displayBias); break;
-    default: std::snprintf(buffer, valueTextSize, "%d", value + areaKinds[kind].displayBias); break;
+    case keyShiftKind: std::snprintf(buffer, valueTextSize, "%+d", value + valueKinds[kind].displayBias); break;
+    default: std::snprintf(buffer, valueTextSize, "%d", value + valueKinds[kind].displayBias); break;
   }
 }
 
-int parseAreaText(const char* text, AreaKind kind) {
+int parseAreaText(const char* text, ValueKind kind) {
   int value = -1;
   switch (kind) {
     case keyModeKind: return parseWord(text, keyModeNames, countOf(keyModeNames));
@@ -300,14 +279,14 @@ int parseAreaText(const char* text, AreaKind kind) {
     default: {  // the signed numbers are shown with their "+", which typed entry takes too
       while (*text == ' ') ++text;
       if (*text == '+') ++text;
-      value = parseNumber(text) - areaKinds[kind].displayBias;
+      value = parseNumber(text) - valueKinds[kind].displayBias;
       break;
     }
   }
-  return value >= 0 && value <= areaKinds[kind].maximum ? value : -1;
+  return value >= 0 && value <= valueKinds[kind].maximum ? value : -1;
 }
 
-std::string areaRangeText(AreaKind kind) {
+std::string areaRangeText(ValueKind kind) {
   // The kind's first and last texts, from the coding itself.
   auto shown = [kind](int first, int second = 0) {
     uint8_t at[2] = {uint8_t(first), uint8_t(second)};
@@ -320,7 +299,7 @@ std::string areaRangeText(AreaKind kind) {
     toneReferenceText(text, group, number);
     return std::string(text);
   };
-  std::string low = shown(0), high = shown(areaKinds[kind].maximum), numbers = "0 ... " + std::to_string(areaKinds[kind].maximum);
+  std::string low = shown(0), high = shown(valueKinds[kind].maximum), numbers = "0 ... " + std::to_string(valueKinds[kind].maximum);
   switch (kind) {
     case patchNameKind: return std::to_string(int(patchNameLength)) + " characters";
     case onOffKind: return low + " or " + high;
@@ -343,7 +322,7 @@ std::string areaFieldName(const AreaField& field) {
 }
 
 bool stepAreaValue(uint8_t* bytes, const AreaField& field, int row, bool up) {
-  int maximum = areaKinds[field.kind].maximum;
+  int maximum = valueKinds[field.kind].maximum;
   if (field.kind == reserveKind) maximum = partialsFree(bytes, row);
   int value = areaValue(bytes, field, row);
   if (field.kind == reserveKind && up && value >= maximum) return false;  // no partial left to reserve

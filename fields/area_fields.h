@@ -12,22 +12,13 @@
 
 enum AreaPage : uint8_t { patchPage, rhythmPage, partsPage, areaPageCount };
 
-// The value kinds are the record maps' codings (AreaKind, voice/record_maps.h):
-// a field's kind is the one its record's map gives the parameter.
-struct AreaKindRow {
-  uint8_t maximum;        // the top stored value (the group and number as one for toneKind); the bottom is 0
-  int8_t displayBias;     // added to a number to show it; typed entry takes it off
-  uint8_t barCharacters;  // the highlight bar and the entry line: the longest text shown
-};
-extern const AreaKindRow areaKinds[areaKindCount];
-
 struct AreaField {
   const char* label;   // on the page: a single's row, a grid's column heading
   const char* prompt;  // on the prompt line, with the range typed entry takes
   EditedArea area;
   int16_t offset;      // of row 0
   int16_t rowStride;
-  AreaKind kind;       // the record map's, for the parameter at offset
+  ValueKind kind;       // the record map's, for the parameter at offset
   uint8_t rows;        // a grid column that stops short (the pans: no part R); 0 all the page's rows
 };
 
@@ -77,17 +68,17 @@ void areaValueText(char* buffer, const uint8_t* bytes, const AreaField& field, i
 // The text of a value of the kind whose bytes start at `at`, as every page,
 // the printed listing and every list of differences show it (valueTextSize
 // bytes); a byte outside the kind's range shows as its number.
-void codedValueText(char* buffer, const uint8_t* at, AreaKind kind);
+void codedValueText(char* buffer, const uint8_t* at, ValueKind kind);
 // A tone as a timbre or patch names it, group 0 ... 3 (a, b, i, r) and
 // number 0 ... 63: "a11", "i23", "r07" (valueTextSize bytes).
 void toneReferenceText(char* buffer, int group, int number);
 // What a typed text gives as a stored value of the kind, or -1 when it holds
 // none within the range (the name is not parsed: the text is the name). A
 // tone is typed as it shows: its reference, with or without its name.
-int parseAreaText(const char* text, AreaKind kind);
+int parseAreaText(const char* text, ValueKind kind);
 // The values typed entry takes, in the kind's own words, for the prompt
 // line when a typed value is refused: "Room 1 ... Off or 0 ... 8".
-std::string areaRangeText(AreaKind kind);
+std::string areaRangeText(ValueKind kind);
 // The parameter's name as the prompt says it ("Reverb Mode"), without its range.
 std::string areaFieldName(const AreaField& field);
 // Steps the value up or down, wrapping; a partial reserve stays within what

@@ -21,23 +21,6 @@ const uint8_t fieldRight[partialFieldCount] = {PARTIAL_FIELDS(RIGHT_OF)};
 // In the order of the kind names. The bars hold three characters, four for
 // the names of bias points, keyfollows and waveforms, and the wave's number
 // with the longest wave name.
-const FieldKindRow fieldKinds[fieldKindCount] = {
-    {100, 0, 3},   // plainKind
-    {4, 0, 3},     // keyfollowStepKind
-    {127, 0, 4},   // biasPointKind
-    {12, -12, 3},  // biasLevelKind
-    {30, 0, 3},    // resonanceKind
-    {14, 0, 4},    // filterKeyfollowKind
-    {14, -7, 3},   // signed7Kind
-    {100, -50, 3}, // signed50Kind
-    {10, 0, 3},    // pitchDepthKind
-    {127, +1, 31}, // pcmWaveKind
-    {1, 0, 3},     // switchKind
-    {96, 0, 3},    // keyKind
-    {3, 0, 4},     // waveformKind
-    {16, 0, 4},    // pitchKeyfollowKind
-};
-
 const char commonFieldLabel[commonFieldCount][fieldLabelSize] = {
     "Timbre Name(10 chars):",  "Structure of 1 & 2 (1:13):", "Structure of 3 & 4 (1:13):", "Partial 1 (0=Off 1=On):",
     "Partial 2 (0=Off 1=On):", "Partial 3 (0=Off 1=On):",    "Partial 4 (0=Off 1=On):",    "Env Mode (0=Sus 1=No Sus):"};

@@ -3,10 +3,12 @@
 // number (screen order).
 #include <cstdint>
 
+#include "voice/value_kinds.h"
+
 typedef int PartialField;     // a partial field's name below: 0..57
 typedef int CommonField;      // 0..7
-typedef int FieldKind;        // 0..13
-typedef int CommonFieldKind;  // 0..3
+typedef int FieldKind;        // 0..13: the partial fields' ValueKinds (voice/value_kinds.h)
+typedef int CommonFieldKind;  // nameKind ... envelopeModeKind
 
 // One row per partial field, in screen order: its name, prompt label, kind,
 // offset in the partial block, and the fields that Up, Down, Left and Right
@@ -76,24 +78,7 @@ typedef int CommonFieldKind;  // 0..3
 enum : int { PARTIAL_FIELDS(PARTIAL_FIELD_NAME) partialFieldCount };
 
 enum { commonFieldCount = 8, fieldKindCount = 14, fieldLabelSize = 30 };
-
-// Partial field kinds: how a value is stepped, typed and shown.
-enum {
-  plainKind = 0,           // 0..100 as stored
-  keyfollowStepKind = 1,   // 0..4 as stored
-  biasPointKind = 2,       // <A1..<C7, >A1..>C7
-  biasLevelKind = 3,       // -12..0
-  resonanceKind = 4,       // 0..30 as stored
-  filterKeyfollowKind = 5, // 15 entries of the keyfollow names
-  signed7Kind = 6,         // -7..+7
-  signed50Kind = 7,        // -50..+50
-  pitchDepthKind = 8,      // 0..10 as stored
-  pcmWaveKind = 9,         // wave number 1..128 and the wave's name
-  switchKind = 10,         // "Off", "On"
-  keyKind = 11,            // C1..C9
-  waveformKind = 12,       // "Squ1", "Saw1", "Squ2", "Saw2"
-  pitchKeyfollowKind = 13  // 17 entries of the keyfollow names
-};
+static_assert(pitchKeyfollowKind + 1 == fieldKindCount, "the partial fields' kinds come first");
 
 // Common fields: the name, the two structures, the four partial switches
 // (one bit each of the switch byte, partial 1 first), the envelope mode.
@@ -102,9 +87,6 @@ enum { nameField = 0, structure12Field = 1, structure34Field = 2, firstSwitchFie
 // The bit of the switch byte that a partial switch field shows.
 inline int partialSwitchBit(CommonField field) { return 1 << (field - firstSwitchField); }
 
-// Common field kinds.
-enum { nameKind = 0, structureKind = 1, partialSwitchKind = 2, envelopeModeKind = 3 };
-
 extern const char fieldLabel[partialFieldCount][fieldLabelSize];
 extern const uint8_t fieldKind[partialFieldCount];
 extern const uint16_t fieldOffset[partialFieldCount];
@@ -112,16 +94,6 @@ extern const uint8_t fieldUp[partialFieldCount];
 extern const uint8_t fieldDown[partialFieldCount];
 extern const uint8_t fieldLeft[partialFieldCount];
 extern const uint8_t fieldRight[partialFieldCount];
-
-// What a kind is, by kind.
-struct FieldKindRow {
-  uint8_t maximum;  // the top stored value; the bottom one is 0
-  // Added to a stored value to give the number shown; typed entry takes it
-  // off again. Zero for the kinds shown as words, keys or table entries.
-  int8_t displayBias;
-  uint8_t barCharacters;  // the highlight bar's width on the partial page: the longest text shown
-};
-extern const FieldKindRow fieldKinds[fieldKindCount];
 
 // Lookups through fieldOffset: whether a field's byte lies in a run of the
 // partial block, and the field that edits a byte.

@@ -39,7 +39,7 @@ int candidateValue(const char* text, FieldKind kind) {
   switch (kind) {
     case biasPointKind: return parseBiasPoint(text);
     case keyKind: return parseKey(text);
-    default: return parseNumber(text) - fieldKinds[kind].displayBias;  // numbers and stored indices
+    default: return parseNumber(text) - valueKinds[kind].displayBias;  // numbers and stored indices
   }
 }
 
@@ -50,14 +50,14 @@ int candidateValue(const char* text, FieldKind kind) {
 void stepValueUp(PartialField field, int* value) {
   uint8_t& byte = partialValueByte(field);
   int next = byte + 1;
-  if (next > fieldKinds[fieldKind[field]].maximum) next = 0;
+  if (next > valueKinds[fieldKind[field]].maximum) next = 0;
   byte = uint8_t(next);
   *value = next;
 }
 
 void stepValueDown(PartialField field, int* value) {
   uint8_t& byte = partialValueByte(field);
-  int next = byte == 0 ? fieldKinds[fieldKind[field]].maximum : byte - 1;
+  int next = byte == 0 ? valueKinds[fieldKind[field]].maximum : byte - 1;
   byte = uint8_t(next);
   *value = next;
 }
@@ -148,7 +148,7 @@ int applyPartialText(const char* text, PartialField field, int* value) {
   FieldKind kind = fieldKind[field];
   if (kind < 0 || kind >= fieldKindCount) return 0;
   int stored = candidateValue(text, kind);
-  if (stored < 0 || stored > fieldKinds[kind].maximum) return 0;
+  if (stored < 0 || stored > valueKinds[kind].maximum) return 0;
   partialValueByte(field) = uint8_t(stored);
   *value = stored;
   return 1;

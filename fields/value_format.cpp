@@ -134,7 +134,7 @@ void partialValueText(char* buffer, const uint8_t* image, int partial, PartialFi
       break;
     case pcmWaveKind: {
       int waveform = image[partialImageOffset(partial, wgWaveformOffset)];
-      int written = std::snprintf(buffer, valueTextSize, "(%3d) ", value + fieldKinds[pcmWaveKind].displayBias);
+      int written = std::snprintf(buffer, valueTextSize, "(%3d) ", value + valueKinds[pcmWaveKind].displayBias);
       writeWaveName(buffer + written, valueTextSize - written, waveform, value);
       break;
     }
@@ -148,7 +148,7 @@ void partialValueText(char* buffer, const uint8_t* image, int partial, PartialFi
       std::snprintf(buffer, valueTextSize, "%s", waveformName(value));
       break;
     default:  // the numbers: the stored value with its bias taken off
-      std::snprintf(buffer, valueTextSize, "%3d", value + fieldKinds[kind].displayBias);
+      std::snprintf(buffer, valueTextSize, "%3d", value + valueKinds[kind].displayBias);
       break;
   }
 }

@@ -77,7 +77,7 @@ int parseKey(const char* text) {
   const char* octave;
   if (!readNote(text, &note, &octave) || !isDigit(*octave)) return -1;
   int key = note + (parseNumber(octave) - 1) * 12;
-  return key >= 0 && key <= fieldKinds[keyKind].maximum ? key : -1;
+  return key >= 0 && key <= valueKinds[keyKind].maximum ? key : -1;
 }
 
 // "<" or ">" and a key from A1 to C7. The side is checked last, and the

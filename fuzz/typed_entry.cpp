@@ -35,7 +35,7 @@ uint8_t firstTypedKey(uint8_t code) {
 bool allowedChange(int field, int partial, int offset, uint8_t before, uint8_t after) {
   if (before == after) return true;
   if (field < partialFieldCount) {
-    return offset == partialImageOffset(partial, fieldOffset[field]) && after <= fieldKinds[fieldKind[field]].maximum;
+    return offset == partialImageOffset(partial, fieldOffset[field]) && after <= valueKinds[fieldKind[field]].maximum;
   }
   CommonField common = field - partialFieldCount;
   int own = commonBlockOffset + commonFieldOffset[common];

@@ -90,7 +90,7 @@ bool valuePlace(int item, int row, int* x, int* y) {
   return true;
 }
 
-int barWidth(const AreaField& field) { return areaKinds[field.kind].barCharacters * cellWidth; }
+int barWidth(const AreaField& field) { return valueKinds[field.kind].barCharacters * cellWidth; }
 // A bar reaches a row above its text and one below, but on 200 lines, where
 // the rhythm keys stand 8 pixels apart, it covers the text's own 8 rows.
 int barTop(int y) { return lowResolution ? y : y - 1; }
@@ -102,7 +102,7 @@ void drawValue(int item, int row, bool selected) {
   if (!areaFieldHasRow(shownAreaPage, field, row) || !valuePlace(item, row, &x, &y)) return;
   char text[valueTextSize];
   areaValueText(text, areaWorking[field.area], field, row);
-  text[areaKinds[field.kind].barCharacters] = 0;  // a tone's name cut to its bar
+  text[valueKinds[field.kind].barCharacters] = 0;  // a tone's name cut to its bar
   grSetFillStyle(solidFill, selected ? 15 : 0);
   grBar(x, barTop(y), x + barWidth(field), barBottom(y));
   grSetColor(selected ? 0 : 15);

@@ -11,9 +11,6 @@ int16_t commonFieldY[commonFieldCount];
 
 namespace {
 
-// Bar widths in characters by common field kind: the longest text each can show.
-const int commonHighlightWidth[4] = {10, 2, 3, 10};
-
 // Labels of the page (not the prompts), all 13 characters, and the world y of each row.
 const struct {
   const char* label;
@@ -67,7 +64,7 @@ void drawStructureThumbnail(int structureNumber) {
   drawStructureDiagram(structureNumber);
 }
 
-int commonValueBarWidth(CommonFieldKind kind) { return 8 * commonHighlightWidth[kind]; }
+int commonValueBarWidth(CommonFieldKind kind) { return 8 * valueKinds[kind].barCharacters; }
 
 void fillCommonHighlight(CommonFieldKind kind) {
   int x = grGetX(), y = grGetY();

@@ -80,7 +80,7 @@ void drawWaveSummary(int partial) {
   worldMoveTo(5, 85);
   grOutText("Wave:");
   if (isPcmPartial(partial)) {
-    std::snprintf(text, sizeof text, "(%3d) ", block[wgPcmWaveOffset] + fieldKinds[pcmWaveKind].displayBias);
+    std::snprintf(text, sizeof text, "(%3d) ", block[wgPcmWaveOffset] + valueKinds[pcmWaveKind].displayBias);
     grOutText(text);
     formatWaveName(text, block[wgWaveformOffset], block[wgPcmWaveOffset]);
     grOutText(text);
@@ -92,7 +92,7 @@ void drawWaveSummary(int partial) {
     grOutText(text);
     worldMoveTo(385, 85);
     grOutText("PW Vel Sens:");
-    std::snprintf(text, sizeof text, "%d", block[wgPulseWidthVelocityOffset] + fieldKinds[signed7Kind].displayBias);
+    std::snprintf(text, sizeof text, "%d", block[wgPulseWidthVelocityOffset] + valueKinds[signed7Kind].displayBias);
     grOutText(text);
   }
 
@@ -104,7 +104,7 @@ void drawWaveSummary(int partial) {
   grOutText("Pitch:");
   formatKey(text, block[wgPitchOffset]);
   grOutText(text);
-  int fine = block[wgFinePitchOffset] + fieldKinds[signed50Kind].displayBias;
+  int fine = block[wgFinePitchOffset] + valueKinds[signed50Kind].displayBias;
   std::snprintf(text, sizeof text, fine >= 0 ? "(+%d)" : "(%d)", fine);
   grOutText(text);
 

@@ -29,7 +29,7 @@ void firstValueText(char* buffer, int partial, PartialField field) {
     case pulseWidthField:
     case pulseWidthVelocityField:
     case finePitchField:
-      std::snprintf(buffer, valueTextSize, "%d", value + fieldKinds[fieldKind[field]].displayBias);
+      std::snprintf(buffer, valueTextSize, "%d", value + valueKinds[fieldKind[field]].displayBias);
       break;
     default: partialValueText(buffer, partial, field); break;
   }
@@ -53,7 +53,7 @@ void drawRows(int partial, const TextRow* rows, int count) {
 
 }  // namespace
 
-int partialValueBarWidth(FieldKind kind) { return 8 * fieldKinds[kind].barCharacters; }
+int partialValueBarWidth(FieldKind kind) { return 8 * valueKinds[kind].barCharacters; }
 
 int promptLineY() { return int(0.875 * (screenViewport.bottom - screenViewport.top)); }
 

@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "voice/memory_areas.h"
+#include "voice/value_kinds.h"
 
 // A patch, 38 bytes; a tone's own settings stand in pairs, the lower tone's first.
 constexpr int
@@ -63,35 +64,10 @@ constexpr int
   systemParts = 9,
   systemPannedParts = 8;
 
-// How a parameter's bytes hold its value: the one coding that the area
-// pages, typed entry, the printed listing and every list of differences
-// read (its texts and parsing are fields/area_fields.h).
-enum AreaKind : uint8_t {
-  keyModeKind,      // Whole, Dual, Split
-  splitPointKind,   // 0..61, the key the split lies at, 0 = C2
-  centredKind,      // 0..100 shown -50..+50
-  levelKind,        // 0..100
-  reverbModeKind,   // Room 1 ... Off
-  reverbTimeKind,   // 0..7 shown 1..8
-  reverbLevelKind,  // 0..7
-  patchNameKind,    // 16 characters
-  toneKind,         // two bytes: group (a, b, i, r) and number 0..63
-  keyShiftKind,     // 0..48 shown -24..+24
-  benderRangeKind,  // 0..24
-  assignModeKind,   // 0..3 POLY 1 ... POLY 4
-  onOffKind,        // Off, On
-  rhythmToneKind,   // 0..63 i11..i88, 64..126 r01..r63, 127 Off
-  panKind,          // 0..14, 7 the centre; a number: no D-10 document says which end is which
-  channelKind,      // 0..15 shown 1..16, 16 Off
-  reserveKind,      // 0..32 partials kept for the part
-  masterTuneKind,   // 0..127, 64 the centre; a number: the D-10's scale in Hz is not known
-  areaKindCount
-};
-
 struct RecordParameter {
   const char* name;
   int offset, size;
-  AreaKind kind;
+  ValueKind kind;
   int parts;  // 0 for one value; else a byte a part from offset on, each named "<name> Part 1" ... "Part R"
 };
 

@@ -27,10 +27,10 @@ TEST(AreaFieldsTest, EveryShownValueTypesBackToItself) {
       const AreaField& field = areaItemField(AreaPage(page), item);
       if (field.kind == patchNameKind) continue;
       uint8_t bytes[editedAreaLargest] = {};
-      for (int value = 0; value <= areaKinds[field.kind].maximum; ++value) {
+      for (int value = 0; value <= valueKinds[field.kind].maximum; ++value) {
         setAreaValue(bytes, field, 0, value);
         std::string shown = text(bytes, field);
-        EXPECT_LE(int(shown.size()), int(areaKinds[field.kind].barCharacters)) << field.label << " " << shown;
+        EXPECT_LE(int(shown.size()), int(valueKinds[field.kind].barCharacters)) << field.label << " " << shown;
         EXPECT_EQ(parseAreaText(shown.c_str(), field.kind), value) << field.label << " shows " << shown;
       }
     }
@@ -38,7 +38,7 @@ TEST(AreaFieldsTest, EveryShownValueTypesBackToItself) {
 
 TEST(AreaFieldsTest, ValuesShowAsTheInstrumentNamesThem) {
   struct Case {
-    AreaKind kind;
+    ValueKind kind;
     int value;
     const char* shown;
   } cases[] = {
@@ -81,7 +81,7 @@ TEST(AreaFieldsTest, ThePatchNameShowsEveryCharacterItHas) {
 
 TEST(AreaFieldsTest, TypedEntryRefusesWhatLiesOutsideTheRange) {
   struct Case {
-    AreaKind kind;
+    ValueKind kind;
     const char* typed;
   } cases[] = {
       {keyShiftKind, "25"}, {centredKind, "-51"}, {reverbTimeKind, "0"}, {splitPointKind, "B1"}, {splitPointKind, "D7"},
@@ -99,7 +99,7 @@ TEST(AreaFieldsTest, TypedEntryRefusesWhatLiesOutsideTheRange) {
 // A refused value is answered with what the field takes, in its own words.
 TEST(AreaFieldsTest, TheRangeIsSaidInTheFieldsOwnWords) {
   struct Case {
-    AreaKind kind;
+    ValueKind kind;
     const char* range;
   } cases[] = {
       {keyModeKind, "Whole ... Split or 0 ... 2"},

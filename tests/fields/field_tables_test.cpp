@@ -105,7 +105,7 @@ TEST(FieldTables, PromptRangesAreTheKindsRanges) {
     std::cmatch shown;
     if (!std::regex_search(fieldLabel[field], shown, range)) continue;
     ++ranged;
-    const FieldKindRow& kind = fieldKinds[fieldKind[field]];
+    const ValueKindRow& kind = valueKinds[fieldKind[field]];
     EXPECT_EQ(std::stoi(shown[1]), kind.displayBias) << fieldLabel[field];
     EXPECT_EQ(std::stoi(shown[2]), kind.maximum + kind.displayBias) << fieldLabel[field];
   }

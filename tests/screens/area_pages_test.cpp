@@ -26,7 +26,7 @@ void fillWithWidestValues(AreaPage page) {
     for (int row = 0; row < areaPageFields[page].rows; ++row) {
       if (!areaFieldHasRow(page, field, row)) continue;
       int widest = 0, widestLength = -1;
-      for (int value = 0; value <= areaKinds[field.kind].maximum; ++value) {
+      for (int value = 0; value <= valueKinds[field.kind].maximum; ++value) {
         setAreaValue(areaWorking[field.area], field, row, value);
         char text[valueTextSize];
         areaValueText(text, areaWorking[field.area], field, row);
@@ -64,14 +64,14 @@ TEST_F(AreaPages, EveryValueStandsOnABarOfItsOwnOnEveryAdapter) {
             int x, y;
             if (!areaValuePosition(item, row, &x, &y)) continue;
             // One row above the text and one below; on 200 lines the text's own 8 rows.
-            Bar bar{item, row, x, lowResolution ? y : y - 1, x + 8 * areaKinds[field.kind].barCharacters,
+            Bar bar{item, row, x, lowResolution ? y : y - 1, x + 8 * valueKinds[field.kind].barCharacters,
                     lowResolution ? y + 7 : y + 8};
             std::string where = std::string(adapter.name) + " " + field.label + " row " + std::to_string(row);
             EXPECT_LT(bar.right, screenViewport.right) << where;
             EXPECT_LT(bar.bottom, promptTop) << where;
             char text[valueTextSize];
             areaValueText(text, areaWorking[field.area], field, row);
-            text[areaKinds[field.kind].barCharacters] = 0;
+            text[valueKinds[field.kind].barCharacters] = 0;
             EXPECT_TRUE(showsText(x, y, text)) << where << " " << text;
             int foundItem = -1, foundRow = -1;
             EXPECT_TRUE(areaFieldAt((bar.left + bar.right) / 2, y + 3, &foundItem, &foundRow)) << where;

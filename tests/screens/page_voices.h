@@ -54,5 +54,5 @@ inline void loadTopVoice(int structure12 = 12, int structure34 = 12) {
   commonByte(workingVoice, partialSwitchOffset) = 15;
   commonByte(workingVoice, envelopeModeOffset) = 1;
   for (int p = 0; p < partialCount; ++p)
-    for (int f = 0; f < partialFieldCount; ++f) partialByte(workingVoice, p, fieldOffset[f]) = fieldKinds[fieldKind[f]].maximum;
+    for (int f = 0; f < partialFieldCount; ++f) partialByte(workingVoice, p, fieldOffset[f]) = valueKinds[fieldKind[f]].maximum;
 }

@@ -127,7 +127,7 @@ TEST(PartialPageLayout, LabelRangesAreTheKindsRanges) {
           label = item.text;
         } else if (item.field != noField && std::regex_search(label, shown, range)) {
           ++ranged;
-          const FieldKindRow& kind = fieldKinds[fieldKind[item.field]];
+          const ValueKindRow& kind = valueKinds[fieldKind[item.field]];
           EXPECT_EQ(std::stoi(shown[1]), kind.displayBias) << label;
           EXPECT_EQ(std::stoi(shown[2]), kind.maximum + kind.displayBias) << label;
         }

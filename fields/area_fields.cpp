@@ -13,13 +13,9 @@ char memoryToneName[memoryToneCount][toneNameLength + 1];
 // In the order of the kind names.
 namespace {
 
-enum { tonesPerGroup = 64, rhythmToneFirst = 64, rhythmToneOff = 127, splitPointFirstKey = 12 };  // split 0 is C2
+enum { tonesPerGroup = 64, rhythmToneFirst = 64 };
 
-const char* const keyModeNames[] = {"Whole", "Dual", "Split"};
-const char* const reverbModeNames[] = {"Room 1", "Room 2", "Hall 1", "Hall 2", "Plate",
-                                       "Tap Delay 1", "Tap Delay 2", "Tap Delay 3", "Off"};
-const char* const assignModeNames[] = {"POLY 1", "POLY 2", "POLY 3", "POLY 4"};
-const char* const switchNames[] = {"Off", "On"};
+const char offWord[] = "Off";
 const char toneGroupLetters[] = "abir";
 
 // A field's kind is the record map's for the parameter at its offset (row 0's).
@@ -88,12 +84,13 @@ bool sameText(const char* a, const char* b) {
   return *a == 0;
 }
 
-// A word of a table, or its index typed as a number.
-int parseWord(const char* text, const char* const* words, int count) {
-  for (int i = 0; i < count; ++i)
-    if (sameText(text, words[i])) return i;
+// A word of the kind's names, or (unless it is typed by name only) its index typed as a number.
+int parseWord(const char* text, const ValueKindRow& coding) {
+  for (int i = 0; i < coding.wordCount; ++i)
+    if (sameText(text, coding.words[i])) return i;
+  if (coding.wordsOnly) return -1;
   int number = parseNumber(text);
-  return number >= 0 && number < count ? number : -1;
+  return number >= 0 && number < coding.wordCount ? number : -1;
 }
 
 // What follows a tone's reference ("i23 Soft Pad"): nothing, or the name the
@@ -126,11 +123,6 @@ void appendToneName(char* buffer, int slot) {
   std::snprintf(buffer + used, valueTextSize - used, " %s", memoryToneName[slot]);
 }
 
-// A named value, or its number where the kind has no name for it.
-void writeWord(char* buffer, int value, const char* const* words, int count) {
-  if (value < count) std::snprintf(buffer, valueTextSize, "%s", words[value]);
-  else std::snprintf(buffer, valueTextSize, "%d", value);
-}
 
 }  // namespace
 
@@ -212,78 +204,53 @@ void toneReferenceText(char* buffer, int group, int number) {
 }
 
 void codedValueText(char* buffer, const uint8_t* at, ValueKind kind) {
+  const ValueKindRow& coding = valueKinds[kind];
   int value = at[0];
-  switch (kind) {
-    case keyModeKind: writeWord(buffer, value, keyModeNames, countOf(keyModeNames)); break;
-    case reverbModeKind: writeWord(buffer, value, reverbModeNames, countOf(reverbModeNames)); break;
-    case assignModeKind: writeWord(buffer, value, assignModeNames, countOf(assignModeNames)); break;
-    case onOffKind: writeWord(buffer, value, switchNames, countOf(switchNames)); break;
-    case splitPointKind:
-      if (value <= valueKinds[kind].maximum) formatKey(buffer, value + splitPointFirstKey);
-      else std::snprintf(buffer, valueTextSize, "%d", value);
-      break;
-    case patchNameKind: std::snprintf(buffer, valueTextSize, "%s", nameText(at, patchNameLength).c_str()); break;
-    case toneKind:
-      toneReferenceText(buffer, at[0], at[1]);
-      if (at[0] == 2) appendToneName(buffer, at[1]);
-      break;
-    case rhythmToneKind:
-      if (value < rhythmToneFirst) {
-        toneReferenceText(buffer, 2, value);
-        appendToneName(buffer, value);
-      } else if (value < rhythmToneOff) {
-        toneReferenceText(buffer, 3, value - rhythmToneFirst);
-      } else {
-        std::snprintf(buffer, valueTextSize, "%s", switchNames[0]);
-      }
-      break;
-    case channelKind:
-      if (value < 16) std::snprintf(buffer, valueTextSize, "%d", value + 1);
-      else if (value == 16) std::snprintf(buffer, valueTextSize, "%s", switchNames[0]);
-      else std::snprintf(buffer, valueTextSize, "%d", value);
-      break;
-    case centredKind:
-    case keyShiftKind: std::snprintf(buffer, valueTextSize, "%+d", value + valueKinds[kind].displayBias); break;
-    default: std::snprintf(buffer, valueTextSize, "%d", value + valueKinds[kind].displayBias); break;
+  if (kind == patchNameKind) {
+    std::snprintf(buffer, valueTextSize, "%s", nameText(at, patchNameLength).c_str());
+  } else if (kind == toneKind) {
+    toneReferenceText(buffer, at[0], at[1]);
+    if (at[0] == 2) appendToneName(buffer, at[1]);
+  } else if (value == coding.offValue) {
+    std::snprintf(buffer, valueTextSize, "%s", offWord);
+  } else if (kind == rhythmToneKind) {  // the i tones, then the rhythm tones
+    toneReferenceText(buffer, value < rhythmToneFirst ? 2 : 3, value % rhythmToneFirst);
+    if (value < rhythmToneFirst) appendToneName(buffer, value);
+  } else if (value > coding.maximum && (coding.wordCount || coding.firstKey >= 0 || coding.offValue >= 0)) {
+    std::snprintf(buffer, valueTextSize, "%d", value);  // no name, key or channel for it
+  } else if (coding.wordCount) {
+    std::snprintf(buffer, valueTextSize, "%s", coding.words[value]);
+  } else if (coding.firstKey >= 0) {
+    formatKey(buffer, value + coding.firstKey);
+  } else {
+    std::snprintf(buffer, valueTextSize, coding.showsSign ? "%+d" : "%d", value + coding.displayBias);
   }
 }
 
 int parseAreaText(const char* text, ValueKind kind) {
+  const ValueKindRow& coding = valueKinds[kind];
+  if (kind == patchNameKind) return -1;
+  if (coding.offValue >= 0 && sameText(text, offWord)) return coding.offValue;
+  if (coding.wordCount) return parseWord(text, coding);
   int value = -1;
-  switch (kind) {
-    case keyModeKind: return parseWord(text, keyModeNames, countOf(keyModeNames));
-    case reverbModeKind: return parseWord(text, reverbModeNames, countOf(reverbModeNames));
-    case onOffKind: return parseWord(text, switchNames, countOf(switchNames));
-    case assignModeKind:  // by name only: "1" would read as the index of POLY 2
-      for (int i = 0; i < countOf(assignModeNames); ++i)
-        if (sameText(text, assignModeNames[i])) return i;
-      return -1;
-    case splitPointKind: {
-      int key = parseKey(text);
-      value = key < 0 ? -1 : key - splitPointFirstKey;
-      break;
-    }
-    case toneKind: return parseTone(text);
-    case rhythmToneKind:
-      if (sameText(text, "Off")) return rhythmToneOff;
-      value = parseTone(text);
-      if (value >= 2 * tonesPerGroup && value < 3 * tonesPerGroup) return value - 2 * tonesPerGroup;
-      if (value >= 3 * tonesPerGroup && value < 3 * tonesPerGroup + rhythmToneOff - rhythmToneFirst)
-        return value - 3 * tonesPerGroup + rhythmToneFirst;
-      return -1;
-    case channelKind:
-      if (sameText(text, "Off")) return 16;
-      value = parseNumber(text) - 1;
-      return value >= 0 && value < 16 ? value : -1;
-    case patchNameKind: return -1;
-    default: {  // the signed numbers are shown with their "+", which typed entry takes too
-      while (*text == ' ') ++text;
-      if (*text == '+') ++text;
-      value = parseNumber(text) - valueKinds[kind].displayBias;
-      break;
-    }
+  if (kind == toneKind) return parseTone(text);
+  if (kind == rhythmToneKind) {
+    value = parseTone(text);
+    if (value >= 2 * tonesPerGroup && value < 3 * tonesPerGroup) return value - 2 * tonesPerGroup;
+    if (value >= 3 * tonesPerGroup && value < 3 * tonesPerGroup + coding.offValue - rhythmToneFirst)
+      return value - 3 * tonesPerGroup + rhythmToneFirst;
+    return -1;
   }
-  return value >= 0 && value <= valueKinds[kind].maximum ? value : -1;
+  if (coding.firstKey >= 0) {
+    int key = parseKey(text);
+    value = key < 0 ? -1 : key - coding.firstKey;
+  } else {  // the signed numbers are shown with their "+", which typed entry takes too
+    while (*text == ' ') ++text;
+    if (*text == '+') ++text;
+    value = parseNumber(text) - coding.displayBias;
+    if (value == coding.offValue) return -1;  // Off is typed as its word
+  }
+  return value >= 0 && value <= coding.maximum ? value : -1;
 }
 
 std::string areaRangeText(ValueKind kind) {
@@ -300,18 +267,16 @@ std::string areaRangeText(ValueKind kind) {
     return std::string(text);
   };
   std::string low = shown(0), high = shown(valueKinds[kind].maximum), numbers = "0 ... " + std::to_string(valueKinds[kind].maximum);
-  switch (kind) {
-    case patchNameKind: return std::to_string(int(patchNameLength)) + " characters";
-    case onOffKind: return low + " or " + high;
-    case keyModeKind:
-    case reverbModeKind: return low + " ... " + high + " or " + numbers;  // a name, or its number
-    case toneKind: return tone(0, 0) + " ... " + tone(3, tonesPerGroup - 1);
-    case rhythmToneKind:  // the i tones, the rhythm tones, Off
-      return tone(2, 0) + " ... " + tone(2, tonesPerGroup - 1) + ", " + tone(3, 0) + " ... " +
-             tone(3, rhythmToneOff - rhythmToneFirst - 1) + " or " + high;
-    case channelKind: return low + " ... " + shown(15) + " or " + high;
-    default: return low + " ... " + high;
-  }
+  const ValueKindRow& coding = valueKinds[kind];
+  if (kind == patchNameKind) return std::to_string(int(patchNameLength)) + " characters";
+  if (kind == toneKind) return tone(0, 0) + " ... " + tone(3, tonesPerGroup - 1);
+  if (kind == rhythmToneKind)  // the i tones, the rhythm tones, Off
+    return tone(2, 0) + " ... " + tone(2, tonesPerGroup - 1) + ", " + tone(3, 0) + " ... " +
+           tone(3, coding.offValue - rhythmToneFirst - 1) + " or " + high;
+  if (coding.wordCount == 2) return low + " or " + high;
+  if (coding.wordCount && !coding.wordsOnly) return low + " ... " + high + " or " + numbers;  // a name, or its number
+  if (coding.offValue >= 0) return low + " ... " + shown(coding.offValue - 1) + " or " + high;
+  return low + " ... " + high;
 }
 
 std::string areaFieldName(const AreaField& field) {

@@ -1,6 +1,22 @@
 #include "voice/value_kinds.h"
 
+#include <iterator>
+
 #include "voice/voice_map.h"
+
+namespace {
+
+const char* const keyModeNames[] = {"Whole", "Dual", "Split"};
+const char* const reverbModeNames[] = {"Room 1", "Room 2", "Hall 1", "Hall 2", "Plate",
+                                       "Tap Delay 1", "Tap Delay 2", "Tap Delay 3", "Off"};
+const char* const assignModeNames[] = {"POLY 1", "POLY 2", "POLY 3", "POLY 4"};
+const char* const switchNames[] = {"Off", "On"};
+
+constexpr ValueKindRow named(uint8_t barCharacters, const char* const* words, int count, bool wordsOnly = false) {
+  return {uint8_t(count - 1), 0, barCharacters, words, uint8_t(count), wordsOnly};
+}
+
+}  // namespace
 
 const ValueKindRow valueKinds[valueKindCount] = {
     {100, 0, 3},   // plainKind
@@ -21,22 +37,22 @@ const ValueKindRow valueKinds[valueKindCount] = {
     {structureCount - 1, structureNumberBias, 2},  // structureKind
     {1, 0, 3},     // partialSwitchKind
     {1, 0, 10},    // envelopeModeKind
-    {2, 0, 5},     // keyModeKind
-    {61, 0, 3},    // splitPointKind
-    {100, -50, 3}, // centredKind
+    named(5, keyModeNames, int(std::size(keyModeNames))),                // keyModeKind
+    {61, 0, 3, nullptr, 0, false, -1, 12},                               // splitPointKind: 0 is C2
+    {100, -50, 3, nullptr, 0, false, -1, -1, true},                      // centredKind
     {100, 0, 3},   // levelKind
-    {8, 0, 11},    // reverbModeKind
+    named(11, reverbModeNames, int(std::size(reverbModeNames))),         // reverbModeKind
     {7, +1, 1},    // reverbTimeKind
     {7, 0, 1},     // reverbLevelKind
     {127, 0, 16},  // patchNameKind: the characters' codes
     {255, 0, 14},  // toneKind: "a11" and the tone's name
-    {48, -24, 3},  // keyShiftKind
+    {48, -24, 3, nullptr, 0, false, -1, -1, true},                       // keyShiftKind
     {24, 0, 2},    // benderRangeKind
-    {3, 0, 6},     // assignModeKind
-    {1, 0, 3},     // onOffKind
-    {127, 0, 14},  // rhythmToneKind
+    named(6, assignModeNames, int(std::size(assignModeNames)), true),   // assignModeKind
+    named(3, switchNames, int(std::size(switchNames))),                  // onOffKind
+    {127, 0, 14, nullptr, 0, false, 127},                                // rhythmToneKind
     {14, 0, 2},    // panKind
-    {16, 0, 3},    // channelKind
+    {16, +1, 3, nullptr, 0, false, 16},                                  // channelKind
     {32, 0, 2},    // reserveKind
     {127, 0, 3},   // masterTuneKind
 };

@@ -59,5 +59,15 @@ struct ValueKindRow {
   int8_t displayBias;
   // The highlight bar's width and the entry line's: the longest text shown.
   uint8_t barCharacters;
+  // How the records' kinds show a number: the names of its values (a value
+  // past them shows as its number); the one value that means Off (-1: none);
+  // the key a note name starts from (-1: not a key), 0 = C1; and whether a
+  // number shows its sign ("+6").
+  const char* const* words = nullptr;
+  uint8_t wordCount = 0;
+  bool wordsOnly = false;  // typed by name only: a number would read as another value's index
+  int16_t offValue = -1;
+  int8_t firstKey = -1;
+  bool showsSign = false;
 };
 extern const ValueKindRow valueKinds[valueKindCount];

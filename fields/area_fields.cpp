@@ -18,57 +18,58 @@ enum { tonesPerGroup = 64, rhythmToneFirst = 64 };
 const char offWord[] = "Off";
 const char toneGroupLetters[] = "abir";
 
-// A field's kind is the record map's for the parameter at its offset (row 0's).
-AreaField field(const char* label, const char* prompt, EditedArea area, int offset, int rowStride, int rows = 0) {
+// A field's prompt and kind are the record map's for the parameter at its offset (row 0's).
+AreaField field(const char* label, EditedArea area, int offset, int rowStride, int rows = 0) {
   const RecordParameter* parameter = recordParameterAt(editedAreaId[area], offset);
-  return {label, prompt, area, int16_t(offset), int16_t(rowStride), parameter ? parameter->kind : masterTuneKind, uint8_t(rows)};
+  return {label,       parameter ? parameter->prompt : "", area, int16_t(offset), int16_t(rowStride),
+          parameter ? parameter->kind : masterTuneKind, uint8_t(rows)};
 }
 
 const AreaField patchSingles[] = {
-    field("Key Mode", "Key Mode (Whole/Dual/Split):", editedPatch, patchKeyModeOffset, 0),
-    field("Split Point", "Split Point (C2:C#7):", editedPatch, patchSplitPointOffset, 0),
-    field("Balance", "Balance (-50:50, lower:upper):", editedPatch, patchBalanceOffset, 0),
-    field("Patch Level", "Patch Level (0:100):", editedPatch, patchLevelOffset, 0),
-    field("Reverb Mode", "Reverb Mode (0:8 or its name):", editedPatch, patchReverbModeOffset, 0),
-    field("Reverb Time", "Reverb Time (1:8):", editedPatch, patchReverbTimeOffset, 0),
-    field("Reverb Level", "Reverb Level (0:7):", editedPatch, patchReverbLevelOffset, 0),
-    field("Name", "Patch Name (16 chars):", editedPatch, patchNameOffset, 0),
+    field("Key Mode", editedPatch, patchKeyModeOffset, 0),
+    field("Split Point", editedPatch, patchSplitPointOffset, 0),
+    field("Balance", editedPatch, patchBalanceOffset, 0),
+    field("Patch Level", editedPatch, patchLevelOffset, 0),
+    field("Reverb Mode", editedPatch, patchReverbModeOffset, 0),
+    field("Reverb Time", editedPatch, patchReverbTimeOffset, 0),
+    field("Reverb Level", editedPatch, patchReverbLevelOffset, 0),
+    field("Name", editedPatch, patchNameOffset, 0),
 };
 // Row 0 the upper tone, row 1 the lower: the record keeps the lower's byte first.
 const AreaField patchColumns[] = {
-    field("Tone", "Tone (a11:r64):", editedPatch, patchUpperToneOffset, patchLowerToneOffset - patchUpperToneOffset),
-    field("Key Shift", "Key Shift (-24:24):", editedPatch, patchUpperKeyShiftOffset, -1),
-    field("Fine Tune", "Fine Tune (-50:50):", editedPatch, patchUpperFineTuneOffset, -1),
-    field("Bender Range", "Bender Range (0:24):", editedPatch, patchUpperBenderRangeOffset, -1),
-    field("Assign Mode", "Assign Mode (POLY 1:POLY 4):", editedPatch, patchUpperAssignModeOffset, -1),
-    field("Reverb", "Reverb (Off/On):", editedPatch, patchUpperReverbOffset, -1),
+    field("Tone", editedPatch, patchUpperToneOffset, patchLowerToneOffset - patchUpperToneOffset),
+    field("Key Shift", editedPatch, patchUpperKeyShiftOffset, -1),
+    field("Fine Tune", editedPatch, patchUpperFineTuneOffset, -1),
+    field("Bender Range", editedPatch, patchUpperBenderRangeOffset, -1),
+    field("Assign Mode", editedPatch, patchUpperAssignModeOffset, -1),
+    field("Reverb", editedPatch, patchUpperReverbOffset, -1),
 };
 const char* const patchRowNames[] = {"Upper", "Lower"};
 
 const AreaField rhythmColumns[] = {
-    field("Tone", "Tone (i11:i88, r01:r63, Off):", editedRhythmSetup, rhythmToneOffset, 4),
-    field("Level", "Level (0:100):", editedRhythmSetup, rhythmLevelOffset, 4),
-    field("Pan", "Pan (0:14, 7 the centre):", editedRhythmSetup, rhythmPanOffset, 4),
-    field("Reverb", "Reverb (Off/On):", editedRhythmSetup, rhythmReverbOffset, 4),
+    field("Tone", editedRhythmSetup, rhythmToneOffset, 4),
+    field("Level", editedRhythmSetup, rhythmLevelOffset, 4),
+    field("Pan", editedRhythmSetup, rhythmPanOffset, 4),
+    field("Reverb", editedRhythmSetup, rhythmReverbOffset, 4),
 };
 
 const AreaField partsSingles[] = {
-    field("Master Tune", "Master Tune (0:127):", editedSystem, systemMasterTuneOffset, 0),
-    field("Reverb", "Reverb Mode (0:8 or its name):", editedSystem, systemReverbModeOffset, 0),
-    field("Time", "Reverb Time (1:8):", editedSystem, systemReverbTimeOffset, 0),
-    field("Level", "Reverb Level (0:7):", editedSystem, systemReverbLevelOffset, 0),
+    field("Master Tune", editedSystem, systemMasterTuneOffset, 0),
+    field("Reverb", editedSystem, systemReverbModeOffset, 0),
+    field("Time", editedSystem, systemReverbTimeOffset, 0),
+    field("Level", editedSystem, systemReverbLevelOffset, 0),
 };
 const AreaField partsColumns[] = {
-    field("Timbre", "Tone (a11:r64):", editedTimbres, timbreToneOffset, 16),
-    field("Shift", "Key Shift (-24:24):", editedTimbres, timbreKeyShiftOffset, 16),
-    field("Fine", "Fine Tune (-50:50):", editedTimbres, timbreFineTuneOffset, 16),
-    field("Bend", "Bender Range (0:24):", editedTimbres, timbreBenderRangeOffset, 16),
-    field("Assign", "Assign Mode (POLY 1:POLY 4):", editedTimbres, timbreAssignModeOffset, 16),
-    field("Reverb", "Reverb (Off/On):", editedTimbres, timbreReverbOffset, 16),
-    field("Chan", "MIDI Channel (1:16, Off):", editedSystem, systemChannelOffset, 1),
-    field("Reserve", "Partial Reserve (0:32):", editedSystem, systemReserveOffset, 1),
-    field("Level", "Level (0:100):", editedSystem, systemLevelOffset, 1),
-    field("Pan", "Pan (0:14, 7 the centre):", editedSystem, systemPanOffset, 1, systemPannedParts),
+    field("Timbre", editedTimbres, timbreToneOffset, 16),
+    field("Shift", editedTimbres, timbreKeyShiftOffset, 16),
+    field("Fine", editedTimbres, timbreFineTuneOffset, 16),
+    field("Bend", editedTimbres, timbreBenderRangeOffset, 16),
+    field("Assign", editedTimbres, timbreAssignModeOffset, 16),
+    field("Reverb", editedTimbres, timbreReverbOffset, 16),
+    field("Chan", editedSystem, systemChannelOffset, 1),
+    field("Reserve", editedSystem, systemReserveOffset, 1),
+    field("Level", editedSystem, systemLevelOffset, 1),
+    field("Pan", editedSystem, systemPanOffset, 1, systemPannedParts),
 };
 const char* const partRowNames[] = {"1", "2", "3", "4", "5", "6", "7", "8", "R"};
 

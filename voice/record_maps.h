@@ -65,7 +65,8 @@ constexpr int
   systemPannedParts = 8;
 
 struct RecordParameter {
-  const char* name;
+  const char* name;    // as lists of differences name it
+  const char* prompt;  // as the prompt line asks for it, with the range typed entry takes
   int offset, size;
   ValueKind kind;
   int parts;  // 0 for one value; else a byte a part from offset on, each named "<name> Part 1" ... "Part R"

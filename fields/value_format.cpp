@@ -13,8 +13,6 @@ const char keyfollowNames[keyfollowNameCount][5] = {"-1",  "-1/2", "-1/4", "0", 
 
 namespace {
 
-const char waveformNames[4][5] = {"Squ1", "Saw1", "Squ2", "Saw2"};
-
 enum { bank1WaveCount = 128, starredWaveCount = 30 };
 
 constexpr char bank1WaveNames[bank1WaveCount][waveNameSize] = {
@@ -112,11 +110,11 @@ void formatWaveName(char* buffer, int waveform, int wave) {
   writeWaveName(buffer, valueTextSize, unsigned(waveform), unsigned(wave));
 }
 
-const char* switchWord(int value) { return value != 0 ? "On" : "Off"; }
+const char* switchWord(int value) { return valueKinds[switchKind].words[value != 0]; }
 
 const char* waveformName(int value) {
-  if (value == 0 || value == 1 || value == 3) return waveformNames[value];
-  return waveformNames[2];
+  const char* const* words = valueKinds[waveformKind].words;
+  return words[value == 0 || value == 1 || value == 3 ? value : 2];
 }
 
 void partialValueText(char* buffer, int partial, PartialField field) { partialValueText(buffer, workingVoice, partial, field); }
@@ -163,10 +161,11 @@ void commonValueText(char* buffer, const uint8_t* image, CommonField field) {
       std::snprintf(buffer, valueTextSize, "%d", common[commonFieldOffset[field]] + structureNumberBias);
       break;
     case partialSwitchKind:
-      std::snprintf(buffer, valueTextSize, "%s", switchWord(common[partialSwitchOffset] & partialSwitchBit(field)));
+      std::snprintf(buffer, valueTextSize, "%s",
+                    valueKinds[partialSwitchKind].words[(common[partialSwitchOffset] & partialSwitchBit(field)) != 0]);
       break;
     default:  // the envelope mode
-      std::snprintf(buffer, valueTextSize, "%s", common[envelopeModeOffset] != 0 ? "No Sustain" : "Normal");
+      std::snprintf(buffer, valueTextSize, "%s", valueKinds[envelopeModeKind].words[common[envelopeModeOffset] != 0]);
       break;
   }
 }

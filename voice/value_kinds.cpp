@@ -11,6 +11,8 @@ const char* const reverbModeNames[] = {"Room 1", "Room 2", "Hall 1", "Hall 2", "
                                        "Tap Delay 1", "Tap Delay 2", "Tap Delay 3", "Off"};
 const char* const assignModeNames[] = {"POLY 1", "POLY 2", "POLY 3", "POLY 4"};
 const char* const switchNames[] = {"Off", "On"};
+const char* const waveformNames[] = {"Squ1", "Saw1", "Squ2", "Saw2"};
+const char* const envelopeModeNames[] = {"Normal", "No Sustain"};
 
 constexpr ValueKindRow named(uint8_t barCharacters, const char* const* words, int count, bool wordsOnly = false) {
   return {uint8_t(count - 1), 0, barCharacters, words, uint8_t(count), wordsOnly};
@@ -29,14 +31,14 @@ const ValueKindRow valueKinds[valueKindCount] = {
     {100, -50, 3}, // signed50Kind
     {10, 0, 3},    // pitchDepthKind
     {127, +1, 31}, // pcmWaveKind
-    {1, 0, 3},     // switchKind
+    named(3, switchNames, int(std::size(switchNames))),                  // switchKind
     {96, 0, 3},    // keyKind
-    {3, 0, 4},     // waveformKind
+    named(4, waveformNames, int(std::size(waveformNames))),              // waveformKind
     {16, 0, 4},    // pitchKeyfollowKind
     {127, 0, 10},  // nameKind: the characters' codes
     {structureCount - 1, structureNumberBias, 2},  // structureKind
-    {1, 0, 3},     // partialSwitchKind
-    {1, 0, 10},    // envelopeModeKind
+    named(3, switchNames, int(std::size(switchNames))),                  // partialSwitchKind
+    named(10, envelopeModeNames, int(std::size(envelopeModeNames))),     // envelopeModeKind
     named(5, keyModeNames, int(std::size(keyModeNames))),                // keyModeKind
     {61, 0, 3, nullptr, 0, false, -1, 12},                               // splitPointKind: 0 is C2
     {100, -50, 3, nullptr, 0, false, -1, -1, true},                      // centredKind

@@ -59,8 +59,9 @@ struct ValueKindRow {
   int8_t displayBias;
   // The highlight bar's width and the entry line's: the longest text shown.
   uint8_t barCharacters;
-  // How the records' kinds show a number: the names of its values (a value
-  // past them shows as its number); the one value that means Off (-1: none);
+  // How a number shows: the names of its values (on the area pages a value
+  // past them shows as its number; a tone's switches and modes name every
+  // byte); the one value that means Off (-1: none);
   // the key a note name starts from (-1: not a key), 0 = C1; and whether a
   // number shows its sign ("+6").
   const char* const* words = nullptr;

@@ -72,6 +72,8 @@ int backUp(const std::string& path) {
     std::printf("Not backed up: %s: %s\n", path.c_str(), reason.c_str());
     return failedStatus;
   }
+  std::string instrument = linkedInstrumentText();
+  std::fprintf(stderr, "Reading from %s\n", instrument.c_str());
   MemoryRead read = readInstrumentMemory(nullptr, &dump, printProgress);
   sayUnanswered(read, "left out");
   if (read.result != linkDone) {
@@ -82,16 +84,17 @@ int backUp(const std::string& path) {
     std::printf("Not backed up: %s: %s\n", path.c_str(), reason.c_str());
     return failedStatus;
   }
-  std::printf("Backed up to %s: %s\n", path.c_str(), holdingText(dump).c_str());
+  std::printf("Backed up to %s from %s: %s\n", path.c_str(), instrument.c_str(), holdingText(dump).c_str());
   return doneStatus;
 }
 
 int restore(const std::string& path) {
   static MemoryDump file;
   if (!loadFile(path, &file)) return failedStatus;
-  std::fprintf(stderr, "%s holds %s\n", path.c_str(), holdingText(file).c_str());
+  std::string instrument = linkedInstrumentText();
+  std::fprintf(stderr, "%s holds %s\nRestoring it to %s\n", path.c_str(), holdingText(file).c_str(), instrument.c_str());
   RestoreReport report = restoreMemory(file, printProgress);
-  for (const std::string& line : restoreReportLines(report)) std::printf("%s\n", line.c_str());
+  for (const std::string& line : restoreReportLines(report, instrument)) std::printf("%s\n", line.c_str());
   return restoreVerified(report) ? doneStatus : failedStatus;
 }
 
@@ -100,12 +103,13 @@ int compare(const HostSettings& settings) {
   const std::string& first = settings.comparePaths[0];
   if (!loadFile(first, &a)) return failedStatus;
   std::vector<MemoryDifference> differences;
-  std::string second = instrumentName;
+  std::string second = linkedInstrumentText();
   if (settings.comparePaths.size() > 1) {
     second = settings.comparePaths[1];
     if (!loadFile(second, &b)) return failedStatus;
     differences = memoryDifferences(a, b, first.c_str(), second.c_str());
   } else {
+    std::fprintf(stderr, "Reading from %s\n", second.c_str());
     MemoryRead read = readWhatTheFileHolds(a, &b, printProgress);
     if (read.result != linkDone) {
       std::printf("Not compared: %s\n", memoryLinkProblem(read.result));

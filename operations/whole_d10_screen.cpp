@@ -171,10 +171,10 @@ void backUp() {
   });
   int bytes = 0;
   for (int place = 0; place < dumpAreaCount; ++place) bytes += knownAreaBytes(instrument, place);
-  char status[librarianLineWidth + 1];
-  if (saved) std::snprintf(status, sizeof status, "Backed up to %.40s: %s bytes", fileName, groupedNumber(bytes).c_str());
-  else std::snprintf(status, sizeof status, "Read, not saved");
-  drawScreen(status);
+  std::string source = linkedInstrumentText(), from = source.empty() ? "" : " from " + source;
+  std::string status = saved ? "Backed up to " + std::string(fileName) + from + ": " + groupedNumber(bytes) + " bytes"
+                             : "Read" + from + ", not saved";
+  drawScreen(status.c_str());
 }
 
 // A dump file of the current directory, chosen under the title that says
@@ -205,7 +205,7 @@ bool chooseDump(const char* chooserTitle) {
 std::string restoreOutcome(const RestoreReport& report) {
   if (report.result == linkDone && report.notTaken.empty() && !restoreVerified(report))
     return "Restored in part: the D-10 did not answer for every area";
-  std::string outcome = restoreOutcomeText(report);
+  std::string outcome = restoreOutcomeText(report, linkedInstrumentText());
   constexpr std::size_t statusWidth = 80;
   if (outcome.size() <= statusWidth) return outcome;
   std::size_t cut = outcome.rfind(", ", statusWidth - 5);
@@ -241,7 +241,7 @@ void restore() {
     instrumentHolds(editedSystem, 0, dumpAreaBytes(restoredMemory(), systemPlace), dumpAreaSize(systemPlace), "the D-10");
   for (int place = 0; place < dumpAreaCount; ++place)
     if (report.result != linkDone && !report.sent.records[place].empty()) forgetArea(place);  // not read back
-  addNotes(restoreReportLines(report));
+  addNotes(restoreReportLines(report, linkedInstrumentText()));
   drawScreen(restoreOutcome(report).c_str());
 }
 
@@ -313,7 +313,8 @@ void compare() {
     areas.push_back(difference.place);
   }
   if (lines.empty()) lines.push_back("No differences"), areas.push_back(-1);
-  std::string heading = std::string(fileName) + " -> " + instrumentName;  // which way the arrows go
+  std::string instrument = linkedInstrumentText().empty() ? instrumentName : linkedInstrumentText();
+  std::string heading = std::string(fileName) + " -> " + instrument;  // which way the arrows go
   for (int chosen = 0; (chosen = showList(heading, lines, chosen, differencesFooter, &areas)) >= 0;) {
     if (differences.empty() || differences[chosen].record < 0) continue;
     std::vector<std::string> parameters;

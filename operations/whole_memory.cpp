@@ -1,8 +1,11 @@
 #include "operations/whole_memory.h"
 
+#include <cstdio>
 #include <cstring>
 
 #include "operations/memory_dump_file.h"
+#include "platform/midi_link.h"
+#include "voice/voice_session.h"
 
 namespace {
 
@@ -253,22 +256,50 @@ std::vector<std::string> wrappedLines(const std::string& text, int width, int in
   return lines;
 }
 
-std::string restoreOutcomeText(const RestoreReport& report) {
-  if (report.result != linkDone) return "Not restored: " + std::string(memoryLinkProblem(report.result));
-  if (!report.notTaken.empty())
-    return "Not stored: " + recordsCountText(report.notTaken, &report.holding) + " (is the D-10's memory protect on?)";
-  if (report.differing.empty()) return "Nothing to restore: the D-10 holds what the file holds";
-  return "Restored and verified: " + recordsCountText(report.differing, &report.holding);
+namespace {
+
+// "Restored and verified: ", or with the instrument named "Restored to the D-10 on jack:UM-ONE and verified: ".
+std::string restoredText(const std::string& instrument) {
+  return "Restored" + (instrument.empty() ? "" : " to " + instrument) + " and verified: ";
 }
 
-const char* memoryLinkProblem(LinkResult result) { return result == linkDone ? "done" : linkNoticeInSentence(result); }
+}  // namespace
 
-std::vector<std::string> restoreReportLines(const RestoreReport& report) {
+std::string restoreOutcomeText(const RestoreReport& report, const std::string& instrument) {
+  if (report.result != linkDone)
+    return "Not restored" + (instrument.empty() ? "" : " to " + instrument) + ": " + memoryLinkProblem(report.result);
+  if (!report.notTaken.empty())
+    return "Not stored" + (instrument.empty() ? "" : " in " + instrument) + ": " +
+           recordsCountText(report.notTaken, &report.holding) + " (is the D-10's memory protect on?)";
+  if (report.differing.empty())
+    return "Nothing to restore: " + (instrument.empty() ? "the D-10" : instrument) + " holds what the file holds";
+  return restoredText(instrument) + recordsCountText(report.differing, &report.holding);
+}
+
+std::string linkedInstrumentText() {
+  if (midiLinkName.empty()) return "";
+  if (midiLinkName.rfind("virtual", 0) == 0) return "the simulated D-10 (no instrument)";
+  return "the D-10 on " + midiLinkName;
+}
+
+const char* memoryLinkProblem(LinkResult result) {
+  static std::string text;  // the address of a bad reply is the last read's
+  text = result == linkDone ? "done" : linkNoticeInSentence(result);
+  if (result == linkBadReply && voiceSession.badReplyAt >= 0) {
+    char at[16];
+    int address = voiceSession.badReplyAt;
+    std::snprintf(at, sizeof at, " at %02X %02X %02X", rolandDigit(address, 0), rolandDigit(address, 1), rolandDigit(address, 2));
+    text += at;
+  }
+  return text.c_str();
+}
+
+std::vector<std::string> restoreReportLines(const RestoreReport& report, const std::string& instrument) {
   std::vector<std::string> lines;
   for (int place = 0; place < dumpAreaCount; ++place)
     if (report.read.unanswered[place])
       lines.push_back(std::string("The D-10 did not answer for the ") + memoryAreas[dumpAreas[place].area].name + ": not restored");
-  lines.push_back(restoreOutcomeText(report));
+  lines.push_back(restoreOutcomeText(report, instrument));
   if (report.result != linkDone) {
     if (!report.sent.empty()) lines.push_back("Sent before that: " + recordsCountText(report.sent, &report.holding));
     return lines;
@@ -281,7 +312,7 @@ std::vector<std::string> restoreReportLines(const RestoreReport& report) {
     for (int place = 0; place < dumpAreaCount; ++place)
       for (int record : report.sent.records[place])
         if (!report.notTaken.holds(place, record)) taken.records[place].push_back(record);
-    if (!taken.empty()) lines.push_back("Restored and verified: " + recordsCountText(taken, &report.holding));
+    if (!taken.empty()) lines.push_back(restoredText(instrument) + recordsCountText(taken, &report.holding));
   }
   return lines;
 }

@@ -54,8 +54,13 @@ const MemoryDump& restoredMemory();
 // True when everything the file holds is in the instrument now.
 bool restoreVerified(const RestoreReport& report);
 // The report in lines: "Restored and verified: 3 patches, 1 tone, the
-// rhythm setup", or what did not take and why, then its records by label.
-std::vector<std::string> restoreReportLines(const RestoreReport& report);
+// rhythm setup", or what did not take and why, then its records by label;
+// with the instrument named ("Restored to the D-10 on jack:UM-ONE and
+// verified: ...") when instrument is given.
+std::vector<std::string> restoreReportLines(const RestoreReport& report, const std::string& instrument = "");
+// The instrument the link reaches, as the results name it: "the D-10 on
+// jack:UM-ONE", "the simulated D-10 (no instrument)"; "" while no link is named.
+std::string linkedInstrumentText();
 
 // "3 patches, 1 tone, the rhythm setup"; with what a file holds, the
 // records it holds in part are counted as such: "2 patches, 1 patch in
@@ -69,6 +74,7 @@ std::vector<std::string> recordsLabelLines(const RecordList& list);
 // indented by indent, until each line fits.
 std::vector<std::string> wrappedLines(const std::string& text, int width, int indent);
 // The restore's outcome in one line, as its report begins it.
-std::string restoreOutcomeText(const RestoreReport& report);
-// "no reply from the D-10", "MIDI port lost" ...
+std::string restoreOutcomeText(const RestoreReport& report, const std::string& instrument = "");
+// "no reply from the D-10", "bad reply from the D-10 at 07 02 00" (where the
+// last read found one), "MIDI port lost" ...
 const char* memoryLinkProblem(LinkResult result);

@@ -46,12 +46,13 @@ RolandRefusal parseRolandMessage(const uint8_t* m, int length, RolandMessage* me
     if (m[i] & 0x80) return refusedHighBit;
   if (m[rolandCommandAt] == rq1Command && length != rolandRequestLength) return refusedFraming;
   int checksumAt = length - rolandTrailerLength;
-  if (rolandChecksum(m + rolandAddressAt, checksumAt - rolandAddressAt) != m[checksumAt]) return refusedChecksum;
+  // What the message says stands even when the checksum fails: where a bad reply claims to belong.
   message->device = m[rolandDeviceAt];
   message->command = m[rolandCommandAt];
   message->address = rolandNumber(m + rolandAddressAt);
   message->data = m + rolandHeaderLength;
   message->dataLength = checksumAt - rolandHeaderLength;
   message->size = message->command == rq1Command ? rolandNumber(m + rolandHeaderLength) : 0;
+  if (rolandChecksum(m + rolandAddressAt, checksumAt - rolandAddressAt) != m[checksumAt]) return refusedChecksum;
   return rolandAccepted;
 }

@@ -53,5 +53,6 @@ struct RolandMessage {
 };
 
 // Reads one whole message, F0 to F7, of length bytes: rolandAccepted and
-// *message filled, or why it is not a D-10 message.
+// *message filled, or why it is not a D-10 message (refusedChecksum still
+// fills in what the message says).
 RolandRefusal parseRolandMessage(const uint8_t* bytes, int length, RolandMessage* message);

@@ -16,6 +16,7 @@ struct VoiceSession {
   bool lostPortSaid = false;        // a lost port has been said, and has not been back since
   LinkEchoes echoes = echoUnknown;  // what the link was found to do with the editor's own messages
   bool echoSaid = false;            // that the link echoes has been said
+  int badReplyAt = -1;              // where the last read's reply came wrong twice (linkBadReply), or -1
 };
 extern VoiceSession voiceSession;
 

@@ -77,14 +77,14 @@ TEST_F(CompareCommand, APartialRecordIsComparedAndRestoredAsSuch) {
     std::string compared, restored;
   } cases[] = {
       {"patterns.syx", rhythmPatterns, 256, 100, "Rhythm patterns  256 of 16,384 bytes in @, 1 differs\n",
-       "Restored and verified: 256 of 16,384 bytes of the rhythm patterns\n"},
+       "Restored to the simulated D-10 (no instrument) and verified: 256 of 16,384 bytes of the rhythm patterns\n"},
       // The tone's 246 bytes without the slot's 10 spare ones; its parameters are listed with --all.
       {"tone.syx", toneI11, 246, 30, "Tone i11  " + toneName + ":  246 of 256 bytes in @, 1 differs\n",
-       "Restored and verified: 1 tone\n"},
+       "Restored to the simulated D-10 (no instrument) and verified: 1 tone\n"},
       {"timbre.syx", timbreA11, 7, 1, "Timbre A11  7 of 8 bytes in @, 1 differs\n",
-       "Restored and verified: 1 timbre in part\n"},
+       "Restored to the simulated D-10 (no instrument) and verified: 1 timbre in part\n"},
       {"patch.syx", patchA11, 37, 36, "Patch A11  37 of 38 bytes in @, 1 differs\n",
-       "Restored and verified: 1 patch in part\n"},
+       "Restored to the simulated D-10 (no instrument) and verified: 1 patch in part\n"},
   };
   for (const Case& c : cases) {
     std::string path = file(c.name, c.at, instrumentBytesWithOneChanged(c.at, c.count, c.changed));
@@ -151,7 +151,7 @@ TEST_F(CompareCommand, ATonesLineNamesBothAndAllListsItsParameters) {
   writeBytes(path, backupBytesOf(d10, 0x10));
   std::string other(reinterpret_cast<const char*>(d10.memory(toneI23)), 10);
   other.erase(other.find_last_not_of(' ') + 1);
-  std::string heading = path + " -> the D-10\n", toneLine = "Tone i23  " + other + " -> " + name + ":  1 parameter differs\n";
+  std::string heading = path + " -> the simulated D-10 (no instrument)\n", toneLine = "Tone i23  " + other + " -> " + name + ":  1 parameter differs\n";
   Outcome plain = run("--compare " + path + " --midi virtual");
   EXPECT_EQ(plain.status, 1);
   EXPECT_EQ(plain.out, heading + toneLine);
@@ -177,6 +177,7 @@ TEST_F(CompareCommand, ProgressWithoutAReplyCountsNothingDone) {
   for (int c; (c = std::fgetc(pipe)) != EOF;) out += static_cast<char>(c);
   pclose(pipe);
   EXPECT_EQ(out,
+            "Reading from the simulated D-10 (no instrument)\n"
             "Reading system, 0 of 41,980 bytes\n"
             "Reading timbre memory, 0 of 41,930 bytes\n"
             "Not backed up: no reply from the D-10\n");

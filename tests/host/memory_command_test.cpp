@@ -45,7 +45,8 @@ TEST(MemoryCommand, BacksUpComparesAndRestoresForScripts) {
   Outcome backedUp = run("--backup " + backup);
   EXPECT_EQ(backedUp.status, 0);
   EXPECT_EQ(backedUp.out, "Backed up to " + backup +
-                              ": the system, 128 timbres, 128 patches, 64 tones, the rhythm setup, the rhythm patterns, "
+                              " from the simulated D-10 (no instrument): the system, 128 timbres, 128 patches, 64 "
+                              "tones, the rhythm setup, the rhythm patterns, "
                               "the rhythm track, the rhythm patterns' header\n");
   SimulatedD10 d10;
   EXPECT_EQ(fileBytes(backup), backupBytesOf(d10, 0x10));
@@ -61,14 +62,17 @@ TEST(MemoryCommand, BacksUpComparesAndRestoresForScripts) {
     int status;
     std::string out;
   } cases[] = {
-      {"--compare " + backup, 0, backup + " -> the D-10\nNo differences\n"},
+      {"--compare " + backup, 0, backup + " -> the simulated D-10 (no instrument)\nNo differences\n"},
       {"--compare " + backup + " " + other, 1, backup + " -> " + other + "\nPatch A12  Name:  Sim Patch A12 -> Brass 2\n"},
-      {"--compare " + other + " --instrument-dump " + other, 0, other + " -> the D-10\nNo differences\n"},
+      {"--compare " + other + " --instrument-dump " + other, 0,
+       other + " -> the simulated D-10 (no instrument)\nNo differences\n"},
       {"--compare " + backup + " " + other + " " + other, 2, ""},
-      {"--restore " + other, 0, "Restored and verified: 1 patch\n"},
+      {"--restore " + other, 0, "Restored to the simulated D-10 (no instrument) and verified: 1 patch\n"},
+      {"--restore " + backup, 0, "Nothing to restore: the simulated D-10 (no instrument) holds what the file holds\n"},
       {"--restore " + other + " --midi virtual:protected", 1,
-       "Not stored: 1 patch (is the D-10's memory protect on?)\nPatch A12\n"},
-      {"--restore " + other + " --midi virtual:silent", 1, "Not restored: no reply from the D-10\n"},
+       "Not stored in the simulated D-10 (no instrument): 1 patch (is the D-10's memory protect on?)\nPatch A12\n"},
+      {"--restore " + other + " --midi virtual:silent", 1,
+       "Not restored to the simulated D-10 (no instrument): no reply from the D-10\n"},
       {"--restore " + testTempPath("missing.syx"), 1, ""},
       {"--compare", 2, ""},
       {"--backup " + backup + " --restore " + other, 2, ""},

@@ -92,7 +92,6 @@ TEST(MemoryFileSafety, ABackupIsRefusedBeforeAnyRequestWhereItCannotBeKept) {
   EXPECT_EQ(fs::read_symlink(dir + "/link.syx"), "kept.syx");
 
   fs::permissions(dir + "/locked", fs::perms::owner_all);
-  if (!HasFailure()) fs::remove_all(dir);
 }
 
 TEST(MemoryFileSafety, ABackupReplacesAnOrdinaryFileOnlyWhenItIsComplete) {
@@ -118,7 +117,6 @@ TEST(MemoryFileSafety, ABackupReplacesAnOrdinaryFileOnlyWhenItIsComplete) {
   for (const fs::directory_entry& entry : fs::directory_iterator(dir))
     if (entry.path().filename().string()[0] == '.') hidden.push_back(entry.path().filename());
   EXPECT_EQ(hidden, std::vector<std::string>{});
-  if (!HasFailure()) fs::remove_all(dir);
 }
 
 TEST(MemoryFileSafety, AMidiLogNamedLikeAFileTheCommandReadsIsRefused) {
@@ -162,7 +160,6 @@ TEST(MemoryFileSafety, AMidiLogNamedLikeAFileTheCommandReadsIsRefused) {
   EXPECT_EQ(fileText(dir + "/keys"), keys);
   EXPECT_EQ(fileText(dir + "/config/tessaline/settings"), settings);
   EXPECT_FALSE(fs::exists(dir + "/b.syx"));
-  if (!HasFailure()) fs::remove_all(dir);
 }
 
 }  // namespace

@@ -59,12 +59,12 @@ TEST_F(JackMemoryTest, ABackupComparesWithTheInstrumentAsNoDifferences) {
   std::string path = testTempPath("backup.syx");
   Outcome backup = run("--backup " + path + " --unit 18 " + midiOption());
   EXPECT_EQ(backup.status, 0) << backup.err;
-  EXPECT_EQ(backup.out, "Backed up to " + path + ": " + everyArea + "\n");
+  EXPECT_EQ(backup.out, "Backed up to " + path + " from the D-10 on jack:" + far.clientName() + ":midi: " + everyArea + "\n");
   SimulatedD10 d10;
   EXPECT_EQ(fileBytes(path), backupBytesOf(d10, 0x11));
   Outcome compare = run("--compare " + path + " --unit 18 " + midiOption());
   EXPECT_EQ(compare.status, 0) << compare.err;
-  EXPECT_EQ(compare.out, path + " -> the D-10\nNo differences\n");
+  EXPECT_EQ(compare.out, path + " -> the D-10 on jack:" + far.clientName() + ":midi\nNo differences\n");
   far.stop();
   expectNoBadMessages();
 }
@@ -78,7 +78,8 @@ TEST_F(JackMemoryTest, ARestoreIntoABlankInstrumentIsVerified) {
   std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(file.data()), static_cast<std::streamsize>(file.size()));
   Outcome restore = run("--restore " + path + " " + midiOption());
   EXPECT_EQ(restore.status, 0) << restore.err;
-  EXPECT_EQ(restore.out, std::string("Restored and verified: ") + everyArea + "\n") << restore.err;
+  EXPECT_EQ(restore.out, "Restored to the D-10 on jack:" + far.clientName() + ":midi and verified: " + everyArea + "\n")
+      << restore.err;
   far.stop();
   expectNoBadMessages();
 }

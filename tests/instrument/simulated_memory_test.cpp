@@ -50,9 +50,17 @@ std::vector<Reply> replies(SimulatedD10* d10) {
   return sets;
 }
 
+// The byte it holds at an address, or -1 (and a failure) where it has none:
+// an address the editor's table gives that its own map does not hold.
+int byteOf(const SimulatedD10& d10, int address) {
+  const uint8_t* byte = d10.memory(address);
+  if (!byte) ADD_FAILURE() << "no byte at " << address;
+  return byte ? *byte : -1;
+}
+
 Bytes held(const SimulatedD10& d10, int address, int count) {
   Bytes bytes;
-  for (int i = 0; i < count; ++i) bytes.push_back(*d10.memory(address + i));
+  for (int i = 0; i < count; ++i) bytes.push_back(uint8_t(byteOf(d10, address + i)));
   return bytes;
 }
 
@@ -70,14 +78,14 @@ TEST(SimulatedMemory, StartsWithContentsOfItsOwn) {
   EXPECT_EQ(patchName(d10, 127), "Sim Patch B88   ");
   // Timbres of every tone group; a rhythm setup with rhythm tones on keys 35 ... 97 only.
   std::set<int> groups;
-  for (int record = 0; record < 128; ++record) groups.insert(*d10.memory(recordAddress(memoryAreas[timbreMemoryArea], record)));
+  for (int record = 0; record < 128; ++record) groups.insert(byteOf(d10, recordAddress(memoryAreas[timbreMemoryArea], record)));
   EXPECT_EQ(groups, (std::set<int>{0, 1, 2, 3}));
-  EXPECT_EQ(*d10.memory(recordAddress(memoryAreas[rhythmSetupMemoryArea], 35 - 24)), 64);  // r01
-  EXPECT_EQ(*d10.memory(recordAddress(memoryAreas[rhythmSetupMemoryArea], 34 - 24)), 127);  // off
-  EXPECT_EQ(*d10.memory(memoryAreas[systemArea].start), 64);  // master tune at its centre
+  EXPECT_EQ(byteOf(d10, recordAddress(memoryAreas[rhythmSetupMemoryArea], 35 - 24)), 64);  // r01
+  EXPECT_EQ(byteOf(d10, recordAddress(memoryAreas[rhythmSetupMemoryArea], 34 - 24)), 127);  // off
+  EXPECT_EQ(byteOf(d10, memoryAreas[systemArea].start), 64);  // master tune at its centre
   for (const MemoryArea& area : memoryAreas)
     for (int address = area.start; address < areaEnd(area); ++address)
-      ASSERT_LT(*d10.memory(address), 0x80) << area.name << " " << address - area.start;
+      ASSERT_LT(byteOf(d10, address), 0x80) << area.name << " " << address - area.start;
 }
 
 // Any range within an area comes back whole and in order, in data sets of at

@@ -129,6 +129,7 @@ bool switchMidiLink(const MidiSettings& settings, std::string* error) {
   }
   if (!setUnitPartAndChannel(settings, error)) return false;
   switchMidiBackend(std::move(backend), settings.link);
+  forgetTheLink();
   return true;
 }
 

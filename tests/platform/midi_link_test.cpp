@@ -62,15 +62,27 @@ class MidiLinkTest : public HeadlessTest {
 // not, and a slot read back exactly as it was written is the instrument's
 // answer, not an echo passed over.
 TEST_F(MidiLinkTest, ANewLinkStartsWithNothingKnownOfTheOneBefore) {
-  attachMpuBackend(makeEchoingBackend(makeSimulatedD10Backend(SimulatedD10::quiet, nullptr), 3000));
-  uint8_t slot[toneSlotSize], held[toneSlotSize];
-  for (int i = 0; i < toneSlotSize; ++i) slot[i] = static_cast<uint8_t>((i * 3 + 1) & 0x7F);
-  EXPECT_EQ(runHeadless([&] { return writeToneSlot(7, slot, toneSlotSize, held) == linkDone ? 0 : 1; }), 0);
-  ASSERT_EQ(voiceSession.echoes, linkEchoes);
-  open("virtual");
-  slot[0] ^= 1;
-  EXPECT_EQ(runHeadless([&] { return writeToneSlot(7, slot, toneSlotSize, held) == linkDone ? 0 : 1; }), 0);
-  EXPECT_EQ(std::vector<uint8_t>(held, held + toneSlotSize), std::vector<uint8_t>(slot, slot + toneSlotSize));
+  struct Way {
+    const char* what;
+    bool (*open)(const MidiSettings&, std::string*);
+  } ways[] = {
+      {"opened", [](const MidiSettings& s, std::string* e) { return openMidiLink(s, e); }},
+      {"switched to in a running session", switchMidiLink},
+  };
+  for (const Way& way : ways) {
+    SCOPED_TRACE(way.what);
+    attachMpuBackend(makeEchoingBackend(makeSimulatedD10Backend(SimulatedD10::quiet, nullptr), 3000));
+    uint8_t slot[toneSlotSize], held[toneSlotSize];
+    for (int i = 0; i < toneSlotSize; ++i) slot[i] = static_cast<uint8_t>((i * 3 + 1) & 0x7F);
+    EXPECT_EQ(runHeadless([&] { return writeToneSlot(7, slot, toneSlotSize, held) == linkDone ? 0 : 1; }), 0);
+    ASSERT_EQ(voiceSession.echoes, linkEchoes);
+    MidiSettings settings;
+    std::string error;
+    ASSERT_TRUE(way.open(settings, &error)) << error;
+    slot[0] ^= 1;
+    EXPECT_EQ(runHeadless([&] { return writeToneSlot(7, slot, toneSlotSize, held) == linkDone ? 0 : 1; }), 0);
+    EXPECT_EQ(std::vector<uint8_t>(held, held + toneSlotSize), std::vector<uint8_t>(slot, slot + toneSlotSize));
+  }
 }
 
 TEST_F(MidiLinkTest, GetFetchesTheSimulatedToneOnWireTimeAndLogsIt) {

@@ -181,9 +181,10 @@ void setAreaValue(uint8_t* bytes, const AreaField& field, int row, int value) {
 void areaSentRun(const AreaField& field, int row, int* first, int* count) {
   *first = areaFieldOffset(field, row);
   *count = 1;
-  if (field.kind == toneKind) *count = 2;
-  if (field.kind == patchNameKind) *count = patchNameLength;
-  if (field.kind == reserveKind) *first = systemReserveOffset, *count = reserveParts;
+  const RecordParameter* parameter = recordParameterAt(editedAreaId[field.area], field.offset);  // row 0's, as the field's kind
+  if (!parameter) return;
+  *count = parameter->size;
+  if (field.kind == reserveKind) *first = parameter->offset, *count = parameter->size * parameter->parts;  // all the parts'
 }
 
 int partialsFree(const uint8_t* system, int part) {

@@ -28,8 +28,7 @@ void GetFromSimulatedD10(benchmark::State& state) {
   std::string error;
   openMidiLink(settings, &error);
   for (auto _ : state) {
-    fetchVoice();
-    if (mpuFault != linkDone) state.SkipWithError("no reply");
+    if (!fetchVoice()) state.SkipWithError("no reply");
   }
   double expectedMs = (13 + 256) * wireByteUs / 1000.0 + SimulatedD10::replyLatencyUs / 1000.0;
   state.counters["expected_ms"] = expectedMs;

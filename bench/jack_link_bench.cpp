@@ -63,11 +63,11 @@ void JackGet(benchmark::State& state) {
   double worstMs = 0, sumMs = 0;
   for (auto _ : state) {
     Clock::time_point start = Clock::now();
-    fetchVoice();
+    bool fetched = fetchVoice();
     double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
     sumMs += ms;
     worstMs = std::max(worstMs, ms);
-    if (mpuFault != linkDone) state.SkipWithError("no reply from the far end");
+    if (!fetched) state.SkipWithError("no reply from the far end");
   }
   double limitMs = (13 + 256) * wireByteUs / 1000.0 + SimulatedD10::replyLatencyUs / 1000.0;
   state.counters["wire_and_latency_ms"] = limitMs;

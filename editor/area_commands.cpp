@@ -251,12 +251,12 @@ bool playAreaRow(int) {
   AreaPage page = areaPageShown();
   if (page == rhythmPage) {
     int channel = channelOf(rhythmPart);
-    if (channel > 0) playNoteOnChannel(firstKeyNote + pageState.areaRow[page], channel);
+    if (channel > 0) saySendResult(playNoteOnChannel(firstKeyNote + pageState.areaRow[page], channel));
   } else if (page == partsPage) {
     int channel = channelOf(pageState.areaRow[page]);
-    if (channel > 0) playNoteOnChannel(middleKey, channel);
+    if (channel > 0) saySendResult(playNoteOnChannel(middleKey, channel));
   } else {
-    toggleTestNote();
+    saySendResult(toggleTestNote());
   }
   return true;
 }
@@ -374,7 +374,7 @@ bool loadAreaPage(int) {
   for (int i = 0; i < count; ++i) std::memcpy(areaWorking[areas[i]], loaded[i], editedAreaLargest);
   for (int i = 0; i < count; ++i) {
     LinkResult result = sendAreaBytes(areas[i], 0, editedAreaSize(areas[i]));
-    showLinkResult(result);
+    saySendResult(result);
     if (result == linkDone) areaFetched[areas[i]] = true;  // the instrument holds what the page shows
   }
   keepPageAreas(name);

@@ -67,18 +67,19 @@ StepTarget stepTarget(ChangeKind change) {
 }
 
 // The instrument hears the step's bytes as workingVoice now holds them.
-void sendStep(StepForm form, int address) {
+LinkResult sendStep(StepForm form, int address) {
   switch (form) {
-    case parameterStep: sendParameter(workingVoice[commonBlockOffset + address], address); break;
-    case nameStep: sendCommonParameter(nameField); break;
-    case voiceStep: sendVoice(); break;
+    case parameterStep: return sendParameter(workingVoice[commonBlockOffset + address], address);
+    case nameStep: return sendCommonParameter(nameField);
+    case voiceStep: return sendVoice();
     case areaStep: break;  // sent with its area: sendUndoStep
   }
+  return linkDone;
 }
 
-void sendUndoStep(const UndoStep& step) {
-  if (step.form == areaStep) showLinkResult(sendAreaBytes(step.area, step.address, step.count));
-  else sendStep(step.form, step.address);
+LinkResult sendUndoStep(const UndoStep& step) {
+  if (step.form == areaStep) return sendAreaBytes(step.area, step.address, step.count);
+  return sendStep(step.form, step.address);
 }
 
 // Undo and redo tell the instrument in the form the change used, and redraw;
@@ -113,7 +114,7 @@ bool undoOrRedo(bool undo) {
   for (int i = 0; i < count; ++i) {
     // An area undone back to before it was known: what the instrument held then is not known either.
     bool unknown = done[i]->form == areaStep && !areaFetched[done[i]->area];
-    if (!(undo && unknown)) sendUndoStep(*done[i]);
+    if (!(undo && unknown)) saySendResult(sendUndoStep(*done[i]));
   }
   redrawCurrentPage();
   return true;
@@ -251,7 +252,7 @@ const Command commands[] = {
     {escapeKey, onOverview, endSession, noChange, false, false},
     {extendedKey(altEScan), onEveryPage, endSession, noChange, false, false},
     {spaceKey, onRhythmPage | onPartsPage, playAreaRow, noChange, false, false},
-    {spaceKey, onEveryPage, [](int) { toggleTestNote(); return true; }, noChange, false, false},
+    {spaceKey, onEveryPage, [](int) { saySendResult(toggleTestNote()); return true; }, noChange, false, false},
     {ctrlZKey, onEveryPage, [](int) { return undoOrRedo(true); }, noChange, false, false},
     {extendedKey(altZScan), onEveryPage, [](int) { return undoOrRedo(true); }, noChange, false, false},
     {ctrlYKey, onEveryPage, [](int) { return undoOrRedo(false); }, noChange, false, false},
@@ -295,8 +296,8 @@ const Command commands[] = {
     {extendedKey(rightScan), onPartialPage, moveSelection, noChange, false, false},
     {extendedKey(upScan), onPartialPage | onCommonPage, moveSelection, noChange, false, false},
     {extendedKey(downScan), onPartialPage | onCommonPage, moveSelection, noChange, false, false},
-    {extendedKey(pageUpScan), onEveryPage, [](int) { playNoteRun(true); return true; }, noChange, false, false},
-    {extendedKey(pageDownScan), onEveryPage, [](int) { playNoteRun(false); return true; }, noChange, false, false},
+    {extendedKey(pageUpScan), onEveryPage, [](int) { saySendResult(playNoteRun(true)); return true; }, noChange, false, false},
+    {extendedKey(pageDownScan), onEveryPage, [](int) { saySendResult(playNoteRun(false)); return true; }, noChange, false, false},
 
     // Memorize stores the working voice in the instrument and makes it the snapshot.
     {extendedKey(altMScan), onEveryPage, [](int) { copyBytes(snapshotVoice, workingVoice, voiceImageSize); memorize(); return true; },
@@ -308,7 +309,7 @@ const Command commands[] = {
      [](int) {
        inTextMode([] {
          chooseVoiceSource(workingVoice);
-         sendVoice();
+         saySendResult(sendVoice());
        });
        startGraphicsOnChosenAdapter();  // F10 in the browser may have chosen another
        return true;
@@ -363,7 +364,7 @@ void runAreaCommand(const Command& command, int key) {
     taken = takeAreaUndoStep(areas[i], command.change == areaField ? first : 0, command.change == areaField ? count : size,
                              taken) || taken;
   }
-  if (done && command.sendsChange) showLinkResult(sendAreaBytes(areas[0], first, count));
+  if (done && command.sendsChange) saySendResult(sendAreaBytes(areas[0], first, count));
   if (done && (command.sendsChange || command.change == pageAreasSent) &&
       changesEditedTone(areas[0], before, areaWorking[areas[0]]))
     fetchToneAfterChange();
@@ -396,7 +397,7 @@ void runCommand(const Command& command, int key) {
     holdVoiceBeforeChange();
     bool done = command.routine(key);
     takeUndoStep(target.form, target.address);
-    if (done && command.sendsChange) sendStep(target.form, target.address);
+    if (done && command.sendsChange) saySendResult(sendStep(target.form, target.address));
   }
   if (command.redraws) redrawCurrentPage();
 }

@@ -29,7 +29,7 @@ void swapCompared(bool start) {
     } else {
       std::memcpy(areaWorking[area], setAsideArea[area], editedAreaLargest);
     }
-    showLinkResult(sendAreaBytes(area, 0, editedAreaSize(area)));
+    saySendResult(sendAreaBytes(area, 0, editedAreaSize(area)));
   }
 }
 
@@ -48,7 +48,7 @@ void startComparing() {
   copyBytes(setAsideVoice, workingVoice, voiceImageSize);
   copyBytes(workingVoice, keptVoice, voiceImageSize);
   session.comparing = true;
-  sendVoice();
+  saySendResult(sendVoice());
   redrawCurrentPage();
   drawCompareMark(utf8ToCp437(keptVoiceOrigin, '?').c_str());
 }
@@ -65,6 +65,6 @@ void stopComparing() {
   }
   copyBytes(workingVoice, setAsideVoice, voiceImageSize);
   session.comparing = false;
-  sendVoice();
+  saySendResult(sendVoice());
   redrawCurrentPage();
 }

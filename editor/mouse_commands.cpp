@@ -39,6 +39,7 @@ struct Drag {
   int original[2] = {0, 0};
   bool unsent[2] = {false, false};
   bool moved[2] = {false, false};  // changed at some time during the drag
+  bool sendFailed = false;         // a send failed (and was said): the rest of the drag is only drawn
 } drag;
 
 void drawEnvelope(Envelope envelope) {
@@ -54,11 +55,17 @@ void drawField(PartialField field) {
 
 // One data set for each changed byte (the time, then the level) as long as
 // the interface takes them without a wait; all of them when the drag ends.
+// The emulated interface's pause after an exclusive message is longer than
+// the gap data sets keep, so a drag never waits for the gap either. A fault
+// is said once and ends the drag's sending.
 void sendUnsent(bool waitForTheWire) {
-  for (int i = 0; i < 2; ++i) {
+  for (int i = 0; i < 2 && !drag.sendFailed; ++i) {
     if (!drag.unsent[i] || (!waitForTheWire && !mpuReadyToWrite())) continue;
     drag.unsent[i] = false;
-    sendPartialParameter(partialByte(workingVoice, currentPartial, drag.offsets[i]), fieldOfOffset(drag.offsets[i]));
+    LinkResult result =
+        sendPartialParameter(partialByte(workingVoice, currentPartial, drag.offsets[i]), fieldOfOffset(drag.offsets[i]));
+    saySendResult(result);
+    drag.sendFailed = result != linkDone;
   }
 }
 

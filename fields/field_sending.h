@@ -2,8 +2,10 @@
 // A field's bytes of the working voice to the instrument: the field table
 // names the byte, voice/tone_temporary_sending.h sends it.
 #include "fields/field_tables.h"
+#include "voice/link_result.h"
 
 // value as the byte of a partial field of currentPartial.
-void sendPartialParameter(int value, PartialField field);
-// The working voice's bytes of a common field: the ten bytes of the name, one byte otherwise.
-void sendCommonParameter(CommonField field);
+LinkResult sendPartialParameter(int value, PartialField field);
+// The working voice's bytes of a common field: the ten bytes of the name, one
+// byte otherwise; the name's bytes stop at the first fault.
+LinkResult sendCommonParameter(CommonField field);

@@ -24,9 +24,10 @@ bool fetchVoice() {
 // The box stands its second while the voice is read back; a difference or
 // no reply is shown in its place a moment longer.
 void memorize() {
-  sendVoice();
-  verified = linkDone;
-  showCentredBox("Memorizing", memorizeBoxWidth, noticeBoxHeight, memorizeMs, [] { verified = readBackVoice(); });
+  verified = sendVoice();
+  showCentredBox("Memorizing", memorizeBoxWidth, noticeBoxHeight, memorizeMs, [] {
+    if (verified == linkDone) verified = readBackVoice();
+  });
   if (verified == linkDone) return;
   std::string problem = std::string("Not verified: ") + linkProblem(verified);
   showNoticeBox(problem.c_str(), notVerifiedMs);

@@ -157,7 +157,7 @@ int chooseVoiceSource(VoiceImage image) {
         keepVoiceFile(image, fileName);  // as the file holds it: a byte made 7-bit counts as a change
         sevenBitParameters(image + commonBlockOffset);
       }
-      sendVoice();
+      saySendResult(sendVoice());
     }
     return chosen;
   }

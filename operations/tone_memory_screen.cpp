@@ -266,7 +266,7 @@ void takeTone(int slot) {
   slotLabel(slot, label);
   // The tone is in the instrument's memory or a bank file: loaded, like a voice file.
   keepVoice(workingVoice, std::string(label) + " of " + shownSource);
-  sendVoice();
+  saySendResult(sendVoice());
 }
 
 void showToneMemory() {

@@ -115,6 +115,7 @@ void showLinkMessage(const char* text) {
 }
 
 void showLinkResult(LinkResult result) {
+  noteLinkResultSaid(result);
   if (result != linkStopped && *linkNotice(result)) showLinkMessage(linkNotice(result));
 }
 

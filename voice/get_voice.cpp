@@ -2,13 +2,12 @@
 
 #include "voice/instrument_unit.h"
 #include "voice/kept_voice.h"
-#include "voice/mpu401.h"
 #include "voice/roland_link.h"
 #include "voice/voice_image.h"
 
 LinkResult getVoice() {
-  sendRolandRequest(editedToneAddress(), toneDataSize);  // the edited part's whole parameter area
-  if (mpuFault != linkDone) return mpuFault;
+  // the edited part's whole parameter area
+  if (LinkResult sent = sendRolandRequest(editedToneAddress(), toneDataSize); sent != linkDone) return sent;
   RolandMessage reply{};
   RolandRefusal refusal = refusedFraming;
   if (LinkResult result = receiveRolandMessage(&reply, &refusal); result != linkDone) return result;

@@ -52,3 +52,14 @@ void noteLostPort() {
     sayLink(linkPortLost);
   }
 }
+
+void saySendResult(LinkResult result) {
+  if (result == linkDone) voiceSession.sendFaultSaid = linkDone;
+  if (result == linkDone || result == linkStopped || result == voiceSession.sendFaultSaid) return;
+  voiceSession.sendFaultSaid = result;
+  if (result != linkPortLost) sayLink(result);
+}
+
+void noteLinkResultSaid(LinkResult result) {
+  if (result != linkStopped && result != linkHearsItself) voiceSession.sendFaultSaid = result;
+}

@@ -32,3 +32,11 @@ void sayLink(LinkResult result);  // through sayLinkResult, when set
 // Called after each message sent: when it found the host's MIDI port gone,
 // says so, once, until the port has been back.
 void noteLostPort();
+
+// What came of a send made in the middle of editing (a changed value, a
+// note): a fault is said once, until a send goes through again, and not at
+// all when the same fault was the last said (by Get, say); a lost port is
+// left to noteLostPort, which has said it.
+void saySendResult(LinkResult result);
+// Called by the layer that shows results, for each one it has said.
+void noteLinkResultSaid(LinkResult result);

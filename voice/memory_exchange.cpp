@@ -1,7 +1,5 @@
 #include "voice/memory_exchange.h"
 
-#include "platform/midi_port.h"
-#include "platform/timing.h"
 #include "voice/instrument_unit.h"
 #include "voice/mpu401.h"
 #include "voice/roland_link.h"
@@ -10,34 +8,15 @@
 namespace {
 
 enum { strayMessagesMost = 16 };  // other messages taken before a reply counts as not coming
-// The instrument takes a data set in through a small exclusive buffer: the
-// next one waits this long after it at the least, whatever the interface does.
-enum { dataSetGapMs = 20 };
-uint64_t lastDataSetMs = 0;
-bool dataSetSent = false;
-
-void waitForTheInstrumentsBuffer() {
-  uint64_t now = monotonicMs();
-  if (dataSetSent && now >= lastDataSetMs && now - lastDataSetMs < dataSetGapMs)
-    delayMs(static_cast<unsigned>(dataSetGapMs - (now - lastDataSetMs)));
-}
-
-LinkResult sendResult() {
-  if (mpuFault == linkNoInterface || mpuFault == linkStopped) return mpuFault;
-  if (mpuFault != linkDone) return linkNoReply;
-  return midiPortLost() ? linkPortLost : linkDone;
-}
-
-LinkResult receiveFault() { return mpuFault == linkNoInterface || mpuFault == linkStopped ? mpuFault : linkNoReply; }
 
 // The next message from the instrument, as a data set from our unit: true
-// with it in *message; false when none came within the bound (mpuFault says
+// with it in *message; false when none came within the bound (*fault says
 // why) or what came was something else (*other set; *damaged as well when it
 // was a data set from our unit with a wrong checksum, its header in *message).
-bool receiveDataSet(RolandMessage* message, bool* other, bool* damaged = nullptr) {
+bool receiveDataSet(RolandMessage* message, bool* other, LinkResult* fault, bool* damaged = nullptr) {
   *other = false;
   RolandRefusal refusal = refusedFraming;
-  if (receiveRolandMessage(message, &refusal) != linkDone) return false;
+  if ((*fault = receiveRolandMessage(message, &refusal)) != linkDone) return false;
   bool ours = message->command == dt1Command && message->device == unitDeviceId;
   if (damaged) *damaged = refusal == refusedChecksum && ours;
   bool taken = refusal == rolandAccepted && ours;
@@ -64,10 +43,10 @@ struct RangeRead {
   int askedAgainAt[askedAgainMost];
   int askedAgain = 0;
 
-  void ask(int from, int bytes) {
+  LinkResult ask(int from, int bytes) {
     asked = next = from;
     end = from + bytes;
-    sendRolandRequest(address + from, bytes);
+    return sendRolandRequest(address + from, bytes);
   }
 
   // A data set from our unit, intact or not: its bytes taken when it is the
@@ -92,9 +71,10 @@ struct RangeRead {
   bool repliesOver() const { return next >= end; }
 
   // Asks again for what a bad reply stood for: the missing bytes from the
-  // first one missing, a data set's worth at most. False, with their address
-  // in *at, when they have been asked for again already.
-  bool askAgain(int* at) {
+  // first one missing, a data set's worth at most (*sent: what came of the
+  // request). False, with their address in *at, when they have been asked
+  // for again already.
+  bool askAgain(int* at, LinkResult* sent) {
     int from = first;
     while (arrived[from]) ++from;
     *at = address + from;
@@ -104,7 +84,7 @@ struct RangeRead {
     askedAgainAt[askedAgain++] = from;
     int bytes = 0;
     while (from + bytes < first + count && !arrived[from + bytes] && bytes < dataSetMostBytes) ++bytes;
-    ask(from, bytes);
+    *sent = ask(from, bytes);
     return true;
   }
 };
@@ -118,8 +98,7 @@ LinkResult readMemoryRange(int address, int size, uint8_t* data, bool* arrived, 
   MpuStopWatch watch(progress != nullptr);
   for (int first = 0; first < size; first += memoryRequestMost) {
     RangeRead read{address, first, size - first < memoryRequestMost ? size - first : memoryRequestMost, data, arrived};
-    read.ask(first, read.count);
-    if (LinkResult sent = sendResult(); sent != linkDone) return sent;
+    if (LinkResult sent = read.ask(first, read.count); sent != linkDone) return sent;
     for (int i = first; i < first + read.count; ++i) read.missing += !arrived[i];
     // A stop ends the read at once; the rest of the reply under way is passed over later.
     auto stopped = [&] {
@@ -130,7 +109,8 @@ LinkResult readMemoryRange(int address, int size, uint8_t* data, bool* arrived, 
       if (!read.repliesOver()) {
         RolandMessage message;
         bool other = false, damaged = false;
-        if (receiveDataSet(&message, &other, &damaged) || damaged) {
+        LinkResult fault = linkDone;
+        if (receiveDataSet(&message, &other, &fault, &damaged) || damaged) {
           // Damaged data sets for no request of ours are taken as other messages are.
           if (!read.take(message, !damaged, &arrivedCount) && damaged && ++strays > strayMessagesMost) return linkBadReply;
           if (progress && !progress(arrivedCount)) return stopped();
@@ -138,30 +118,24 @@ LinkResult readMemoryRange(int address, int size, uint8_t* data, bool* arrived, 
         }
         if (other && ++strays > strayMessagesMost) return linkBadReply;
         if (other) continue;
-        if (mpuFault == linkStopped) return stopped();
-        if (mpuFault == linkNoInterface || !read.badReply) return receiveFault();
+        if (fault == linkStopped) return stopped();
+        if (fault == linkNoInterface || !read.badReply) return fault;
       }
       // The replies are over, or stopped coming after a bad one: ask again or give up.
       if (!read.badReply) return linkNoReply;  // replies that did not fill their request
       int at = 0;
-      if (!read.askAgain(&at)) {
+      LinkResult sent = linkDone;
+      if (!read.askAgain(&at, &sent)) {
         voiceSession.badReplyAt = at;
         return linkBadReply;
       }
-      if (LinkResult sent = sendResult(); sent != linkDone) return sent;
+      if (sent != linkDone) return sent;
     }
   }
   return linkDone;
 }
 
-LinkResult sendMemoryData(int address, const uint8_t* data, int count) {
-  waitForTheInstrumentsBuffer();
-  for (int i = 0; i < count; ++i) midiOut[rolandHeaderLength + i] = data[i];
-  sendRolandDataSet(address, count);
-  lastDataSetMs = monotonicMs();
-  dataSetSent = true;
-  return sendResult();
-}
+LinkResult sendMemoryData(int address, const uint8_t* data, int count) { return sendRolandDataSet(address, data, count); }
 
 LinkResult readBackAndCheck(int address, const uint8_t* expected, int count, uint8_t* held) {
   if (count > memoryRequestMost) return linkBadReply;

@@ -7,8 +7,6 @@
 #include "platform/timing.h"
 #include "voice/voice_session.h"
 
-LinkResult mpuFault = linkDone;
-
 namespace {
 
 enum { pollMs = 1 };
@@ -52,21 +50,19 @@ uint8_t status() { return portIn(mpuStatusPort); }
 bool watchingForStop = false;
 uint64_t nextStopLookMs = 0;
 
-// Under an MpuStopWatch: true, with mpuFault linkStopped, once Esc has been typed.
+// Under an MpuStopWatch: true once Esc has been typed.
 bool stopAsked() {
   if (!watchingForStop || monotonicMs() < nextStopLookMs) return false;
   nextStopLookMs = monotonicMs() + mpuStopLookMs;
-  if (!escapePressed()) return false;
-  if (mpuFault == linkDone) mpuFault = linkStopped;
-  return true;
+  return escapePressed();
 }
 
 uint64_t deadlineIn(unsigned ms) { return monotonicMs() + ms; }
 unsigned acknowledgeBound() { return voiceSession.interfaceSilent ? mpuSilentAcknowledgeMs : mpuAcknowledgeMs; }
 
-void fail(LinkResult fault) {
-  if (mpuFault == linkDone) mpuFault = fault;
+LinkResult fail(LinkResult fault) {
   if (fault == linkNoInterface) voiceSession.interfaceSilent = true;
+  return fault;
 }
 
 // Waits until the status port shows clear what mask selects; false at the deadline.
@@ -84,30 +80,30 @@ bool readByteBy(uint64_t deadline, uint8_t* byte) {
   return true;
 }
 
-// readByteBy for a reply: under an MpuStopWatch, Esc ends the wait too.
-bool readReplyByteBy(uint64_t deadline, uint8_t* byte) {
+// readByteBy for a reply: linkNoReply at the deadline, and under an
+// MpuStopWatch, linkStopped at Esc.
+LinkResult readReplyByteBy(uint64_t deadline, uint8_t* byte) {
   while (status() & mpuReceiveEmpty) {
-    if (monotonicMs() >= deadline || stopAsked()) return false;
+    if (monotonicMs() >= deadline) return linkNoReply;
+    if (stopAsked()) return linkStopped;
     idleWait(pollMs);
   }
-  if (stopAsked()) return false;  // bytes that keep coming do not keep it from looking
+  if (stopAsked()) return linkStopped;  // bytes that keep coming do not keep it from looking
   *byte = portIn(mpuDataPort);
-  return true;
+  return linkDone;
 }
 
-void resetThenCommand(uint8_t command) {
-  mpuFault = linkDone;
+LinkResult resetThenCommand(uint8_t command) {
   portOut(mpuStatusPort, mpuResetCommand);
   if (!(status() & mpuReceiveEmpty)) passOver(portIn(mpuDataPort));
-  mpuCommand(command);
+  return mpuCommand(command);
 }
 
 }  // namespace
 
 bool mpuReadyToWrite() { return !(status() & mpuTransmitBusy); }
 
-void mpuWriteByte(uint8_t byte) {
-  if (mpuFault != linkDone) return;
+LinkResult mpuWriteByte(uint8_t byte) {
   uint64_t deadline = deadlineIn(acknowledgeBound());
   Intake intake = startIntake();
   for (;;) {
@@ -117,36 +113,28 @@ void mpuWriteByte(uint8_t byte) {
       tookByte(&intake);
     } else if (!(now & mpuTransmitBusy)) {
       portOut(mpuDataPort, byte);
-      return;
+      return linkDone;
     } else {
       idleWait(pollMs);
     }
-    if (monotonicMs() >= deadline) {
-      fail(linkNoInterface);
-      return;
-    }
+    if (monotonicMs() >= deadline) return fail(linkNoInterface);
   }
 }
 
-void mpuCommand(uint8_t command) {
-  if (mpuFault != linkDone) return;
+LinkResult mpuCommand(uint8_t command) {
   uint64_t deadline = deadlineIn(acknowledgeBound());
-  if (command != mpuResetCommand && !waitForClear(mpuTransmitBusy, deadline)) {
-    fail(linkNoInterface);
-    return;
-  }
+  if (command != mpuResetCommand && !waitForClear(mpuTransmitBusy, deadline)) return fail(linkNoInterface);
   portOut(mpuStatusPort, command);
   uint8_t byte = 0;
   Intake intake = startIntake();
   do {
-    if (!readByteBy(deadline, &byte) || (byte != mpuAcknowledge && monotonicMs() >= deadline)) {
-      fail(linkNoInterface);
-      return;
-    }
+    if (!readByteBy(deadline, &byte) || (byte != mpuAcknowledge && monotonicMs() >= deadline))
+      return fail(linkNoInterface);
     tookByte(&intake);
     if (byte != mpuAcknowledge) passOver(byte);
   } while (byte != mpuAcknowledge);
   voiceSession.interfaceSilent = false;
+  return linkDone;
 }
 
 int mpuTakePassedOver(uint8_t* buffer, int capacity) {
@@ -162,27 +150,26 @@ MpuStopWatch::MpuStopWatch(bool watching) : before(watchingForStop) {
 }
 MpuStopWatch::~MpuStopWatch() { watchingForStop = before; }
 
-void mpuEnterUart() { resetThenCommand(mpuUartCommand); }
-void mpuShutdown() { resetThenCommand(mpuThruCommand); }
+LinkResult mpuEnterUart() { return resetThenCommand(mpuUartCommand); }
+LinkResult mpuShutdown() { return resetThenCommand(mpuThruCommand); }
 
-int mpuReceiveSysEx(uint8_t* buffer, int capacity, unsigned boundMs) {
-  int count = 0;
-  if (mpuFault != linkDone || capacity <= 0) return 0;
+LinkResult mpuReceiveSysEx(uint8_t* buffer, int capacity, int* count, unsigned boundMs) {
+  *count = 0;
+  if (capacity <= 0) return linkDone;
   uint64_t deadline = deadlineIn(boundMs);
   Intake intake = startIntake();
   for (;;) {
     uint8_t byte = 0;
-    if (!readReplyByteBy(deadline, &byte) || monotonicMs() >= deadline) {
-      fail(linkNoReply);  // unless Esc was first
-      return count;
-    }
+    LinkResult read = readReplyByteBy(deadline, &byte);
+    if (read == linkDone && monotonicMs() >= deadline) read = linkNoReply;
+    if (read != linkDone) return fail(read);
     tookByte(&intake);
     if (byte >= firstRealTime) continue;
-    if (count == capacity) {
+    if (*count == capacity) {
       for (int i = 1; i < capacity; ++i) buffer[i - 1] = buffer[i];
-      --count;
+      --*count;
     }
-    buffer[count++] = byte;
-    if (byte == sysExEnd) return count;
+    buffer[(*count)++] = byte;
+    if (byte == sysExEnd) return linkDone;
   }
 }

@@ -5,8 +5,6 @@
 #include "platform/midi_bytes.h"
 #include "platform/timing.h"
 #include "voice/instrument_unit.h"
-#include "voice/link_result.h"
-#include "voice/mpu401.h"
 #include "voice/roland_link.h"
 #include "voice/voice_session.h"
 
@@ -18,53 +16,52 @@ enum { testKey = middleKey, velocity = 0x40, lowestRunKey = 0x24, highestRunKey 
 constexpr unsigned runNoteMs = 125;
 
 // Note On on the chosen channel; velocity 0 ends the note.
-void writeNote(int key, int noteVelocity, int channel = noteChannel) {
-  midiOut[0] = static_cast<uint8_t>(noteOnStatus | ((channel - 1) & 0x0F));
-  midiOut[1] = static_cast<uint8_t>(key);
-  midiOut[2] = static_cast<uint8_t>(noteVelocity);
-  mpuEnterUart();
-  for (int i = 0; i < 3; ++i) mpuWriteByte(midiOut[i]);
+LinkResult sendNote(int key, int noteVelocity, int channel = noteChannel, SendNotice notice = sayingALostPort) {
+  const uint8_t note[3] = {static_cast<uint8_t>(noteOnStatus | ((channel - 1) & 0x0F)), static_cast<uint8_t>(key),
+                           static_cast<uint8_t>(noteVelocity)};
+  return sendToInstrument(note, 3, notice);
 }
 
-void sendNote(int key, int noteVelocity, int channel = noteChannel) {
-  writeNote(key, noteVelocity, channel);
-  noteLostPort();
-}
+// The first fault of two sends, both made.
+LinkResult firstFault(LinkResult first, LinkResult second) { return first != linkDone ? first : second; }
 
 }  // namespace
 
-void toggleTestNote() {
+LinkResult toggleTestNote() {
   testNoteSounding = !testNoteSounding;
-  sendNote(testKey, testNoteSounding ? velocity : 0);
+  return sendNote(testKey, testNoteSounding ? velocity : 0);
 }
 
-void playNote(int key) {
+LinkResult playNote(int key) {
   voiceSession.runKeySounding = key;
-  sendNote(key, velocity);
+  LinkResult on = sendNote(key, velocity);
   delayMs(runNoteMs);
-  sendNote(key, 0);
+  LinkResult off = sendNote(key, 0);
   voiceSession.runKeySounding = noRunKey;
+  return firstFault(on, off);
 }
 
-void playNoteOnChannel(int key, int channel) {
-  sendNote(key, velocity, channel);
+LinkResult playNoteOnChannel(int key, int channel) {
+  LinkResult on = sendNote(key, velocity, channel);
   delayMs(runNoteMs);
-  sendNote(key, 0, channel);
+  return firstFault(on, sendNote(key, 0, channel));
 }
 
 void silenceNotes() {
-  if (testNoteSounding) writeNote(testKey, 0);
-  if (voiceSession.runKeySounding != noRunKey) writeNote(voiceSession.runKeySounding, 0);
+  if (testNoteSounding) sendNote(testKey, 0, noteChannel, quietly);
+  if (voiceSession.runKeySounding != noRunKey) sendNote(voiceSession.runKeySounding, 0, noteChannel, quietly);
   testNoteSounding = false;
   voiceSession.runKeySounding = noRunKey;
 }
 
-void playNoteRun(bool rising) {
-  for (int n = 0; n <= highestRunKey - lowestRunKey; ++n) {
+LinkResult playNoteRun(bool rising) {
+  LinkResult result = linkDone;
+  for (int n = 0; n <= highestRunKey - lowestRunKey && result == linkDone; ++n) {
     if (keyWaiting()) break;
-    playNote(rising ? lowestRunKey + n : highestRunKey - n);
+    result = playNote(rising ? lowestRunKey + n : highestRunKey - n);
   }
   // The key that stopped the run, both bytes of an extended one, does nothing
   // else; a plain key is one byte, and a key typed after it still acts.
   if (keyWaiting() && readKeyCode() == extendedPrefix && keyWaiting()) readKeyCode();
+  return result;
 }

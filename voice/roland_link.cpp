@@ -1,15 +1,17 @@
 #include "voice/roland_link.h"
 
+#include "platform/midi_port.h"
 #include "platform/timing.h"
 #include "voice/instrument_unit.h"
 #include "voice/memory_areas.h"
 #include "voice/mpu401.h"
 #include "voice/voice_session.h"
 
-uint8_t midiOut[midiBufferSize];
 uint8_t midiIn[midiBufferSize];
 
 namespace {
+
+uint8_t midiOut[rolandDataSetLongest];  // a Roland message being built
 
 // Our own messages coming back. No instrument sends a request, so a request
 // coming in is ours, and the data sets sent before it have had their turn
@@ -97,22 +99,31 @@ void lookAtPassedOver() {
   }
 }
 
-void passOverAbandonedReply();
+LinkResult passOverAbandonedReply();
 
-void sendMessage(int length) {
-  mpuEnterUart();
-  passOverAbandonedReply();
-  for (int i = 0; i < length; ++i) mpuWriteByte(midiOut[i]);
-  noteLostPort();
-  lookAtPassedOver();
+bool isRolandMessage(const uint8_t* m, int length) {
+  return length >= rolandHeaderLength && m[0] == sysExStart && m[rolandIdAt] == rolandId;
 }
 
-void remember(int length) {
+bool isDataSet(const uint8_t* m, int length) { return isRolandMessage(m, length) && m[rolandCommandAt] == dt1Command; }
+
+// The data set sent, for its echo.
+void remember(const uint8_t* m, int length) {
   if (voiceSession.echoes == linkDoesNotEcho || length > rolandDataSetLongest) return;
   SentDataSet& entry = pending[pendingNext];
   entry.length = length;
-  for (int i = 0; i < length; ++i) entry.bytes[i] = midiOut[i];
+  for (int i = 0; i < length; ++i) entry.bytes[i] = m[i];
   pendingNext = (pendingNext + 1) % pendingCapacity;
+}
+
+bool gapOver() {
+  uint64_t now = monotonicMs();
+  return !voiceSession.dataSetSent || now < voiceSession.lastDataSetMs || now - voiceSession.lastDataSetMs >= dataSetGapMs;
+}
+
+// A wait of the link's, as the wire's are: in the host's event wait.
+void waitForTheInstrumentsBuffer() {
+  while (!gapOver()) idleWait(static_cast<unsigned>(dataSetGapMs - (monotonicMs() - voiceSession.lastDataSetMs)));
 }
 
 // The message in buffer[0 .. count - 1] runs from its last F0 to the end.
@@ -134,11 +145,12 @@ unsigned msLeft(uint64_t deadline) {
 // known to echo: true when it shows the data set was an echo. It is kept to
 // be read next, unless it is the same data set again (one of the two was the
 // echo, and they are alike).
-bool nextShowsAnEcho(const uint8_t* candidate, int candidateLength) {
-  int next = mpuReceiveSysEx(heldBytes, midiBufferSize, echoLookAheadMs);
-  if (mpuFault == linkNoReply) mpuFault = linkDone;  // nothing came behind it; what began is kept
-  if (mpuFault != linkDone) return false;
-  heldCount = next;
+// *stopped when Esc ended the wait (under an MpuStopWatch).
+bool nextShowsAnEcho(const uint8_t* candidate, int candidateLength, bool* stopped) {
+  int next = 0;
+  *stopped = mpuReceiveSysEx(heldBytes, midiBufferSize, &next, echoLookAheadMs) == linkStopped;
+  if (*stopped) return false;
+  heldCount = next;  // when nothing came behind it in time, what began is kept
   RolandMessage after{};
   const uint8_t* start = nullptr;
   int length = 0;
@@ -154,12 +166,31 @@ bool nextShowsAnEcho(const uint8_t* candidate, int candidateLength) {
 
 }  // namespace
 
-void sendRolandRequest(int address, int size) { sendMessage(buildRolandRequest(midiOut, unitDeviceId, address, size)); }
+LinkResult sendToInstrument(const uint8_t* message, int length, SendNotice notice) {
+  bool dataSet = isDataSet(message, length);
+  if (dataSet) waitForTheInstrumentsBuffer();
+  LinkResult result = mpuEnterUart();
+  if (result == linkDone) result = passOverAbandonedReply();
+  if (result == linkDone && dataSet) remember(message, length);  // before it goes: its echo may come while it is being sent
+  for (int i = 0; i < length && result == linkDone; ++i) result = mpuWriteByte(message[i]);
+  if (dataSet) {
+    voiceSession.lastDataSetMs = monotonicMs();
+    voiceSession.dataSetSent = true;
+  }
+  if (notice == sayingALostPort) noteLostPort();
+  if (isRolandMessage(message, length)) lookAtPassedOver();
+  if (result == linkDone && midiPortLost()) return linkPortLost;
+  return result;
+}
 
-void sendRolandDataSet(int address, int dataLength) {
-  int length = buildRolandDataSet(midiOut, unitDeviceId, address, midiOut + rolandHeaderLength, dataLength);
-  remember(length);  // before it goes: its echo may come while it is being sent
-  sendMessage(length);
+void forgetDataSetGap() { voiceSession.dataSetSent = false; }
+
+LinkResult sendRolandRequest(int address, int size) {
+  return sendToInstrument(midiOut, buildRolandRequest(midiOut, unitDeviceId, address, size));
+}
+
+LinkResult sendRolandDataSet(int address, const uint8_t* data, int count) {
+  return sendToInstrument(midiOut, buildRolandDataSet(midiOut, unitDeviceId, address, data, count));
 }
 
 LinkResult receiveRolandMessage(RolandMessage* message, RolandRefusal* refusal) {
@@ -177,8 +208,10 @@ LinkResult receiveRolandMessage(RolandMessage* message, RolandRefusal* refusal) 
     if (heldCount > 0) idleWait(0);
     heldCount = 0;
     if (count == 0 || midiIn[count - 1] != sysExEnd) {
-      count += mpuReceiveSysEx(midiIn + count, midiBufferSize - count, msLeft(deadline));
-      if (mpuFault != linkDone) return mpuFault;
+      int more = 0;
+      LinkResult result = mpuReceiveSysEx(midiIn + count, midiBufferSize - count, &more, msLeft(deadline));
+      count += more;
+      if (result != linkDone) return result;
     }
     const uint8_t* start = nullptr;
     int length = 0;
@@ -197,8 +230,9 @@ LinkResult receiveRolandMessage(RolandMessage* message, RolandRefusal* refusal) 
       heardEcho();
       continue;
     }
-    if (nextShowsAnEcho(start, length)) continue;  // the request's echo is read next and passed over
-    if (mpuFault != linkDone) return mpuFault;
+    bool stopped = false;
+    if (nextShowsAnEcho(start, length, &stopped)) continue;  // the request's echo is read next and passed over
+    if (stopped) return linkStopped;
     if (voiceSession.echoes == echoUnknown) voiceSession.echoes = linkDoesNotEcho;
     return linkDone;  // *message is still the data set in midiIn
   }
@@ -211,19 +245,20 @@ namespace {
 // Each message within the bound of one reply, as many as the data sets due
 // and a few others; a reply that stops coming leaves nothing to wait for.
 // Esc (under a stop watch) leaves the rest for the next message.
-void passOverAbandonedReply() {
+LinkResult passOverAbandonedReply() {
   int messagesMost = abandoned.bytesDue / dataSetMostBytes + 1 + strayMessagesMost;
+  LinkResult result = linkDone;
   for (int taken = 0; abandoned.bytesDue > 0 && taken < messagesMost; ++taken) {
     RolandMessage message;
     RolandRefusal refusal = refusedFraming;
-    if (receiveRolandMessage(&message, &refusal) != linkDone) break;
+    if ((result = receiveRolandMessage(&message, &refusal)) != linkDone) break;
     bool inRange = message.address >= abandoned.address && message.address < abandoned.address + abandoned.size;
     if (refusal == rolandAccepted && message.command == dt1Command && message.device == unitDeviceId && inRange)
       abandoned.bytesDue -= message.dataLength;
   }
-  if (mpuFault == linkStopped) return;
-  if (mpuFault == linkNoReply) mpuFault = linkDone;  // the rest is not coming: not this message's fault
-  abandoned.bytesDue = 0;
+  if (result == linkStopped) return linkStopped;  // the message waits: the rest is left for the next
+  abandoned.bytesDue = 0;  // the rest is not coming: not this message's fault
+  return linkDone;
 }
 
 }  // namespace

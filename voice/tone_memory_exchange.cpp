@@ -1,7 +1,6 @@
 #include "voice/tone_memory_exchange.h"
 
 #include "voice/instrument_unit.h"
-#include "voice/mpu401.h"
 #include "voice/roland_link.h"
 #include "voice/voice_image.h"
 
@@ -57,8 +56,7 @@ LinkResult readRange(int rangeStart, int size, uint8_t* into, bool* filled, int 
   range.missing = size;
   for (bool& a : range.arrived) a = false;
   bool taken[slotsPerRequest] = {};
-  sendRolandRequest(rangeStart, size);
-  if (mpuFault != linkDone) return mpuFault;
+  if (LinkResult sent = sendRolandRequest(rangeStart, size); sent != linkDone) return sent;
   for (int replies = 0; range.missing > 0; ++replies) {
     if (replies == mostReplies) return linkBadReply;  // data sets that never complete the range
     LinkResult result = progress && !progress(firstTone + (size - range.missing) / toneSlotSize)
@@ -91,9 +89,7 @@ LinkResult readToneMemory(uint8_t (*slots)[toneSlotSize], bool* filled, bool (*p
 }
 
 LinkResult sendToneSlot(int slot, const uint8_t* data, int count) {
-  copyBytes(midiOut + rolandHeaderLength, data, count);  // a higher byte goes out as its low 7 bits
-  sendRolandDataSet(slotAddress(slot), count);
-  return mpuFault;
+  return sendRolandDataSet(slotAddress(slot), data, count);  // a higher byte goes out as its low 7 bits
 }
 
 LinkResult writeToneSlot(int slot, const uint8_t* data, int count, uint8_t* heldNow) {

@@ -8,9 +8,10 @@
 
 namespace {
 
-// A data set to the edited part's tone temporary area; the data are already
-// in midiOut after the header.
-void sendDataSet(int address, int dataLength) { sendRolandDataSet(editedToneAddress() + address, dataLength); }
+// A data set to the edited part's tone temporary area.
+LinkResult sendDataSet(int address, const uint8_t* data, int count) {
+  return sendRolandDataSet(editedToneAddress() + address, data, count);
+}
 
 // The parameter bytes as sendVoice puts them on the wire.
 void sentForm(uint8_t* parameters) {
@@ -20,17 +21,18 @@ void sentForm(uint8_t* parameters) {
 
 }  // namespace
 
-void sendParameter(int value, int address) {
-  midiOut[rolandHeaderLength] = static_cast<uint8_t>(value & 0x7F);
-  sendDataSet(address, 1);
+LinkResult sendParameter(int value, int address) {
+  const uint8_t byte = static_cast<uint8_t>(value & 0x7F);
+  return sendDataSet(address, &byte, 1);
 }
 
 // The whole parameter area at once; the image's own header, checksum and
 // end byte are not used, and stay as they are. Data bytes have 7 bits: a
 // higher one would be a status byte (voice/voice_data_set.h).
-void sendVoice() {
-  sentForm(midiOut + rolandHeaderLength);
-  sendDataSet(0, toneDataSize);
+LinkResult sendVoice() {
+  uint8_t parameters[toneDataSize];
+  sentForm(parameters);
+  return sendDataSet(0, parameters, toneDataSize);
 }
 
 LinkResult readBackVoice() {

@@ -5,10 +5,11 @@
 #include "voice/link_result.h"
 
 // One data byte (its low 7 bits) at a parameter address, counted from the
-// first common byte (voice/voice_image.h: partialParameterAddress).
-void sendParameter(int value, int address);
+// first common byte (voice/voice_image.h: partialParameterAddress): a data
+// set of its own, paced as every data set is.
+LinkResult sendParameter(int value, int address);
 // The working voice's 246 parameter bytes at once.
-void sendVoice();
+LinkResult sendVoice();
 // Reads the area back: linkDone when it holds the working voice as sendVoice
 // sends it, linkNotStored when it holds something else, or what kept the
 // answer from coming.

@@ -2,7 +2,6 @@
 
 #include "voice/edited_areas.h"
 #include "voice/kept_voice.h"
-#include "voice/mpu401.h"
 #include "voice/note_playing.h"
 #include "voice/roland_link.h"
 #include "voice/voice_image.h"
@@ -25,6 +24,7 @@ void forgetTheLink() {
   voiceSession.lostPortSaid = fresh.lostPortSaid;
   voiceSession.echoes = fresh.echoes;
   voiceSession.echoSaid = fresh.echoSaid;
-  mpuFault = linkDone;
+  voiceSession.dataSetSent = fresh.dataSetSent;
+  voiceSession.sendFaultSaid = fresh.sendFaultSaid;
   forgetMessagesInFlight();
 }

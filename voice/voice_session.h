@@ -3,9 +3,13 @@
 // starts a session, so nothing of an earlier session in the same process
 // (tests, fuzzing) is taken for its own. The voices (workingVoice,
 // snapshotVoice, the kept voice), the partial being edited, the test note,
-// the edited areas and the interface's last fault keep their names where
+// and the edited areas keep their names where
 // they are declared; what the link and the notes otherwise remember is
 // gathered here.
+
+#include <cstdint>
+
+#include "voice/link_result.h"
 
 enum { noRunKey = -1 };
 enum LinkEchoes { echoUnknown, linkEchoes, linkDoesNotEcho };
@@ -17,6 +21,9 @@ struct VoiceSession {
   LinkEchoes echoes = echoUnknown;  // what the link was found to do with the editor's own messages
   bool echoSaid = false;            // that the link echoes has been said
   int badReplyAt = -1;              // where the last read's reply came wrong twice (linkBadReply), or -1
+  bool dataSetSent = false;         // a data set has gone out: the next keeps the gap after it
+  uint64_t lastDataSetMs = 0;       // when the last data set had gone out
+  LinkResult sendFaultSaid = linkDone;  // a send's fault said in the middle of editing, until a send goes through
 };
 extern VoiceSession voiceSession;
 

@@ -33,6 +33,8 @@
 
 namespace {
 
+bool fetched = false;  // what the last Get came to
+
 std::vector<std::string> lines(const std::string& text) {
   std::vector<std::string> out;
   std::stringstream stream(text);
@@ -51,7 +53,7 @@ class MidiLinkTest : public HeadlessTest {
   void get() {
     for (int i = 0; i < voiceImageSize; ++i) workingVoice[i] = 0;
     runHeadless([] {
-      fetchVoice();
+      fetched = fetchVoice();
       return 0;
     });
   }
@@ -88,7 +90,7 @@ TEST_F(MidiLinkTest, ANewLinkStartsWithNothingKnownOfTheOneBefore) {
 TEST_F(MidiLinkTest, GetFetchesTheSimulatedToneOnWireTimeAndLogsIt) {
   open("virtual");
   get();
-  EXPECT_EQ(mpuFault, linkDone);
+  EXPECT_TRUE(fetched);
   EXPECT_EQ(std::vector<uint8_t>(workingVoice + 8, workingVoice + 254),
             std::vector<uint8_t>(simulatedStartTone, simulatedStartTone + toneDataSize));
   // 13 bytes out, the latency, 256 bytes back, on the (virtual) clock.
@@ -140,10 +142,10 @@ TEST_F(MidiLinkTest, WithoutAnInstrumentGetEndsWithinThreeSeconds) {
     open(link);
     for (int i = 0; i < voiceImageSize; ++i) workingVoice[i] = 9;
     runHeadless([] {
-      fetchVoice();
+      fetched = fetchVoice();
       return 0;
     });
-    EXPECT_NE(mpuFault, linkDone);
+    EXPECT_FALSE(fetched);
     EXPECT_LT(virtualMs(), 3000u);
     EXPECT_EQ(workingVoice[100], 9);
   }
@@ -156,7 +158,7 @@ TEST_F(MidiLinkTest, NoisyInstrumentStillYieldsTheRightImage) {
     return 0;
   });
   get();
-  EXPECT_EQ(mpuFault, linkDone);
+  EXPECT_TRUE(fetched);
   EXPECT_EQ(std::vector<uint8_t>(workingVoice + 8, workingVoice + 254),
             std::vector<uint8_t>(simulatedStartTone, simulatedStartTone + toneDataSize));
 }
@@ -295,12 +297,12 @@ TEST_F(MidiLinkTest, RawBackendTalksToAnInstrumentOnAPseudoTerminal) {
   });
   installHost(nullptr);  // real time: the other end runs on its own
   for (int i = 0; i < voiceImageSize; ++i) workingVoice[i] = 0;
-  fetchVoice();
-  toggleTestNote();
+  fetched = fetchVoice();
+  EXPECT_EQ(toggleTestNote(), linkDone);
   stop = true;
   instrument.join();
   close(master);
-  EXPECT_EQ(mpuFault, linkDone);
+  EXPECT_TRUE(fetched);
   EXPECT_EQ(std::vector<uint8_t>(workingVoice + 8, workingVoice + 254),
             std::vector<uint8_t>(simulatedStartTone, simulatedStartTone + toneDataSize));
   testNoteSounding = false;

@@ -16,6 +16,7 @@
 #include "platform/keyboard.h"
 #include "platform/timing.h"
 #include "voice/instrument_unit.h"
+#include "voice/roland_link.h"
 
 std::string shotDirectory() { return testTempPath("shots/"); }
 
@@ -23,6 +24,7 @@ void resetHeadless(const std::string& directory) {
   std::string shots = directory.empty() ? shotDirectory() : directory;
   std::filesystem::create_directories(shots);
   installHeadlessHost(shots);
+  forgetDataSetGap();  // the clock starts again
   keyboardClear();
   grClose();
   conReset();

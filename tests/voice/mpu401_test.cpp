@@ -25,21 +25,24 @@ class MpuDriverTest : public HeadlessTest {
   }
   RecordingMpu mpu;
   uint8_t buffer[512] = {};
+  int count = 0;  // how many the last receive held
+  LinkResult receive(uint8_t* into, int capacity) { return mpuReceiveSysEx(into, capacity, &count); }
 };
 
 TEST_F(MpuDriverTest, ReceiveDropsActiveSensingAndEndsAtF7) {
   mpu.queueIncoming({0x41, 0xFE, 0xFE, 0xF7, 0x99});
-  EXPECT_EQ(mpuReceiveSysEx(buffer, 512), 2);
+  EXPECT_EQ(receive(buffer, 512), linkDone);
+  EXPECT_EQ(count, 2);
   EXPECT_EQ(buffer[0], 0x41);
   EXPECT_EQ(buffer[1], 0xF7);
   EXPECT_EQ(mpu.incomingLeft(), 1u);  // nothing is read past the F7
-  EXPECT_EQ(mpuFault, linkDone);
 }
 
 // Real-time bytes may stand anywhere, inside a message too, and are dropped.
 TEST_F(MpuDriverTest, ReceiveKeepsStrayBytesAheadOfTheMessageAndDropsRealTimeBytes) {
   mpu.queueIncoming({0x90, 0x30, 0x40, 0xF8, 0xF0, 0xFA, 0x41, 0xFF, 0xF7});
-  ASSERT_EQ(mpuReceiveSysEx(buffer, 512), 6);
+  receive(buffer, 512);
+  ASSERT_EQ(count, 6);
   EXPECT_EQ(Bytes(buffer, buffer + 6), (Bytes{0x90, 0x30, 0x40, 0xF0, 0x41, 0xF7}));
 }
 
@@ -49,7 +52,8 @@ TEST_F(MpuDriverTest, AFloodKeepsOnlyTheLastBytesWithinTheBuffer) {
   flood.push_back(0xF7);
   mpu.queueIncoming(flood);
   uint8_t small[8] = {};
-  EXPECT_EQ(mpuReceiveSysEx(small, 4), 4);
+  receive(small, 4);
+  EXPECT_EQ(count, 4);
   EXPECT_EQ(Bytes(small, small + 4), (Bytes{0x11, 0x11, 0x22, 0xF7}));
   EXPECT_EQ(small[4], 0);  // nothing written past the capacity
 }
@@ -57,8 +61,8 @@ TEST_F(MpuDriverTest, AFloodKeepsOnlyTheLastBytesWithinTheBuffer) {
 TEST_F(MpuDriverTest, AReplyThatNeverEndsIsCutOffInTime) {
   mpu.queueIncoming(Bytes(3000, 0x11));
   uint64_t start = virtualMs();
-  EXPECT_EQ(mpuReceiveSysEx(buffer, 512), 512);
-  EXPECT_EQ(mpuFault, linkNoReply);
+  EXPECT_EQ(receive(buffer, 512), linkNoReply);
+  EXPECT_EQ(count, 512);
   EXPECT_LE(virtualMs() - start, mpuReplyMs + 1);
 }
 
@@ -91,9 +95,8 @@ TEST_F(MpuDriverTest, ResetIsWrittenAtOnceOtherCommandsWaitForTheBusyBit) {
 TEST_F(MpuDriverTest, CommandSkipsOtherBytesUntilTheAcknowledge) {
   mpu.setAcknowledging(false);
   mpu.queueIncoming({0x90, 0x40, 0xFE, 0x55});
-  mpuCommand(0x3F);
+  EXPECT_EQ(mpuCommand(0x3F), linkDone);
   EXPECT_EQ(mpu.events(), (Events{"cmd 3F", "in 90", "in 40", "in FE"}));
-  EXPECT_EQ(mpuFault, linkDone);
 }
 
 TEST_F(MpuDriverTest, EnterUartResetsDiscardsOneByteAndAwaitsTheUartAcknowledge) {
@@ -113,17 +116,15 @@ TEST_F(MpuDriverTest, AMissingInterfaceCostsOneBoundedWaitThenLittle) {
     mpuEnterUart();  // a fresh start after the other case: one more short wait at most
     mpuEnterUart();
     uint64_t start = virtualMs();
-    mpuEnterUart();
-    for (int i = 0; i < 13; ++i) mpuWriteByte(0x11);
-    EXPECT_EQ(mpuReceiveSysEx(buffer, 512), 0);
-    EXPECT_EQ(mpuFault, linkNoInterface);
+    LinkResult result = mpuEnterUart();  // a message stops at its first fault
+    for (int i = 0; i < 13 && result == linkDone; ++i) result = mpuWriteByte(0x11);
+    EXPECT_EQ(result, linkNoInterface);
     EXPECT_LE(virtualMs() - start, mpuSilentAcknowledgeMs + 1);
   }
   mpu.setAbsent(false);
   mpu.setAcknowledging(true);
   uint64_t start = virtualMs();
-  mpuEnterUart();
-  EXPECT_EQ(mpuFault, linkDone);  // an answer ends the short waits
+  EXPECT_EQ(mpuEnterUart(), linkDone);  // an answer ends the short waits
   EXPECT_EQ(virtualMs(), start);
 }
 
@@ -132,8 +133,7 @@ TEST_F(MpuDriverTest, TheFirstMissedAcknowledgeWaitsItsFullBoundOnly) {
   mpuEnterUart();  // the interface answered last
   mpu.setAbsent(true);
   uint64_t start = virtualMs();
-  mpuEnterUart();
-  EXPECT_EQ(mpuFault, linkNoInterface);
+  EXPECT_EQ(mpuEnterUart(), linkNoInterface);
   EXPECT_GE(virtualMs() - start, mpuAcknowledgeMs);
   EXPECT_LE(virtualMs() - start, mpuAcknowledgeMs + 1);
 }
@@ -163,22 +163,26 @@ TEST(MpuDriverFloodTest, EveryWaitEndsAtItsBoundUnderAnEndlessInput) {
     uint8_t buffer[512];
     struct Wait {
       const char* name;
-      void (*run)(uint8_t*);
+      LinkResult (*run)(uint8_t*);
       LinkResult fault;
       unsigned minMs, maxMs;  // a write's bound is the short one after an earlier write failed
     };
     const Wait waits[] = {
-        {"write", [](uint8_t*) { mpuWriteByte(0x90); }, linkNoInterface, mpuSilentAcknowledgeMs, mpuAcknowledgeMs},
-        {"reply", [](uint8_t* b) { mpuReceiveSysEx(b, 512); }, linkNoReply, mpuReplyMs, mpuReplyMs},
+        {"write", [](uint8_t*) { return mpuWriteByte(0x90); }, linkNoInterface, mpuSilentAcknowledgeMs, mpuAcknowledgeMs},
+        {"reply",
+         [](uint8_t* b) {
+           int count = 0;
+           return mpuReceiveSysEx(b, 512, &count);
+         },
+         linkNoReply, mpuReplyMs, mpuReplyMs},
     };
     for (const Wait& wait : waits) {
       SCOPED_TRACE(wait.name);
-      mpuFault = linkDone;
       flood.bytesRead = 0;
       uint64_t start = monotonicMs();
-      wait.run(buffer);
+      LinkResult fault = wait.run(buffer);
       uint64_t took = monotonicMs() - start;
-      EXPECT_EQ(mpuFault, wait.fault);
+      EXPECT_EQ(fault, wait.fault);
       EXPECT_GE(took, wait.minMs);
       EXPECT_LE(took, wait.maxMs + 50);
       EXPECT_LE(flood.bytesRead, 1000 + 5 * took);

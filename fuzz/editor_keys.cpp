@@ -23,6 +23,8 @@
 #include "platform/midi_link.h"
 #include "voice/memory_areas.h"
 #include "voice/roland_messages.h"
+#include "voice/tone_memory.h"
+#include "voice/voice_image.h"
 
 namespace {
 
@@ -35,13 +37,8 @@ constexpr Adapter adapters[] = {{vgaDriver, vgaHiMode}, {egaDriver, egaHiMode}, 
                                 {cgaDriver, cgaHiMode}, {hercDriver, hercMode}};
 
 std::vector<uint8_t> wholeVoice() {
-  std::vector<uint8_t> image = {0xF0, 0x41, 0x10, 0x16, 0x12, 0x04, 0x00, 0x00};
-  image.resize(256);
-  for (int i = 0; i < toneDataSize; ++i) image[8 + i] = simulatedStartTone[i];
-  unsigned sum = 0;
-  for (int i = 5; i < 254; ++i) sum += image[i];
-  image[254] = static_cast<uint8_t>((128 - sum % 128) % 128);
-  image[255] = 0xF7;
+  std::vector<uint8_t> image(voiceImageSize);
+  buildRolandDataSet(image.data(), d10DeviceId, toneTemporaryAddress, simulatedStartTone, toneDataSize);
   return image;
 }
 

@@ -12,18 +12,18 @@
 #include "host/key_script.h"
 #include "instrument/simulated_d10.h"
 #include "operations/bank_files.h"
+#include "voice/roland_messages.h"
+#include "voice/tone_memory.h"
+#include "voice/voice_image.h"
 
 namespace {
 
 using Bytes = std::vector<uint8_t>;
 
+// The start tone as a voice file holds it: a data set to part 1's tone temporary area.
 Bytes voiceImage() {
-  Bytes image = {0xF0, 0x41, 0x10, 0x16, 0x12, 0x04, 0x00, 0x00};
-  image.insert(image.end(), simulatedStartTone, simulatedStartTone + toneDataSize);
-  unsigned sum = 0;
-  for (std::size_t i = 5; i < image.size(); ++i) sum += image[i];
-  image.push_back(static_cast<uint8_t>((128 - sum % 128) % 128));
-  image.push_back(0xF7);
+  Bytes image(voiceImageSize);
+  buildRolandDataSet(image.data(), d10DeviceId, toneTemporaryAddress, simulatedStartTone, toneDataSize);
   return image;
 }
 

@@ -39,6 +39,7 @@
 #include "instrument/simulated_d10.h"
 #include "platform/midi_bytes.h"
 #include "platform/midi_message_assembly.h"
+#include "voice/roland_messages.h"
 #include "voice/voice_map.h"
 
 namespace {
@@ -141,16 +142,9 @@ void onSignal(int) {
 bool wellFormed(const MidiMessage& m, int deviceId) {
   if (m.empty()) return false;
   uint8_t kind = m[0] & 0xF0;
-  if (kind == 0x80 || kind == 0x90) return m.size() == 3 && m[1] < 0x80 && m[2] < 0x80;
-  if (m[0] != 0xF0 || m.size() < 10 || m.back() != 0xF7) return false;
-  if (m[1] != 0x41 || m[2] != deviceId || m[3] != 0x16 || (m[4] != 0x11 && m[4] != 0x12)) return false;
-  if (m[4] == 0x11 && m.size() != 13) return false;
-  unsigned sum = 0;
-  for (std::size_t i = 1; i + 1 < m.size(); ++i) {
-    if (m[i] & 0x80) return false;
-    if (i >= 5) sum += m[i];
-  }
-  return sum % 128 == 0;
+  if (kind == noteOffStatus || kind == noteOnStatus) return m.size() == 3 && m[1] < 0x80 && m[2] < 0x80;
+  RolandMessage message{};
+  return parseRolandMessage(m.data(), static_cast<int>(m.size()), &message) == rolandAccepted && message.device == deviceId;
 }
 
 void writeLine(FILE* file, const char* label, const uint8_t* bytes, std::size_t count) {

@@ -6,8 +6,10 @@
 #include "voice/voice_image.h"
 
 LinkResult getVoice() {
-  // the edited part's whole parameter area
-  if (LinkResult sent = sendRolandRequest(editedToneAddress(), toneDataSize); sent != linkDone) return sent;
+  // The edited part's whole parameter area. A lost port has been said; the
+  // reply is still waited for, since the port may be back by then.
+  LinkResult sent = sendRolandRequest(editedToneAddress(), toneDataSize);
+  if (sent != linkDone && sent != linkPortLost) return sent;
   RolandMessage reply{};
   RolandRefusal refusal = refusedFraming;
   if (LinkResult result = receiveRolandMessage(&reply, &refusal); result != linkDone) return result;

@@ -56,7 +56,8 @@ LinkResult readRange(int rangeStart, int size, uint8_t* into, bool* filled, int 
   range.missing = size;
   for (bool& a : range.arrived) a = false;
   bool taken[slotsPerRequest] = {};
-  if (LinkResult sent = sendRolandRequest(rangeStart, size); sent != linkDone) return sent;
+  // A lost port has been said; the replies are still waited for, since the port may be back by then.
+  if (LinkResult sent = sendRolandRequest(rangeStart, size); sent != linkDone && sent != linkPortLost) return sent;
   for (int replies = 0; range.missing > 0; ++replies) {
     if (replies == mostReplies) return linkBadReply;  // data sets that never complete the range
     LinkResult result = progress && !progress(firstTone + (size - range.missing) / toneSlotSize)

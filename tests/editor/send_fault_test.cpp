@@ -8,9 +8,9 @@
 
 #include "editor/pages.h"
 #include "fields/field_tables.h"
-#include "platform/midi_backend.h"
 #include "platform/mpu401_emulation.h"
 #include "tests/support/editor_fixture.h"
+#include "tests/support/gone_port.h"
 #include "tests/support/recording_mpu.h"
 #include "voice/link_result.h"
 #include "voice/tone_temporary_sending.h"
@@ -19,14 +19,6 @@
 namespace {
 
 std::vector<LinkResult> said;
-
-// A host port that is gone, behind the interface.
-class GonePort : public MidiBackend {
- public:
-  void send(uint8_t, uint64_t) override {}
-  bool receive(uint64_t, uint8_t*) override { return false; }
-  bool lost() override { return true; }
-};
 
 class SendFaultTest : public EditorTest {
  protected:

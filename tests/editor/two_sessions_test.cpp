@@ -15,9 +15,9 @@
 #include "fields/area_fields.h"
 #include "host/session_end.h"
 #include "instrument/instrument_link.h"
-#include "platform/midi_backend.h"
 #include "platform/mpu401_emulation.h"
 #include "tests/operations/scratch_directory.h"
+#include "tests/support/gone_port.h"
 #include "tests/support/headless_fixture.h"
 #include "tests/support/recording_mpu.h"
 
@@ -38,14 +38,6 @@ enum { slowStartLooks = 100 };
 // What a session runs on besides the recording interface, or instead of it
 // (the simulated D-10 answering through the emulated interface).
 enum class Link { plain, silentInterface, lostPort, simulatedD10 };
-
-// A host port that is gone for good, behind the interface.
-class GonePort : public MidiBackend {
- public:
-  void send(uint8_t, uint64_t) override {}
-  bool receive(uint64_t, uint8_t*) override { return false; }
-  bool lost() override { return true; }
-};
 
 class TwoSessionsTest : public HeadlessTest {
  protected:

@@ -1,6 +1,7 @@
 #include "voice/tone_memory_exchange.h"
 
 #include "voice/instrument_unit.h"
+#include "voice/mpu401.h"
 #include "voice/roland_link.h"
 #include "voice/voice_image.h"
 

@@ -10,6 +10,7 @@
 #include "editor/pages.h"
 #include "editor/undo_history.h"
 #include "fields/area_fields.h"
+#include "fields/area_page_rows.h"
 #include "fields/value_entry.h"
 #include "fields/value_format.h"
 #include "operations/area_records.h"
@@ -82,14 +83,6 @@ bool askOnPromptLine(const char* question, char* text, int length) {
 void sayOnPage(const std::string& text) {
   showNoticeBox(text.c_str(), areaNoticeMs);
   showAreaPage(areaPageShown());
-}
-
-const char* pageRecordName() {
-  switch (areaPageShown()) {
-    case patchPage: return "patch";
-    case rhythmPage: return "rhythm setup";
-    default: return "parts";
-  }
 }
 
 // The file a page's record is loaded from: the name typed, with ".syx"
@@ -184,7 +177,7 @@ bool moveAreaSelection(int key) {
   int column = item - fields.singleCount;
   bool up = key == extendedKey(upScan), down = key == extendedKey(downScan);
   bool left = key == extendedKey(leftScan);
-  if (page == patchPage) {
+  if (areaGridTurned(page)) {
     if (up || down) {
       int count = grid ? fields.columnCount : fields.singleCount, at = grid ? column : item;
       at = (at + (down ? 1 : count - 1)) % count;
@@ -249,14 +242,19 @@ bool fetchPageAreas(int) {
 
 bool playAreaRow(int) {
   AreaPage page = areaPageShown();
-  if (page == rhythmPage) {
-    int channel = channelOf(rhythmPart);
-    if (channel > 0) saySendResult(playNoteOnChannel(firstKeyNote + pageState.areaRow[page], channel));
-  } else if (page == partsPage) {
-    int channel = channelOf(pageState.areaRow[page]);
-    if (channel > 0) saySendResult(playNoteOnChannel(middleKey, channel));
-  } else {
-    saySendResult(toggleTestNote());
+  int row = pageState.areaRow[page];
+  switch (areaPageRows[page].play) {
+    case playRowKey: {
+      int channel = channelOf(rhythmPart);
+      if (channel > 0) saySendResult(playNoteOnChannel(firstKeyNote + row, channel));
+      break;
+    }
+    case playRowPart: {
+      int channel = channelOf(row);
+      if (channel > 0) saySendResult(playNoteOnChannel(middleKey, channel));
+      break;
+    }
+    case playTestNote: saySendResult(toggleTestNote()); break;
   }
   return true;
 }
@@ -268,9 +266,10 @@ void fetchToneAfterChange() {
 
 bool memorizeAreaPage(int) {
   AreaPage page = areaPageShown();
+  const AreaPageRow& rowOfPage = areaPageRows[page];
   int part = pageState.areaRow[page], slot = -1;
   char text[typedTextSize], question[64];
-  if (page == rhythmPage) {
+  if (rowOfPage.store == storeWholeMemory) {
     // The rhythm setup memory holds one setup: storing replaces all of it.
     showAreaPrompt("Write the rhythm setup over the D-10's rhythm setup memory? (Y/N)");
     if (!readYesOrNo()) {
@@ -278,12 +277,13 @@ bool memorizeAreaPage(int) {
       return false;
     }
   } else {
-    if (page == partsPage && part >= reserveParts - 1) {  // part R plays the rhythm setup, not a timbre
+    if (rowOfPage.store == storePartInSlot && part >= reserveParts - 1) {  // part R plays the rhythm setup, not a timbre
       showAreaPrompt("Part R's timbre cannot be memorized");
       speakerBeep();
       return false;
     }
-    if (page == patchPage) std::snprintf(question, sizeof question, "Memorize the patch into (A11:B88): ");
+    if (rowOfPage.store == storeInSlot)
+      std::snprintf(question, sizeof question, "Memorize the %s into (A11:B88): ", rowOfPage.recordNoun);
     else std::snprintf(question, sizeof question, "Memorize part %d's timbre into (A11:B88): ", part + 1);
     bool typed = askOnPromptLine(question, text, typedLineLength);
     slot = typed ? parseMemorySlot(text) : -1;
@@ -293,11 +293,9 @@ bool memorizeAreaPage(int) {
       return false;
     }
   }
-  LinkResult result = page == patchPage  ? memorizePatch(slot)
-                      : page == partsPage ? memorizeTimbre(part, slot)
-                                          : memorizeRhythmSetup();
+  LinkResult result = memorizePageRecord(page, part, slot);
   char label[recordLabelSize] = "";
-  if (slot >= 0) recordLabel(memoryAreas[patchMemoryArea], slot, label);
+  if (slot >= 0) recordLabel(memoryAreas[rowOfPage.storeArea], slot, label);
   std::string where = slot >= 0 ? std::string(label) : std::string("the rhythm setup memory");
   if (result == linkDone) keepPageAreas(slot >= 0 ? where + " of the D-10" : std::string("the D-10's rhythm setup"));
   sayOnPage(storeOutcomeText(result, where));
@@ -310,7 +308,7 @@ bool memorizeAreaPage(int) {
 // the name cannot be a file here ("Not saved: No "/" in a file name").
 bool askPageFileName(const char* verb, const char* preposition, const char* failed, char* text) {
   char question[48];
-  std::snprintf(question, sizeof question, "%s the %s %s (.syx): ", verb, pageRecordName(), preposition);
+  std::snprintf(question, sizeof question, "%s the %s %s (.syx): ", verb, areaPageRows[areaPageShown()].recordNoun, preposition);
   showAreaPrompt(question);
   bool typed = readTypedName(text, fileNameSize - 1, areaPromptColumnsLeft()) != -1;
   for (int i = int(std::strlen(text)) - 1; typed && i >= 0 && text[i] == ' '; --i) text[i] = 0;

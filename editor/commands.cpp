@@ -331,12 +331,10 @@ const Command commands[] = {
 };
 
 uint8_t pageShown() {
+  if (onAreaPage()) return uint8_t(onPatchPage << int(areaPageShown()));  // the area pages' bits stand in their order
   switch (pageState.page) {
     case partialPage: return onPartialPage;
     case commonPage: return onCommonPage;
-    case patchEditPage: return onPatchPage;
-    case rhythmEditPage: return onRhythmPage;
-    case partsEditPage: return onPartsPage;
     default: return onOverview;
   }
 }

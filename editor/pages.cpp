@@ -1,5 +1,6 @@
 #include "editor/pages.h"
 
+#include "fields/area_page_rows.h"
 #include "screens/area_pages.h"
 #include "screens/common_page.h"
 #include "screens/overview_page.h"
@@ -39,11 +40,9 @@ bool onAreaPage() { return pageState.page >= patchEditPage; }
 AreaPage areaPageShown() { return AreaPage(pageState.page - patchEditPage); }
 
 int areasOfPage(AreaPage page, EditedArea* areas) {
-  switch (page) {
-    case patchPage: areas[0] = editedPatch; return 1;
-    case rhythmPage: areas[0] = editedRhythmSetup; return 1;
-    default: areas[0] = editedTimbres, areas[1] = editedSystem; return 2;
-  }
+  const AreaPageRow& row = areaPageRows[page];
+  for (int i = 0; i < row.areaCount; ++i) areas[i] = row.areas[i];
+  return row.areaCount;
 }
 
 const AreaField& selectedAreaField() { return areaItemField(areaPageShown(), pageState.areaItem[areaPageShown()]); }

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "fields/area_page_rows.h"
 #include "fields/value_format.h"
 #include "operations/difference_list.h"
 
@@ -15,34 +16,21 @@ bool fieldDiffers(const AreaField& field, int row) {
   return std::memcmp(areaKept[field.area] + first, areaWorking[field.area] + first, count) != 0;
 }
 
-void rowWhere(AreaPage page, int row, char* where, int size) {
-  const AreaPageFields& fields = areaPageFields[page];
-  if (page == partsPage) {
-    std::snprintf(where, size, "Part %s", fields.rowName[row]);
-  } else if (fields.rowName) {
-    std::snprintf(where, size, "%s", fields.rowName[row]);
-  } else {
-    char label[recordLabelSize];
-    recordLabel(memoryAreas[editedAreaId[fields.columns[0].area]], row, label);
-    std::snprintf(where, size, "Key %s", label);
-  }
-}
-
 }  // namespace
 
 std::vector<std::string> areaDifferenceEntries(AreaPage page) {
   std::vector<std::string> entries;
   const AreaPageFields& fields = areaPageFields[page];
-  char before[valueTextSize], after[valueTextSize], where[16];
+  char before[valueTextSize], after[valueTextSize], where[areaRowHeadingSize];
   auto add = [&](const AreaField& field, int row, const char* at) {
     if (!fieldDiffers(field, row)) return;
     areaValueText(before, areaKept[field.area], field, row);
     areaValueText(after, areaWorking[field.area], field, row);
     entries.push_back(differenceEntryText(at, field.label, before, after));
   };
-  for (int item = 0; item < fields.singleCount; ++item) add(fields.singles[item], 0, page == partsPage ? "System" : "Patch");
+  for (int item = 0; item < fields.singleCount; ++item) add(fields.singles[item], 0, areaPageRows[page].singlesWhere);
   for (int row = 0; row < fields.rows; ++row) {
-    rowWhere(page, row, where, sizeof where);
+    areaRowHeading(page, row, where);
     for (int column = 0; column < fields.columnCount; ++column)
       if (areaFieldHasRow(page, fields.columns[column], row)) add(fields.columns[column], row, where);
   }

@@ -25,29 +25,20 @@ int parseMemorySlot(const char* text) {
   return bank * 64 + (text[1] - '1') * 8 + (text[2] - '1');
 }
 
-LinkResult memorizePatch(int slot) {
+LinkResult memorizePageRecord(AreaPage page, int part, int slot) {
+  const AreaPageRow& row = areaPageRows[page];
+  const MemoryArea& memory = memoryAreas[row.storeArea];
+  const uint8_t* record = areaWorking[row.areas[0]];
+  if (row.store == storePartInSlot) record += part * memoryAreas[editedAreaId[row.areas[0]]].recordStride;
   uint8_t held[storedBytesMost];
-  return storeRecords(patchMemoryArea, slot, 1, areaWorking[editedPatch], held);
-}
-
-LinkResult memorizeTimbre(int part, int slot) {
-  uint8_t held[storedBytesMost];
-  const uint8_t* timbre = areaWorking[editedTimbres] + part * memoryAreas[timbreTemporaryArea].recordStride;
-  return storeRecords(timbreMemoryArea, slot, 1, timbre, held);
-}
-
-LinkResult memorizeRhythmSetup() {
-  uint8_t held[storedBytesMost];
-  return storeRecords(rhythmSetupMemoryArea, 0, memoryAreas[rhythmSetupMemoryArea].recordCount, areaWorking[editedRhythmSetup],
-                      held);
+  if (row.store == storeWholeMemory) return storeRecords(row.storeArea, 0, memory.recordCount, record, held);
+  return storeRecords(row.storeArea, slot, 1, record, held);
 }
 
 std::vector<uint8_t> areaPageFile(AreaPage page) {
   std::vector<uint8_t> file;
-  EditedArea areas[2];
-  int count = page == partsPage ? 2 : 1;
-  areas[0] = page == patchPage ? editedPatch : page == rhythmPage ? editedRhythmSetup : editedTimbres;
-  areas[1] = editedSystem;
+  const EditedArea* areas = areaPageRows[page].areas;
+  int count = areaPageRows[page].areaCount;
   for (int i = 0; i < count; ++i) {
     int start = 0, size = areaRange(areas[i], &start);
     for (int address = start; address < start + size;) {
@@ -62,10 +53,8 @@ std::vector<uint8_t> areaPageFile(AreaPage page) {
 }
 
 bool takeAreaPageFile(AreaPage page, const std::vector<uint8_t>& file, std::string* reason) {
-  EditedArea areas[2];
-  int count = page == partsPage ? 2 : 1;
-  areas[0] = page == patchPage ? editedPatch : page == rhythmPage ? editedRhythmSetup : editedTimbres;
-  areas[1] = editedSystem;
+  const EditedArea* areas = areaPageRows[page].areas;
+  int count = areaPageRows[page].areaCount;
   uint8_t taken[2][editedAreaLargest];
   bool filled[2][editedAreaLargest] = {};
   for (std::size_t at = 0; at < file.size();) {

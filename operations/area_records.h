@@ -7,18 +7,18 @@
 #include <vector>
 
 #include "fields/area_fields.h"
+#include "fields/area_page_rows.h"
 #include "voice/link_result.h"
 
 // "A11" ... "B88" (either case) as a slot 0 ... 127 of patch or timbre memory, or -1.
 int parseMemorySlot(const char* text);
 
-// Memorize: the patch temporary area into patch memory slot, a part's
-// timbre (parts 1 ... 8) into timbre memory slot, or the rhythm setup into
-// the rhythm setup memory, as storeRecords stores them (read back and
-// checked); linkNotStored when the instrument holds something else.
-LinkResult memorizePatch(int slot);
-LinkResult memorizeTimbre(int part, int slot);
-LinkResult memorizeRhythmSetup();
+// Memorize: the page's record into the memory its row names, as
+// storeRecords stores it (read back and checked): the patch into patch
+// memory slot, a part's timbre (parts 1 ... 8) into timbre memory slot, or
+// the rhythm setup over the rhythm setup memory (slot unused); linkNotStored
+// when the instrument holds something else.
+LinkResult memorizePageRecord(AreaPage page, int part, int slot);
 
 // The page's areas as the instrument's own data sets (device 10h): one record.
 std::vector<uint8_t> areaPageFile(AreaPage page);

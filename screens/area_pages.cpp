@@ -7,9 +7,6 @@
 #include "platform/graphics.h"
 #include "screens/world_drawing.h"
 
-// As the tone pages' help line says it: the function keys, then the Alt commands by their first letters.
-const char areaHelpLine[] = "F6=Patch F7=Rhythm F8=Parts Alt: Get/Memorize/Save/Load/Print [ESC]=Main";
-
 AreaPage shownAreaPage = patchPage;
 int shownAreaTop = 0;
 
@@ -155,6 +152,7 @@ void drawGrid() {
 }  // namespace
 
 const char* areaPageTitle(AreaPage page) { return pagePlaces[page].title; }
+bool areaGridTurned(AreaPage page) { return pagePlaces[page].grid.turned; }
 int areaRowsShown(AreaPage page) { return pagePlaces[page].grid.rowsShown; }
 
 void drawAreaPage(AreaPage page, int topRow) {
@@ -189,7 +187,7 @@ void drawAreaPage(AreaPage page, int topRow) {
   // In the middle of the help line's band, where the compare mark's text stands.
   int helpTop = screenHeightPart(helpBandTop);
   grMoveTo(columnX(promptColumn), helpTop + (bottom - helpTop + 1 - textHeight) / 2);
-  grOutText(areaHelpLine);
+  grOutText(areaPageRows[page].helpLine);
 }
 
 void highlightAreaField(int item, int row) {

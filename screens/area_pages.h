@@ -5,17 +5,19 @@
 // cells, each 8 pixels wide and a 25th of the screen high, so that every
 // adapter, 200 lines or 480, shows all of a page.
 #include "fields/area_fields.h"
+#include "fields/area_page_rows.h"
 
 // What was drawn last: the page and its first grid row shown (the rhythm
 // setup shows 16 keys at a time).
 extern AreaPage shownAreaPage;
 extern int shownAreaTop;
 
-// The keys the pages take, at the foot of each, in the band the compare mark covers.
-extern const char areaHelpLine[];
+// Each page's help line (its row's) stands at its foot, in the band the compare mark covers.
 
 const char* areaPageTitle(AreaPage page);  // "Patch", "Rhythm Setup", "Parts and System"
 int areaRowsShown(AreaPage page);  // the grid rows one screen holds
+// The grid stands turned (the patch's): its records are columns, its fields lines.
+bool areaGridTurned(AreaPage page);
 void drawAreaPage(AreaPage page, int topRow);
 // A field of the page drawn last, by item (areaItemField) and grid row: on
 // its bar (selected) or plain. The highlight also shows its prompt and leaves

@@ -57,7 +57,7 @@ void refuseOnPrompt(const std::string& why) {
 void refuseReserve(int row) {
   const uint8_t* system = areaWorking[editedSystem];
   int unreserved = std::max(0, partialsFree(system, row) - system[systemReserveOffset + row]);
-  refuseOnPrompt("Partial Reserve: " + std::to_string(unreserved) + " of " + std::to_string(int(partialsInAll)) +
+  refuseOnPrompt("Partial Reserve: " + std::to_string(unreserved) + " of " + std::to_string(currentModel().partialReserveSum) +
                  " partials free");
 }
 

@@ -16,7 +16,6 @@ namespace {
 enum { tonesPerGroup = 64, rhythmToneFirst = 64 };
 
 const char offWord[] = "Off";
-const char toneGroupLetters[] = "abir";
 
 // A field's prompt and kind are the record map's for the parameter at its offset (row 0's).
 AreaField field(const char* label, EditedArea area, int offset, int rowStride, int rows = 0) {
@@ -106,6 +105,7 @@ bool endsWithToneName(const char* rest, int slot) {
 // shows beside it or without; -1 for anything else.
 int parseTone(const char* text) {
   while (*text == ' ') ++text;
+  const char* toneGroupLetters = currentModel().toneGroupLetters;
   const char* letter = std::strchr(toneGroupLetters, std::tolower(static_cast<unsigned char>(text[0])));
   if (!text[0] || !letter || !std::isdigit(static_cast<unsigned char>(text[1])) ||
       !std::isdigit(static_cast<unsigned char>(text[2])))
@@ -191,7 +191,7 @@ int partialsFree(const uint8_t* system, int part) {
   int used = 0;
   for (int other = 0; other < reserveParts; ++other)
     if (other != part) used += system[systemReserveOffset + other];
-  return used >= partialsInAll ? 0 : partialsInAll - used;
+  return used >= currentModel().partialReserveSum ? 0 : currentModel().partialReserveSum - used;
 }
 
 void areaValueText(char* buffer, const uint8_t* bytes, const AreaField& field, int row) {
@@ -201,7 +201,7 @@ void areaValueText(char* buffer, const uint8_t* bytes, const AreaField& field, i
 void toneReferenceText(char* buffer, int group, int number) {
   if (group == 3 && number >= 0 && number < tonesPerGroup) std::snprintf(buffer, valueTextSize, "r%02d", number + 1);
   else if (group >= 0 && group < 3 && number >= 0 && number < tonesPerGroup)
-    std::snprintf(buffer, valueTextSize, "%c%d%d", toneGroupLetters[group], number / 8 + 1, number % 8 + 1);
+    std::snprintf(buffer, valueTextSize, "%c%d%d", currentModel().toneGroupLetters[group], number / 8 + 1, number % 8 + 1);
   else std::snprintf(buffer, valueTextSize, "?%d:%d", group, number);
 }
 

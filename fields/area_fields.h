@@ -8,6 +8,7 @@
 #include <string>
 
 #include "voice/edited_areas.h"
+#include "voice/instrument_model.h"
 #include "voice/record_maps.h"
 
 enum AreaPage : uint8_t { patchPage, rhythmPage, partsPage, areaPageCount };
@@ -54,7 +55,7 @@ void setAreaValue(uint8_t* bytes, const AreaField& field, int row, int value);
 // reserve the group of nine, which the instrument takes only as a whole.
 void areaSentRun(const AreaField& field, int row, int* first, int* count);
 
-enum { reserveParts = systemParts, partialsInAll = 32 };
+enum { reserveParts = systemParts };
 // The partials the other parts leave for this part's reserve.
 int partialsFree(const uint8_t* system, int part);
 

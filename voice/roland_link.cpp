@@ -89,7 +89,7 @@ void lookAtPassedOver() {
     while (end < count && bytes[end] != sysExStart) ++end;
     const uint8_t* m = bytes + at;
     int length = end - at;
-    if (length < rolandHeaderLength || m[rolandIdAt] != rolandId || m[rolandModelAt] != d10ModelId) continue;
+    if (length < rolandHeaderLength || m[rolandIdAt] != rolandId || m[rolandModelAt] != currentModel().modelId) continue;
     if (m[rolandCommandAt] == rq1Command) {
       heardEcho();
     } else if (int place = pendingMatch(m, length, false); place >= 0) {
@@ -118,12 +118,12 @@ void remember(const uint8_t* m, int length) {
 
 bool gapOver() {
   uint64_t now = monotonicMs();
-  return !voiceSession.dataSetSent || now < voiceSession.lastDataSetMs || now - voiceSession.lastDataSetMs >= dataSetGapMs;
+  return !voiceSession.dataSetSent || now < voiceSession.lastDataSetMs || now - voiceSession.lastDataSetMs >= static_cast<uint64_t>(currentModel().dataSetGapMs);
 }
 
 // A wait of the link's, as the wire's are: in the host's event wait.
 void waitForTheInstrumentsBuffer() {
-  while (!gapOver()) idleWait(static_cast<unsigned>(dataSetGapMs - (monotonicMs() - voiceSession.lastDataSetMs)));
+  while (!gapOver()) idleWait(static_cast<unsigned>(currentModel().dataSetGapMs - (monotonicMs() - voiceSession.lastDataSetMs)));
 }
 
 // The message in buffer[0 .. count - 1] runs from its last F0 to the end.

@@ -13,16 +13,11 @@
 enum { midiBufferSize = 512 };
 extern uint8_t midiIn[midiBufferSize];  // the message coming in; a longer one keeps its last bytes
 
-// The instrument takes a data set in through a small exclusive buffer: the
-// next data set leaves this long after the one before it at the least,
-// whatever the interface does.
-enum { dataSetGapMs = 20 };
-
 // Whether to say a lost port once (noteLostPort) after the message.
 enum SendNotice { sayingALostPort, quietly };
 
 // The one way to the instrument: a whole message (a request, a data set, a
-// note) of length bytes. A data set (F0 41 .. 12) waits out dataSetGapMs
+// note) of length bytes. A data set (F0 41 .. 12) waits out the model's dataSetGapMs
 // since the last one first; the rest of a stopped read's reply is passed
 // over before anything goes. Returns linkDone, linkNoInterface, linkStopped
 // (Esc while passing that reply over, under an MpuStopWatch: nothing sent),

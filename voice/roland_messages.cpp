@@ -3,7 +3,7 @@
 namespace {
 
 void putHeader(uint8_t* out, uint8_t device, uint8_t command, int address) {
-  const uint8_t header[rolandAddressAt] = {sysExStart, rolandId, static_cast<uint8_t>(device & 0x7F), d10ModelId, command};
+  const uint8_t header[rolandAddressAt] = {sysExStart, rolandId, static_cast<uint8_t>(device & 0x7F), currentModel().modelId, command};
   for (int i = 0; i < rolandAddressAt; ++i) out[i] = header[i];
   putRolandDigits(out + rolandAddressAt, address);
 }
@@ -40,7 +40,7 @@ RolandRefusal parseRolandMessage(const uint8_t* m, int length, RolandMessage* me
   if (length < rolandHeaderLength + 1 + rolandTrailerLength || m[0] != sysExStart || m[length - 1] != sysExEnd)
     return refusedFraming;
   if (m[rolandIdAt] != rolandId) return refusedMaker;
-  if (m[rolandModelAt] != d10ModelId) return refusedModel;
+  if (m[rolandModelAt] != currentModel().modelId) return refusedModel;
   if (m[rolandCommandAt] != rq1Command && m[rolandCommandAt] != dt1Command) return refusedCommand;
   for (int i = 1; i < length - 1; ++i)
     if (m[i] & 0x80) return refusedHighBit;

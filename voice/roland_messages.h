@@ -6,11 +6,11 @@
 #include <cstdint>
 
 #include "platform/midi_bytes.h"
+#include "voice/instrument_model.h"
 #include "voice/memory_areas.h"
 
 constexpr uint8_t rolandId = 0x41;
 constexpr uint8_t d10DeviceId = 0x10;  // the instrument's factory setting, unit 17
-constexpr uint8_t d10ModelId = 0x16;
 constexpr uint8_t rq1Command = 0x11;  // request data
 constexpr uint8_t dt1Command = 0x12;  // data set
 

@@ -7,14 +7,14 @@
 
 void editedToneHeader(uint8_t* header) {
   const int at = editedToneAddress();
-  const uint8_t standard[rolandHeaderLength] = {sysExStart, rolandId,           unitDeviceId,       d10ModelId,
+  const uint8_t standard[rolandHeaderLength] = {sysExStart, rolandId,           unitDeviceId,       currentModel().modelId,
                                                 dt1Command, rolandDigit(at, 0), rolandDigit(at, 1), rolandDigit(at, 2)};
   copyBytes(header, standard, rolandHeaderLength);
 }
 
 bool isToneDataSetHeader(const uint8_t* header) {
   if (header[0] != sysExStart || header[rolandIdAt] != rolandId || header[rolandDeviceAt] > 0x7F ||
-      header[rolandModelAt] != d10ModelId || header[rolandCommandAt] != dt1Command)
+      header[rolandModelAt] != currentModel().modelId || header[rolandCommandAt] != dt1Command)
     return false;
   for (int i = rolandAddressAt; i < rolandHeaderLength; ++i)
     if (header[i] > 0x7F) return false;

@@ -616,3 +616,35 @@ TEST_F(AreaPagesTest, APagesFileNameMayBeAsLongAsTheFileSystemTakes) {
 }
 
 }  // namespace
+
+// Save, Load and Memorize ask in each page's own words for its record; Esc
+// gives each up with nothing stored.
+TEST_F(AreaPagesTest, EachPagesQuestionsNameItsRecord) {
+  ScratchDirectory directory;
+  const struct {
+    const char* page;
+    const char* save;
+    const char* load;
+    const char* memorize;
+  } cases[] = {
+      {"F6", "Save the patch as (.syx): ", "Load the patch from (.syx): ", "Memorize the patch into (A11:B88): "},
+      {"F7", "Save the rhythm setup as (.syx): ", "Load the rhythm setup from (.syx): ",
+       "Write the rhythm setup over the D-10's rhythm setup memory? (Y/N)"},
+      {"F8", "Save the parts as (.syx): ", "Load the parts from (.syx): ", "Memorize part 1's timbre into (A11:B88): "},
+  };
+  for (const auto& c : cases) {
+    runKeys(std::string(c.page) + " Alt-G");
+    sent();
+    for (const auto& [command, question] : {std::pair{"Alt-S", c.save}, {"Alt-L", c.load}, {"Alt-M", c.memorize}}) {
+      SCOPED_TRACE(std::string(c.page) + " " + command);
+      bool asked = false;
+      {
+        ScreenWatch watch([&] { asked = asked || promptShows(question); });
+        runKeys(std::string(command) + " Esc");
+      }
+      EXPECT_TRUE(asked);
+    }
+    EXPECT_TRUE(sent().empty());
+    EXPECT_EQ(filesHere(), std::vector<std::string>{});
+  }
+}

@@ -25,6 +25,7 @@
 #include "platform/timing.h"
 #include "screens/area_pages.h"
 #include "screens/link_notices.h"
+#include "voice/instrument_model.h"
 #include "voice/instrument_unit.h"
 #include "voice/kept_voice.h"
 #include "voice/memory_exchange.h"
@@ -271,7 +272,7 @@ bool memorizeAreaPage(int) {
   char text[typedTextSize], question[64];
   if (rowOfPage.store == storeWholeMemory) {
     // The rhythm setup memory holds one setup: storing replaces all of it.
-    showAreaPrompt("Write the rhythm setup over the D-10's rhythm setup memory? (Y/N)");
+    showAreaPrompt(("Write the rhythm setup over " + theInstrument() + "'s rhythm setup memory? (Y/N)").c_str());
     if (!readYesOrNo()) {
       showAreaPage(page);
       return false;
@@ -297,7 +298,7 @@ bool memorizeAreaPage(int) {
   char label[recordLabelSize] = "";
   if (slot >= 0) recordLabel(memoryAreas[rowOfPage.storeArea], slot, label);
   std::string where = slot >= 0 ? std::string(label) : std::string("the rhythm setup memory");
-  if (result == linkDone) keepPageAreas(slot >= 0 ? where + " of the D-10" : std::string("the D-10's rhythm setup"));
+  if (result == linkDone) keepPageAreas(slot >= 0 ? where + " of " + theInstrument() : theInstrument() + "'s rhythm setup");
   sayOnPage(storeOutcomeText(result, where));
   return result == linkDone;
 }

@@ -10,6 +10,7 @@
 #include "platform/dos_files.h"
 #include "platform/host.h"
 #include "platform/midi_link.h"
+#include "voice/instrument_model.h"
 #include "voice/instrument_unit.h"
 
 namespace {
@@ -50,7 +51,7 @@ std::string holdingText(const MemoryDump& dump) {
 void sayUnanswered(const MemoryRead& read, const char* consequence) {
   for (int place = 0; place < dumpAreaCount; ++place)
     if (read.unanswered[place])
-      std::printf("The D-10 did not answer for the %s: %s\n", memoryAreas[dumpAreas[place].area].name, consequence);
+      std::printf("The %s did not answer for the %s: %s\n", modelName(), memoryAreas[dumpAreas[place].area].name, consequence);
 }
 
 // A tone's entry below its line, each of its lines indented.

@@ -7,6 +7,7 @@
 #include "operations/bank_file_access.h"
 #include "operations/memory_dump_file.h"
 #include "platform/midi_backend.h"
+#include "voice/instrument_model.h"
 #include "voice/instrument_unit.h"
 #include "voice/voice_image.h"
 #include "voice/voice_session.h"
@@ -65,15 +66,15 @@ std::unique_ptr<MidiBackend> openBackend(const MidiSettings& settings, std::stri
   const std::string& link = settings.link;
   bool simulated = link == "virtual" || link == "virtual:noisy" || link == "virtual:protected";
   if (!settings.instrumentVoicePath.empty() && !simulated) {
-    *error = "--instrument-voice needs the simulated D-10 (--midi virtual, virtual:noisy or virtual:protected)";
+    *error = "--instrument-voice needs the simulated " + std::string(modelName()) + " (--midi virtual, virtual:noisy or virtual:protected)";
     return nullptr;
   }
   if (!settings.instrumentBankPath.empty() && !simulated) {
-    *error = "--instrument-bank needs the simulated D-10 (--midi virtual, virtual:noisy or virtual:protected)";
+    *error = "--instrument-bank needs the simulated " + std::string(modelName()) + " (--midi virtual, virtual:noisy or virtual:protected)";
     return nullptr;
   }
   if (!settings.instrumentDumpPath.empty() && !simulated) {
-    *error = "--instrument-dump needs the simulated D-10 (--midi virtual, virtual:noisy or virtual:protected)";
+    *error = "--instrument-dump needs the simulated " + std::string(modelName()) + " (--midi virtual, virtual:noisy or virtual:protected)";
     return nullptr;
   }
   if (simulated) {

@@ -5,6 +5,7 @@
 #include "operations/file_data_sets.h"
 #include "operations/sysex_file.h"
 #include "platform/dos_files.h"
+#include "voice/instrument_model.h"
 
 namespace {
 
@@ -33,7 +34,7 @@ BankLoad loadBankFile(const char* name, ToneBank* bank, BankReadCounts* counts, 
     BankReadCounts messages = *counts;
     messages.skipped[skippedStrayBytes] = 0;
     std::string skipped = skippedText(messages);
-    *problem = "no D-10 tone in it" + (skipped.empty() ? "" : ", " + skipped);
+    *problem = "no " + std::string(modelName()) + " tone in it" + (skipped.empty() ? "" : ", " + skipped);
     return bankNoTone;
   }
   *bank = read;

@@ -8,6 +8,7 @@
 #include "fields/value_format.h"
 #include "operations/difference_list.h"
 #include "operations/memory_dump_file.h"
+#include "voice/instrument_model.h"
 #include "voice/record_maps.h"
 #include "voice/record_name.h"
 #include "voice/voice_image.h"
@@ -189,7 +190,7 @@ std::vector<MemoryDifference> instrumentDifferences(const MemoryDump& file, cons
   static MemoryDump compared;
   compared = held;
   for (int i = 0; i < dumpSize; ++i) compared.known[i] = compared.known[i] && file.known[i];
-  return memoryDifferences(file, compared, fileName, instrumentName);
+  return memoryDifferences(file, compared, fileName, theInstrument().c_str());
 }
 
 std::vector<std::string> toneDifferences(const MemoryDump& a, const MemoryDump& b, int slot) {

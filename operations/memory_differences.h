@@ -22,7 +22,6 @@ std::vector<MemoryDifference> memoryDifferences(const MemoryDump& a, const Memor
 
 // The differences between a file and the instrument's memory as read for
 // it, over the bytes the file holds (a read takes short gaps between them too).
-inline constexpr char instrumentName[] = "the D-10";
 std::vector<MemoryDifference> instrumentDifferences(const MemoryDump& file, const MemoryDump& held, const char* fileName);
 
 // The tone's parameters that differ, as the list of differences from the

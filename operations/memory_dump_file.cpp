@@ -5,6 +5,7 @@
 #include "operations/file_data_sets.h"
 #include "operations/sysex_file.h"
 #include "platform/dos_files.h"
+#include "voice/instrument_model.h"
 
 namespace {
 
@@ -26,7 +27,7 @@ bool loadDumpFile(const char* name, MemoryDump* dump, DumpReadCounts* counts, st
   }
   if (readDumpBytes(bytes.data(), bytes.size(), dump, counts) == 0) {
     std::string skipped = dumpSkippedText(*counts);
-    *problem = "no D-10 memory in it" + (skipped.empty() ? "" : ", " + skipped);
+    *problem = "no " + std::string(modelName()) + " memory in it" + (skipped.empty() ? "" : ", " + skipped);
     return false;
   }
   return true;

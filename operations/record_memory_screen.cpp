@@ -5,9 +5,9 @@
 #include <string>
 
 #include "operations/bank_chooser.h"
+#include "operations/instrument_commands.h"
 #include "operations/librarian_grid.h"
 #include "operations/memory_differences.h"
-#include "operations/instrument_commands.h"
 #include "operations/memory_dump_file.h"
 #include "operations/played_areas.h"
 #include "operations/record_store.h"
@@ -18,6 +18,7 @@
 #include "operations/whole_memory.h"
 #include "platform/key_codes.h"
 #include "platform/keyboard.h"
+#include "voice/instrument_model.h"
 #include "voice/instrument_unit.h"
 #include "voice/link_result.h"
 #include "voice/memory_exchange.h"
@@ -29,15 +30,15 @@ namespace {
 enum { textSize = 96, recordsPerPage = gridCells };
 
 struct ScreenKind {
-  const char* title;
+  const char* title;         // after the model's name
   int place;                  // of the memory area in dumpAreas
   MemoryAreaId temporary;     // where Enter sends a record and W takes it from
   const char* one;
   const char* several;
 };
 const ScreenKind kinds[] = {
-    {"D-10 Patch Memory", 2, patchTemporaryArea, "patch", "patches"},
-    {"D-10 Timbre Memory", 1, timbreTemporaryArea, "timbre", "timbres"},
+    {"Patch Memory", 2, patchTemporaryArea, "patch", "patches"},
+    {"Timbre Memory", 1, timbreTemporaryArea, "timbre", "timbres"},
 };
 
 const char footer[] = "Enter Take  W Write  S Save  L Load  D Send  G Get  PgUp/PgDn  Esc";
@@ -103,7 +104,7 @@ void drawCell(int record) {
 }
 
 void drawScreen(const char* status) {
-  std::string heading = shownSource[screenIndex].empty() ? kind->title : shownSource[screenIndex];
+  std::string heading = shownSource[screenIndex].empty() ? std::string(modelName()) + " " + kind->title : shownSource[screenIndex];
   char page[32];
   std::snprintf(page, sizeof page, "   Page %d of 2", cursor() / recordsPerPage + 1);
   drawLibrarianFrame((heading + page).c_str(), footer);
@@ -132,7 +133,7 @@ void fetchFromInstrument() {
   int read = 0;
   for (int record = 0; record < recordCount(); ++record) read += recordKnown(record);
   drawScreen("");
-  if (result == linkDone) showStatusf("%d %s read from the D-10", read, kind->several);
+  if (result == linkDone) showStatusf("%d %s read from %s", read, kind->several, theInstrument().c_str());
   else if (result == linkStopped) showStatusf("Stopped: %d of %d %s read", read, recordCount(), kind->several);
   else showStatusf("%d of %d %s read: %s", read, recordCount(), kind->several, linkProblem(result));
 }
@@ -171,7 +172,7 @@ void takeRecord() {
     return;
   }
   bool toneChanged = changesEditedTone(played, areaWorking[played], next);
-  std::string from = std::string(label) + " of " + (shownSource[screenIndex].empty() ? "the D-10" : shownSource[screenIndex]);
+  std::string from = std::string(label) + " of " + (shownSource[screenIndex].empty() ? theInstrument() : shownSource[screenIndex]);
   instrumentHolds(played, offset, next + offset, size, from.c_str());
   if (toneChanged && !fetchVoice()) return;  // the link's notice says why
   if (timbre) showStatusf("%s sent to part %d", label, editedPart);
@@ -275,7 +276,7 @@ void sendShown() {
     return;
   }
   char question[textSize];
-  std::snprintf(question, sizeof question, "Send the %s shown to the D-10? (Y/N)", kind->several);
+  std::snprintf(question, sizeof question, "Send the %s shown to %s? (Y/N)", kind->several, theInstrument().c_str());
   if (!confirm(question)) {
     showStatus("");
     return;

@@ -1,6 +1,7 @@
 #include "operations/record_store.h"
 
 #include "operations/session_memory.h"
+#include "voice/instrument_model.h"
 #include "voice/memory_exchange.h"
 #include "voice/tone_memory_exchange.h"
 
@@ -18,6 +19,6 @@ LinkResult storeRecords(MemoryAreaId area, int first, int count, const uint8_t* 
 
 std::string storeOutcomeText(LinkResult result, const std::string& where) {
   if (result == linkDone) return "Stored in " + where;
-  if (result == linkNotStored) return "Not stored: the D-10 kept something else (memory protect?)";
+  if (result == linkNotStored) return "Not stored: " + theInstrument() + " kept something else (memory protect?)";
   return std::string("Not stored: ") + linkProblem(result);
 }

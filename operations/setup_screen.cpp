@@ -8,6 +8,7 @@
 #include "platform/key_codes.h"
 #include "platform/keyboard.h"
 #include "screens/link_notices.h"
+#include "voice/instrument_model.h"
 
 SetupState setupState;
 
@@ -186,7 +187,7 @@ std::vector<SetupPort> setupEntries(const std::vector<SetupPort>& ports, const s
   bool listed = linkInForce == simulatedLink || linkInForce == noLink;
   for (const SetupPort& port : ports) listed = listed || port.link == linkInForce;
   if (!listed && !linkInForce.empty()) entries.push_back({"     in use  " + linkInForce, linkInForce});
-  entries.push_back({"     the simulated D-10", simulatedLink});
+  entries.push_back({"     the simulated " + std::string(modelName()), simulatedLink});
   entries.push_back({"     none (no MIDI interface)", noLink});
   return entries;
 }

@@ -16,6 +16,7 @@
 #include "platform/dos_files.h"
 #include "platform/key_codes.h"
 #include "platform/keyboard.h"
+#include "voice/instrument_model.h"
 #include "voice/kept_voice.h"
 #include "voice/tone_temporary_sending.h"
 #include "voice/voice_data_set.h"
@@ -30,7 +31,6 @@ enum { bottomRow = 23 };
 static_assert(int(entriesPerPage) == int(gridCells), "the browser's page is a page of the grid");
 constexpr TextGrid browserGrid = {13, firstEntryRow, 15};
 
-const char instrumentEntry[] = "< D-10 >";
 const int dividerColumns[] = {25, 40, 55};
 
 std::vector<std::string> sourceFile;  // the real file name of each entry
@@ -48,7 +48,7 @@ void drawFrame() {
   drawRow(2, doubleTopLeft, doubleHorizontal, doubleHorizontal, doubleTopRight);
   drawRow(3, doubleVertical, ' ', ' ', doubleVertical);
   conGotoXY(titleColumn, 3);
-  conPuts("Select D-10 or Voice File for Editing");
+  conPuts((std::string("Select ") + modelName() + " or Voice File for Editing").c_str());
   drawRow(4, doubleSingleLeftTee, singleHorizontal, singleDownTee, doubleSingleRightTee);
   for (int row = firstEntryRow; row <= lastGridRow; ++row) drawRow(row, doubleVertical, ' ', singleVertical, doubleVertical);
   drawRow(21, doubleLeftTee, doubleHorizontal, doubleUpTee, doubleRightTee);
@@ -75,6 +75,7 @@ void buildList() {
   std::vector<std::pair<std::string, std::string>> files;
   for (const std::string& name : dosFindFiles(voiceFileExtension)) files.emplace_back(shownFileName(name), name);
   std::sort(files.begin(), files.end());
+  const std::string instrumentEntry = std::string("< ") + modelName() + " >";
   sourceList.assign(1, instrumentEntry);
   sourceFile.assign(1, instrumentEntry);
   for (const auto& [shown, name] : files) {

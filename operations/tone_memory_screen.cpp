@@ -7,20 +7,21 @@
 #include "operations/bank_chooser.h"
 #include "operations/bank_file_access.h"
 #include "operations/librarian_grid.h"
-#include "operations/text_box.h"
 #include "operations/record_memory_screen.h"
 #include "operations/record_store.h"
 #include "operations/session_memory.h"
+#include "operations/text_box.h"
 #include "operations/voice_files.h"
 #include "operations/whole_d10_screen.h"
 #include "platform/key_codes.h"
 #include "platform/keyboard.h"
 #include "screens/link_notices.h"
+#include "voice/instrument_model.h"
 #include "voice/instrument_unit.h"
 #include "voice/kept_voice.h"
 #include "voice/record_name.h"
-#include "voice/tone_temporary_sending.h"
 #include "voice/tone_memory_exchange.h"
+#include "voice/tone_temporary_sending.h"
 #include "voice/voice_data_set.h"
 #include "voice/voice_image.h"
 
@@ -30,11 +31,9 @@ namespace {
 
 enum { textSize = 96 };
 
-const char memoryTitle[] = "D-10 Tone Memory";
 const char screenFooter[] = "Enter Take   W Write   S Save   L Load   D Send Bank   Esc Back";
 constexpr const char bankFileExtension[] = ".syx";
 
-const char instrumentSource[] = "the D-10";
 std::string shownTitle;
 std::string shownSource;  // where the shown tones came from: instrumentSource or a bank file's name
 bool shownThisSession = false;  // read whole: a later visit shows the bank as it was, the cursor where it was
@@ -47,8 +46,8 @@ static_assert(sizeof shownBank.slot == dumpAreaSize(tonePlace), "the tone memory
 void takeSessionTones() {
   std::memcpy(shownBank.slot, dumpAreaBytes(sessionMemory, tonePlace), sizeof shownBank.slot);
   for (bool& filled : shownBank.filled) filled = true;
-  shownTitle = memoryTitle;
-  shownSource = instrumentSource;
+  shownTitle = std::string(modelName()) + " Tone Memory";
+  shownSource = theInstrument();
   shownThisSession = true;
 }
 
@@ -94,8 +93,8 @@ bool readingProgress(int tone) {
 
 void fetchFromInstrument() {
   clearBank(&shownBank);
-  shownTitle = memoryTitle;
-  shownSource = instrumentSource;
+  shownTitle = std::string(modelName()) + " Tone Memory";
+  shownSource = theInstrument();
   drawScreen("");
   LinkResult result = readToneMemory(shownBank.slot, shownBank.filled, readingProgress);
   shownThisSession = result == linkDone;  // a read that did not end is tried again on the next visit
@@ -103,7 +102,7 @@ void fetchFromInstrument() {
   showLinkResult(result);
   int read = filledCount(shownBank);
   drawScreen("");
-  if (result == linkDone) showStatusf("%d tones read from the D-10", read);
+  if (result == linkDone) showStatusf("%d tones read from %s", read, theInstrument().c_str());
   else if (result == linkStopped) showStatusf("Stopped: %d of %d tones read", read, toneSlotCount);
   else showStatusf("%d of %d tones read: %s", read, toneSlotCount, linkProblem(result));
 }
@@ -198,8 +197,8 @@ void sendShownBank() {
     return;
   }
   char question[textSize];
-  if (count == toneSlotCount) std::snprintf(question, sizeof question, "Send all %d tones to the D-10? (Y/N)", count);
-  else std::snprintf(question, sizeof question, "Send the %d tones shown to the D-10? (Y/N)", count);
+  if (count == toneSlotCount) std::snprintf(question, sizeof question, "Send all %d tones to %s? (Y/N)", count, theInstrument().c_str());
+  else std::snprintf(question, sizeof question, "Send the %d tones shown to %s? (Y/N)", count, theInstrument().c_str());
   if (!confirm(question)) {
     showStatus("");
     return;
@@ -272,7 +271,7 @@ void takeTone(int slot) {
 void showToneMemory() {
   // The instrument's tones as this session last read them, here or elsewhere;
   // a bank file shown stays.
-  if (sessionAreaRead[tonePlace] && (!shownThisSession || shownSource == instrumentSource)) takeSessionTones();
+  if (sessionAreaRead[tonePlace] && (!shownThisSession || shownSource == theInstrument())) takeSessionTones();
   if (shownThisSession) drawScreen("");
   else fetchFromInstrument();
   for (;;) {

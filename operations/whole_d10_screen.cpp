@@ -15,6 +15,7 @@
 #include "operations/whole_memory.h"
 #include "platform/key_codes.h"
 #include "platform/keyboard.h"
+#include "voice/instrument_model.h"
 #include "voice/instrument_unit.h"
 
 namespace {
@@ -24,7 +25,6 @@ constexpr int firstAreaRow = librarianFirstLine, noteRule = 13, firstNoteRow = 1
 constexpr int fileHeadingRow = librarianFirstLine, firstFileAreaRow = 6, fileNoteRule = 14, firstFileNoteRow = 15;
 constexpr int nameWidth = 20, holdingWidth = 22, listRows = librarianLastLine - librarianFirstLine + 1;
 
-const char title[] = "The Whole D-10";
 const char footer[] = "B Back Up   R Restore   V Compare   Tab Next   Esc Back";
 const char differencesFooter[] = "Up/Down PgUp/PgDn  Left/Right: area  Enter: tone parameters  Esc Back";
 const char listFooter[] = "Up/Down  PgUp/PgDn   Esc Back";
@@ -109,7 +109,7 @@ void drawAreas() {
 void drawFileAreas() {
   char line[librarianLineWidth + 1];
   std::string in = "In " + chosenName;
-  std::snprintf(line, sizeof line, "%-*s %-*.*s %s", nameWidth, "Area", holdingWidth, holdingWidth, in.c_str(), "Against the D-10");
+  std::snprintf(line, sizeof line, "%-*s %-*.*s %s", nameWidth, "Area", holdingWidth, holdingWidth, in.c_str(), ("Against " + theInstrument()).c_str());
   putLibrarianLine(fileHeadingRow, line);
   int againstWidth = int(librarianLineWidth) - nameWidth - holdingWidth - 2;
   for (int place = 0; place < dumpAreaCount; ++place) {
@@ -120,7 +120,7 @@ void drawFileAreas() {
 }
 
 void drawScreen(const char* status) {
-  drawLibrarianPanel(title, footer);
+  drawLibrarianPanel(("The Whole " + std::string(modelName())).c_str(), footer);
   bool fileShown = !chosenName.empty();
   if (fileShown) drawFileAreas();
   else drawAreas();
@@ -149,7 +149,7 @@ void noteRead(const MemoryRead& read, const MemoryDump& dump) {
 }
 
 std::string unansweredNote(int place, const char* consequence) {
-  return std::string("The D-10 did not answer for the ") + areaAt(place).name + ": " + consequence;
+  return "The " + std::string(modelName()) + " did not answer for the " + areaAt(place).name + ": " + consequence;
 }
 
 void backUp() {
@@ -204,7 +204,7 @@ bool chooseDump(const char* chooserTitle) {
 // in full; cut at an item that fits.
 std::string restoreOutcome(const RestoreReport& report) {
   if (report.result == linkDone && report.notTaken.empty() && !restoreVerified(report))
-    return "Restored in part: the D-10 did not answer for every area";
+    return "Restored in part: " + theInstrument() + " did not answer for every area";
   std::string outcome = restoreOutcomeText(report, linkedInstrumentText());
   constexpr std::size_t statusWidth = 80;
   if (outcome.size() <= statusWidth) return outcome;
@@ -222,12 +222,13 @@ void addNotes(const std::vector<std::string>& lines) {
 }
 
 void restore() {
-  if (!chooseDump("Restore the D-10 From a File")) return;
+  if (!chooseDump(("Restore " + theInstrument() + " From a File").c_str())) return;
   const MemoryDump& file = chosenFile;
   int areas = 0;
   for (int place = 0; place < dumpAreaCount; ++place) areas += knownAreaBytes(file, place) > 0;
   char question[librarianLineWidth + 1];
-  std::snprintf(question, sizeof question, "Restore %d area%s to the D-10? (Y/N)", areas, areas == 1 ? "" : "s");
+  std::snprintf(question, sizeof question, "Restore %d area%s to %s? (Y/N)", areas, areas == 1 ? "" : "s",
+                theInstrument().c_str());
   drawScreen(question);
   if (!readYesOrNo()) {
     drawScreen("");
@@ -238,7 +239,8 @@ void restore() {
   // The system is what the instrument plays: the parts page shows it as it now stands.
   constexpr int systemPlace = dumpPlaceOfArea(systemArea);
   if (report.fileHolds[systemPlace] && knownAreaBytes(restoredMemory(), systemPlace) == dumpAreaSize(systemPlace))
-    instrumentHolds(editedSystem, 0, dumpAreaBytes(restoredMemory(), systemPlace), dumpAreaSize(systemPlace), "the D-10");
+    instrumentHolds(editedSystem, 0, dumpAreaBytes(restoredMemory(), systemPlace), dumpAreaSize(systemPlace),
+                    theInstrument().c_str());
   for (int place = 0; place < dumpAreaCount; ++place)
     if (report.result != linkDone && !report.sent.records[place].empty()) forgetArea(place);  // not read back
   addNotes(restoreReportLines(report, linkedInstrumentText()));
@@ -295,7 +297,7 @@ int showList(const std::string& heading, const std::vector<std::string>& lines, 
 
 void compare() {
   static MemoryDump held;
-  if (!chooseDump("Compare a File With the D-10")) return;
+  if (!chooseDump(("Compare a File With " + theInstrument()).c_str())) return;
   const MemoryDump& file = chosenFile;
   const char* fileName = chosenName.c_str();
   drawScreen("");
@@ -313,7 +315,7 @@ void compare() {
     areas.push_back(difference.place);
   }
   if (lines.empty()) lines.push_back("No differences"), areas.push_back(-1);
-  std::string instrument = linkedInstrumentText().empty() ? instrumentName : linkedInstrumentText();
+  std::string instrument = linkedInstrumentText().empty() ? theInstrument() : linkedInstrumentText();
   std::string heading = std::string(fileName) + " -> " + instrument;  // which way the arrows go
   for (int chosen = 0; (chosen = showList(heading, lines, chosen, differencesFooter, &areas)) >= 0;) {
     if (differences.empty() || differences[chosen].record < 0) continue;

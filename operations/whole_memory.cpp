@@ -5,6 +5,7 @@
 
 #include "operations/memory_dump_file.h"
 #include "platform/midi_link.h"
+#include "voice/instrument_model.h"
 #include "voice/voice_session.h"
 
 namespace {
@@ -270,16 +271,16 @@ std::string restoreOutcomeText(const RestoreReport& report, const std::string& i
     return "Not restored" + (instrument.empty() ? "" : " to " + instrument) + ": " + memoryLinkProblem(report.result);
   if (!report.notTaken.empty())
     return "Not stored" + (instrument.empty() ? "" : " in " + instrument) + ": " +
-           recordsCountText(report.notTaken, &report.holding) + " (is the D-10's memory protect on?)";
+           recordsCountText(report.notTaken, &report.holding) + " (is " + theInstrument() + "'s memory protect on?)";
   if (report.differing.empty())
-    return "Nothing to restore: " + (instrument.empty() ? "the D-10" : instrument) + " holds what the file holds";
+    return "Nothing to restore: " + (instrument.empty() ? theInstrument() : instrument) + " holds what the file holds";
   return restoredText(instrument) + recordsCountText(report.differing, &report.holding);
 }
 
 std::string linkedInstrumentText() {
   if (midiLinkName.empty()) return "";
-  if (midiLinkName.rfind("virtual", 0) == 0) return "the simulated D-10 (no instrument)";
-  return "the D-10 on " + midiLinkName;
+  if (midiLinkName.rfind("virtual", 0) == 0) return "the simulated " + std::string(modelName()) + " (no instrument)";
+  return theInstrument() + " on " + midiLinkName;
 }
 
 const char* memoryLinkProblem(LinkResult result) {
@@ -298,7 +299,7 @@ std::vector<std::string> restoreReportLines(const RestoreReport& report, const s
   std::vector<std::string> lines;
   for (int place = 0; place < dumpAreaCount; ++place)
     if (report.read.unanswered[place])
-      lines.push_back(std::string("The D-10 did not answer for the ") + memoryAreas[dumpAreas[place].area].name + ": not restored");
+      lines.push_back("The " + std::string(modelName()) + " did not answer for the " + memoryAreas[dumpAreas[place].area].name + ": not restored");
   lines.push_back(restoreOutcomeText(report, instrument));
   if (report.result != linkDone) {
     if (!report.sent.empty()) lines.push_back("Sent before that: " + recordsCountText(report.sent, &report.holding));

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "voice/instrument_model.h"
 #include "voice/memory_exchange.h"
 
 uint8_t areaWorking[editedAreaCount][editedAreaLargest];
@@ -28,7 +29,7 @@ LinkResult fetchArea(EditedArea area) {
   if (result != linkDone) return result;
   std::memcpy(areaWorking[area], bytes, size);
   areaFetched[area] = true;
-  keepArea(area, "the D-10");
+  keepArea(area, theInstrument());
   return linkDone;
 }
 

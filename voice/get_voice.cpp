@@ -1,5 +1,6 @@
 #include "voice/get_voice.h"
 
+#include "voice/instrument_model.h"
 #include "voice/instrument_unit.h"
 #include "voice/kept_voice.h"
 #include "voice/roland_link.h"
@@ -19,6 +20,6 @@ LinkResult getVoice() {
       reply.address != editedToneAddress() || reply.dataLength != toneDataSize)
     return linkBadReply;
   copyBytes(workingVoice, reply.data - rolandHeaderLength, voiceImageSize);
-  keepVoice(workingVoice, "the D-10");
+  keepVoice(workingVoice, theInstrument());
   return linkDone;
 }

@@ -1,12 +1,16 @@
 #include "voice/link_result.h"
 
+#include <cstdio>
+
 #include "platform/midi_port.h"
+#include "voice/instrument_model.h"
 #include "voice/voice_session.h"
 
 void (*sayLinkResult)(LinkResult result) = nullptr;
 
 namespace {
 
+// %s stands for the model's name.
 struct LinkWords {
   const char* notice;
   const char* problem;
@@ -16,12 +20,20 @@ const LinkWords linkWords[linkResultCount] = {
     {"", ""},
     {"Stopped", "stopped"},
     {"No MIDI interface", "no MIDI interface"},
-    {"No reply from the D-10", "no reply"},
-    {"Bad reply from the D-10", "bad reply"},
+    {"No reply from the %s", "no reply"},
+    {"Bad reply from the %s", "bad reply"},
     {"MIDI port lost", "MIDI port lost"},
-    {"The D-10 holds something else", "the D-10 holds something else"},
+    {"The %s holds something else", "the %s holds something else"},
     {"The MIDI input hears the editor's own output (a thru or merge in the cable?)", "an echo of the editor's own output"},
 };
+
+enum { wordsSize = 100 };
+
+// The words for the model the editor runs on, into text (wordsSize bytes).
+const char* withModelName(const char* words, char* text) {
+  std::snprintf(text, wordsSize, words, modelName());
+  return text;
+}
 
 }  // namespace
 
@@ -29,20 +41,26 @@ void sayLink(LinkResult result) {
   if (sayLinkResult) sayLinkResult(result);
 }
 
-const char* linkNotice(LinkResult result) { return linkWords[result].notice; }
+const char* linkNotice(LinkResult result) {
+  static char notice[linkResultCount][wordsSize];
+  return withModelName(linkWords[result].notice, notice[result]);
+}
 
 // The notice with its first letter small, unless the word is a name in capitals ("MIDI").
 const char* linkNoticeInSentence(LinkResult result) {
-  static char inSentence[linkResultCount][100];
+  static char inSentence[linkResultCount][wordsSize];
   char* text = inSentence[result];
-  const char* notice = linkWords[result].notice;
+  const char* notice = linkNotice(result);
   int i = 0;
-  for (; notice[i] && i < 99; ++i) text[i] = notice[i];
+  for (; notice[i] && i < wordsSize - 1; ++i) text[i] = notice[i];
   text[i] = '\0';
   if (text[0] >= 'A' && text[0] <= 'Z' && !(text[1] >= 'A' && text[1] <= 'Z')) text[0] = static_cast<char>(text[0] - 'A' + 'a');
   return text;
 }
-const char* linkProblem(LinkResult result) { return linkWords[result].problem; }
+const char* linkProblem(LinkResult result) {
+  static char problem[linkResultCount][wordsSize];
+  return withModelName(linkWords[result].problem, problem[result]);
+}
 
 void noteLostPort() {
   if (!midiPortLost()) {

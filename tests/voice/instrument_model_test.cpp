@@ -9,6 +9,7 @@
 #include <string>
 
 #include "fields/area_fields.h"
+#include "voice/link_result.h"
 #include "voice/roland_messages.h"
 
 namespace {
@@ -52,6 +53,26 @@ TEST_F(AnotherModel, MessagesCarryAndAcceptOnlyTheCurrentModelsId) {
 TEST_F(AnotherModel, TextsNameTheCurrentModel) {
   EXPECT_STREQ(modelName(), "Test Synth");
   EXPECT_EQ(theInstrument(), "the Test Synth");
+  struct Case {
+    LinkResult result;
+    const char* notice;
+    const char* inSentence;
+    const char* problem;
+  };
+  const Case cases[] = {
+      {linkNoReply, "No reply from the Test Synth", "no reply from the Test Synth", "no reply"},
+      {linkBadReply, "Bad reply from the Test Synth", "bad reply from the Test Synth", "bad reply"},
+      {linkNotStored, "The Test Synth holds something else", "the Test Synth holds something else",
+       "the Test Synth holds something else"},
+      {linkNoInterface, "No MIDI interface", "no MIDI interface", "no MIDI interface"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_STREQ(linkNotice(c.result), c.notice);
+    EXPECT_STREQ(linkNoticeInSentence(c.result), c.inSentence);
+    EXPECT_STREQ(linkProblem(c.result), c.problem);
+  }
+  chooseModel(d10Model);
+  EXPECT_STREQ(linkNotice(linkNoReply), "No reply from the D-10");
 }
 
 TEST_F(AnotherModel, ThePartialReserveSharesOutTheCurrentModelsSum) {

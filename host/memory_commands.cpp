@@ -51,7 +51,7 @@ std::string holdingText(const MemoryDump& dump) {
 void sayUnanswered(const MemoryRead& read, const char* consequence) {
   for (int place = 0; place < dumpAreaCount; ++place)
     if (read.unanswered[place])
-      std::printf("The %s did not answer for the %s: %s\n", modelName(), memoryAreas[dumpAreas[place].area].name, consequence);
+      std::printf("The %s did not answer for the %s: %s\n", modelName(), dumpMemoryArea(place).name, consequence);
 }
 
 // A tone's entry below its line, each of its lines indented.

@@ -54,7 +54,7 @@ bool loadInstrumentDump(const std::string& path, SimulatedD10* instrument, std::
     return false;
   }
   for (int place = 0; place < dumpAreaCount; ++place) {
-    int start = memoryAreas[dumpAreas[place].area].start;
+    int start = dumpMemoryArea(place).start;
     for (int i = 0; i < dumpAreaSize(place); ++i)
       if (dump.known[dumpAreaOffset(place) + i]) instrument->loadMemory(start + i, &dump.bytes[dumpAreaOffset(place) + i], 1);
   }

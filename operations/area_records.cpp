@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "operations/record_store.h"
+#include "voice/instrument_model.h"
 #include "voice/memory_exchange.h"
 #include "voice/roland_messages.h"
 
@@ -27,7 +28,7 @@ int parseMemorySlot(const char* text) {
 
 LinkResult memorizePageRecord(AreaPage page, int part, int slot) {
   const AreaPageRow& row = areaPageRows[page];
-  const MemoryArea& memory = memoryAreas[row.storeArea];
+  const MemoryArea& memory = modelArea(row.storeArea);
   const uint8_t* record = areaWorking[row.areas[0]];
   if (row.store == storePartInSlot) record += part * memoryAreas[editedAreaId[row.areas[0]]].recordStride;
   uint8_t held[storedBytesMost];

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "operations/file_data_sets.h"
+#include "voice/instrument_model.h"
 
 namespace {
 
@@ -44,12 +45,12 @@ bool landByte(int address, uint8_t byte, void* reader) {
   Gathered* g = static_cast<Gathered*>(reader);
   int record = 0, offset = 0;
   const MemoryArea* area = areaAt(address, &record, &offset);
-  if (area == &memoryAreas[toneMemoryArea]) {
+  if (area == &modelArea(toneMemoryArea)) {
     g->memory[record][offset] = byte;
     g->memoryHas[record][offset] = true;
     return true;
   }
-  if (area == &memoryAreas[toneTemporaryArea]) {
+  if (area == &modelArea(toneTemporaryArea)) {
     g->temporary[record][offset] = byte;
     g->temporaryHas[record][offset] = true;
     return true;

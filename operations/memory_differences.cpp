@@ -28,12 +28,12 @@ std::string valueText(const RecordParameter& parameter, const uint8_t* at) {
 std::string parameterName(const RecordParameter& parameter, int part) {
   if (parameter.parts == 0) return parameter.name;
   char label[recordLabelSize];
-  recordLabel(memoryAreas[timbreTemporaryArea], part, label);
+  recordLabel(modelArea(timbreTemporaryArea), part, label);
   return std::string(parameter.name) + " " + label;
 }
 
 std::string whereText(int place, int record) {
-  const MemoryArea& area = memoryAreas[dumpAreas[place].area];
+  const MemoryArea& area = dumpMemoryArea(place);
   char label[recordLabelSize];
   recordLabel(area, record, label);
   return std::string(dumpAreas[place].prefix) + (label[0] ? " " : "") + label;
@@ -90,7 +90,7 @@ std::string toneNamesText(const uint8_t* ra, const uint8_t* rb, const std::vecto
 
 void recordDifferences(const MemoryDump& a, const MemoryDump& b, int place, int record, const char* nameA,
                        const char* nameB, std::vector<MemoryDifference>* out) {
-  const MemoryArea& area = memoryAreas[dumpAreas[place].area];
+  const MemoryArea& area = dumpMemoryArea(place);
   int start = dumpIndexOf(recordAddress(area, record));
   int slotBytes = area.recordStride;  // with a tone slot's spare bytes
   CommonBytes common = commonBytes(a, b, start, slotBytes, nameA, nameB);
@@ -154,7 +154,7 @@ void onlyInOne(const MemoryDump& a, const MemoryDump& b, int place, const char* 
     onlyA += a.known[i] && !b.known[i];
     onlyB += b.known[i] && !a.known[i];
   }
-  std::string name = memoryAreas[dumpAreas[place].area].name;
+  std::string name = dumpMemoryArea(place).name;
   name[0] = static_cast<char>(name[0] - 'a' + 'A');
   for (auto [count, in] : {std::pair{onlyA, nameA}, std::pair{onlyB, nameB}})
     if (count > 0) out->push_back({name + "  " + countText(count, "byte", "bytes") + " only in " + in, place, -1});
@@ -173,7 +173,7 @@ std::vector<MemoryDifference> memoryDifferences(const MemoryDump& a, const Memor
   std::vector<MemoryDifference> out;
   for (int place = 0; place < dumpAreaCount; ++place) {
     bool inA = knownAreaBytes(a, place) > 0, inB = knownAreaBytes(b, place) > 0;
-    const MemoryArea& area = memoryAreas[dumpAreas[place].area];
+    const MemoryArea& area = dumpMemoryArea(place);
     if (inA != inB) {
       std::string name = area.name;
       name[0] = static_cast<char>(name[0] - 'a' + 'A');
@@ -194,7 +194,7 @@ std::vector<MemoryDifference> instrumentDifferences(const MemoryDump& file, cons
 }
 
 std::vector<std::string> toneDifferences(const MemoryDump& a, const MemoryDump& b, int slot) {
-  int start = dumpIndexOf(recordAddress(memoryAreas[toneMemoryArea], slot));
+  int start = dumpIndexOf(recordAddress(modelArea(toneMemoryArea), slot));
   std::vector<bool> known;
   for (int i = 0; i < toneDataSize; ++i) known.push_back(a.known[start + i] && b.known[start + i]);
   VoiceImage ia, ib;

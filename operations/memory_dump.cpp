@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "operations/file_data_sets.h"
+#include "voice/instrument_model.h"
 #include "voice/roland_messages.h"
 
 namespace {
@@ -37,7 +38,7 @@ int knownAreaBytes(const MemoryDump& dump, int place) {
 
 int dumpPlaceOf(int address) {
   for (int place = 0; place < dumpAreaCount; ++place) {
-    const MemoryArea& area = memoryAreas[dumpAreas[place].area];
+    const MemoryArea& area = dumpMemoryArea(place);
     if (address >= area.start && address < areaEnd(area)) return place;
   }
   return -1;
@@ -45,7 +46,7 @@ int dumpPlaceOf(int address) {
 
 int dumpIndexOf(int address) {
   int place = dumpPlaceOf(address);
-  return place < 0 ? -1 : dumpAreaOffset(place) + address - memoryAreas[dumpAreas[place].area].start;
+  return place < 0 ? -1 : dumpAreaOffset(place) + address - dumpMemoryArea(place).start;
 }
 
 bool RecordList::empty() const {
@@ -64,7 +65,7 @@ DumpHolding dumpHolding(const MemoryDump& dump) {
   DumpHolding holding = {};
   for (int place = 0; place < dumpAreaCount; ++place) {
     holding.bytes[place] = knownAreaBytes(dump, place);
-    const MemoryArea& area = memoryAreas[dumpAreas[place].area];
+    const MemoryArea& area = dumpMemoryArea(place);
     for (int record = 0; holding.bytes[place] > 0 && record < area.recordCount; ++record) {
       int first = dumpIndexOf(recordAddress(area, record)), known = 0;
       for (int i = 0; i < area.recordSize; ++i) known += dump.known[first + i];
@@ -80,7 +81,7 @@ void clearDump(MemoryDump* dump) { std::memset(dump, 0, sizeof *dump); }
 std::vector<DumpPacket> dumpPackets(const MemoryDump& dump) {
   std::vector<DumpPacket> packets;
   for (int place = 0; place < dumpAreaCount; ++place) {
-    int start = memoryAreas[dumpAreas[place].area].start, size = dumpAreaSize(place);
+    int start = dumpMemoryArea(place).start, size = dumpAreaSize(place);
     const bool* known = dump.known + dumpAreaOffset(place);
     for (int i = 0; i < size;) {
       if (!known[i]) {

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "voice/instrument_model.h"
 #include "voice/memory_areas.h"
 
 // The areas of a dump, in the order a backup writes them, with their names in
@@ -32,6 +33,8 @@ inline constexpr DumpArea dumpAreas[] = {
 enum { dumpAreaCount = sizeof dumpAreas / sizeof dumpAreas[0] };
 
 constexpr int areaSize(const MemoryArea& area) { return areaEnd(area) - area.start; }
+// The memory area a place of a dump holds, of the model the editor runs on.
+inline const MemoryArea& dumpMemoryArea(int place) { return modelArea(dumpAreas[place].area); }
 constexpr int dumpAreaSize(int place) { return areaSize(memoryAreas[dumpAreas[place].area]); }
 constexpr int dumpAreaOffset(int place) { return place == 0 ? 0 : dumpAreaOffset(place - 1) + dumpAreaSize(place - 1); }
 constexpr int dumpSize = dumpAreaOffset(dumpAreaCount);  // 41,980 bytes

@@ -43,7 +43,7 @@ std::string dumpSkippedText(const DumpReadCounts& counts) { return skippedCounts
 
 std::string areaHoldingText(const MemoryDump& dump, int place) {
   const DumpArea& shown = dumpAreas[place];
-  const MemoryArea& area = memoryAreas[shown.area];
+  const MemoryArea& area = modelArea(shown.area);
   DumpHolding holding = dumpHolding(dump);
   int known = holding.bytes[place], whole = holding.whole[place];
   int inPart = static_cast<int>(holding.inPart.records[place].size());

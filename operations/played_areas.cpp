@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "voice/instrument_model.h"
 #include "voice/instrument_unit.h"
 #include "voice/kept_voice.h"
 #include "voice/record_maps.h"
@@ -13,7 +14,7 @@ enum { toneNameBytes = 2 };  // group and number
 // Where the area names the edited part's tone, or -1 where it does not.
 int editedToneOffset(EditedArea area) {
   if (area == editedPatch) return editedPart == 1 ? patchUpperToneOffset : editedPart == 2 ? patchLowerToneOffset : -1;
-  if (area == editedTimbres) return (editedPart - 1) * memoryAreas[timbreTemporaryArea].recordStride + timbreToneOffset;
+  if (area == editedTimbres) return (editedPart - 1) * modelArea(timbreTemporaryArea).recordStride + timbreToneOffset;
   return -1;
 }
 

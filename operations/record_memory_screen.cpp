@@ -53,7 +53,7 @@ int cursors[2];
 const ScreenKind* kind = &kinds[0];
 int screenIndex = 0;
 
-const MemoryArea& area() { return memoryAreas[dumpAreas[kind->place].area]; }
+const MemoryArea& area() { return dumpMemoryArea(kind->place); }
 int recordCount() { return area().recordCount; }
 uint8_t* recordBytes(int record) { return shown.bytes + dumpIndexOf(recordAddress(area(), record)); }
 bool recordKnown(int record) { return shown.known[dumpIndexOf(recordAddress(area(), record))]; }
@@ -140,7 +140,7 @@ void fetchFromInstrument() {
 
 // The temporary area's record: of the edited part for a timbre.
 int temporaryAddress() {
-  const MemoryArea& temporary = memoryAreas[kind->temporary];
+  const MemoryArea& temporary = modelArea(kind->temporary);
   return recordAddress(temporary, kind->temporary == timbreTemporaryArea ? editedPart - 1 : 0);
 }
 
@@ -155,7 +155,7 @@ void takeRecord() {
   }
   bool timbre = kind->temporary == timbreTemporaryArea;
   EditedArea played = timbre ? editedTimbres : editedPatch;
-  int offset = timbre ? (editedPart - 1) * memoryAreas[timbreTemporaryArea].recordStride : 0;
+  int offset = timbre ? (editedPart - 1) * modelArea(timbreTemporaryArea).recordStride : 0;
   int size = area().recordSize;
   uint8_t next[editedAreaLargest];
   std::memcpy(next, areaWorking[played], editedAreaLargest);

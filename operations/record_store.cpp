@@ -6,7 +6,7 @@
 #include "voice/tone_memory_exchange.h"
 
 LinkResult storeRecords(MemoryAreaId area, int first, int count, const uint8_t* bytes, uint8_t* held) {
-  const MemoryArea& memory = memoryAreas[area];
+  const MemoryArea& memory = modelArea(area);
   int address = recordAddress(memory, first), size = count * memory.recordSize;
   // A tone is read back as its whole slot, which the instrument answers as one data set.
   LinkResult result = area == toneMemoryArea ? writeToneSlot(first, bytes, memory.recordSize, held)

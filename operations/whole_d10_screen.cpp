@@ -41,7 +41,7 @@ std::string capitalised(std::string text) {
   return text;
 }
 
-const MemoryArea& areaAt(int place) { return memoryAreas[dumpAreas[place].area]; }
+const MemoryArea& areaAt(int place) { return dumpMemoryArea(place); }
 
 // What the file holds of an area, in its column: "128 patches", "12 of 85
 // keys", "50 bytes", "10 whole, 1 in part", "nothing".

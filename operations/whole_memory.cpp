@@ -29,7 +29,7 @@ bool anyKnown(const bool* known, int count) {
 
 // The record of the area at place that the byte at address belongs to.
 int recordOf(int place, int address) {
-  const MemoryArea& area = memoryAreas[dumpAreas[place].area];
+  const MemoryArea& area = dumpMemoryArea(place);
   return (address - area.start) / area.recordStride;
 }
 
@@ -53,7 +53,7 @@ bool addDiffering(const DumpPacket& packet, const MemoryDump& file, const Memory
 }  // namespace
 
 std::string progressText(const MemoryProgress& progress) {
-  return std::string(progress.doing) + " " + memoryAreas[dumpAreas[progress.place].area].name + ", " +
+  return std::string(progress.doing) + " " + dumpMemoryArea(progress.place).name + ", " +
          groupedNumber(progress.done) + " of " + groupedNumber(progress.total) + " bytes";
 }
 
@@ -118,7 +118,7 @@ enum { gapReadThrough = 32 };
 MemoryRead readInstrumentMemory(const bool* wanted, MemoryDump* dump, MemoryProgressHook progress) {
   std::vector<ReadRange> ranges;
   for (int place = 0; place < dumpAreaCount; ++place)
-    if (!wanted || wanted[place]) ranges.push_back({place, memoryAreas[dumpAreas[place].area].start, dumpAreaSize(place)});
+    if (!wanted || wanted[place]) ranges.push_back({place, dumpMemoryArea(place).start, dumpAreaSize(place)});
   return readRanges(ranges, dump, progress);
 }
 
@@ -126,7 +126,7 @@ MemoryRead readWhatTheFileHolds(const MemoryDump& file, MemoryDump* dump, Memory
   std::vector<ReadRange> ranges;
   for (int place = 0; place < dumpAreaCount; ++place) {
     const bool* known = file.known + dumpAreaOffset(place);
-    int start = memoryAreas[dumpAreas[place].area].start, size = dumpAreaSize(place);
+    int start = dumpMemoryArea(place).start, size = dumpAreaSize(place);
     for (int i = 0; i < size;) {
       if (!known[i]) {
         ++i;
@@ -217,7 +217,7 @@ std::string recordsCountText(const RecordList& list, const DumpHolding* holding)
       if (inPart > 0) add(counted(inPart) + " in part");
     } else if (inPart == 0) {
       if (whole > 0) add(area.one);
-    } else if (memoryAreas[area.area].recordCount == 1) {
+    } else if (modelArea(area.area).recordCount == 1) {
       add(groupedNumber(holding->bytes[place]) + " of " + groupedNumber(dumpAreaSize(place)) + " bytes of " + area.one);
     } else {
       add(std::string(area.one) + " in part");  // the rhythm setup: some of its keys
@@ -230,7 +230,7 @@ std::vector<std::string> recordsLabelLines(const RecordList& list) {
   std::vector<std::string> lines;
   for (int place = 0; place < dumpAreaCount; ++place) {
     if (list.records[place].empty()) continue;
-    const MemoryArea& area = memoryAreas[dumpAreas[place].area];
+    const MemoryArea& area = dumpMemoryArea(place);
     std::string line = dumpAreas[place].prefix;
     for (std::size_t i = 0; i < list.records[place].size(); ++i) {
       char label[recordLabelSize];
@@ -299,7 +299,7 @@ std::vector<std::string> restoreReportLines(const RestoreReport& report, const s
   std::vector<std::string> lines;
   for (int place = 0; place < dumpAreaCount; ++place)
     if (report.read.unanswered[place])
-      lines.push_back("The " + std::string(modelName()) + " did not answer for the " + memoryAreas[dumpAreas[place].area].name + ": not restored");
+      lines.push_back("The " + std::string(modelName()) + " did not answer for the " + dumpMemoryArea(place).name + ": not restored");
   lines.push_back(restoreOutcomeText(report, instrument));
   if (report.result != linkDone) {
     if (!report.sent.empty()) lines.push_back("Sent before that: " + recordsCountText(report.sent, &report.holding));

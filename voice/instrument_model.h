@@ -36,3 +36,6 @@ void chooseModel(const InstrumentModel& model);
 // The instrument as texts name it: "D-10", "the D-10".
 inline const char* modelName() { return currentModel().shownName; }
 inline std::string theInstrument() { return std::string("the ") + currentModel().shownName; }
+
+// An area of the current model's memory, by its MemoryAreaId.
+inline const MemoryArea& modelArea(int id) { return currentModel().areas[id]; }

@@ -1,5 +1,6 @@
 #include "voice/instrument_unit.h"
 
+#include "voice/instrument_model.h"
 #include "voice/roland_messages.h"
 #include "voice/tone_memory.h"
 
@@ -31,4 +32,4 @@ void resetInstrumentUnit() {
   noteChannel = 1;
 }
 
-int editedToneAddress() { return recordAddress(memoryAreas[toneTemporaryArea], editedPart - 1); }
+int editedToneAddress() { return recordAddress(modelArea(toneTemporaryArea), editedPart - 1); }

@@ -1,5 +1,7 @@
 #include "voice/memory_areas.h"
 
+#include "voice/instrument_model.h"
+
 namespace {
 
 const char* const noteNames[12] = {"C", "C#", "D", "D#", "E", "F", "F#", "G", "G#", "A", "A#", "B"};
@@ -12,7 +14,9 @@ char* putText(char* at, const char* text) {
 }  // namespace
 
 const MemoryArea* areaAt(int address, int* record, int* offset) {
-  for (const MemoryArea& area : memoryAreas) {
+  const InstrumentModel& model = currentModel();
+  for (int id = 0; id < model.areaCount; ++id) {
+    const MemoryArea& area = model.areas[id];
     if (address < area.start || address >= areaEnd(area)) continue;
     if (record) *record = (address - area.start) / area.recordStride;
     if (offset) *offset = (address - area.start) % area.recordStride;

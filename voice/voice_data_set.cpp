@@ -1,5 +1,6 @@
 #include "voice/voice_data_set.h"
 
+#include "voice/instrument_model.h"
 #include "voice/instrument_unit.h"
 #include "voice/record_name.h"
 #include "voice/roland_messages.h"
@@ -19,7 +20,7 @@ bool isToneDataSetHeader(const uint8_t* header) {
   for (int i = rolandAddressAt; i < rolandHeaderLength; ++i)
     if (header[i] > 0x7F) return false;
   int offset = -1;
-  return areaAt(rolandNumber(header + rolandAddressAt), nullptr, &offset) == &memoryAreas[toneTemporaryArea] && offset == 0;
+  return areaAt(rolandNumber(header + rolandAddressAt), nullptr, &offset) == &modelArea(toneTemporaryArea) && offset == 0;
 }
 
 void sevenBitParameters(uint8_t* parameters) {

@@ -6,7 +6,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <gtest/gtest.h>
+
 #include <chrono>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <thread>
@@ -37,7 +40,19 @@ std::string readLine(int fd, unsigned ms) {
 
 }  // namespace
 
-JackFarEnd::~JackFarEnd() { stop(); }
+// Inside a test the files go with the test's (kept when it failed); a benchmark
+// has no test to take them, so the far end removes what it recorded itself.
+void JackFarEnd::removeFilesOutsideATest() {
+  if (::testing::UnitTest::GetInstance()->current_test_info() != nullptr) return;
+  std::error_code ignored;
+  if (!recordPath.empty()) std::filesystem::remove(recordPath, ignored);
+  if (!times.empty()) std::filesystem::remove(times, ignored);
+}
+
+JackFarEnd::~JackFarEnd() {
+  stop();
+  removeFilesOutsideATest();
+}
 
 bool JackFarEnd::start(const std::string& binary, const std::string& name, const std::vector<std::string>& options) {
   return startAs(binary, name + " " + std::to_string(getpid()) + "-" + std::to_string(serial + 1), options);
@@ -45,6 +60,7 @@ bool JackFarEnd::start(const std::string& binary, const std::string& name, const
 
 bool JackFarEnd::startAs(const std::string& binary, const std::string& clientName, const std::vector<std::string>& options) {
   stop();
+  removeFilesOutsideATest();
   client = clientName;
   ++serial;
   recordPath = testTempPath("far-end-" + std::to_string(serial) + ".txt");

@@ -42,4 +42,5 @@ class JackFarEnd {
   pid_t pid = -1;
   int status = -1;
   std::string client, recordPath, times, reason;
+  void removeFilesOutsideATest();
 };

@@ -9,6 +9,7 @@
 #include "screens/partial_page.h"
 #include "screens/world_drawing.h"
 #include "voice/voice_image.h"
+#include "voice/voice_session.h"
 
 namespace {
 
@@ -17,7 +18,7 @@ void startPage() {
   grInit(vgaDriver, vgaHiMode);
   grGetViewport(&screenViewport);
   lowResolution = false;
-  for (int i = 8; i < 254; ++i) workingVoice[i] = uint8_t((i * 37) % 90);
+  for (int i = 8; i < 254; ++i) voiceSession.workingVoice[i] = uint8_t((i * 37) % 90);
   drawPartialPage(0);
 }
 

@@ -22,6 +22,7 @@
 #include "screens/envelope_panels.h"
 #include "screens/world_drawing.h"
 #include "voice/voice_image.h"
+#include "voice/voice_session.h"
 
 namespace {
 
@@ -69,7 +70,7 @@ void DragAcrossTheGraph(benchmark::State& state) {
   long handled = 0;
   for (auto _ : state) {
     for (int p = 0; p < partialCount; ++p)
-      for (int i = 0; i < partialBlockSize; ++i) partialByte(workingVoice, p, i) = 30;
+      for (int i = 0; i < partialBlockSize; ++i) partialByte(voiceSession.workingVoice, p, i) = 30;
     keyboardClear();
     keyboardPut(0);
     keyboardPut(0x3B);  // F1: the partial page, drawn again

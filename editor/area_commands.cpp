@@ -31,6 +31,7 @@
 #include "voice/memory_exchange.h"
 #include "voice/note_playing.h"
 #include "voice/record_name.h"
+#include "voice/voice_session.h"
 
 namespace {
 
@@ -43,8 +44,8 @@ bool askOnAreaPrompt(const char* question) {
 
 // The value as changed on a copy of the area, checked, and taken.
 bool takeValue(const AreaField& field, const uint8_t* changed) {
-  if (!mayReplaceEditedTone(field.area, areaWorking[field.area], changed, askOnAreaPrompt)) return false;
-  std::memcpy(areaWorking[field.area], changed, editedAreaLargest);
+  if (!mayReplaceEditedTone(field.area, voiceSession.areaWorking[field.area], changed, askOnAreaPrompt)) return false;
+  std::memcpy(voiceSession.areaWorking[field.area], changed, editedAreaLargest);
   return true;
 }
 
@@ -56,15 +57,15 @@ void refuseOnPrompt(const std::string& why) {
 
 // The partials no part keeps.
 void refuseReserve(int row) {
-  const uint8_t* system = areaWorking[editedSystem];
+  const uint8_t* system = voiceSession.areaWorking[editedSystem];
   int unreserved = std::max(0, partialsFree(system, row) - system[systemReserveOffset + row]);
   refuseOnPrompt("Partial Reserve: " + std::to_string(unreserved) + " of " + std::to_string(currentModel().partialReserveSum) +
                  " partials free");
 }
 
 int channelOf(int part) {
-  if (!areaFetched[editedSystem]) return part == rhythmPart ? rhythmChannelDefault : noteChannel;
-  int channel = areaWorking[editedSystem][systemChannelOffset + part];
+  if (!voiceSession.areaFetched[editedSystem]) return part == rhythmPart ? rhythmChannelDefault : voiceSession.noteChannel;
+  int channel = voiceSession.areaWorking[editedSystem][systemChannelOffset + part];
   return channel < channelOff ? channel + 1 : -1;
 }
 
@@ -118,7 +119,7 @@ bool stepAreaField(int key) {
     return false;
   }
   uint8_t changed[editedAreaLargest];
-  std::memcpy(changed, areaWorking[field.area], editedAreaLargest);
+  std::memcpy(changed, voiceSession.areaWorking[field.area], editedAreaLargest);
   if (!stepAreaValue(changed, field, row, key != '_')) {
     refuseReserve(row);
     return false;
@@ -142,13 +143,13 @@ bool typeAreaField(int firstKey) {
     return false;
   }
   uint8_t changed[editedAreaLargest];
-  std::memcpy(changed, areaWorking[field.area], editedAreaLargest);
+  std::memcpy(changed, voiceSession.areaWorking[field.area], editedAreaLargest);
   bool taken = false;
   if (isName) {
     typedNameBytes(text, changed + areaFieldOffset(field, row), patchNameLength);
     taken = takeValue(field, changed);
   } else if (int value = parseAreaText(text, field.kind); value >= 0) {
-    if (field.kind == reserveKind && value > partialsFree(areaWorking[editedSystem], row)) {
+    if (field.kind == reserveKind && value > partialsFree(voiceSession.areaWorking[editedSystem], row)) {
       drawAreaPage(areaPageShown(), pageState.areaTop[areaPageShown()]);  // the typed text off the page
       highlightAreaField(item, row);
       refuseReserve(row);
@@ -353,7 +354,7 @@ bool loadAreaPage(int) {
   EditedArea areas[2];
   int count = areasOfPage(areaPageShown(), areas);
   uint8_t before[2][editedAreaLargest];
-  for (int i = 0; i < count; ++i) std::memcpy(before[i], areaWorking[areas[i]], editedAreaLargest);
+  for (int i = 0; i < count; ++i) std::memcpy(before[i], voiceSession.areaWorking[areas[i]], editedAreaLargest);
   if (!dosReadFile(name.c_str(), pageFileMost, &file, &reason) || file.size() > pageFileMost ||
       !takeAreaPageFile(areaPageShown(), file, &reason)) {
     if (file.size() > pageFileMost) reason = "The file is too long for one record";
@@ -363,18 +364,18 @@ bool loadAreaPage(int) {
   // The page's areas stay as they were while the question stands.
   uint8_t loaded[2][editedAreaLargest];
   for (int i = 0; i < count; ++i) {
-    std::memcpy(loaded[i], areaWorking[areas[i]], editedAreaLargest);
-    std::memcpy(areaWorking[areas[i]], before[i], editedAreaLargest);
+    std::memcpy(loaded[i], voiceSession.areaWorking[areas[i]], editedAreaLargest);
+    std::memcpy(voiceSession.areaWorking[areas[i]], before[i], editedAreaLargest);
   }
   if (!mayReplaceEditedTone(areas[0], before[0], loaded[0], askOnAreaPrompt)) {
     showAreaPage(areaPageShown());
     return false;
   }
-  for (int i = 0; i < count; ++i) std::memcpy(areaWorking[areas[i]], loaded[i], editedAreaLargest);
+  for (int i = 0; i < count; ++i) std::memcpy(voiceSession.areaWorking[areas[i]], loaded[i], editedAreaLargest);
   for (int i = 0; i < count; ++i) {
     LinkResult result = sendAreaBytes(areas[i], 0, editedAreaSize(areas[i]));
     saySendResult(result);
-    if (result == linkDone) areaFetched[areas[i]] = true;  // the instrument holds what the page shows
+    if (result == linkDone) voiceSession.areaFetched[areas[i]] = true;  // the instrument holds what the page shows
   }
   keepPageAreas(name);
   return true;

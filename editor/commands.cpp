@@ -44,6 +44,7 @@
 #include "voice/record_name.h"
 #include "voice/tone_temporary_sending.h"
 #include "voice/voice_image.h"
+#include "voice/voice_session.h"
 
 namespace {
 
@@ -59,17 +60,17 @@ StepTarget stepTarget(ChangeKind change) {
   switch (change) {
     case selectedField:
       if (pageState.page == partialPage)
-        return {parameterStep, partialParameterAddress(currentPartial, fieldOffset[pageState.field])};
+        return {parameterStep, partialParameterAddress(voiceSession.currentPartial, fieldOffset[pageState.field])};
       return {pageState.commonField == nameField ? nameStep : parameterStep, commonFieldOffset[pageState.commonField]};
     case switchByte: return {parameterStep, partialSwitchOffset};
     default: return {voiceStep, 0};
   }
 }
 
-// The instrument hears the step's bytes as workingVoice now holds them.
+// The instrument hears the step's bytes as voiceSession.workingVoice now holds them.
 LinkResult sendStep(StepForm form, int address) {
   switch (form) {
-    case parameterStep: return sendParameter(workingVoice[commonBlockOffset + address], address);
+    case parameterStep: return sendParameter(voiceSession.workingVoice[commonBlockOffset + address], address);
     case nameStep: return sendCommonParameter(nameField);
     case voiceStep: return sendVoice();
     case areaStep: break;  // sent with its area: sendUndoStep
@@ -113,7 +114,7 @@ bool undoOrRedo(bool undo) {
   }
   for (int i = 0; i < count; ++i) {
     // An area undone back to before it was known: what the instrument held then is not known either.
-    bool unknown = done[i]->form == areaStep && !areaFetched[done[i]->area];
+    bool unknown = done[i]->form == areaStep && !voiceSession.areaFetched[done[i]->area];
     if (!(undo && unknown)) saySendResult(sendUndoStep(*done[i]));
   }
   redrawCurrentPage();
@@ -125,11 +126,11 @@ bool undoOrRedo(bool undo) {
 void showPartialValueFollowUp() {
   PartialField field = pageState.field;
   if (fieldInByteRun(field, tvaEnvelopeFirst, tvaEnvelopeLength)) {
-    drawTvaEnvelope(currentPartial);
+    drawTvaEnvelope(voiceSession.currentPartial);
   } else if (fieldInByteRun(field, tvfEnvelopeFirst, tvfEnvelopeLength)) {
-    drawTvfEnvelope(currentPartial);
+    drawTvfEnvelope(voiceSession.currentPartial);
   } else if (fieldInByteRun(field, pitchEnvelopeFirst, pitchEnvelopeLength)) {
-    drawPitchEnvelope(currentPartial);
+    drawPitchEnvelope(voiceSession.currentPartial);
   } else if (fieldOffset[field] == wgWaveformOffset) {
     unhighlightPartialField(fieldOfOffset(wgPcmWaveOffset));
   }
@@ -171,7 +172,7 @@ bool typeCommonValue(int firstKey) {
 }
 
 bool flipPartialSwitch(int key) {
-  commonByte(workingVoice, partialSwitchOffset) ^= 1 << (key - extendedKey(altF1Scan));
+  commonByte(voiceSession.workingVoice, partialSwitchOffset) ^= 1 << (key - extendedKey(altF1Scan));
   if (pageState.page == commonPage) {
     for (CommonField field = firstSwitchField; field <= lastSwitchField; ++field) unhighlightCommonField(field);
     highlightCommonField(pageState.commonField);
@@ -205,7 +206,7 @@ bool initialize(int) {
 }
 
 bool copyOrRestoreItem(int) {
-  return copyOrRestore(workingVoice, snapshotVoice, pageState.page == partialPage ? currentPartial : 0);
+  return copyOrRestore(voiceSession.workingVoice, voiceSession.snapshotVoice, pageState.page == partialPage ? voiceSession.currentPartial : 0);
 }
 
 // The Save box; a voice written is confirmed on the page, drawn again, for a moment.
@@ -223,7 +224,7 @@ bool saveAndConfirm(int) {
 const char* pageKeptOrigin() {
   EditedArea areas[2];
   areasOfPage(areaPageShown(), areas);
-  return areaKeptOrigin[areas[0]].c_str();
+  return voiceSession.areaKeptOrigin[areas[0]].c_str();
 }
 
 // The tone fields of the area pages name the tone memory's tones as last
@@ -300,7 +301,7 @@ const Command commands[] = {
     {extendedKey(pageDownScan), onEveryPage, [](int) { saySendResult(playNoteRun(false)); return true; }, noChange, false, false},
 
     // Memorize stores the working voice in the instrument and makes it the snapshot.
-    {extendedKey(altMScan), onEveryPage, [](int) { copyBytes(snapshotVoice, workingVoice, voiceImageSize); memorize(); return true; },
+    {extendedKey(altMScan), onEveryPage, [](int) { copyBytes(voiceSession.snapshotVoice, voiceSession.workingVoice, voiceImageSize); memorize(); return true; },
      noChange, false, false},
     {extendedKey(altSScan), onEveryPage, saveAndConfirm, noChange, false, false},
     // The chosen voice is sent while the text screen is still up, so a notice
@@ -308,7 +309,7 @@ const Command commands[] = {
     {extendedKey(altLScan), onEveryPage,
      [](int) {
        inTextMode([] {
-         chooseVoiceSource(workingVoice);
+         chooseVoiceSource(voiceSession.workingVoice);
          saySendResult(sendVoice());
        });
        startGraphicsOnChosenAdapter();  // F10 in the browser may have chosen another
@@ -326,7 +327,7 @@ const Command commands[] = {
     {extendedKey(altPScan), onAreaPages, [](int) { printListing(areaPageListing(areaPageShown())); return true; }, noChange, false, false},
     {extendedKey(altAScan), onEveryPage, [](int) { startComparing(); return true; }, noChange, false, false},
     {extendedKey(altDScan), onEveryPage,
-     [](int) { inTextMode([] { showDifferences(keptVoiceOrigin.c_str(), keptVoice, workingVoice); }); return true; },
+     [](int) { inTextMode([] { showDifferences(voiceSession.keptVoiceOrigin.c_str(), voiceSession.keptVoice, voiceSession.workingVoice); }); return true; },
      noChange, false, true},
 };
 
@@ -353,7 +354,7 @@ void runAreaCommand(const Command& command, int key) {
     areaCount = areasOfPage(areaPageShown(), areas);
   }
   uint8_t before[editedAreaLargest];
-  std::memcpy(before, areaWorking[areas[0]], editedAreaLargest);
+  std::memcpy(before, voiceSession.areaWorking[areas[0]], editedAreaLargest);
   for (int i = 0; i < areaCount; ++i) holdAreaBeforeChange(areas[i]);
   bool done = command.routine(key);
   bool taken = false;
@@ -364,7 +365,7 @@ void runAreaCommand(const Command& command, int key) {
   }
   if (done && command.sendsChange) saySendResult(sendAreaBytes(areas[0], first, count));
   if (done && (command.sendsChange || command.change == pageAreasSent) &&
-      changesEditedTone(areas[0], before, areaWorking[areas[0]]))
+      changesEditedTone(areas[0], before, voiceSession.areaWorking[areas[0]]))
     fetchToneAfterChange();
 }
 

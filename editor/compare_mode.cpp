@@ -11,6 +11,7 @@
 #include "voice/kept_voice.h"
 #include "voice/tone_temporary_sending.h"
 #include "voice/voice_image.h"
+#include "voice/voice_session.h"
 
 namespace {
 
@@ -24,10 +25,10 @@ void swapCompared(bool start) {
   for (int i = 0; i < comparedAreaCount; ++i) {
     EditedArea area = comparedAreas[i];
     if (start) {
-      std::memcpy(setAsideArea[area], areaWorking[area], editedAreaLargest);
-      std::memcpy(areaWorking[area], areaKept[area], editedAreaLargest);
+      std::memcpy(setAsideArea[area], voiceSession.areaWorking[area], editedAreaLargest);
+      std::memcpy(voiceSession.areaWorking[area], voiceSession.areaKept[area], editedAreaLargest);
     } else {
-      std::memcpy(areaWorking[area], setAsideArea[area], editedAreaLargest);
+      std::memcpy(voiceSession.areaWorking[area], setAsideArea[area], editedAreaLargest);
     }
     saySendResult(sendAreaBytes(area, 0, editedAreaSize(area)));
   }
@@ -41,19 +42,19 @@ void startComparing() {
     session.comparing = true;
     swapCompared(true);
     redrawCurrentPage();
-    drawCompareMark(utf8ToCp437(areaKeptOrigin[comparedAreas[0]], '?').c_str());
+    drawCompareMark(utf8ToCp437(voiceSession.areaKeptOrigin[comparedAreas[0]], '?').c_str());
     return;
   }
   comparedAreaCount = 0;
-  copyBytes(setAsideVoice, workingVoice, voiceImageSize);
-  copyBytes(workingVoice, keptVoice, voiceImageSize);
+  copyBytes(setAsideVoice, voiceSession.workingVoice, voiceImageSize);
+  copyBytes(voiceSession.workingVoice, voiceSession.keptVoice, voiceImageSize);
   session.comparing = true;
   saySendResult(sendVoice());
   redrawCurrentPage();
-  drawCompareMark(utf8ToCp437(keptVoiceOrigin, '?').c_str());
+  drawCompareMark(utf8ToCp437(voiceSession.keptVoiceOrigin, '?').c_str());
 }
 
-const uint8_t* voiceBeingEdited() { return session.comparing ? setAsideVoice : workingVoice; }
+const uint8_t* voiceBeingEdited() { return session.comparing ? setAsideVoice : voiceSession.workingVoice; }
 
 void stopComparing() {
   if (comparedAreaCount) {
@@ -63,7 +64,7 @@ void stopComparing() {
     redrawCurrentPage();
     return;
   }
-  copyBytes(workingVoice, setAsideVoice, voiceImageSize);
+  copyBytes(voiceSession.workingVoice, setAsideVoice, voiceImageSize);
   session.comparing = false;
   saySendResult(sendVoice());
   redrawCurrentPage();

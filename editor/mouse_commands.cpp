@@ -18,6 +18,7 @@
 #include "screens/partial_page.h"
 #include "voice/mpu401.h"
 #include "voice/voice_image.h"
+#include "voice/voice_session.h"
 
 namespace {
 
@@ -43,9 +44,9 @@ struct Drag {
 } drag;
 
 void drawEnvelope(Envelope envelope) {
-  if (envelope == tvaEnvelope) drawTvaEnvelope(currentPartial);
-  else if (envelope == tvfEnvelope) drawTvfEnvelope(currentPartial);
-  else drawPitchEnvelope(currentPartial);
+  if (envelope == tvaEnvelope) drawTvaEnvelope(voiceSession.currentPartial);
+  else if (envelope == tvfEnvelope) drawTvfEnvelope(voiceSession.currentPartial);
+  else drawPitchEnvelope(voiceSession.currentPartial);
 }
 
 void drawField(PartialField field) {
@@ -63,7 +64,7 @@ void sendUnsent(bool waitForTheWire) {
     if (!drag.unsent[i] || (!waitForTheWire && !mpuReadyToWrite())) continue;
     drag.unsent[i] = false;
     LinkResult result =
-        sendPartialParameter(partialByte(workingVoice, currentPartial, drag.offsets[i]), fieldOfOffset(drag.offsets[i]));
+        sendPartialParameter(partialByte(voiceSession.workingVoice, voiceSession.currentPartial, drag.offsets[i]), fieldOfOffset(drag.offsets[i]));
     saySendResult(result);
     drag.sendFailed = result != linkDone;
   }
@@ -71,7 +72,7 @@ void sendUnsent(bool waitForTheWire) {
 
 bool takeBreakpoint(int x, int y) {
   for (Envelope envelope : {pitchEnvelope, tvfEnvelope, tvaEnvelope}) {
-    EnvelopeGraph graph = partialPageEnvelope(envelope, currentPartial);
+    EnvelopeGraph graph = partialPageEnvelope(envelope, voiceSession.currentPartial);
     // The last of several points drawn on one spot is the one on top.
     for (int i = graph.count - 1; i >= 0; --i) {
       const EnvelopeHandle& handle = graph.handles[i];
@@ -86,7 +87,7 @@ bool takeBreakpoint(int x, int y) {
       drag.offsets[0] = handle.timeOffset;
       drag.offsets[1] = handle.levelOffset;
       for (int b = 0; b < 2; ++b)
-        if (drag.offsets[b] >= 0) drag.original[b] = partialByte(workingVoice, currentPartial, drag.offsets[b]);
+        if (drag.offsets[b] >= 0) drag.original[b] = partialByte(voiceSession.workingVoice, voiceSession.currentPartial, drag.offsets[b]);
       holdVoiceBeforeChange();
       return true;
     }
@@ -104,7 +105,7 @@ void moveBreakpoint(int x, int y) {
     if (drag.offsets[b] < 0) continue;
     PartialField field = fieldOfOffset(drag.offsets[b]);
     int value = std::clamp(drag.original[b] + moved[b], 0, int(valueKinds[fieldKind[field]].maximum));
-    uint8_t& byte = partialByte(workingVoice, currentPartial, drag.offsets[b]);
+    uint8_t& byte = partialByte(voiceSession.workingVoice, voiceSession.currentPartial, drag.offsets[b]);
     if (byte == value) continue;
     byte = static_cast<uint8_t>(value);
     drag.unsent[b] = drag.moved[b] = changed = true;
@@ -120,9 +121,9 @@ void endDrag() {
   sendUnsent(true);
   int changedBytes = 0, address = 0;
   for (int b = 0; b < 2; ++b)
-    if (drag.offsets[b] >= 0 && partialByte(workingVoice, currentPartial, drag.offsets[b]) != drag.original[b]) {
+    if (drag.offsets[b] >= 0 && partialByte(voiceSession.workingVoice, voiceSession.currentPartial, drag.offsets[b]) != drag.original[b]) {
       ++changedBytes;
-      address = partialParameterAddress(currentPartial, drag.offsets[b]);
+      address = partialParameterAddress(voiceSession.currentPartial, drag.offsets[b]);
     }
   if (changedBytes == 2) takeUndoStep(voiceStep);
   else takeUndoStep(parameterStep, address);
@@ -134,7 +135,7 @@ void endDrag() {
 void cancelDrag() {
   for (int b = 0; b < 2; ++b) {
     if (!drag.moved[b]) continue;
-    partialByte(workingVoice, currentPartial, drag.offsets[b]) = static_cast<uint8_t>(drag.original[b]);
+    partialByte(voiceSession.workingVoice, voiceSession.currentPartial, drag.offsets[b]) = static_cast<uint8_t>(drag.original[b]);
     drag.unsent[b] = true;
     drawField(fieldOfOffset(drag.offsets[b]));
   }

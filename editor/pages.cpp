@@ -6,6 +6,7 @@
 #include "screens/overview_page.h"
 #include "screens/partial_page.h"
 #include "voice/voice_image.h"
+#include "voice/voice_session.h"
 
 PageState pageState;
 
@@ -17,7 +18,7 @@ void showOverview() {
 }
 
 void showPartialPage(int partial) {
-  currentPartial = partial;
+  voiceSession.currentPartial = partial;
   drawPartialPage(partial);
   highlightPartialField(pageState.field);
   pageState.page = partialPage;
@@ -72,7 +73,7 @@ void redrawCurrentPage() {
   } else if (pageState.page == commonPage) {
     showCommonPage();
   } else if (pageState.page == partialPage) {
-    showPartialPage(currentPartial);
+    showPartialPage(voiceSession.currentPartial);
   } else {
     drawOverview();
   }

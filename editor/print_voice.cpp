@@ -12,6 +12,7 @@
 #include "screens/area_pages.h"
 #include "screens/link_notices.h"
 #include "voice/voice_image.h"
+#include "voice/voice_session.h"
 
 namespace {
 
@@ -34,7 +35,7 @@ std::string commonListing() {
   std::string text;
   char value[valueTextSize];
   for (CommonField field = 0; field < commonFieldCount; ++field) {
-    commonValueText(value, workingVoice, field);
+    commonValueText(value, voiceSession.workingVoice, field);
     addLine(&text, commonFieldLabel[field], value);
   }
   return text;
@@ -65,7 +66,7 @@ std::string areaPageListing(AreaPage page) {
   char value[valueTextSize];
   for (int item = 0; item < fields.singleCount; ++item) {
     const AreaField& field = fields.singles[item];
-    areaValueText(value, areaWorking[field.area], field, 0);
+    areaValueText(value, voiceSession.areaWorking[field.area], field, 0);
     addLine(&text, field.prompt, value);
   }
   for (int row = 0; row < fields.rows; ++row) {
@@ -76,7 +77,7 @@ std::string areaPageListing(AreaPage page) {
     for (int column = 0; column < fields.columnCount; ++column) {
       const AreaField& field = fields.columns[column];
       if (!areaFieldHasRow(page, field, row)) continue;
-      areaValueText(value, areaWorking[field.area], field, row);
+      areaValueText(value, voiceSession.areaWorking[field.area], field, row);
       addLine(&text, field.prompt, value);
     }
   }

@@ -15,6 +15,7 @@
 #include "voice/mpu401.h"
 #include "voice/note_playing.h"
 #include "voice/voice_image.h"
+#include "voice/voice_session.h"
 
 bool startGraphics() {
   int driver = detectDriver;
@@ -46,9 +47,9 @@ void startGraphicsOnChosenAdapter() {
 }
 
 void startEditing() {
-  inTextMode([] { chooseVoiceSource(workingVoice); });
+  inTextMode([] { chooseVoiceSource(voiceSession.workingVoice); });
   startGraphicsOnChosenAdapter();
-  copyBytes(snapshotVoice, workingVoice, voiceImageSize);
+  copyBytes(voiceSession.snapshotVoice, voiceSession.workingVoice, voiceImageSize);
   showOverview();
 }
 

@@ -14,6 +14,7 @@
 #include "screens/world_drawing.h"
 #include "voice/instrument_unit.h"
 #include "voice/roland_messages.h"
+#include "voice/voice_session.h"
 
 namespace {
 
@@ -42,9 +43,9 @@ void drawLinkStatus() {
     }
   }
   if (midiLinkName.empty()) return;
-  int unit = unitDeviceId - d10DeviceId + firstUnitNumber;
+  int unit = voiceSession.unitDeviceId - d10DeviceId + firstUnitNumber;
   std::string status = "MIDI " + utf8ToCp437(midiLinkName, '?') + " \xFA unit " + std::to_string(unit) + " \xFA part " +
-                       std::to_string(editedPart) + (setupState.host ? " \xFA F10 = Setup" : "");
+                       std::to_string(voiceSession.editedPart) + (setupState.host ? " \xFA F10 = Setup" : "");
   worldMoveTo(10, 6);
   grOutText(status.c_str());
 }

@@ -3,6 +3,8 @@
 #include <cstring>
 #include <utility>
 
+#include "voice/voice_session.h"
+
 namespace {
 
 // A ring: the oldest step at firstStep, stepCount steps stored, of which the
@@ -17,7 +19,7 @@ bool heldKnown[editedAreaCount];
 
 UndoStep& stepAt(int n) { return steps[(firstStep + n) % undoStepCapacity]; }
 
-uint8_t* workingBytes(const UndoStep& step) { return step.form == areaStep ? areaWorking[step.area] : workingVoice; }
+uint8_t* workingBytes(const UndoStep& step) { return step.form == areaStep ? voiceSession.areaWorking[step.area] : voiceSession.workingVoice; }
 int byteCount(const UndoStep& step) { return step.form == areaStep ? int(editedAreaSize(step.area)) : voiceImageSize; }
 
 void swapWithWorking(UndoStep& step) {
@@ -29,10 +31,10 @@ void swapWithWorking(UndoStep& step) {
   std::memcpy(working, other, count);
   if (step.form != areaStep || !step.keptChanged) return;
   std::memcpy(other, step.kept, editedAreaLargest);
-  std::memcpy(step.kept, areaKept[step.area], editedAreaLargest);
-  std::memcpy(areaKept[step.area], other, editedAreaLargest);
-  std::swap(step.keptOrigin, areaKeptOrigin[step.area]);
-  std::swap(step.known, areaFetched[step.area]);
+  std::memcpy(step.kept, voiceSession.areaKept[step.area], editedAreaLargest);
+  std::memcpy(voiceSession.areaKept[step.area], other, editedAreaLargest);
+  std::swap(step.keptOrigin, voiceSession.areaKeptOrigin[step.area]);
+  std::swap(step.known, voiceSession.areaFetched[step.area]);
 }
 
 UndoStep& newStep() {
@@ -53,10 +55,10 @@ UndoStep& newStep() {
 
 void clearUndoHistory() { firstStep = stepCount = doneCount = 0; }
 
-void holdVoiceBeforeChange() { copyBytes(heldVoice, workingVoice, voiceImageSize); }
+void holdVoiceBeforeChange() { copyBytes(heldVoice, voiceSession.workingVoice, voiceImageSize); }
 
 bool takeUndoStep(StepForm form, int address, bool joinedToBefore) {
-  if (std::memcmp(heldVoice, workingVoice, voiceImageSize) == 0) return false;
+  if (std::memcmp(heldVoice, voiceSession.workingVoice, voiceImageSize) == 0) return false;
   UndoStep& step = newStep();
   copyBytes(step.bytes, heldVoice, voiceImageSize);
   step.form = form;
@@ -66,14 +68,14 @@ bool takeUndoStep(StepForm form, int address, bool joinedToBefore) {
 }
 
 void holdAreaBeforeChange(EditedArea area) {
-  std::memcpy(heldArea[area], areaWorking[area], editedAreaLargest);
-  std::memcpy(heldKept[area], areaKept[area], editedAreaLargest);
-  heldKeptOrigin[area] = areaKeptOrigin[area];
-  heldKnown[area] = areaFetched[area];
+  std::memcpy(heldArea[area], voiceSession.areaWorking[area], editedAreaLargest);
+  std::memcpy(heldKept[area], voiceSession.areaKept[area], editedAreaLargest);
+  heldKeptOrigin[area] = voiceSession.areaKeptOrigin[area];
+  heldKnown[area] = voiceSession.areaFetched[area];
 }
 
 bool takeAreaUndoStep(EditedArea area, int first, int count, bool joinedToBefore) {
-  if (std::memcmp(heldArea[area], areaWorking[area], editedAreaSize(area)) == 0) return false;
+  if (std::memcmp(heldArea[area], voiceSession.areaWorking[area], editedAreaSize(area)) == 0) return false;
   UndoStep& step = newStep();
   std::memcpy(step.bytes, heldArea[area], editedAreaLargest);
   step.form = areaStep;
@@ -81,8 +83,8 @@ bool takeAreaUndoStep(EditedArea area, int first, int count, bool joinedToBefore
   step.address = int16_t(first);
   step.count = int16_t(count);
   step.joinedToBefore = joinedToBefore && doneCount > 1;
-  step.keptChanged = heldKnown[area] != areaFetched[area] || heldKeptOrigin[area] != areaKeptOrigin[area] ||
-                     std::memcmp(heldKept[area], areaKept[area], editedAreaLargest) != 0;
+  step.keptChanged = heldKnown[area] != voiceSession.areaFetched[area] || heldKeptOrigin[area] != voiceSession.areaKeptOrigin[area] ||
+                     std::memcmp(heldKept[area], voiceSession.areaKept[area], editedAreaLargest) != 0;
   std::memcpy(step.kept, heldKept[area], editedAreaLargest);
   step.keptOrigin = heldKeptOrigin[area];
   step.known = heldKnown[area];

@@ -31,7 +31,7 @@ struct UndoStep {
   int16_t address;      // parameter address of a parameterStep, first byte of an areaStep
   int16_t count;        // bytes of an areaStep
   // An areaStep of a fetch or a load also changed the kept bytes and whether
-  // the area is known (areaFetched): the other side's are kept here and
+  // the area is known (voiceSession.areaFetched): the other side's are kept here and
   // swapped in as the bytes are.
   bool keptChanged;
   bool known;
@@ -40,9 +40,9 @@ struct UndoStep {
 };
 
 void clearUndoHistory();
-// Before a change: keeps workingVoice as it is now.
+// Before a change: keeps voiceSession.workingVoice as it is now.
 void holdVoiceBeforeChange();
-// After the change: a step when workingVoice differs from the held voice,
+// After the change: a step when voiceSession.workingVoice differs from the held voice,
 // dropping the steps that could have been redone. False when nothing changed.
 bool takeUndoStep(StepForm form, int address = 0, bool joinedToBefore = false);
 // The same for an area's working bytes; first and count: what was sent.

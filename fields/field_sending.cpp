@@ -2,9 +2,10 @@
 
 #include "voice/tone_temporary_sending.h"
 #include "voice/voice_image.h"
+#include "voice/voice_session.h"
 
 LinkResult sendPartialParameter(int value, PartialField field) {
-  return sendParameter(value, partialParameterAddress(currentPartial, fieldOffset[field]));
+  return sendParameter(value, partialParameterAddress(voiceSession.currentPartial, fieldOffset[field]));
 }
 
 LinkResult sendCommonParameter(CommonField field) {
@@ -12,6 +13,6 @@ LinkResult sendCommonParameter(CommonField field) {
   int count = commonFieldKind[field] == nameKind ? nameLength : 1;
   LinkResult result = linkDone;
   for (int address = offset; address < offset + count && result == linkDone; ++address)
-    result = sendParameter(commonByte(workingVoice, address), address);
+    result = sendParameter(commonByte(voiceSession.workingVoice, address), address);
   return result;
 }

@@ -4,7 +4,7 @@
 #include "fields/field_tables.h"
 #include "voice/link_result.h"
 
-// value as the byte of a partial field of currentPartial.
+// value as the byte of a partial field of voiceSession.currentPartial.
 LinkResult sendPartialParameter(int value, PartialField field);
 // The working voice's bytes of a common field: the ten bytes of the name, one
 // byte otherwise; the name's bytes stop at the first fault.

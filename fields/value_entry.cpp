@@ -7,6 +7,7 @@
 #include "platform/timing.h"
 #include "voice/record_name.h"
 #include "voice/voice_image.h"
+#include "voice/voice_session.h"
 
 namespace {
 
@@ -24,7 +25,7 @@ bool refusedKeyEnds(int code, int typed) {
   return typed == 0;
 }
 
-uint8_t& partialValueByte(PartialField field) { return partialByte(workingVoice, currentPartial, fieldOffset[field]); }
+uint8_t& partialValueByte(PartialField field) { return partialByte(voiceSession.workingVoice, voiceSession.currentPartial, fieldOffset[field]); }
 
 // The bit of the partial switch byte that a switch field owns; the last
 // switch field, and any other, owns bit 3.
@@ -155,10 +156,10 @@ int applyPartialText(const char* text, PartialField field, int* value) {
 }
 
 int applyCommonText(const char* text, CommonField field, int* value) {
-  uint8_t& byte = commonByte(workingVoice, commonFieldOffset[field]);
+  uint8_t& byte = commonByte(voiceSession.workingVoice, commonFieldOffset[field]);
   switch (commonFieldKind[field]) {
     case nameKind:  // the reader's ten characters, blanks included
-      typedNameBytes(text, &commonByte(workingVoice, nameOffset), nameLength);
+      typedNameBytes(text, &commonByte(voiceSession.workingVoice, nameOffset), nameLength);
       return 1;
     case structureKind: {
       int structure = parseNumber(text) - structureNumberBias;

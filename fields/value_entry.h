@@ -5,7 +5,7 @@
 
 enum { typedTextSize = 11, typedLineLength = 10 };  // ten characters and the terminator
 
-void stepValueUp(PartialField field, int* value);    // of currentPartial, wrapping to 0
+void stepValueUp(PartialField field, int* value);    // of voiceSession.currentPartial, wrapping to 0
 void stepValueDown(PartialField field, int* value);  // wrapping to the kind's maximum
 // Reads up to lineLength (ten, or a longer name's) printable ASCII
 // characters, echoing at the graphics position; any other key beeps and is not stored. Returns -1 when the entry
@@ -20,7 +20,7 @@ int readTypedLine(char* text, int lineLength = typedLineLength);
 // readTypedLine; text holds what was typed, unpadded, and a terminator.
 enum : char { moreBeforeMark = '\x11' };
 int readTypedName(char* text, int most, int columns);
-// Parse text by the field's kind and store it in workingVoice if it lies in
+// Parse text by the field's kind and store it in voiceSession.workingVoice if it lies in
 // the field's range: 1 accepted (value = the stored byte), 0 rejected and
 // nothing changed.
 int applyPartialText(const char* text, PartialField field, int* value);

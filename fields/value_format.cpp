@@ -5,6 +5,7 @@
 
 #include "voice/voice_image.h"
 #include "voice/record_name.h"
+#include "voice/voice_session.h"
 
 const char noteNames[noteNameCount][3] = {"C", "C#", "D", "Eb", "E", "F", "F#", "G", "Ab", "A", "Bb", "B"};
 
@@ -117,7 +118,7 @@ const char* waveformName(int value) {
   return words[value == 0 || value == 1 || value == 3 ? value : 2];
 }
 
-void partialValueText(char* buffer, int partial, PartialField field) { partialValueText(buffer, workingVoice, partial, field); }
+void partialValueText(char* buffer, int partial, PartialField field) { partialValueText(buffer, voiceSession.workingVoice, partial, field); }
 
 void partialValueText(char* buffer, const uint8_t* image, int partial, PartialField field) {
   int value = image[partialImageOffset(partial, fieldOffset[field])];

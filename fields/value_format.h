@@ -29,7 +29,7 @@ void formatKeyfollow(char* buffer, int index);      // an index without an entry
 void formatWaveName(char* buffer, int waveform, int wave);
 const char* switchWord(int value);                  // "Off" for 0, "On" otherwise
 const char* waveformName(int value);                // "Squ1", "Saw1", "Squ2" (and any other byte), "Saw2"
-void partialValueText(char* buffer, int partial, PartialField field);  // of workingVoice
+void partialValueText(char* buffer, int partial, PartialField field);  // of voiceSession.workingVoice
 void partialValueText(char* buffer, const uint8_t* image, int partial, PartialField field);
 // A common field as the common page shows it: the name's ten characters (up
 // to a zero byte), the structure number, "On"/"Off", "Normal"/"No Sustain".

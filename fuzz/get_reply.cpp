@@ -10,6 +10,7 @@
 #include "operations/instrument_commands.h"
 #include "voice/mpu401.h"
 #include "voice/voice_image.h"
+#include "voice/voice_session.h"
 
 namespace {
 
@@ -50,9 +51,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   std::string error;
   if (!connectMidiLink(std::make_unique<ReplyingBackend>(data, size), "", &error)) fuzzFailure("no link");
   VoiceImage before;
-  for (int i = 0; i < voiceImageSize; ++i) before[i] = workingVoice[i] = static_cast<uint8_t>(i * 7);
+  for (int i = 0; i < voiceImageSize; ++i) before[i] = voiceSession.workingVoice[i] = static_cast<uint8_t>(i * 7);
   fetchVoice();
-  if (std::memcmp(before, workingVoice, voiceImageSize) != 0 && !isValidDataSet(workingVoice))
+  if (std::memcmp(before, voiceSession.workingVoice, voiceImageSize) != 0 && !isValidDataSet(voiceSession.workingVoice))
     fuzzFailure("the voice changed to something that is not a valid data set");
   closeMidiLink();
   return 0;

@@ -19,6 +19,7 @@
 #include "screens/world_drawing.h"
 #include "voice/roland_messages.h"
 #include "voice/voice_image.h"
+#include "voice/voice_session.h"
 
 namespace {
 
@@ -60,11 +61,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   int field = data[0] % (partialFieldCount + commonFieldCount);
   int partial = data[1] % partialCount;
 
-  copyBytes(workingVoice, toneHeader, 8);
-  copyBytes(workingVoice + commonBlockOffset, simulatedStartTone, toneDataSize);
-  workingVoice[checksumOffset] = rolandChecksum(workingVoice + 5, int{checksumOffset} - 5);
-  workingVoice[255] = 0xF7;
-  copyBytes(snapshotVoice, workingVoice, voiceImageSize);
+  copyBytes(voiceSession.workingVoice, toneHeader, 8);
+  copyBytes(voiceSession.workingVoice + commonBlockOffset, simulatedStartTone, toneDataSize);
+  voiceSession.workingVoice[checksumOffset] = rolandChecksum(voiceSession.workingVoice + 5, int{checksumOffset} - 5);
+  voiceSession.workingVoice[255] = 0xF7;
+  copyBytes(voiceSession.snapshotVoice, voiceSession.workingVoice, voiceImageSize);
   std::string error;
   if (!connectMidiLink(makeSimulatedD10Backend(SimulatedD10::quiet, simulatedStartTone), "", &error))
     fuzzFailure("no link");
@@ -73,7 +74,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   if (!startGraphics()) fuzzFailure("graphics did not start");
   grGetViewport(&screenViewport);
   windowViewport = screenViewport;
-  currentPartial = partial;
+  voiceSession.currentPartial = partial;
   pageState.field = field < partialFieldCount ? field : 0;
   pageState.commonField = field < partialFieldCount ? 0 : field - partialFieldCount;
   pageState.page = field < partialFieldCount ? partialPage : commonPage;
@@ -90,10 +91,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   });
 
   for (int i = 0; i < voiceImageSize; ++i)
-    if (!allowedChange(field, partial, i, snapshotVoice[i], workingVoice[i])) fuzzFailure("a byte changed that the field does not own");
+    if (!allowedChange(field, partial, i, voiceSession.snapshotVoice[i], voiceSession.workingVoice[i])) fuzzFailure("a byte changed that the field does not own");
   const uint8_t* heard = attachedSimulatedD10()->tone();
   for (int i = 0; i < toneDataSize; ++i)
-    if (heard[i] != (workingVoice[commonBlockOffset + i] & 0x7F)) fuzzFailure("the instrument holds another value");
+    if (heard[i] != (voiceSession.workingVoice[commonBlockOffset + i] & 0x7F)) fuzzFailure("the instrument holds another value");
   closeMidiLink();
   grClose();
   return 0;

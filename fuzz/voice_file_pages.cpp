@@ -17,6 +17,7 @@
 #include "screens/partial_page.h"
 #include "screens/world_drawing.h"
 #include "voice/voice_image.h"
+#include "voice/voice_session.h"
 
 namespace {
 
@@ -57,11 +58,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   resetEditorSession();
   std::string path = fuzzScratchDirectory() + "/voice.p01";
   writeFile(path, data, size);
-  std::memset(workingVoice, 0x55, voiceImageSize);
-  readVoiceFile(path.c_str(), workingVoice);
+  std::memset(voiceSession.workingVoice, 0x55, voiceImageSize);
+  readVoiceFile(path.c_str(), voiceSession.workingVoice);
   for (std::size_t i = 0; i < voiceImageSize; ++i)
-    if (workingVoice[i] != (i < size ? data[i] : 0xFF)) fuzzFailure("the voice is not the file's first 256 bytes");
-  copyBytes(snapshotVoice, workingVoice, voiceImageSize);
+    if (voiceSession.workingVoice[i] != (i < size ? data[i] : 0xFF)) fuzzFailure("the voice is not the file's first 256 bytes");
+  copyBytes(voiceSession.snapshotVoice, voiceSession.workingVoice, voiceImageSize);
 
   for (const Adapter& adapter : adapters) {
     grChooseAdapter(adapter.driver, adapter.mode);
@@ -72,6 +73,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     grClose();
   }
   if (voiceListing().empty()) fuzzFailure("empty listing");
-  if (std::memcmp(workingVoice, snapshotVoice, voiceImageSize) != 0) fuzzFailure("drawing changed the voice");
+  if (std::memcmp(voiceSession.workingVoice, voiceSession.snapshotVoice, voiceImageSize) != 0) fuzzFailure("drawing changed the voice");
   return 0;
 }

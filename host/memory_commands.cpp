@@ -12,6 +12,7 @@
 #include "platform/midi_link.h"
 #include "voice/instrument_model.h"
 #include "voice/instrument_unit.h"
+#include "voice/voice_session.h"
 
 namespace {
 
@@ -81,7 +82,7 @@ int backUp(const std::string& path) {
     std::printf("Not backed up: %s\n", memoryLinkProblem(read.result));
     return failedStatus;
   }
-  if (!saveDumpFile(path.c_str(), dump, unitDeviceId, &reason)) {
+  if (!saveDumpFile(path.c_str(), dump, voiceSession.unitDeviceId, &reason)) {
     std::printf("Not backed up: %s: %s\n", path.c_str(), reason.c_str());
     return failedStatus;
   }

@@ -19,6 +19,7 @@
 #include "screens/world_drawing.h"
 #include "voice/voice_data_set.h"
 #include "voice/voice_image.h"
+#include "voice/voice_session.h"
 
 namespace {
 
@@ -113,7 +114,7 @@ std::string cardName(const std::string& file, std::set<std::string>* used) {
 
 bool writeCard(const std::string& file, const std::filesystem::path& directory, std::set<std::string>* used) {
   std::string error;
-  if (!readVoice(file, workingVoice, &error)) {
+  if (!readVoice(file, voiceSession.workingVoice, &error)) {
     std::fprintf(stderr, "tessaline: %s\n", error.c_str());
     return false;
   }

@@ -6,6 +6,7 @@
 #include "fields/area_page_rows.h"
 #include "fields/value_format.h"
 #include "operations/difference_list.h"
+#include "voice/voice_session.h"
 
 namespace {
 
@@ -13,7 +14,7 @@ bool fieldDiffers(const AreaField& field, int row) {
   int first, count;
   areaSentRun(field, row, &first, &count);
   if (field.kind == reserveKind) first = areaFieldOffset(field, row), count = 1;  // its own part's byte only
-  return std::memcmp(areaKept[field.area] + first, areaWorking[field.area] + first, count) != 0;
+  return std::memcmp(voiceSession.areaKept[field.area] + first, voiceSession.areaWorking[field.area] + first, count) != 0;
 }
 
 }  // namespace
@@ -24,8 +25,8 @@ std::vector<std::string> areaDifferenceEntries(AreaPage page) {
   char before[valueTextSize], after[valueTextSize], where[areaRowHeadingSize];
   auto add = [&](const AreaField& field, int row, const char* at) {
     if (!fieldDiffers(field, row)) return;
-    areaValueText(before, areaKept[field.area], field, row);
-    areaValueText(after, areaWorking[field.area], field, row);
+    areaValueText(before, voiceSession.areaKept[field.area], field, row);
+    areaValueText(after, voiceSession.areaWorking[field.area], field, row);
     entries.push_back(differenceEntryText(at, field.label, before, after));
   };
   for (int item = 0; item < fields.singleCount; ++item) add(fields.singles[item], 0, areaPageRows[page].singlesWhere);

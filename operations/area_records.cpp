@@ -7,6 +7,7 @@
 #include "voice/instrument_model.h"
 #include "voice/memory_exchange.h"
 #include "voice/roland_messages.h"
+#include "voice/voice_session.h"
 
 namespace {
 
@@ -29,7 +30,7 @@ int parseMemorySlot(const char* text) {
 LinkResult memorizePageRecord(AreaPage page, int part, int slot) {
   const AreaPageRow& row = areaPageRows[page];
   const MemoryArea& memory = modelArea(row.storeArea);
-  const uint8_t* record = areaWorking[row.areas[0]];
+  const uint8_t* record = voiceSession.areaWorking[row.areas[0]];
   if (row.store == storePartInSlot) record += part * memoryAreas[editedAreaId[row.areas[0]]].recordStride;
   uint8_t held[storedBytesMost];
   if (row.store == storeWholeMemory) return storeRecords(row.storeArea, 0, memory.recordCount, record, held);
@@ -45,7 +46,7 @@ std::vector<uint8_t> areaPageFile(AreaPage page) {
     for (int address = start; address < start + size;) {
       int bytes = dataSetBytesFrom(address, start + size);
       uint8_t message[rolandDataSetLongest];
-      int length = buildRolandDataSet(message, d10DeviceId, address, areaWorking[areas[i]] + (address - start), bytes);
+      int length = buildRolandDataSet(message, d10DeviceId, address, voiceSession.areaWorking[areas[i]] + (address - start), bytes);
       file.insert(file.end(), message, message + length);
       address += bytes;
     }
@@ -82,6 +83,6 @@ bool takeAreaPageFile(AreaPage page, const std::vector<uint8_t>& file, std::stri
         *reason = std::string("The file does not hold the whole ") + memoryAreas[editedAreaId[areas[i]]].name + " area";
         return false;
       }
-  for (int i = 0; i < count; ++i) std::memcpy(areaWorking[areas[i]], taken[i], editedAreaSize(areas[i]));
+  for (int i = 0; i < count; ++i) std::memcpy(voiceSession.areaWorking[areas[i]], taken[i], editedAreaSize(areas[i]));
   return true;
 }

@@ -2,6 +2,7 @@
 
 #include "operations/boxed_menu.h"
 #include "voice/voice_image.h"
+#include "voice/voice_session.h"
 
 namespace {
 
@@ -22,8 +23,8 @@ const PartialDefault partialDefaults[] = {
     {tvaVelocityOffset, 50}, {tvaBiasLevel1Offset, 12}, {tvaBiasLevel2Offset, 12}};
 
 void resetPartial(int partial) {
-  for (int offset = 0; offset < partialBlockSize; ++offset) partialByte(workingVoice, partial, offset) = 0;
-  for (const PartialDefault& d : partialDefaults) partialByte(workingVoice, partial, d.offset) = d.value;
+  for (int offset = 0; offset < partialBlockSize; ++offset) partialByte(voiceSession.workingVoice, partial, offset) = 0;
+  for (const PartialDefault& d : partialDefaults) partialByte(voiceSession.workingVoice, partial, d.offset) = d.value;
 }
 
 }  // namespace
@@ -32,11 +33,11 @@ int askInitializeWhat() { return runBoxedMenu("Initialize What?", 30, initialize
 
 void newVoice(int scope) {
   if (scope == 0) {
-    copyBytes(&commonByte(workingVoice, nameOffset), reinterpret_cast<const uint8_t*>(newVoiceName), nameLength);
-    commonByte(workingVoice, structure12Offset) = 0;
-    commonByte(workingVoice, structure34Offset) = 0;
-    commonByte(workingVoice, partialSwitchOffset) = 15;
-    commonByte(workingVoice, envelopeModeOffset) = 0;
+    copyBytes(&commonByte(voiceSession.workingVoice, nameOffset), reinterpret_cast<const uint8_t*>(newVoiceName), nameLength);
+    commonByte(voiceSession.workingVoice, structure12Offset) = 0;
+    commonByte(voiceSession.workingVoice, structure34Offset) = 0;
+    commonByte(voiceSession.workingVoice, partialSwitchOffset) = 15;
+    commonByte(voiceSession.workingVoice, envelopeModeOffset) = 0;
     for (int partial = 0; partial < partialCount; ++partial) resetPartial(partial);
   } else if (scope >= 1 && scope <= partialCount) {
     resetPartial(scope - 1);

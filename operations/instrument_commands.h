@@ -2,8 +2,8 @@
 // The commands that move the whole voice to or from the instrument and say
 // how it went: Get and Memorize.
 
-// Get: the edited part's timbre from the instrument into workingVoice; false,
-// with the problem shown and workingVoice as it was, when no good reply came.
+// Get: the edited part's timbre from the instrument into voiceSession.workingVoice; false,
+// with the problem shown and voiceSession.workingVoice as it was, when no good reply came.
 bool fetchVoice();
 // Sends the voice with a "Memorizing" notice on screen, during which the
 // part's temporary area is read back; "Not verified: ..." follows when it

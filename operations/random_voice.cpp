@@ -4,6 +4,7 @@
 
 #include "platform/timing.h"
 #include "voice/voice_image.h"
+#include "voice/voice_session.h"
 
 namespace {
 
@@ -57,21 +58,21 @@ void drawLevels(int partial, int firstLevelOffset, int sustainLevelOffset) {
   int d = 0;
   for (int offset = firstLevelOffset; offset <= sustainLevelOffset; ++offset) {
     if (offset < sustainLevelOffset) d = weight();
-    partialByte(workingVoice, partial, offset) = static_cast<uint8_t>(d <= 900 ? 50 + uniform(51) : uniform(101));
+    partialByte(voiceSession.workingVoice, partial, offset) = static_cast<uint8_t>(d <= 900 ? 50 + uniform(51) : uniform(101));
   }
 }
 
 void drawTimes(int partial, int firstTimeOffset, int count) {
   for (int offset = firstTimeOffset; offset < firstTimeOffset + count; ++offset)
-    partialByte(workingVoice, partial, offset) = static_cast<uint8_t>(drawTime());
+    partialByte(voiceSession.workingVoice, partial, offset) = static_cast<uint8_t>(drawTime());
 }
 
 }  // namespace
 
 void randomizePartial(int partial) {
-  auto set = [partial](int offset, int value) { partialByte(workingVoice, partial, offset) = static_cast<uint8_t>(value); };
-  bool follower = (partial == 1 && isTiedStructure(commonByte(workingVoice, structure12Offset))) ||
-                  (partial == 3 && isTiedStructure(commonByte(workingVoice, structure34Offset)));
+  auto set = [partial](int offset, int value) { partialByte(voiceSession.workingVoice, partial, offset) = static_cast<uint8_t>(value); };
+  bool follower = (partial == 1 && isTiedStructure(commonByte(voiceSession.workingVoice, structure12Offset))) ||
+                  (partial == 3 && isTiedStructure(commonByte(voiceSession.workingVoice, structure34Offset)));
   set(wgPitchOffset, drawPitch());
   if (follower) set(wgPitchOffset, drawTiedPitch());
   set(wgFinePitchOffset, drawFinePitch());
@@ -87,8 +88,8 @@ void randomizePartial(int partial) {
   drawTimes(partial, tvaEnvTime1Offset, tvaEnvTimeCount);
   drawLevels(partial, tvaEnvLevel1Offset, tvaEnvSustainLevelOffset);
   if (follower) {
-    copyBytes(&partialByte(workingVoice, partial, tvaEnvelopeFirst),
-              &partialByte(workingVoice, partial - 1, tvaEnvelopeFirst), tvaEnvelopeLength);
+    copyBytes(&partialByte(voiceSession.workingVoice, partial, tvaEnvelopeFirst),
+              &partialByte(voiceSession.workingVoice, partial - 1, tvaEnvelopeFirst), tvaEnvelopeLength);
   }
   set(tvfEnvDepthOffset, uniform(101));
   set(tvfEnvVelocityOffset, uniform(101));
@@ -102,10 +103,10 @@ void randomVoice() {
   // The clock's low 16 bits as a signed number, remainder by 10000 with its sign.
   int16_t seconds = static_cast<int16_t>(clockSeconds());
   seedRandom(static_cast<uint16_t>(seconds % 10000));
-  copyBytes(&commonByte(workingVoice, nameOffset), reinterpret_cast<const uint8_t*>(randomVoiceName), nameLength);
-  commonByte(workingVoice, structure12Offset) = static_cast<uint8_t>(uniform(13));
-  commonByte(workingVoice, structure34Offset) = static_cast<uint8_t>(uniform(13));
-  commonByte(workingVoice, partialSwitchOffset) = switchChoices[uniform(4)];
-  commonByte(workingVoice, envelopeModeOffset) = 0;
+  copyBytes(&commonByte(voiceSession.workingVoice, nameOffset), reinterpret_cast<const uint8_t*>(randomVoiceName), nameLength);
+  commonByte(voiceSession.workingVoice, structure12Offset) = static_cast<uint8_t>(uniform(13));
+  commonByte(voiceSession.workingVoice, structure34Offset) = static_cast<uint8_t>(uniform(13));
+  commonByte(voiceSession.workingVoice, partialSwitchOffset) = switchChoices[uniform(4)];
+  commonByte(voiceSession.workingVoice, envelopeModeOffset) = 0;
   for (int partial = 0; partial < partialCount; ++partial) randomizePartial(partial);
 }

@@ -24,6 +24,7 @@
 #include "voice/memory_exchange.h"
 #include "voice/record_maps.h"
 #include "voice/record_name.h"
+#include "voice/voice_session.h"
 
 namespace {
 
@@ -141,7 +142,7 @@ void fetchFromInstrument() {
 // The temporary area's record: of the edited part for a timbre.
 int temporaryAddress() {
   const MemoryArea& temporary = modelArea(kind->temporary);
-  return recordAddress(temporary, kind->temporary == timbreTemporaryArea ? editedPart - 1 : 0);
+  return recordAddress(temporary, kind->temporary == timbreTemporaryArea ? voiceSession.editedPart - 1 : 0);
 }
 
 // The cursor's record into the temporary area: what the instrument plays, so
@@ -155,12 +156,12 @@ void takeRecord() {
   }
   bool timbre = kind->temporary == timbreTemporaryArea;
   EditedArea played = timbre ? editedTimbres : editedPatch;
-  int offset = timbre ? (editedPart - 1) * modelArea(timbreTemporaryArea).recordStride : 0;
+  int offset = timbre ? (voiceSession.editedPart - 1) * modelArea(timbreTemporaryArea).recordStride : 0;
   int size = area().recordSize;
   uint8_t next[editedAreaLargest];
-  std::memcpy(next, areaWorking[played], editedAreaLargest);
+  std::memcpy(next, voiceSession.areaWorking[played], editedAreaLargest);
   std::memcpy(next + offset, recordBytes(cursor()), static_cast<std::size_t>(size));
-  if (!mayReplaceEditedTone(played, areaWorking[played], next, confirm)) {
+  if (!mayReplaceEditedTone(played, voiceSession.areaWorking[played], next, confirm)) {
     showStatus("");
     return;
   }
@@ -171,11 +172,11 @@ void takeRecord() {
     showStatusf("Not sent: %s", linkProblem(result));
     return;
   }
-  bool toneChanged = changesEditedTone(played, areaWorking[played], next);
+  bool toneChanged = changesEditedTone(played, voiceSession.areaWorking[played], next);
   std::string from = std::string(label) + " of " + (shownSource[screenIndex].empty() ? theInstrument() : shownSource[screenIndex]);
   instrumentHolds(played, offset, next + offset, size, from.c_str());
   if (toneChanged && !fetchVoice()) return;  // the link's notice says why
-  if (timbre) showStatusf("%s sent to part %d", label, editedPart);
+  if (timbre) showStatusf("%s sent to part %d", label, voiceSession.editedPart);
   else showStatusf("%s sent to the patch temporary area", label);
 }
 
@@ -236,7 +237,7 @@ void saveShown() {
   char fileName[fileNameSize], title[40];
   std::snprintf(title, sizeof title, "Save %s To Disk", screenIndex == patchMemoryScreen ? "Patches" : "Timbres");
   bool saved = saveAskingName(title, dumpExtension, true, fileName, [](const char* name, std::string* reason) {
-    return saveDumpFile(name, file, unitDeviceId, reason);
+    return saveDumpFile(name, file, voiceSession.unitDeviceId, reason);
   });
   drawScreen("");
   if (saved) showStatusf("Saved %.60s", fileName);

@@ -24,6 +24,7 @@
 #include "voice/tone_temporary_sending.h"
 #include "voice/voice_data_set.h"
 #include "voice/voice_image.h"
+#include "voice/voice_session.h"
 
 ToneBank shownBank;
 
@@ -125,7 +126,7 @@ std::string quotedName(const uint8_t* name) { return "'" + shownName(name, nameL
 void writeVoiceToSlot() {
   char label[slotLabelSize], question[textSize];
   slotLabel(cursor, label);
-  std::string voice = quotedName(workingVoice + commonBlockOffset + nameOffset);
+  std::string voice = quotedName(voiceSession.workingVoice + commonBlockOffset + nameOffset);
   if (shownBank.filled[cursor]) {
     std::snprintf(question, sizeof question, "Write %s over %s %s? (Y/N)", voice.c_str(), label,
                   quotedName(shownBank.slot[cursor] + nameOffset).c_str());
@@ -138,7 +139,7 @@ void writeVoiceToSlot() {
   }
   showStatusf("Writing the voice to %s ...", label);
   uint8_t held[storedBytesMost];
-  LinkResult result = storeRecords(toneMemoryArea, cursor, 1, workingVoice + commonBlockOffset, held);
+  LinkResult result = storeRecords(toneMemoryArea, cursor, 1, voiceSession.workingVoice + commonBlockOffset, held);
   if (result == linkDone || result == linkNotStored) {
     std::memcpy(shownBank.slot[cursor], held, toneSlotSize);  // what the instrument holds now
     shownBank.filled[cursor] = true;
@@ -155,7 +156,7 @@ void saveShownBank() {
   }
   char fileName[fileNameSize];
   bool saved = saveAskingName("Save Bank To Disk", bankFileExtension, false, fileName, [](const char* name, std::string* reason) {
-    return saveBankFile(name, shownBank, unitDeviceId, reason);
+    return saveBankFile(name, shownBank, voiceSession.unitDeviceId, reason);
   });
   drawScreen("");
   if (saved) showStatusf("Saved %.60s: %d tones", fileName, count);
@@ -258,13 +259,13 @@ void resetToneMemoryScreen() {
 }
 
 void takeTone(int slot) {
-  for (int i = 0; i < toneDataSize; ++i) workingVoice[commonBlockOffset + i] = shownBank.slot[slot][i] & 0x7F;
-  editedToneHeader(workingVoice);  // as a Get reply comes: the part's temporary area, a correct checksum
-  completeDataSet(workingVoice);
+  for (int i = 0; i < toneDataSize; ++i) voiceSession.workingVoice[commonBlockOffset + i] = shownBank.slot[slot][i] & 0x7F;
+  editedToneHeader(voiceSession.workingVoice);  // as a Get reply comes: the part's temporary area, a correct checksum
+  completeDataSet(voiceSession.workingVoice);
   char label[slotLabelSize];
   slotLabel(slot, label);
   // The tone is in the instrument's memory or a bank file: loaded, like a voice file.
-  keepVoice(workingVoice, std::string(label) + " of " + shownSource);
+  keepVoice(voiceSession.workingVoice, std::string(label) + " of " + shownSource);
   saySendResult(sendVoice());
 }
 

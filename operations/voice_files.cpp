@@ -13,6 +13,7 @@
 #include "voice/kept_voice.h"
 #include "voice/record_name.h"
 #include "voice/voice_data_set.h"
+#include "voice/voice_session.h"
 
 namespace {
 
@@ -54,14 +55,14 @@ void showMessage(const char* message) {
 // the timbre name's first 8 letters, without the blanks around them and with
 // "-" for a slash, so the offer is a name the box takes.
 std::string offeredVoiceName() {
-  const std::string& file = keptVoiceFile;
+  const std::string& file = voiceSession.keptVoiceFile;
   const std::size_t extensionLength = std::strlen(voiceFileExtension);
   if (file.size() > extensionLength && file.compare(file.size() - extensionLength, extensionLength, voiceFileExtension) == 0) {
     std::string onDisk = file.substr(0, file.size() - extensionLength);
     std::string base = utf8ToCp437(onDisk, '?');
     if (base.size() <= baseNameLength && cp437ToUtf8(base) == onDisk && !fileNameRefusal(base.c_str())) return base;
   }
-  std::string name = nameText(&commonByte(workingVoice, nameOffset), nameLength);
+  std::string name = nameText(&commonByte(voiceSession.workingVoice, nameOffset), nameLength);
   for (char& c : name)
     if (c == '/' || c == '\\') c = '-';
   name.erase(0, name.find_first_not_of(' '));
@@ -94,8 +95,8 @@ std::string runSaveBox(bool endOfSession) {
   for (;;) {
     if (askVoiceFileName(saveTitle, failure.c_str(), true, fileName, offered.c_str())) {
       std::string reason;
-      if (writeVoiceFile(fileName, workingVoice, &reason)) {
-        keepVoiceFile(workingVoice, fileName);
+      if (writeVoiceFile(fileName, voiceSession.workingVoice, &reason)) {
+        keepVoiceFile(voiceSession.workingVoice, fileName);
         saved = fileName;
         break;
       }
@@ -104,7 +105,7 @@ std::string runSaveBox(bool endOfSession) {
     }
     if (!endOfSession) break;
     takeEndRequest();  // a close of the window: this Esc was its answer
-    if (!hasUnsavedChanges(workingVoice) || answersYes(leaveQuestion)) break;
+    if (!hasUnsavedChanges(voiceSession.workingVoice) || answersYes(leaveQuestion)) break;
     failure.clear();
   }
   conWindow(1, 1, consoleColumns, consoleRows);

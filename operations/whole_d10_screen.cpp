@@ -17,6 +17,7 @@
 #include "platform/keyboard.h"
 #include "voice/instrument_model.h"
 #include "voice/instrument_unit.h"
+#include "voice/voice_session.h"
 
 namespace {
 
@@ -167,7 +168,7 @@ void backUp() {
   }
   char fileName[fileNameSize];
   bool saved = saveAskingName("Back Up To Disk", dumpExtension, true, fileName, [](const char* name, std::string* reason) {
-    return saveDumpFile(name, instrument, unitDeviceId, reason);
+    return saveDumpFile(name, instrument, voiceSession.unitDeviceId, reason);
   });
   int bytes = 0;
   for (int place = 0; place < dumpAreaCount; ++place) bytes += knownAreaBytes(instrument, place);

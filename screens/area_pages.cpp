@@ -6,6 +6,7 @@
 #include "fields/value_format.h"
 #include "platform/graphics.h"
 #include "screens/world_drawing.h"
+#include "voice/voice_session.h"
 
 AreaPage shownAreaPage = patchPage;
 int shownAreaTop = 0;
@@ -98,7 +99,7 @@ void drawValue(int item, int row, bool selected) {
   int x, y;
   if (!areaFieldHasRow(shownAreaPage, field, row) || !valuePlace(item, row, &x, &y)) return;
   char text[valueTextSize];
-  areaValueText(text, areaWorking[field.area], field, row);
+  areaValueText(text, voiceSession.areaWorking[field.area], field, row);
   text[valueKinds[field.kind].barCharacters] = 0;  // a tone's name cut to its bar
   grSetFillStyle(solidFill, selected ? 15 : 0);
   grBar(x, barTop(y), x + barWidth(field), barBottom(y));

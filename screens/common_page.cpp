@@ -5,6 +5,7 @@
 #include "screens/structure_diagrams.h"
 #include "screens/world_drawing.h"
 #include "voice/voice_image.h"
+#include "voice/voice_session.h"
 
 int16_t commonValueX;
 int16_t commonFieldY[commonFieldCount];
@@ -74,7 +75,7 @@ void fillCommonHighlight(CommonFieldKind kind) {
 void drawCommonValue(CommonField field) {
   char text[valueTextSize];
   grMoveTo(commonValueX, commonFieldY[field]);
-  commonValueText(text, workingVoice, field);
+  commonValueText(text, voiceSession.workingVoice, field);
   grOutText(text);
 }
 

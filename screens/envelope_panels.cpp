@@ -6,6 +6,7 @@
 #include "screens/world_drawing.h"
 #include "voice/voice_image.h"
 #include "voice/voice_map.h"
+#include "voice/voice_session.h"
 
 namespace {
 
@@ -30,7 +31,7 @@ static_assert(std::ranges::all_of(envelopeBytes, [](const EnvelopeBytes& bytes) 
 }));
 constexpr float shortestSustain = 100;
 
-float byteAt(int partial, int offset) { return offset == silence ? 0 : partialByte(workingVoice, partial, offset); }
+float byteAt(int partial, int offset) { return offset == silence ? 0 : partialByte(voiceSession.workingVoice, partial, offset); }
 
 float keyDownTime(int partial, const EnvelopeBytes& bytes) {
   float sum = 0;

@@ -8,13 +8,14 @@
 #include "screens/world_drawing.h"
 #include "voice/record_name.h"
 #include "voice/voice_image.h"
+#include "voice/voice_session.h"
 
 void drawOverview() {
   grClearDevice();
   grSetViewport(screenViewport.left, screenViewport.top, screenViewport.right, screenViewport.bottom, true);
   drawOverviewHeader();
   for (int partial = 0; partial < partialCount; ++partial) {
-    if (commonByte(workingVoice, partialSwitchOffset) & (1 << partial)) {
+    if (commonByte(voiceSession.workingVoice, partialSwitchOffset) & (1 << partial)) {
       drawPartialSummary(partial);
     } else {
       drawPartialOffPanel(partial);
@@ -46,7 +47,7 @@ void drawTimbreName(const char* name) {
 }  // namespace
 
 void drawOverviewHeader() {
-  std::string name = shownName(&commonByte(workingVoice, nameOffset), nameLength);  // the padding takes no room
+  std::string name = shownName(&commonByte(voiceSession.workingVoice, nameOffset), nameLength);  // the padding takes no room
 
   grSetViewport(screenViewport.left, screenViewport.top, screenViewport.right, screenHeightPart(0.2), true);
   overviewCommonBox = {screenViewport.left, screenViewport.top, screenViewport.right, screenHeightPart(0.2)};
@@ -67,10 +68,10 @@ void drawOverviewHeader() {
   }
   worldMoveTo(envModeX, envModeY);
   grOutText("Env Mode: ");
-  grOutText(commonByte(workingVoice, envelopeModeOffset) == 0 ? "Normal" : "No Sus");
+  grOutText(commonByte(voiceSession.workingVoice, envelopeModeOffset) == 0 ? "Normal" : "No Sus");
 
-  drawStructurePanel(0, commonByte(workingVoice, structure12Offset) + structureNumberBias);
-  drawStructurePanel(1, commonByte(workingVoice, structure34Offset) + structureNumberBias);
+  drawStructurePanel(0, commonByte(voiceSession.workingVoice, structure12Offset) + structureNumberBias);
+  drawStructurePanel(1, commonByte(voiceSession.workingVoice, structure34Offset) + structureNumberBias);
 }
 
 void drawOverviewHelpLine() {
@@ -84,5 +85,5 @@ void drawOverviewHelpLine() {
 }
 
 void drawPartialSwitch(int partial) {
-  grOutText(switchWord(commonByte(workingVoice, partialSwitchOffset) & (1 << partial)));
+  grOutText(switchWord(commonByte(voiceSession.workingVoice, partialSwitchOffset) & (1 << partial)));
 }

@@ -11,6 +11,7 @@
 #include "screens/world_drawing.h"
 #include "voice/voice_image.h"
 #include "voice/voice_map.h"
+#include "voice/voice_session.h"
 
 namespace {
 
@@ -28,7 +29,7 @@ void setPartialQuadrant(int partial) {
 }  // namespace
 
 bool isPcmPartial(int partial) {
-  int structure = commonByte(workingVoice, partial < 2 ? structure12Offset : structure34Offset);
+  int structure = commonByte(voiceSession.workingVoice, partial < 2 ? structure12Offset : structure34Offset);
   return structureHasPcm(structure, partial % 2 == 1);
 }
 
@@ -52,7 +53,7 @@ void drawPartialOffPanel(int partial) {
 }
 
 void drawPartialSummary(int partial) {
-  const uint8_t* block = &partialByte(workingVoice, partial, 0);
+  const uint8_t* block = &partialByte(voiceSession.workingVoice, partial, 0);
   drawPartialFrame(partial);
   drawEnvelopeShape(tvfEnvelope, partial, {-30, -330, 600, 220});
   drawEnvelopeShape(tvaEnvelope, partial, {-30, -440, 600, 110});
@@ -74,7 +75,7 @@ void drawPartialSummary(int partial) {
 }
 
 void drawWaveSummary(int partial) {
-  const uint8_t* block = &partialByte(workingVoice, partial, 0);
+  const uint8_t* block = &partialByte(voiceSession.workingVoice, partial, 0);
   char text[valueTextSize];
   setWorldWindow(0, 0, 600, 410);
   worldMoveTo(5, 85);

@@ -8,6 +8,7 @@
 #include "screens/partial_page_layout.h"
 #include "screens/world_drawing.h"
 #include "voice/voice_image.h"
+#include "voice/voice_session.h"
 
 ScreenPoint fieldPosition[partialFieldCount];
 ScreenPoint promptPosition;
@@ -24,7 +25,7 @@ const char helpLine[] = "F1-F4=Parts 1-4 F5=Com Copy/Get/Init/Mem/Print/Random/L
 // On the first drawing three fields are written as plain unaligned numbers;
 // every later redraw uses the three-column form.
 void firstValueText(char* buffer, int partial, PartialField field) {
-  int value = partialByte(workingVoice, partial, fieldOffset[field]);
+  int value = partialByte(voiceSession.workingVoice, partial, fieldOffset[field]);
   switch (field) {
     case pulseWidthField:
     case pulseWidthVelocityField:
@@ -107,7 +108,7 @@ void drawPartialSwitchStrip() {
   worldLine(450, 25, 450, 50);
   worldLine(500, 25, 500, 50);
   worldLine(550, 25, 550, 50);
-  int switches = commonByte(workingVoice, partialSwitchOffset);
+  int switches = commonByte(voiceSession.workingVoice, partialSwitchOffset);
   for (int p = 0; p < partialCount; ++p) {
     worldMoveTo(410 + 50 * p, lowResolution ? 44 : 40);
     grOutText(switchWord(switches & (1 << p)));

@@ -4,17 +4,13 @@
 
 #include "voice/instrument_model.h"
 #include "voice/memory_exchange.h"
-
-uint8_t areaWorking[editedAreaCount][editedAreaLargest];
-uint8_t areaKept[editedAreaCount][editedAreaLargest];
-bool areaFetched[editedAreaCount];
-std::string areaKeptOrigin[editedAreaCount];
+#include "voice/voice_session.h"
 
 LinkResult sendAreaBytes(EditedArea area, int offset, int count) {
   int address = editedAreaStart(area) + offset;
   for (int sent = 0; sent < count;) {
     int length = dataSetBytesFrom(address + sent, address + count);
-    LinkResult result = sendMemoryData(address + sent, areaWorking[area] + offset + sent, length);
+    LinkResult result = sendMemoryData(address + sent, voiceSession.areaWorking[area] + offset + sent, length);
     if (result != linkDone) return result;
     sent += length;
   }
@@ -27,24 +23,25 @@ LinkResult fetchArea(EditedArea area) {
   int size = editedAreaSize(area);
   LinkResult result = readMemoryRange(editedAreaStart(area), size, bytes, arrived, nullptr);
   if (result != linkDone) return result;
-  std::memcpy(areaWorking[area], bytes, size);
-  areaFetched[area] = true;
+  std::memcpy(voiceSession.areaWorking[area], bytes, size);
+  voiceSession.areaFetched[area] = true;
   keepArea(area, theInstrument());
   return linkDone;
 }
 
 void keepArea(EditedArea area, const std::string& origin) {
-  std::memcpy(areaKept[area], areaWorking[area], editedAreaLargest);
-  areaKeptOrigin[area] = origin;
+  std::memcpy(voiceSession.areaKept[area], voiceSession.areaWorking[area], editedAreaLargest);
+  voiceSession.areaKeptOrigin[area] = origin;
 }
 
 bool areaHasUnsavedChanges(EditedArea area) {
-  return std::memcmp(areaKept[area], areaWorking[area], editedAreaSize(area)) != 0;
+  return std::memcmp(voiceSession.areaKept[area], voiceSession.areaWorking[area], editedAreaSize(area)) != 0;
 }
 
 void resetEditedAreas() {
-  std::memset(areaWorking, 0, sizeof areaWorking);
-  std::memset(areaKept, 0, sizeof areaKept);
-  for (bool& fetched : areaFetched) fetched = false;
-  for (std::string& origin : areaKeptOrigin) origin = noKeptArea;
+  VoiceSession fresh;
+  std::memcpy(voiceSession.areaWorking, fresh.areaWorking, sizeof fresh.areaWorking);
+  std::memcpy(voiceSession.areaKept, fresh.areaKept, sizeof fresh.areaKept);
+  std::memcpy(voiceSession.areaFetched, fresh.areaFetched, sizeof fresh.areaFetched);
+  for (int area = 0; area < editedAreaCount; ++area) voiceSession.areaKeptOrigin[area] = fresh.areaKeptOrigin[area];
 }

@@ -22,12 +22,10 @@ enum { editedAreaLargest = 340 };  // the rhythm setup's 85 x 4 bytes
 
 inline constexpr MemoryAreaId editedAreaId[editedAreaCount] = {patchTemporaryArea, rhythmSetupTemporaryArea,
                                                                 timbreTemporaryArea, systemArea};
-extern uint8_t areaWorking[editedAreaCount][editedAreaLargest];
-extern uint8_t areaKept[editedAreaCount][editedAreaLargest];
-extern bool areaFetched[editedAreaCount];  // the working bytes came from the instrument at least once
-// Where the kept bytes came from, in UTF-8, as Compare and the differences
-// list name it: "the D-10", a file's name, or noKeptArea before any.
-extern std::string areaKeptOrigin[editedAreaCount];
+// The working and kept bytes, whether they were fetched and where the kept
+// ones came from ("the D-10", a file's name, or noKeptArea before any) are
+// the session's (voice/voice_session.h: areaWorking, areaKept, areaFetched,
+// areaKeptOrigin).
 constexpr const char noKeptArea[] = "the all-zero record";
 
 constexpr int editedAreaStart(EditedArea area) { return memoryAreas[editedAreaId[area]].start; }

@@ -5,6 +5,7 @@
 #include "voice/kept_voice.h"
 #include "voice/roland_link.h"
 #include "voice/voice_image.h"
+#include "voice/voice_session.h"
 
 LinkResult getVoice() {
   // The edited part's whole parameter area. A lost port has been said; the
@@ -16,10 +17,10 @@ LinkResult getVoice() {
   if (LinkResult result = receiveRolandMessage(&reply, &refusal); result != linkDone) return result;
   // Our unit's answer for the edited part, whole: another unit's, or a
   // D-110's at another device ID, is not taken.
-  if (refusal != rolandAccepted || reply.device != unitDeviceId || reply.command != dt1Command ||
+  if (refusal != rolandAccepted || reply.device != voiceSession.unitDeviceId || reply.command != dt1Command ||
       reply.address != editedToneAddress() || reply.dataLength != toneDataSize)
     return linkBadReply;
-  copyBytes(workingVoice, reply.data - rolandHeaderLength, voiceImageSize);
-  keepVoice(workingVoice, theInstrument());
+  copyBytes(voiceSession.workingVoice, reply.data - rolandHeaderLength, voiceImageSize);
+  keepVoice(voiceSession.workingVoice, theInstrument());
   return linkDone;
 }

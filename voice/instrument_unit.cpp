@@ -3,33 +3,26 @@
 #include "voice/instrument_model.h"
 #include "voice/roland_messages.h"
 #include "voice/tone_memory.h"
-
-uint8_t unitDeviceId = d10DeviceId;
-int editedPart = 1;
-int noteChannel = 1;
+#include "voice/voice_session.h"
 
 bool setUnitNumber(int unit) {
   if (unit < firstUnitNumber || unit > lastUnitNumber) return false;
-  unitDeviceId = static_cast<uint8_t>(d10DeviceId + unit - firstUnitNumber);
+  voiceSession.unitDeviceId = static_cast<uint8_t>(d10DeviceId + unit - firstUnitNumber);
   return true;
 }
 
 bool setEditedPart(int part) {
   if (part < 1 || part > toneTemporaryParts) return false;
-  editedPart = part;
+  voiceSession.editedPart = part;
   return true;
 }
 
 bool setNoteChannel(int channel) {
   if (channel < 1 || channel > midiChannelCount) return false;
-  noteChannel = channel;
+  voiceSession.noteChannel = channel;
   return true;
 }
 
-void resetInstrumentUnit() {
-  unitDeviceId = d10DeviceId;
-  editedPart = 1;
-  noteChannel = 1;
-}
+void resetInstrumentUnit() { static_cast<InstrumentUnit&>(voiceSession) = InstrumentUnit{}; }
 
-int editedToneAddress() { return recordAddress(modelArea(toneTemporaryArea), editedPart - 1); }
+int editedToneAddress() { return recordAddress(modelArea(toneTemporaryArea), voiceSession.editedPart - 1); }

@@ -8,11 +8,17 @@
 // performance, part 2 the lower one at 04 01 76).
 #include <cstdint>
 
+#include "voice/roland_messages.h"
+
 enum { firstUnitNumber = 17, lastUnitNumber = 32, midiChannelCount = 16 };
 
-extern uint8_t unitDeviceId;  // 10h, unit 17, unless set
-extern int editedPart;        // 1, unless set
-extern int noteChannel;       // 1..16, the channel of the test note and the note runs; 1 unless set
+// The session holds it (voiceSession.unitDeviceId, .editedPart, .noteChannel).
+struct InstrumentUnit {
+  uint8_t unitDeviceId = d10DeviceId;  // 10h, unit 17, unless set
+  int editedPart = 1;                  // 1, unless set
+  int noteChannel = 1;                 // 1..16, the channel of the test note and the note runs; 1 unless set
+  bool operator==(const InstrumentUnit&) const = default;
+};
 
 // False, and nothing changed, for a number out of range.
 bool setUnitNumber(int unit);

@@ -1,28 +1,26 @@
 #include "voice/kept_voice.h"
-
-VoiceImage keptVoice;
-std::string keptVoiceOrigin = noKeptVoice;
-std::string keptVoiceFile;
+#include "voice/voice_session.h"
 
 void keepVoice(const VoiceImage image, const std::string& origin) {
-  copyBytes(keptVoice, image, voiceImageSize);
-  keptVoiceOrigin = origin;
-  keptVoiceFile.clear();
+  copyBytes(voiceSession.keptVoice, image, voiceImageSize);
+  voiceSession.keptVoiceOrigin = origin;
+  voiceSession.keptVoiceFile.clear();
 }
 
 void keepVoiceFile(const VoiceImage image, const std::string& fileName) {
-  copyBytes(keptVoice, image, voiceImageSize);
-  keptVoiceOrigin = keptVoiceFile = fileName;
+  copyBytes(voiceSession.keptVoice, image, voiceImageSize);
+  voiceSession.keptVoiceOrigin = voiceSession.keptVoiceFile = fileName;
 }
 
 void forgetKeptVoice() {
-  for (uint8_t& byte : keptVoice) byte = 0;
-  keptVoiceOrigin = noKeptVoice;
-  keptVoiceFile.clear();
+  VoiceSession fresh;
+  copyBytes(voiceSession.keptVoice, fresh.keptVoice, voiceImageSize);
+  voiceSession.keptVoiceOrigin = fresh.keptVoiceOrigin;
+  voiceSession.keptVoiceFile = fresh.keptVoiceFile;
 }
 
 bool hasUnsavedChanges(const VoiceImage image) {
   for (int i = commonBlockOffset; i < commonBlockOffset + toneDataSize; ++i)
-    if (image[i] != keptVoice[i]) return true;
+    if (image[i] != voiceSession.keptVoice[i]) return true;
   return false;
 }

@@ -8,13 +8,8 @@
 
 #include "voice/voice_image.h"
 
-extern VoiceImage keptVoice;
-// What the kept voice is, in UTF-8, as a title names it: a voice file's name
-// ("TouchPiano.p01"), "the D-10", a tone of the tone memory ("i88 of the
-// D-10", "i88 of Pianos.syx"); noKeptVoice before any.
-extern std::string keptVoiceOrigin;
-// The voice file it was loaded from or written to; empty when it came otherwise.
-extern std::string keptVoiceFile;
+// The kept voice, its origin (noKeptVoice before any) and its file are the
+// session's (voice/voice_session.h: keptVoice, keptVoiceOrigin, keptVoiceFile).
 constexpr const char noKeptVoice[] = "the all-zero voice";
 
 // image is now safe in the instrument (fetched) or its tone memory (taken).

@@ -17,7 +17,7 @@ bool receiveDataSet(RolandMessage* message, bool* other, LinkResult* fault, bool
   *other = false;
   RolandRefusal refusal = refusedFraming;
   if ((*fault = receiveRolandMessage(message, &refusal)) != linkDone) return false;
-  bool ours = message->command == dt1Command && message->device == unitDeviceId;
+  bool ours = message->command == dt1Command && message->device == voiceSession.unitDeviceId;
   if (damaged) *damaged = refusal == refusedChecksum && ours;
   bool taken = refusal == rolandAccepted && ours;
   *other = !taken;

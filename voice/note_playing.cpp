@@ -8,15 +8,13 @@
 #include "voice/roland_link.h"
 #include "voice/voice_session.h"
 
-bool testNoteSounding = false;
-
 namespace {
 
 enum { testKey = middleKey, velocity = 0x40, lowestRunKey = 0x24, highestRunKey = 0x60 };
 constexpr unsigned runNoteMs = 125;
 
 // Note On on the chosen channel; velocity 0 ends the note.
-LinkResult sendNote(int key, int noteVelocity, int channel = noteChannel, SendNotice notice = sayingALostPort) {
+LinkResult sendNote(int key, int noteVelocity, int channel = voiceSession.noteChannel, SendNotice notice = sayingALostPort) {
   const uint8_t note[3] = {static_cast<uint8_t>(noteOnStatus | ((channel - 1) & 0x0F)), static_cast<uint8_t>(key),
                            static_cast<uint8_t>(noteVelocity)};
   return sendToInstrument(note, 3, notice);
@@ -28,8 +26,8 @@ LinkResult firstFault(LinkResult first, LinkResult second) { return first != lin
 }  // namespace
 
 LinkResult toggleTestNote() {
-  testNoteSounding = !testNoteSounding;
-  return sendNote(testKey, testNoteSounding ? velocity : 0);
+  voiceSession.testNoteSounding = !voiceSession.testNoteSounding;
+  return sendNote(testKey, voiceSession.testNoteSounding ? velocity : 0);
 }
 
 LinkResult playNote(int key) {
@@ -48,9 +46,9 @@ LinkResult playNoteOnChannel(int key, int channel) {
 }
 
 void silenceNotes() {
-  if (testNoteSounding) sendNote(testKey, 0, noteChannel, quietly);
-  if (voiceSession.runKeySounding != noRunKey) sendNote(voiceSession.runKeySounding, 0, noteChannel, quietly);
-  testNoteSounding = false;
+  if (voiceSession.testNoteSounding) sendNote(testKey, 0, voiceSession.noteChannel, quietly);
+  if (voiceSession.runKeySounding != noRunKey) sendNote(voiceSession.runKeySounding, 0, voiceSession.noteChannel, quietly);
+  voiceSession.testNoteSounding = false;
   voiceSession.runKeySounding = noRunKey;
 }
 

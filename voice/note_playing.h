@@ -3,7 +3,7 @@
 // Space turns on and off, and runs of short notes up or down the keyboard.
 #include "voice/link_result.h"
 
-extern bool testNoteSounding;
+// Whether the test note sounds is the session's (voiceSession.testNoteSounding).
 
 // Each returns what came of sending its notes (linkDone, or the first fault).
 LinkResult toggleTestNote();

@@ -186,11 +186,11 @@ LinkResult sendToInstrument(const uint8_t* message, int length, SendNotice notic
 void forgetDataSetGap() { voiceSession.dataSetSent = false; }
 
 LinkResult sendRolandRequest(int address, int size) {
-  return sendToInstrument(midiOut, buildRolandRequest(midiOut, unitDeviceId, address, size));
+  return sendToInstrument(midiOut, buildRolandRequest(midiOut, voiceSession.unitDeviceId, address, size));
 }
 
 LinkResult sendRolandDataSet(int address, const uint8_t* data, int count) {
-  return sendToInstrument(midiOut, buildRolandDataSet(midiOut, unitDeviceId, address, data, count));
+  return sendToInstrument(midiOut, buildRolandDataSet(midiOut, voiceSession.unitDeviceId, address, data, count));
 }
 
 LinkResult receiveRolandMessage(RolandMessage* message, RolandRefusal* refusal) {
@@ -253,7 +253,7 @@ LinkResult passOverAbandonedReply() {
     RolandRefusal refusal = refusedFraming;
     if ((result = receiveRolandMessage(&message, &refusal)) != linkDone) break;
     bool inRange = message.address >= abandoned.address && message.address < abandoned.address + abandoned.size;
-    if (refusal == rolandAccepted && message.command == dt1Command && message.device == unitDeviceId && inRange)
+    if (refusal == rolandAccepted && message.command == dt1Command && message.device == voiceSession.unitDeviceId && inRange)
       abandoned.bytesDue -= message.dataLength;
   }
   if (result == linkStopped) return linkStopped;  // the message waits: the rest is left for the next

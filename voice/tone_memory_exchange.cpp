@@ -4,6 +4,7 @@
 #include "voice/mpu401.h"
 #include "voice/roland_link.h"
 #include "voice/voice_image.h"
+#include "voice/voice_session.h"
 
 namespace {
 
@@ -32,7 +33,7 @@ LinkResult takeDataSet(Range* range, bool bySlot) {
   RolandMessage reply{};
   RolandRefusal refusal = refusedFraming;
   if (LinkResult result = receiveRolandMessage(&reply, &refusal); result != linkDone) return result;
-  if (refusal != rolandAccepted || reply.device != unitDeviceId || reply.command != dt1Command) return linkBadReply;
+  if (refusal != rolandAccepted || reply.device != voiceSession.unitDeviceId || reply.command != dt1Command) return linkBadReply;
   int offset = reply.address - range->start;
   if (offset < 0 || offset + reply.dataLength > range->size) return linkBadReply;
   if (bySlot && offset / toneSlotSize != (offset + reply.dataLength - 1) / toneSlotSize) return linkBadReply;

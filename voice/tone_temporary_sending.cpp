@@ -5,6 +5,7 @@
 #include "voice/tone_memory_exchange.h"
 #include "voice/voice_data_set.h"
 #include "voice/voice_image.h"
+#include "voice/voice_session.h"
 
 namespace {
 
@@ -15,7 +16,7 @@ LinkResult sendDataSet(int address, const uint8_t* data, int count) {
 
 // The parameter bytes as sendVoice puts them on the wire.
 void sentForm(uint8_t* parameters) {
-  copyBytes(parameters, workingVoice + commonBlockOffset, toneDataSize);
+  copyBytes(parameters, voiceSession.workingVoice + commonBlockOffset, toneDataSize);
   sevenBitParameters(parameters);
 }
 

@@ -5,10 +5,11 @@
 #include "voice/record_name.h"
 #include "voice/roland_messages.h"
 #include "voice/tone_memory.h"
+#include "voice/voice_session.h"
 
 void editedToneHeader(uint8_t* header) {
   const int at = editedToneAddress();
-  const uint8_t standard[rolandHeaderLength] = {sysExStart, rolandId,           unitDeviceId,       currentModel().modelId,
+  const uint8_t standard[rolandHeaderLength] = {sysExStart, rolandId,           voiceSession.unitDeviceId,       currentModel().modelId,
                                                 dt1Command, rolandDigit(at, 0), rolandDigit(at, 1), rolandDigit(at, 2)};
   copyBytes(header, standard, rolandHeaderLength);
 }

@@ -1,9 +1,5 @@
 #include "voice/voice_image.h"
 
-VoiceImage workingVoice;
-VoiceImage snapshotVoice;
-int currentPartial = 0;
-
 void copyBytes(uint8_t* destination, const uint8_t* source, int count) {
   for (int i = 0; i < count; ++i) destination[i] = source[i];
 }

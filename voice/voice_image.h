@@ -16,9 +16,8 @@ enum {
   checksumOffset = 254
 };
 
-extern VoiceImage workingVoice;   // the timbre being edited
-extern VoiceImage snapshotVoice;  // the source of Restore: start-up choice or last Memorize
-extern int currentPartial;        // the partial being edited and shown, 0..3
+// The working voice, the snapshot and the partial being edited are the
+// session's (voice/voice_session.h).
 
 inline int partialImageOffset(int partial, int offset) { return partialBlockOffset + partialBlockSize * partial + offset; }
 inline uint8_t& partialByte(VoiceImage image, int partial, int offset) { return image[partialImageOffset(partial, offset)]; }

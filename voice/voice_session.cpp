@@ -1,20 +1,13 @@
 #include "voice/voice_session.h"
 
-#include "voice/edited_areas.h"
-#include "voice/kept_voice.h"
-#include "voice/note_playing.h"
 #include "voice/roland_link.h"
-#include "voice/voice_image.h"
 
 VoiceSession voiceSession;
 
 void resetVoiceSession() {
+  InstrumentUnit unit = voiceSession;
   voiceSession = VoiceSession{};
-  for (int i = 0; i < voiceImageSize; ++i) workingVoice[i] = snapshotVoice[i] = 0;
-  forgetKeptVoice();
-  resetEditedAreas();
-  currentPartial = 0;
-  testNoteSounding = false;
+  static_cast<InstrumentUnit&>(voiceSession) = unit;
   forgetTheLink();
 }
 

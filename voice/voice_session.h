@@ -1,20 +1,46 @@
 #pragma once
-// What one editing session leaves in the voice layer, and the one reset that
-// starts a session, so nothing of an earlier session in the same process
-// (tests, fuzzing) is taken for its own. The voices (workingVoice,
-// snapshotVoice, the kept voice), the partial being edited, the test note,
-// and the edited areas keep their names where
-// they are declared; what the link and the notes otherwise remember is
-// gathered here.
-
+// What one editing session keeps in the voice layer, in one place, and the
+// one reset that starts a session, so nothing of an earlier session in the
+// same process (tests, fuzzing) is taken for its own: the voices, the
+// partial being edited, the test note, the edited areas, the unit and what
+// the link and the notes remember. Everything reaches it as voiceSession.
 #include <cstdint>
+#include <string>
 
+#include "voice/edited_areas.h"
+#include "voice/instrument_unit.h"
+#include "voice/kept_voice.h"
 #include "voice/link_result.h"
+#include "voice/voice_image.h"
 
 enum { noRunKey = -1 };
 enum LinkEchoes { echoUnknown, linkEchoes, linkDoesNotEcho };
 
-struct VoiceSession {
+// The unit (InstrumentUnit) is what the command line chose before the session
+// began: a session's reset leaves it as it is.
+struct VoiceSession : InstrumentUnit {
+  // The voices.
+  VoiceImage workingVoice{};   // the timbre being edited
+  VoiceImage snapshotVoice{};  // the source of Restore: start-up choice or last Memorize
+  int currentPartial = 0;      // the partial being edited and shown, 0..3
+  // The voice as last loaded, fetched, taken or saved (voice/kept_voice.h),
+  // what it is, in UTF-8, as a title names it ("TouchPiano.p01", "the D-10",
+  // "i88 of Pianos.syx"), and the voice file it came from or went to (empty
+  // when it came otherwise).
+  VoiceImage keptVoice{};
+  std::string keptVoiceOrigin = noKeptVoice;
+  std::string keptVoiceFile;
+  bool testNoteSounding = false;
+
+  // The edited areas (voice/edited_areas.h), working and kept; whether the
+  // working bytes came from the instrument at least once; where the kept
+  // bytes came from, in UTF-8, as Compare and the differences list name it.
+  uint8_t areaWorking[editedAreaCount][editedAreaLargest]{};
+  uint8_t areaKept[editedAreaCount][editedAreaLargest]{};
+  bool areaFetched[editedAreaCount]{};
+  std::string areaKeptOrigin[editedAreaCount] = {noKeptArea, noKeptArea, noKeptArea, noKeptArea};
+
+  // The link and the notes.
   int runKeySounding = noRunKey;    // a run's note from its Note On to its end, or noRunKey
   bool interfaceSilent = false;     // the last acknowledge wait ran out: the next ones are short
   bool lostPortSaid = false;        // a lost port has been said, and has not been back since
@@ -24,11 +50,14 @@ struct VoiceSession {
   bool dataSetSent = false;         // a data set has gone out: the next keeps the gap after it
   uint64_t lastDataSetMs = 0;       // when the last data set had gone out
   LinkResult sendFaultSaid = linkDone;  // a send's fault said in the middle of editing, until a send goes through
+
+  bool operator==(const VoiceSession&) const = default;
 };
+static_assert(editedAreaCount == 4, "areaKeptOrigin names an origin for each edited area");
 extern VoiceSession voiceSession;
 
 // All three voices and the edited areas zero, partial 1, no note sounding,
-// no fault, nothing known of the link, no message in flight.
+// no fault, nothing known of the link, no message in flight; the unit stays.
 void resetVoiceSession();
 // Another link in the same session: what was found out about the one before
 // (its echoes, a silent interface, a lost port) and the messages still in

@@ -19,6 +19,7 @@
 #include "tests/support/roland_data_set.h"
 #include "voice/instrument_unit.h"
 #include "voice/voice_image.h"
+#include "voice/voice_session.h"
 
 namespace {
 
@@ -115,7 +116,7 @@ class FieldsOnTheWireTest : public HeadlessTest {
  protected:
   void SetUp() override {
     HeadlessTest::SetUp();
-    std::memset(workingVoice, 0, voiceImageSize);
+    std::memset(voiceSession.workingVoice, 0, voiceImageSize);
     startEditorOnOverview();
   }
   RecordingMpu mpu;
@@ -141,13 +142,13 @@ TEST_F(FieldsOnTheWireTest, EveryPartialFieldOfEveryPartialGoesToItsOwnByte) {
       pageState.field = row.field;
       pressKeys("F" + std::to_string(partial + 1));
       EXPECT_EQ(sentBy("\"_\""), oneDataSet(toneOfPart1 + address, {uint8_t(coding.maximum)}));
-      EXPECT_EQ(workingVoice[imageHeader + address], coding.maximum);
+      EXPECT_EQ(voiceSession.workingVoice[imageHeader + address], coding.maximum);
       EXPECT_EQ(sentBy(std::string("\"") + coding.typed + "\" Enter"), oneDataSet(toneOfPart1 + address, {coding.stored}));
-      EXPECT_EQ(workingVoice[imageHeader + address], coding.stored);
+      EXPECT_EQ(voiceSession.workingVoice[imageHeader + address], coding.stored);
     }
   }
   // The common block is left as it was.
-  for (int i = 0; i < 14; ++i) EXPECT_EQ(workingVoice[imageHeader + i], 0) << "common byte " << i;
+  for (int i = 0; i < 14; ++i) EXPECT_EQ(voiceSession.workingVoice[imageHeader + i], 0) << "common byte " << i;
 }
 
 // Part N's tone lies at 04 00 00 + (N - 1) x 01 76.
@@ -186,7 +187,7 @@ TEST_F(FieldsOnTheWireTest, EveryCommonFieldGoesToItsOwnByte) {
     pageState.commonField = c.field;
     pressKeys("F5");
     EXPECT_EQ(sentBy(c.keys), oneDataSet(toneOfPart1 + c.address, {c.stored}));
-    EXPECT_EQ(workingVoice[imageHeader + c.address], c.stored);
+    EXPECT_EQ(voiceSession.workingVoice[imageHeader + c.address], c.stored);
   }
 
   // The name: ten characters, blank-padded, each its own data set at 0 ... 9.
@@ -197,7 +198,7 @@ TEST_F(FieldsOnTheWireTest, EveryCommonFieldGoesToItsOwnByte) {
   const char name[] = "Bells     ";
   for (int i = 0; i < 10; ++i) expected.push_back(rolandDataSet(0x10, toneOfPart1 + i, {uint8_t(name[i])}));
   EXPECT_EQ(sentBy("\"Bells\" Enter"), expected);
-  EXPECT_EQ(std::string(reinterpret_cast<const char*>(workingVoice + imageHeader), 10), name);
+  EXPECT_EQ(std::string(reinterpret_cast<const char*>(voiceSession.workingVoice + imageHeader), 10), name);
 }
 
 // A field of an area page: which page, the label it stands under, its

@@ -18,6 +18,7 @@
 #include "voice/kept_voice.h"
 #include "screens/link_notices.h"
 #include "voice/voice_image.h"
+#include "voice/voice_session.h"
 
 namespace {
 
@@ -83,7 +84,7 @@ TEST_F(KeptVoiceCommandsTest, TheListAndCompareAreAgainstTheVoiceLastLoaded) {
   EXPECT_EQ(heard(), Image(file, file + toneDataSize));
   pressKeys("Alt-A");
   EXPECT_EQ(heard(), edited);
-  EXPECT_NE(Image(snapshotVoice + commonBlockOffset, snapshotVoice + checksumOffset), Image(file, file + toneDataSize));
+  EXPECT_NE(Image(voiceSession.snapshotVoice + commonBlockOffset, voiceSession.snapshotVoice + checksumOffset), Image(file, file + toneDataSize));
 }
 
 // The title names each way a voice is kept.
@@ -116,7 +117,7 @@ TEST_F(KeptVoiceCommandsTest, SaveOffersTheFileAndConfirmsWhatItWrote) {
   std::stringstream text;
   text << box.rdbuf();
   EXPECT_NE(text.str().find("Enter Filename (No Extension):bass"), std::string::npos) << text.str();
-  EXPECT_TRUE(hasUnsavedChanges(workingVoice));  // Esc saved nothing
+  EXPECT_TRUE(hasUnsavedChanges(voiceSession.workingVoice));  // Esc saved nothing
 
   // The notice stands over the page for a moment, as Memorize's does.
   std::vector<uint8_t> page = screenPixels();
@@ -133,8 +134,8 @@ TEST_F(KeptVoiceCommandsTest, SaveOffersTheFileAndConfirmsWhatItWrote) {
   EXPECT_FALSE(a.str().empty());
   EXPECT_EQ(a.str(), b.str()) << "the shot shows the notice";
   EXPECT_EQ(screenPixels(), page) << "and it goes again";
-  EXPECT_FALSE(hasUnsavedChanges(workingVoice));
-  EXPECT_EQ(keptVoiceFile, "bass.p01");
+  EXPECT_FALSE(hasUnsavedChanges(voiceSession.workingVoice));
+  EXPECT_EQ(voiceSession.keptVoiceFile, "bass.p01");
 }
 
 }  // namespace

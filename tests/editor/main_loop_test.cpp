@@ -11,6 +11,7 @@
 #include "tests/support/recording_mpu.h"
 #include "voice/note_playing.h"
 #include "voice/voice_image.h"
+#include "voice/voice_session.h"
 
 namespace {
 
@@ -19,7 +20,7 @@ class KeyLoopTest : public HeadlessTest {
  protected:
   void SetUp() override {
     HeadlessTest::SetUp();
-    std::memset(workingVoice, 0, voiceImageSize);
+    std::memset(voiceSession.workingVoice, 0, voiceImageSize);
     startEditorOnOverview();
   }
 };
@@ -27,15 +28,15 @@ class KeyLoopTest : public HeadlessTest {
 TEST_F(KeyLoopTest, FunctionKeysChooseThePageAndKeepTheSelectedField) {
   pressKeys("F3 Down Down");
   EXPECT_EQ(pageState.page, partialPage);
-  EXPECT_EQ(currentPartial, 2);
+  EXPECT_EQ(voiceSession.currentPartial, 2);
   EXPECT_EQ(pageState.field, 9);
   pressKeys("F1");
-  EXPECT_EQ(currentPartial, 0);
+  EXPECT_EQ(voiceSession.currentPartial, 0);
   EXPECT_EQ(pageState.field, 9);
   pressKeys("F5 Down F2");
   EXPECT_EQ(pageState.field, 9);
   EXPECT_EQ(pageState.commonField, 1);
-  EXPECT_EQ(currentPartial, 1);
+  EXPECT_EQ(voiceSession.currentPartial, 1);
   pressKeys("F5");
   EXPECT_EQ(pageState.commonField, 1);
 }
@@ -74,7 +75,7 @@ TEST_F(KeyLoopTest, ArrowsAndValueKeysDoNothingOnTheOverview) {
   EXPECT_EQ(pageState.page, overviewPage);
   EXPECT_EQ(pageState.field, 0);
   EXPECT_EQ(screenPixels(), before);
-  for (int i = 0; i < voiceImageSize; ++i) ASSERT_EQ(workingVoice[i], 0) << "byte " << i;
+  for (int i = 0; i < voiceImageSize; ++i) ASSERT_EQ(voiceSession.workingVoice[i], 0) << "byte " << i;
   EXPECT_TRUE(mpu.messages().empty());
 }
 
@@ -82,15 +83,15 @@ TEST_F(KeyLoopTest, StepKeysWrapTheSelectedValue) {
   RecordingMpu mpu;
   // Field 0 is the TVA level 1 (offset 54) of kind 0: 0..100.
   pressKeys("F2 \"_\"");
-  EXPECT_EQ(partialByte(workingVoice, 1, 54), 100);
+  EXPECT_EQ(partialByte(voiceSession.workingVoice, 1, 54), 100);
   // Partial 2, offset 54: parameter address 14 + 58 + 54 = 126, i.e. 04 00 7E.
   ASSERT_EQ(mpu.messages().size(), 1u);
   EXPECT_EQ(mpu.messages()[0], (Bytes{0xF0, 0x41, 0x10, 0x16, 0x12, 0x04, 0x00, 0x7E, 100, 0x1A, 0xF7}));
   pressKeys("\"+\"");
-  EXPECT_EQ(partialByte(workingVoice, 1, 54), 0);
+  EXPECT_EQ(partialByte(voiceSession.workingVoice, 1, 54), 0);
   pressKeys("\"==\"");
-  EXPECT_EQ(partialByte(workingVoice, 1, 54), 2);
-  EXPECT_EQ(partialByte(workingVoice, 0, 54), 0);
+  EXPECT_EQ(partialByte(voiceSession.workingVoice, 1, 54), 2);
+  EXPECT_EQ(partialByte(voiceSession.workingVoice, 0, 54), 0);
 }
 
 // A DT1 of one byte at parameter address 12 (04 00 0C) of the tone area.
@@ -100,14 +101,14 @@ Bytes switchMessage(uint8_t value) {
 
 TEST_F(KeyLoopTest, PartialSwitchesFlipAndFlipBack) {
   RecordingMpu mpu;
-  commonByte(workingVoice, partialSwitchOffset) = 0x05;
+  commonByte(voiceSession.workingVoice, partialSwitchOffset) = 0x05;
   pressKeys("Alt-F2");
-  EXPECT_EQ(commonByte(workingVoice, partialSwitchOffset), 0x07);
+  EXPECT_EQ(commonByte(voiceSession.workingVoice, partialSwitchOffset), 0x07);
   pressKeys("Alt-F2");
-  EXPECT_EQ(commonByte(workingVoice, partialSwitchOffset), 0x05);
+  EXPECT_EQ(commonByte(voiceSession.workingVoice, partialSwitchOffset), 0x05);
   EXPECT_EQ(mpu.messages(), (std::vector<Bytes>{switchMessage(0x07), switchMessage(0x05)}));
   pressKeys("F3 Alt-F1 F5 Alt-F4");
-  EXPECT_EQ(commonByte(workingVoice, partialSwitchOffset), 0x0C);
+  EXPECT_EQ(commonByte(voiceSession.workingVoice, partialSwitchOffset), 0x0C);
 }
 
 TEST_F(KeyLoopTest, ALoneZeroIsDropped) {
@@ -138,9 +139,9 @@ TEST_F(KeyLoopTest, SpaceTogglesTheTestNoteWithoutRedrawing) {
   pressKeys("F1");
   std::vector<uint8_t> before = screenPixels();
   pressKeys("Space");
-  EXPECT_TRUE(testNoteSounding);
+  EXPECT_TRUE(voiceSession.testNoteSounding);
   pressKeys("Space");
-  EXPECT_FALSE(testNoteSounding);
+  EXPECT_FALSE(voiceSession.testNoteSounding);
   EXPECT_EQ(screenPixels(), before);
 }
 

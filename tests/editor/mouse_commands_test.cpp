@@ -22,6 +22,7 @@
 #include "tests/support/roland_data_set.h"
 #include "voice/voice_image.h"
 #include "voice/voice_map.h"
+#include "voice/voice_session.h"
 
 namespace {
 
@@ -29,10 +30,10 @@ class PointerTest : public HeadlessTest {
  protected:
   void SetUp() override {
     HeadlessTest::SetUp();
-    std::memset(workingVoice, 0, voiceImageSize);
-    commonByte(workingVoice, partialSwitchOffset) = 0x0F;
+    std::memset(voiceSession.workingVoice, 0, voiceImageSize);
+    commonByte(voiceSession.workingVoice, partialSwitchOffset) = 0x0F;
     for (int p = 0; p < partialCount; ++p)
-      for (int i = 0; i < partialBlockSize; ++i) partialByte(workingVoice, p, i) = 20;
+      for (int i = 0; i < partialBlockSize; ++i) partialByte(voiceSession.workingVoice, p, i) = 20;
     startEditorOnOverview();
   }
 };
@@ -78,14 +79,14 @@ TEST_F(PointerTest, AClickOutsideEveryFieldChangesNothing) {
 TEST_F(PointerTest, TheWheelStepsTheFieldUnderItAsPlusAndUnderscore) {
   RecordingMpu mpu;
   const int level = fieldOffset[tvaLevelField];  // 0..100
-  partialByte(workingVoice, 0, level) = 99;
+  partialByte(voiceSession.workingVoice, 0, level) = 99;
   pressKeys("F1");  // the page records where its fields are
   pressKeys(onField("wheel:2,", 9));
   EXPECT_EQ(pageState.field, 9);
-  EXPECT_EQ(partialByte(workingVoice, 0, level), 0);  // 100, then round to 0
+  EXPECT_EQ(partialByte(voiceSession.workingVoice, 0, level), 0);  // 100, then round to 0
   EXPECT_EQ(mpu.messages(), (std::vector<Bytes>{parameterMessage(0, level, 100), parameterMessage(0, level, 0)}));
   pressKeys(onField("wheel:-1,", 9));
-  EXPECT_EQ(partialByte(workingVoice, 0, level), 100);
+  EXPECT_EQ(partialByte(voiceSession.workingVoice, 0, level), 100);
   EXPECT_EQ(undoableStepCount(), 3);  // a step for each notch, as for each key
   std::vector<uint8_t> byWheel = screenPixels();
   pressKeys("Alt-Z \"_\"");
@@ -95,12 +96,12 @@ TEST_F(PointerTest, TheWheelStepsTheFieldUnderItAsPlusAndUnderscore) {
 TEST_F(PointerTest, AClickOnTheSelectedFieldStartsTypedEntry) {
   pressKeys("F1");
   pressKeys(onField("click:", 5) + " " + onField("click:", 5) + " \"42\" Enter");
-  EXPECT_EQ(partialByte(workingVoice, 0, fieldOffset[5]), 42);
+  EXPECT_EQ(partialByte(voiceSession.workingVoice, 0, fieldOffset[5]), 42);
   pressKeys("F5 Down");
   pressKeys(at("click:", screenViewport.left + commonValueX + 2, screenViewport.top + commonFieldY[1] + 3) +
             " \"7\" Enter");
   EXPECT_EQ(pageState.commonField, 1);
-  EXPECT_EQ(commonByte(workingVoice, structure12Offset), 6);  // structures are stored one below their number
+  EXPECT_EQ(commonByte(voiceSession.workingVoice, structure12Offset), 6);  // structures are stored one below their number
 }
 
 TEST_F(PointerTest, OnTheCommonPageAClickSelectsTheRow) {
@@ -122,7 +123,7 @@ TEST_F(PointerTest, OverviewClicksActAsTheFunctionKeys) {
   for (int partial = 0; partial < partialCount; ++partial) {
     pressKeys(inBox("click:", overviewPartialBox[partial]));
     EXPECT_EQ(pageState.page, partialPage);
-    EXPECT_EQ(currentPartial, partial);
+    EXPECT_EQ(voiceSession.currentPartial, partial);
     pressKeys("Esc");
   }
   pressKeys(inBox("click:", ScreenBox{overviewCommonBox.left, overviewCommonBox.top, overviewCommonBox.left + 40,
@@ -130,21 +131,21 @@ TEST_F(PointerTest, OverviewClicksActAsTheFunctionKeys) {
   EXPECT_EQ(pageState.page, commonPage);
   pressKeys("Esc " + inBox("click:", overviewSwitchBox[2]));
   EXPECT_EQ(pageState.page, overviewPage);
-  EXPECT_EQ(commonByte(workingVoice, partialSwitchOffset), 0x0B);
+  EXPECT_EQ(commonByte(voiceSession.workingVoice, partialSwitchOffset), 0x0B);
   pressKeys(inBox("click:", overviewSwitchBox[2]));
-  EXPECT_EQ(commonByte(workingVoice, partialSwitchOffset), 0x0F);
+  EXPECT_EQ(commonByte(voiceSession.workingVoice, partialSwitchOffset), 0x0F);
 }
 
 TEST_F(PointerTest, WhileComparingTheMouseOnlyBringsTheWorkingVoiceBack) {
   pressKeys("F1");
   const int level = fieldOffset[9];
-  partialByte(workingVoice, 0, level) = 40;
+  partialByte(voiceSession.workingVoice, 0, level) = 40;
   pressKeys("Alt-A");
   ASSERT_TRUE(session.comparing);
   pressKeys(onField("wheel:1,", 9));
   EXPECT_FALSE(session.comparing);
   EXPECT_EQ(pageState.field, 0);
-  EXPECT_EQ(partialByte(workingVoice, 0, level), 40);
+  EXPECT_EQ(partialByte(voiceSession.workingVoice, 0, level), 40);
   pressKeys("Alt-A");
   pressKeys(onField("click:", 9));
   EXPECT_FALSE(session.comparing);
@@ -162,7 +163,7 @@ TEST_F(PointerTest, ARightClickIsEsc) {
 }
 
 // The TVA envelope's breakpoint after time 2: its handle on the page.
-EnvelopeHandle tvaPoint(int index) { return partialPageEnvelope(tvaEnvelope, currentPartial).handles[index]; }
+EnvelopeHandle tvaPoint(int index) { return partialPageEnvelope(tvaEnvelope, voiceSession.currentPartial).handles[index]; }
 
 std::string dragBy(const EnvelopeHandle& handle, int dx, int dy) {
   return "drag:" + std::to_string(handle.x) + "," + std::to_string(handle.y) + "," + std::to_string(handle.x + dx) + "," +
@@ -183,8 +184,8 @@ TEST_F(PointerTest, DraggingABreakpointChangesItsTimeAndLevelAsOneStep) {
   ASSERT_GT(level, 30);
   std::vector<uint8_t> before = screenPixels();
   pressKeys(dragBy(point, dx, dy));
-  EXPECT_EQ(partialByte(workingVoice, 0, tvaEnvTime2Offset), time);
-  EXPECT_EQ(partialByte(workingVoice, 0, tvaEnvLevel2Offset), level);
+  EXPECT_EQ(partialByte(voiceSession.workingVoice, 0, tvaEnvTime2Offset), time);
+  EXPECT_EQ(partialByte(voiceSession.workingVoice, 0, tvaEnvLevel2Offset), level);
   // Each change is a data set of its own byte; the last ones carry the final values.
   ASSERT_FALSE(mpu.messages().empty());
   Bytes lastTime, lastLevel;
@@ -202,8 +203,8 @@ TEST_F(PointerTest, DraggingABreakpointChangesItsTimeAndLevelAsOneStep) {
   EXPECT_NE(dragged, before);
   EXPECT_EQ(undoableStepCount(), 1);
   pressKeys("Alt-Z");
-  EXPECT_EQ(partialByte(workingVoice, 0, tvaEnvTime2Offset), 20);
-  EXPECT_EQ(partialByte(workingVoice, 0, tvaEnvLevel2Offset), 20);
+  EXPECT_EQ(partialByte(voiceSession.workingVoice, 0, tvaEnvTime2Offset), 20);
+  EXPECT_EQ(partialByte(voiceSession.workingVoice, 0, tvaEnvLevel2Offset), 20);
   EXPECT_EQ(screenPixels(), before);
 }
 
@@ -212,12 +213,12 @@ TEST_F(PointerTest, ADragStaysWithinTheFieldsRange) {
   EnvelopeHandle point = tvaPoint(0);
   // Far right and up (as far as the screen goes), then far left and down.
   pressKeys(dragBy(point, 639 - point.x, -point.y));
-  EXPECT_EQ(partialByte(workingVoice, 0, tvaEnvTime1Offset), 100);
-  EXPECT_EQ(partialByte(workingVoice, 0, tvaEnvLevel1Offset), 100);
+  EXPECT_EQ(partialByte(voiceSession.workingVoice, 0, tvaEnvTime1Offset), 100);
+  EXPECT_EQ(partialByte(voiceSession.workingVoice, 0, tvaEnvLevel1Offset), 100);
   point = tvaPoint(0);
   pressKeys(dragBy(point, -point.x, 340 - point.y));
-  EXPECT_EQ(partialByte(workingVoice, 0, tvaEnvTime1Offset), 0);
-  EXPECT_EQ(partialByte(workingVoice, 0, tvaEnvLevel1Offset), 0);
+  EXPECT_EQ(partialByte(voiceSession.workingVoice, 0, tvaEnvTime1Offset), 0);
+  EXPECT_EQ(partialByte(voiceSession.workingVoice, 0, tvaEnvLevel1Offset), 0);
 }
 
 TEST_F(PointerTest, EscDuringADragPutsTheValuesBackAndLeavesNoStep) {
@@ -237,8 +238,8 @@ TEST_F(PointerTest, EscDuringADragPutsTheValuesBackAndLeavesNoStep) {
   mousePut(move);
   pressKeys("Esc");
   EXPECT_EQ(pageState.page, partialPage);  // the Esc went to the drag
-  EXPECT_EQ(partialByte(workingVoice, 0, tvaEnvTime3Offset), 20);
-  EXPECT_EQ(partialByte(workingVoice, 0, tvaEnvLevel3Offset), 20);
+  EXPECT_EQ(partialByte(voiceSession.workingVoice, 0, tvaEnvTime3Offset), 20);
+  EXPECT_EQ(partialByte(voiceSession.workingVoice, 0, tvaEnvLevel3Offset), 20);
   EXPECT_EQ(screenPixels(), before);
   EXPECT_EQ(undoableStepCount(), 0);
   // The instrument heard the values change, and then hears them as they were.

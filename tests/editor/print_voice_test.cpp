@@ -22,6 +22,7 @@
 #include "screens/link_notices.h"
 #include "voice/edited_areas.h"
 #include "voice/voice_image.h"
+#include "voice/voice_session.h"
 
 namespace {
 
@@ -47,15 +48,15 @@ class PrintVoiceTest : public HeadlessTest {
   void SetUp() override {
     HeadlessTest::SetUp();
     grInit(vgaDriver, vgaHiMode);
-    std::memset(workingVoice, 0, voiceImageSize);
-    std::memcpy(workingVoice + 8, "Organ Pipe", 10);
-    commonByte(workingVoice, structure12Offset) = 12;
-    commonByte(workingVoice, structure34Offset) = 3;
-    commonByte(workingVoice, partialSwitchOffset) = 5;
-    commonByte(workingVoice, envelopeModeOffset) = 1;
+    std::memset(voiceSession.workingVoice, 0, voiceImageSize);
+    std::memcpy(voiceSession.workingVoice + 8, "Organ Pipe", 10);
+    commonByte(voiceSession.workingVoice, structure12Offset) = 12;
+    commonByte(voiceSession.workingVoice, structure34Offset) = 3;
+    commonByte(voiceSession.workingVoice, partialSwitchOffset) = 5;
+    commonByte(voiceSession.workingVoice, envelopeModeOffset) = 1;
     for (int p = 0; p < partialCount; ++p)
-      for (int o = 0; o < partialBlockSize; ++o) partialByte(workingVoice, p, o) = static_cast<uint8_t>((o + 3 * p) % 11);
-    currentPartial = 2;
+      for (int o = 0; o < partialBlockSize; ++o) partialByte(voiceSession.workingVoice, p, o) = static_cast<uint8_t>((o + 3 * p) % 11);
+    voiceSession.currentPartial = 2;
   }
   void TearDown() override {
     grClose();
@@ -103,7 +104,7 @@ TEST_F(PrintVoiceTest, TheListingHoldsTheCommonValuesAndEveryFieldOfEachPartial)
   EXPECT_TRUE(hasLine(all, "Partial 3 (0=Off 1=On):", "On"));
   EXPECT_TRUE(hasLine(all, "Partial 4 (0=Off 1=On):", "Off"));
   EXPECT_TRUE(hasLine(all, "Env Mode (0=Sus 1=No Sus):", "No Sustain"));
-  EXPECT_EQ(currentPartial, 2) << "the shown partial stays";
+  EXPECT_EQ(voiceSession.currentPartial, 2) << "the shown partial stays";
   // Each partial: the four section headings, each over its fields in screen order.
   for (int p = 0; p < partialCount; ++p) {
     auto line = std::find(all.begin(), all.end(), "Partial " + std::to_string(p + 1));
@@ -142,7 +143,7 @@ TEST_F(PrintVoiceTest, TheListingHoldsTheCommonValuesAndEveryFieldOfEachPartial)
 // character the screen shows for it in code page 437, and no control code
 // reaches the printer. Every label starts in the same column.
 TEST_F(PrintVoiceTest, TheListingIsUtf8WithEveryLabelInOneColumn) {
-  std::memcpy(workingVoice + 8, "Gl\x94" "ckche\x01\xB3", 10);
+  std::memcpy(voiceSession.workingVoice + 8, "Gl\x94" "ckche\x01\xB3", 10);
   std::vector<std::string> all = lines(voiceListing());
   EXPECT_TRUE(hasLine(all, "Timbre Name(10 chars):", "Gl?ckche??"));  // as the pages show the bytes
   for (const std::string& line : all) {
@@ -229,15 +230,15 @@ std::vector<std::string> section(const std::vector<std::string>& all, const std:
 // how a name's odd bytes print) are checked by value.
 TEST_F(PrintVoiceTest, AnAreaPagesListingHoldsEveryFieldUnderItsRow) {
   for (int area = 0; area < editedAreaCount; ++area)
-    for (int b = 0; b < editedAreaLargest; ++b) areaWorking[area][b] = uint8_t((b * 5 + area) % 13);
-  uint8_t* patch = areaWorking[editedPatch];
+    for (int b = 0; b < editedAreaLargest; ++b) voiceSession.areaWorking[area][b] = uint8_t((b * 5 + area) % 13);
+  uint8_t* patch = voiceSession.areaWorking[editedPatch];
   patch[2] = 0, patch[3] = 9;   // lower: a22
   patch[4] = 2, patch[5] = 18;  // upper: i33
   patch[7] = 30;                // upper key shift +6
   std::memcpy(patch + 21, "Bright\x01Strings\x7F ", 16);
   std::strcpy(memoryToneName[18], "Hollow Pad");
-  areaWorking[editedRhythmSetup][84 * 4] = 127;  // C8: Off
-  areaWorking[editedSystem][49] = 5;             // part 8's pan
+  voiceSession.areaWorking[editedRhythmSetup][84 * 4] = 127;  // C8: Off
+  voiceSession.areaWorking[editedSystem][49] = 5;             // part 8's pan
 
   for (int p = 0; p < areaPageCount; ++p) {
     AreaPage page = AreaPage(p);
@@ -246,7 +247,7 @@ TEST_F(PrintVoiceTest, AnAreaPagesListingHoldsEveryFieldUnderItsRow) {
     std::vector<std::string> all = lines(areaPageListing(page));
     for (int item = 0; item < fields.singleCount; ++item) {
       char value[valueTextSize];
-      areaValueText(value, areaWorking[fields.singles[item].area], fields.singles[item], 0);
+      areaValueText(value, voiceSession.areaWorking[fields.singles[item].area], fields.singles[item], 0);
       EXPECT_TRUE(hasLine(all, fields.singles[item].prompt, cp437ToUtf8(value))) << fields.singles[item].prompt;
     }
     for (int row = 0; row < fields.rows; ++row) {
@@ -258,7 +259,7 @@ TEST_F(PrintVoiceTest, AnAreaPagesListingHoldsEveryFieldUnderItsRow) {
         const AreaField& field = fields.columns[column];
         if (!areaFieldHasRow(page, field, row)) continue;
         char value[valueTextSize];
-        areaValueText(value, areaWorking[field.area], field, row);
+        areaValueText(value, voiceSession.areaWorking[field.area], field, row);
         std::vector<std::string> one(1, listed < int(under.size()) ? under[listed] : "");
         EXPECT_TRUE(hasLine(one, field.prompt, cp437ToUtf8(value))) << heading << ": " << one[0];
         ++listed;
@@ -310,8 +311,8 @@ TEST_F(PrintVoiceTest, AltPPrintsThePageShown) {
       {"F7", [] { return areaPageListing(rhythmPage); }},
       {"F8", [] { return areaPageListing(partsPage); }},
   };
-  areaWorking[editedSystem][0] = 70;
-  areaWorking[editedRhythmSetup][1] = 55;
+  voiceSession.areaWorking[editedSystem][0] = 70;
+  voiceSession.areaWorking[editedRhythmSetup][1] = 55;
   for (const auto& c : cases) {
     std::filesystem::remove(printFileName);
     pressKeys(c.page);
@@ -322,7 +323,7 @@ TEST_F(PrintVoiceTest, AltPPrintsThePageShown) {
     EXPECT_EQ(screenPixels(), page) << c.page;
   }
   // Printed again, the page goes to a file of its own, and the earlier printout stays.
-  areaWorking[editedSystem][0] = 71;
+  voiceSession.areaWorking[editedSystem][0] = 71;
   pressKeys("Alt-P wait:2500");
   std::vector<uint8_t> first = readFile(printFileName), second = readFile("tessaline-print-2.txt");
   EXPECT_EQ(std::string(second.begin(), second.end()), areaPageListing(partsPage));

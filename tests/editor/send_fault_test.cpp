@@ -15,6 +15,7 @@
 #include "voice/link_result.h"
 #include "voice/tone_temporary_sending.h"
 #include "voice/voice_image.h"
+#include "voice/voice_session.h"
 
 namespace {
 
@@ -54,10 +55,10 @@ TEST_F(SendFaultTest, AParameterSendReturnsItsFaultAndTheEditorSaysItOnce) {
     RecordingMpu mpu;
     fault.fail(mpu, true);
     EXPECT_EQ(sendParameter(5, 171), fault.result);
-    int level = partialByte(workingVoice, 0, fieldOffset[tvaLevelField]);
+    int level = partialByte(voiceSession.workingVoice, 0, fieldOffset[tvaLevelField]);
     pressKeys("\"+++\"");
     EXPECT_EQ(said, (std::vector<LinkResult>{fault.result}));
-    EXPECT_EQ(partialByte(workingVoice, 0, fieldOffset[tvaLevelField]), level + 3);  // the steps still happened
+    EXPECT_EQ(partialByte(voiceSession.workingVoice, 0, fieldOffset[tvaLevelField]), level + 3);  // the steps still happened
     fault.fail(mpu, false);
     pressKeys("\"_\"");  // goes through: the next fault is news again
     fault.fail(mpu, true);

@@ -17,6 +17,7 @@
 #include "tests/support/recording_mpu.h"
 #include "voice/kept_voice.h"
 #include "voice/voice_image.h"
+#include "voice/voice_session.h"
 
 namespace {
 
@@ -67,8 +68,8 @@ TEST_F(StartupTest, EscInTheStartUpBrowserStartsEditingOnAnAllZeroVoice) {
   RecordingMpu mpu;
   EXPECT_EQ(runEditorScript("wait:1600 shot:startbrowser Esc"), 3);  // editing, waiting for keys
   EXPECT_TRUE(grActive());
-  EXPECT_EQ(std::count(workingVoice, workingVoice + 256, 0), 256);
-  EXPECT_EQ(std::count(snapshotVoice, snapshotVoice + 256, 0), 256);
+  EXPECT_EQ(std::count(voiceSession.workingVoice, voiceSession.workingVoice + 256, 0), 256);
+  EXPECT_EQ(std::count(voiceSession.snapshotVoice, voiceSession.snapshotVoice + 256, 0), 256);
   EXPECT_TRUE(mpu.messages().empty());
 }
 
@@ -80,9 +81,9 @@ TEST_F(StartupTest, AChosenFileIsEditedAndBecomesTheSnapshot) {
   for (int i = 0; i < 256; ++i) voice[i] = static_cast<uint8_t>(i % 128);
   writeFile("bass.P01", voice);
   EXPECT_EQ(runEditorScript("wait:1600 Right Enter"), 3);
-  EXPECT_EQ(std::vector<uint8_t>(workingVoice, workingVoice + 256), voice);
-  EXPECT_EQ(std::vector<uint8_t>(snapshotVoice, snapshotVoice + 256), voice);
-  EXPECT_FALSE(hasUnsavedChanges(workingVoice));
+  EXPECT_EQ(std::vector<uint8_t>(voiceSession.workingVoice, voiceSession.workingVoice + 256), voice);
+  EXPECT_EQ(std::vector<uint8_t>(voiceSession.snapshotVoice, voiceSession.snapshotVoice + 256), voice);
+  EXPECT_FALSE(hasUnsavedChanges(voiceSession.workingVoice));
 
   const char name[] = "Gl\x94" "ckchen ";
   std::copy(name, name + 10, voice.begin() + 8);
@@ -94,10 +95,10 @@ TEST_F(StartupTest, AChosenFileIsEditedAndBecomesTheSnapshot) {
   std::vector<uint8_t> held = voice;
   held[10] = '?';
   held[100] = 0x7F;
-  EXPECT_EQ(std::vector<uint8_t>(workingVoice, workingVoice + 256), held);
-  EXPECT_EQ(std::vector<uint8_t>(snapshotVoice, snapshotVoice + 256), held);
-  EXPECT_EQ(std::vector<uint8_t>(keptVoice, keptVoice + 256), voice);
-  EXPECT_TRUE(hasUnsavedChanges(workingVoice));
+  EXPECT_EQ(std::vector<uint8_t>(voiceSession.workingVoice, voiceSession.workingVoice + 256), held);
+  EXPECT_EQ(std::vector<uint8_t>(voiceSession.snapshotVoice, voiceSession.snapshotVoice + 256), held);
+  EXPECT_EQ(std::vector<uint8_t>(voiceSession.keptVoice, voiceSession.keptVoice + 256), voice);
+  EXPECT_TRUE(hasUnsavedChanges(voiceSession.workingVoice));
   ASSERT_EQ(mpu.messages().size(), 1u);
   EXPECT_EQ(Bytes(mpu.messages()[0].begin() + 8, mpu.messages()[0].begin() + 254), Bytes(held.begin() + 8, held.begin() + 254));
 }
@@ -148,8 +149,8 @@ TEST_F(StartupTest, AnInstrumentThatDoesNotAnswerAtStartUpGivesItsMessageAndTheB
     EXPECT_NE(again.find("Select D-10 or Voice File for Editing"), std::string::npos) << again;
     EXPECT_EQ(again.find("No reply"), std::string::npos) << "the bottom line is put back";
     EXPECT_TRUE(grActive()) << "editing";
-    EXPECT_EQ(std::vector<uint8_t>(workingVoice, workingVoice + 256), c.edited);
-    EXPECT_EQ(std::vector<uint8_t>(snapshotVoice, snapshotVoice + 256), c.edited);
+    EXPECT_EQ(std::vector<uint8_t>(voiceSession.workingVoice, voiceSession.workingVoice + 256), c.edited);
+    EXPECT_EQ(std::vector<uint8_t>(voiceSession.snapshotVoice, voiceSession.snapshotVoice + 256), c.edited);
   }
 }
 

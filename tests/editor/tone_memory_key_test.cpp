@@ -12,6 +12,7 @@
 #include "tests/support/editor_fixture.h"
 #include "voice/tone_memory.h"
 #include "voice/voice_image.h"
+#include "voice/voice_session.h"
 
 namespace {
 
@@ -19,7 +20,7 @@ class ToneMemoryKeyTest : public HeadlessTest {
  protected:
   void SetUp() override {
     HeadlessTest::SetUp();
-    std::memset(workingVoice, 0, voiceImageSize);
+    std::memset(voiceSession.workingVoice, 0, voiceImageSize);
     attachMpuBackend(makeSimulatedD10Backend(SimulatedD10::quiet, nullptr));
     startEditorOnOverview();
   }
@@ -35,9 +36,9 @@ TEST_F(ToneMemoryKeyTest, EscReturnsToThePageWhereAltBWasPressed) {
   pressKeys("Alt-B wait:7000 Esc");
   EXPECT_TRUE(grActive());
   EXPECT_EQ(pageState.page, partialPage);
-  EXPECT_EQ(currentPartial, 2);
+  EXPECT_EQ(voiceSession.currentPartial, 2);
   EXPECT_EQ(screenPixels(), page);  // drawn again as it was
-  EXPECT_EQ(std::vector<uint8_t>(workingVoice, workingVoice + voiceImageSize), std::vector<uint8_t>(voiceImageSize, 0));
+  EXPECT_EQ(std::vector<uint8_t>(voiceSession.workingVoice, voiceSession.workingVoice + voiceImageSize), std::vector<uint8_t>(voiceImageSize, 0));
 }
 
 TEST_F(ToneMemoryKeyTest, EnterTakesTheToneAndShowsItOnThePage) {
@@ -46,7 +47,7 @@ TEST_F(ToneMemoryKeyTest, EnterTakesTheToneAndShowsItOnThePage) {
   EXPECT_TRUE(grActive());
   EXPECT_EQ(pageState.page, commonPage);
   SimulatedD10& d10 = *attachedSimulatedD10();
-  EXPECT_EQ(std::memcmp(workingVoice + commonBlockOffset, d10.toneSlot(1), toneDataSize), 0);
+  EXPECT_EQ(std::memcmp(voiceSession.workingVoice + commonBlockOffset, d10.toneSlot(1), toneDataSize), 0);
   EXPECT_EQ(std::memcmp(d10.tone(), d10.toneSlot(1), toneDataSize), 0);  // sent to the temporary area
   std::vector<uint8_t> shown = screenPixels();
   redrawCurrentPage();

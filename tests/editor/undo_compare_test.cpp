@@ -18,13 +18,14 @@
 #include "tests/support/speaker_recording.h"
 #include "voice/kept_voice.h"
 #include "voice/voice_image.h"
+#include "voice/voice_session.h"
 
 namespace {
 
 using Image = std::vector<uint8_t>;
 
-Image working() { return Image(workingVoice, workingVoice + voiceImageSize); }
-Image snapshot() { return Image(snapshotVoice, snapshotVoice + voiceImageSize); }
+Image working() { return Image(voiceSession.workingVoice, voiceSession.workingVoice + voiceImageSize); }
+Image snapshot() { return Image(voiceSession.snapshotVoice, voiceSession.snapshotVoice + voiceImageSize); }
 
 // A data set (DT1) to the tone area 04 00 00 + address.
 Bytes dataSet(int address, const Bytes& data) {
@@ -64,8 +65,8 @@ class UndoCompareTest : public HeadlessTest {
   void SetUp() override {
     HeadlessTest::SetUp();
     recordSpeaker();
-    fillVoice(workingVoice, 3);
-    std::memcpy(snapshotVoice, workingVoice, voiceImageSize);
+    fillVoice(voiceSession.workingVoice, 3);
+    std::memcpy(voiceSession.snapshotVoice, voiceSession.workingVoice, voiceImageSize);
     startEditorOnOverview();
   }
 
@@ -85,32 +86,32 @@ constexpr int level1Address = 68;
 
 TEST_F(UndoCompareTest, StepStepUndoUndoRedo) {
   pressKeys("F1");
-  int start = partialByte(workingVoice, 0, 54);
+  int start = partialByte(voiceSession.workingVoice, 0, 54);
   RecordingMpu mpu;
   pressKeys("\"++\"");
   mpu.clear();
   pressKeys("Alt-Z");
-  EXPECT_EQ(partialByte(workingVoice, 0, 54), start + 1);
+  EXPECT_EQ(partialByte(voiceSession.workingVoice, 0, 54), start + 1);
   std::vector<uint8_t> shown = screenPixels();
   EXPECT_EQ(freshPage(), shown) << "the page shows the voice as the undo left it";
   pressKeys("Alt-Z Alt-Y");
   EXPECT_EQ(mpu.messages(),
             (std::vector<Bytes>{parameterMessage(level1Address, start + 1), parameterMessage(level1Address, start),
                                 parameterMessage(level1Address, start + 1)}));
-  EXPECT_EQ(partialByte(workingVoice, 0, 54), start + 1);
+  EXPECT_EQ(partialByte(voiceSession.workingVoice, 0, 54), start + 1);
   EXPECT_TRUE(tones.empty());
 
   // Ctrl-Z and Ctrl-Y do the same, on a page where other plain keys start typed entry.
   mpu.clear();
   pressKeys("Ctrl-Z");
-  EXPECT_EQ(partialByte(workingVoice, 0, 54), start);
+  EXPECT_EQ(partialByte(voiceSession.workingVoice, 0, 54), start);
   pressKeys("Ctrl-Z");
   EXPECT_TRUE(oneShortBeep()) << "nothing left to undo";
   pressKeys("Ctrl-Y Ctrl-Y");
   EXPECT_EQ(mpu.messages(),
             (std::vector<Bytes>{parameterMessage(level1Address, start), parameterMessage(level1Address, start + 1),
                                 parameterMessage(level1Address, start + 2)}));
-  EXPECT_EQ(partialByte(workingVoice, 0, 54), start + 2);
+  EXPECT_EQ(partialByte(voiceSession.workingVoice, 0, 54), start + 2);
   EXPECT_EQ(pageState.page, partialPage);
 }
 
@@ -120,7 +121,7 @@ TEST_F(UndoCompareTest, TheNameIsOneStepSentAsTheNameIsSent) {
   EXPECT_EQ(mpu.messages(), nameMessages("Bright    "));
   mpu.clear();
   pressKeys("Alt-Z");
-  EXPECT_EQ(std::memcmp(&commonByte(workingVoice, nameOffset), "Warm Pad  ", nameLength), 0);
+  EXPECT_EQ(std::memcmp(&commonByte(voiceSession.workingVoice, nameOffset), "Warm Pad  ", nameLength), 0);
   EXPECT_EQ(mpu.messages(), nameMessages("Warm Pad  "));
   EXPECT_EQ(working(), snapshot());
   mpu.clear();
@@ -146,14 +147,14 @@ TEST_F(UndoCompareTest, RandomIsUndoneToTheWholeVoiceBeforeIt) {
 
 TEST_F(UndoCompareTest, ANewChangeAfterUndosDropsTheStepsThatCouldHaveBeenRedone) {
   pressKeys("F1");
-  int start = partialByte(workingVoice, 0, 54);
+  int start = partialByte(voiceSession.workingVoice, 0, 54);
   pressKeys("\"+++\" Alt-Z Alt-Z \"_\"");
-  EXPECT_EQ(partialByte(workingVoice, 0, 54), start);
+  EXPECT_EQ(partialByte(voiceSession.workingVoice, 0, 54), start);
   RecordingMpu mpu;
   pressKeys("Alt-Y");
   EXPECT_TRUE(oneShortBeep());
   EXPECT_TRUE(mpu.messages().empty());
-  EXPECT_EQ(partialByte(workingVoice, 0, 54), start);
+  EXPECT_EQ(partialByte(voiceSession.workingVoice, 0, 54), start);
   pressKeys("Alt-Z Alt-Z");
   EXPECT_EQ(mpu.messages(),
             (std::vector<Bytes>{parameterMessage(level1Address, start + 1), parameterMessage(level1Address, start)}));
@@ -180,7 +181,7 @@ TEST_F(UndoCompareTest, EveryKindOfChangeIsOneStep) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.keys);
-    fillVoice(snapshotVoice, 60);
+    fillVoice(voiceSession.snapshotVoice, 60);
     RecordingMpu mpu;
     if (c.get) mpu.replyAfterNextSysEx(voiceMessage(other));
     Image before = working();
@@ -208,7 +209,7 @@ TEST_F(UndoCompareTest, RejectedEntriesAndCancelledMenusAreNoSteps) {
 // Compare sets the working voice against the kept one (as last loaded,
 // fetched, taken or saved), not against Restore's snapshot.
 TEST_F(UndoCompareTest, CompareShowsAndSoundsTheKeptVoiceAndAnyKeyReturnsFirst) {
-  fillVoice(snapshotVoice, 40);
+  fillVoice(voiceSession.snapshotVoice, 40);
   VoiceImage file;
   fillVoice(file, 50);
   keepVoiceFile(file, "TouchPiano.p01");
@@ -223,11 +224,11 @@ TEST_F(UndoCompareTest, CompareShowsAndSoundsTheKeptVoiceAndAnyKeyReturnsFirst) 
   // The same page drawn with the kept voice's values, and the mark on it.
   pressKeys("Alt-A");
   EXPECT_EQ(screenPixels(), workingPage);
-  std::memcpy(workingVoice, file, voiceImageSize);
+  std::memcpy(voiceSession.workingVoice, file, voiceImageSize);
   redrawCurrentPage();
   drawCompareMark("TouchPiano.p01");
   EXPECT_EQ(screenPixels(), comparePage);
-  std::memcpy(workingVoice, work.data(), voiceImageSize);
+  std::memcpy(voiceSession.workingVoice, work.data(), voiceImageSize);
   EXPECT_EQ(mpu.messages(), (std::vector<Bytes>{voiceMessage(snap), voiceMessage(work)}));
 
   // Another key returns to the working voice, and then it acts on the working voice.
@@ -235,7 +236,7 @@ TEST_F(UndoCompareTest, CompareShowsAndSoundsTheKeptVoiceAndAnyKeyReturnsFirst) 
   pressKeys("Alt-A \"+\"");
   EXPECT_EQ(mpu.messages(), (std::vector<Bytes>{voiceMessage(snap), voiceMessage(work),
                                                 parameterMessage(level1Address, work[partialImageOffset(0, 54)] + 1)}));
-  EXPECT_EQ(partialByte(workingVoice, 0, 54), work[partialImageOffset(0, 54)] + 1);
+  EXPECT_EQ(partialByte(voiceSession.workingVoice, 0, 54), work[partialImageOffset(0, 54)] + 1);
   EXPECT_EQ(snapshot(), restoreSource);
   mpu.clear();
   pressKeys("Alt-A F5");
@@ -267,7 +268,7 @@ class ToneMemoryUndoTest : public HeadlessTest {
  protected:
   void SetUp() override {
     HeadlessTest::SetUp();
-    fillVoice(workingVoice, 3);
+    fillVoice(voiceSession.workingVoice, 3);
     attachMpuBackend(makeSimulatedD10Backend(SimulatedD10::quiet, nullptr));
     startEditorOnOverview();
   }
@@ -281,13 +282,13 @@ TEST_F(ToneMemoryUndoTest, ATakenToneIsOneStepAndItsUndoSendsTheVoiceBefore) {
   Image before = working();
   pressKeys("Alt-B wait:7000 Right Enter");  // i12
   SimulatedD10& d10 = *attachedSimulatedD10();
-  ASSERT_EQ(std::memcmp(workingVoice + commonBlockOffset, d10.toneSlot(1), toneDataSize), 0);
+  ASSERT_EQ(std::memcmp(voiceSession.workingVoice + commonBlockOffset, d10.toneSlot(1), toneDataSize), 0);
   pressKeys("Alt-Z");
   EXPECT_EQ(working(), before);
   Image heard(d10.tone(), d10.tone() + toneDataSize);
   EXPECT_EQ(heard, Image(before.begin() + commonBlockOffset, before.begin() + commonBlockOffset + toneDataSize));
   pressKeys("Alt-Y");
-  EXPECT_EQ(std::memcmp(workingVoice + commonBlockOffset, d10.toneSlot(1), toneDataSize), 0);
+  EXPECT_EQ(std::memcmp(voiceSession.workingVoice + commonBlockOffset, d10.toneSlot(1), toneDataSize), 0);
   EXPECT_EQ(std::memcmp(d10.tone(), d10.toneSlot(1), toneDataSize), 0);
 }
 

@@ -6,31 +6,32 @@
 #include <vector>
 
 #include "voice/voice_image.h"
+#include "voice/voice_session.h"
 
 namespace {
 
-std::vector<uint8_t> voiceNow() { return std::vector<uint8_t>(workingVoice, workingVoice + voiceImageSize); }
+std::vector<uint8_t> voiceNow() { return std::vector<uint8_t>(voiceSession.workingVoice, voiceSession.workingVoice + voiceImageSize); }
 
 // One step that sets image byte `offset` to `value`.
 void changeByte(int offset, uint8_t value, StepForm form = parameterStep, int address = 0) {
   holdVoiceBeforeChange();
-  workingVoice[offset] = value;
+  voiceSession.workingVoice[offset] = value;
   takeUndoStep(form, address);
 }
 
 class UndoHistoryTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::memset(workingVoice, 0, voiceImageSize);
+    std::memset(voiceSession.workingVoice, 0, voiceImageSize);
     clearUndoHistory();
   }
 };
 
 TEST_F(UndoHistoryTest, UndoAndRedoSwapTheWholeVoiceAndReportHowTheChangeWasSent) {
-  for (int i = 0; i < voiceImageSize; ++i) workingVoice[i] = uint8_t(i);
+  for (int i = 0; i < voiceImageSize; ++i) voiceSession.workingVoice[i] = uint8_t(i);
   std::vector<uint8_t> before = voiceNow();
   holdVoiceBeforeChange();
-  for (int i = 0; i < voiceImageSize; ++i) workingVoice[i] = uint8_t(255 - i);  // every byte, header included
+  for (int i = 0; i < voiceImageSize; ++i) voiceSession.workingVoice[i] = uint8_t(255 - i);  // every byte, header included
   ASSERT_TRUE(takeUndoStep(voiceStep));
   std::vector<uint8_t> after = voiceNow();
 
@@ -55,13 +56,13 @@ TEST_F(UndoHistoryTest, StepsComeBackInReverseOrderWithTheirFormAndAddress) {
   ASSERT_NE(step, nullptr);
   EXPECT_EQ(step->form, parameterStep);
   EXPECT_EQ(step->address, 22);
-  EXPECT_EQ(workingVoice[30], 5);
+  EXPECT_EQ(voiceSession.workingVoice[30], 5);
   EXPECT_EQ(undoStep()->form, nameStep);
-  EXPECT_EQ(workingVoice[8], 0);
+  EXPECT_EQ(voiceSession.workingVoice[8], 0);
   undoStep();
-  EXPECT_EQ(workingVoice[30], 0);
+  EXPECT_EQ(voiceSession.workingVoice[30], 0);
   EXPECT_EQ(redoStep()->address, 22);
-  EXPECT_EQ(workingVoice[30], 5);
+  EXPECT_EQ(voiceSession.workingVoice[30], 5);
   EXPECT_EQ(undoableStepCount(), 1);
   EXPECT_EQ(redoableStepCount(), 2);
 }
@@ -71,7 +72,7 @@ TEST_F(UndoHistoryTest, AnUnchangedVoiceIsNoStep) {
   EXPECT_FALSE(takeUndoStep(voiceStep));
   changeByte(40, 1);
   holdVoiceBeforeChange();
-  workingVoice[40] = 1;  // the same value again
+  voiceSession.workingVoice[40] = 1;  // the same value again
   EXPECT_FALSE(takeUndoStep(parameterStep, 18));
   EXPECT_EQ(undoableStepCount(), 1);
 }
@@ -86,20 +87,20 @@ TEST_F(UndoHistoryTest, ANewChangeAfterUndosDropsTheStepsThatCouldHaveBeenRedone
   changeByte(41, 9);
   EXPECT_EQ(redoableStepCount(), 0);
   EXPECT_EQ(redoStep(), nullptr);
-  EXPECT_EQ(workingVoice[40], 1);
-  EXPECT_EQ(workingVoice[41], 9);
+  EXPECT_EQ(voiceSession.workingVoice[40], 1);
+  EXPECT_EQ(voiceSession.workingVoice[41], 9);
   undoStep();
   undoStep();
-  EXPECT_EQ(workingVoice[40], 0);
-  EXPECT_EQ(workingVoice[41], 0);
+  EXPECT_EQ(voiceSession.workingVoice[40], 0);
+  EXPECT_EQ(voiceSession.workingVoice[41], 0);
 }
 
 TEST_F(UndoHistoryTest, AFullHistoryForgetsItsOldestSteps) {
   const int changes = undoStepCapacity + 6;
   for (int n = 1; n <= changes; ++n) {
     holdVoiceBeforeChange();
-    workingVoice[100] = uint8_t(n);
-    workingVoice[101] = uint8_t(n >> 8);
+    voiceSession.workingVoice[100] = uint8_t(n);
+    voiceSession.workingVoice[101] = uint8_t(n >> 8);
     ASSERT_TRUE(takeUndoStep(parameterStep, n % 246));
   }
   EXPECT_EQ(undoableStepCount(), undoStepCapacity);
@@ -107,11 +108,11 @@ TEST_F(UndoHistoryTest, AFullHistoryForgetsItsOldestSteps) {
   while (undoStep()) ++undone;
   EXPECT_EQ(undone, undoStepCapacity);
   // Back to the voice as the sixth change left it: the first six steps are gone.
-  EXPECT_EQ(workingVoice[100] | workingVoice[101] << 8, 6);
+  EXPECT_EQ(voiceSession.workingVoice[100] | voiceSession.workingVoice[101] << 8, 6);
   int redone = 0;
   while (redoStep()) ++redone;
   EXPECT_EQ(redone, undoStepCapacity);
-  EXPECT_EQ(workingVoice[100] | workingVoice[101] << 8, changes);
+  EXPECT_EQ(voiceSession.workingVoice[100] | voiceSession.workingVoice[101] << 8, changes);
 }
 
 }  // namespace

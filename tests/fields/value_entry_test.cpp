@@ -21,17 +21,18 @@
 #include "tests/support/recording_mpu.h"
 #include "tests/support/speaker_recording.h"
 #include "voice/voice_image.h"
+#include "voice/voice_session.h"
 
 namespace {
 
 class ValueEntry : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::memset(workingVoice, 0, voiceImageSize);
-    currentPartial = 1;
+    std::memset(voiceSession.workingVoice, 0, voiceImageSize);
+    voiceSession.currentPartial = 1;
   }
-  void TearDown() override { currentPartial = 0; }
-  static uint8_t& stored(PartialField field) { return partialByte(workingVoice, currentPartial, fieldOffset[field]); }
+  void TearDown() override { voiceSession.currentPartial = 0; }
+  static uint8_t& stored(PartialField field) { return partialByte(voiceSession.workingVoice, voiceSession.currentPartial, fieldOffset[field]); }
 };
 
 TEST_F(ValueEntry, StepsWrapAroundTheKindsRange) {
@@ -61,7 +62,7 @@ TEST_F(ValueEntry, StepsWrapAroundTheKindsRange) {
     EXPECT_EQ(stored(c.field), c.to) << "field " << c.field << " from " << c.from;
     EXPECT_EQ(value, c.to);
   }
-  EXPECT_EQ(partialByte(workingVoice, 0, fieldOffset[tvaLevel1Field]), 0);  // only the current partial
+  EXPECT_EQ(partialByte(voiceSession.workingVoice, 0, fieldOffset[tvaLevel1Field]), 0);  // only the current partial
 }
 
 TEST_F(ValueEntry, TypedTextIsParsedByKindAndCheckedAgainstTheRange) {
@@ -81,21 +82,21 @@ TEST_F(ValueEntry, TypedTextIsParsedByKindAndCheckedAgainstTheRange) {
       {56, "Saw1", -1},  {57, "16", 16},     {57, "17", -1},
   };
   for (const Case& c : cases) {
-    std::memset(workingVoice, 0x55, voiceImageSize);
+    std::memset(voiceSession.workingVoice, 0x55, voiceImageSize);
     VoiceImage before;
-    std::memcpy(before, workingVoice, voiceImageSize);
+    std::memcpy(before, voiceSession.workingVoice, voiceImageSize);
     int value = -1;
     int accepted = applyPartialText(c.text, c.field, &value);
     SCOPED_TRACE(testing::Message() << "field " << c.field << " \"" << c.text << '"');
     if (c.stored < 0) {
       EXPECT_EQ(accepted, 0);
-      EXPECT_EQ(std::memcmp(before, workingVoice, voiceImageSize), 0);
+      EXPECT_EQ(std::memcmp(before, voiceSession.workingVoice, voiceImageSize), 0);
     } else {
       EXPECT_EQ(accepted, 1);
       EXPECT_EQ(value, c.stored);
       EXPECT_EQ(stored(c.field), c.stored);
       stored(c.field) = 0x55;
-      EXPECT_EQ(std::memcmp(before, workingVoice, voiceImageSize), 0);  // no other byte
+      EXPECT_EQ(std::memcmp(before, voiceSession.workingVoice, voiceImageSize), 0);  // no other byte
     }
   }
 }
@@ -103,7 +104,7 @@ TEST_F(ValueEntry, TypedTextIsParsedByKindAndCheckedAgainstTheRange) {
 TEST_F(ValueEntry, CommonTextSetsNameStructuresSwitchesAndEnvelopeMode) {
   int value = -1;
   EXPECT_EQ(applyCommonText("Strings   ", 0, &value), 1);
-  EXPECT_EQ(std::string(reinterpret_cast<char*>(&commonByte(workingVoice, 0)), nameLength), "Strings   ");
+  EXPECT_EQ(std::string(reinterpret_cast<char*>(&commonByte(voiceSession.workingVoice, 0)), nameLength), "Strings   ");
 
   struct Case {
     CommonField field;
@@ -119,7 +120,7 @@ TEST_F(ValueEntry, CommonTextSetsNameStructuresSwitchesAndEnvelopeMode) {
       {7, "0", 1, 1, 0},          {7, "2", 0, 0, 0},           {7, "x", 1, 0, 1},
   };
   for (const Case& c : cases) {
-    uint8_t& byte = commonByte(workingVoice, commonFieldOffset[c.field]);
+    uint8_t& byte = commonByte(voiceSession.workingVoice, commonFieldOffset[c.field]);
     byte = uint8_t(c.before);
     SCOPED_TRACE(testing::Message() << "common field " << c.field << " \"" << c.text << '"');
     EXPECT_EQ(applyCommonText(c.text, c.field, &value), c.accepted);
@@ -199,12 +200,12 @@ TEST_F(TypedLine, BackspaceOnAFullLineStillWorks) {
 }
 
 TEST_F(TypedLine, SixLettersForTheNameStoreFourBlanksAfterThem) {
-  std::memset(workingVoice, 'x', voiceImageSize);
+  std::memset(voiceSession.workingVoice, 'x', voiceImageSize);
   ASSERT_EQ(read("\"Violin\" Enter"), 13);
   int value = -1;
   EXPECT_EQ(applyCommonText(text, 0, &value), 1);
-  EXPECT_EQ(std::string(reinterpret_cast<char*>(&commonByte(workingVoice, 0)), nameLength), "Violin    ");
-  EXPECT_EQ(commonByte(workingVoice, nameLength), 'x');
+  EXPECT_EQ(std::string(reinterpret_cast<char*>(&commonByte(voiceSession.workingVoice, 0)), nameLength), "Violin    ");
+  EXPECT_EQ(commonByte(voiceSession.workingVoice, nameLength), 'x');
 }
 
 // Only printable ASCII is stored, and every key refused beeps once; an
@@ -249,7 +250,7 @@ class PartialTypedEntry : public HeadlessTest {
  protected:
   void SetUp() override {
     HeadlessTest::SetUp();
-    std::memset(workingVoice, 0, voiceImageSize);
+    std::memset(voiceSession.workingVoice, 0, voiceImageSize);
     grInit(vgaDriver, vgaHiMode);
     ASSERT_EQ(grResult(), graphicsOk);
     grGetViewport(&screenViewport);
@@ -263,7 +264,7 @@ class PartialTypedEntry : public HeadlessTest {
 
 TEST_F(PartialTypedEntry, AnAcceptedValueIsStoredShownAndSent) {
   pressKeys("\"12abc\" Enter");
-  EXPECT_EQ(partialByte(workingVoice, 1, 54), 12);
+  EXPECT_EQ(partialByte(voiceSession.workingVoice, 1, 54), 12);
   ASSERT_EQ(mpu.messages().size(), 1u);
   // Partial 2's TVA level 1: parameter address 14 + 58 + 54 = 126, after the timbre's base 04 00 00.
   EXPECT_EQ(Bytes(mpu.messages()[0].begin() + 5, mpu.messages()[0].begin() + 9), (Bytes{0x04, 0x00, 0x7E, 12}));
@@ -275,16 +276,16 @@ TEST_F(PartialTypedEntry, AnAcceptedValueIsStoredShownAndSent) {
 }
 
 TEST_F(PartialTypedEntry, ARejectedValueLeavesTheVoiceAndTheFieldAsTheyWere) {
-  partialByte(workingVoice, 1, 54) = 33;
+  partialByte(voiceSession.workingVoice, 1, 54) = 33;
   drawPartialPage(1);
   highlightPartialField(tvaLevel1Field);
   std::vector<uint8_t> before = screenPixels();
   VoiceImage voice;
-  std::memcpy(voice, workingVoice, voiceImageSize);
+  std::memcpy(voice, voiceSession.workingVoice, voiceImageSize);
   for (const char* script :
        {"\"-0\" Enter", "Enter", "\"101\" Enter", "\"4\" Backspace", "\"-\" Enter", "\"7\" Esc Enter", "\"1\" Up Backspace"}) {
     pressKeys(script);
-    EXPECT_EQ(std::memcmp(voice, workingVoice, voiceImageSize), 0) << script;
+    EXPECT_EQ(std::memcmp(voice, voiceSession.workingVoice, voiceImageSize), 0) << script;
     EXPECT_EQ(screenPixels(), before) << script;  // old value shown again, echo and prompt restored
   }
   EXPECT_TRUE(mpu.messages().empty());
@@ -292,7 +293,7 @@ TEST_F(PartialTypedEntry, ARejectedValueLeavesTheVoiceAndTheFieldAsTheyWere) {
 
 TEST_F(PartialTypedEntry, AnArrowInTheLineIsNeitherStoredNorErased) {
   pressKeys("\"12\" Left Backspace \"3\" Enter");
-  EXPECT_EQ(partialByte(workingVoice, 1, 54), 13);
+  EXPECT_EQ(partialByte(voiceSession.workingVoice, 1, 54), 13);
   ASSERT_EQ(mpu.messages().size(), 1u);
   EXPECT_EQ(mpu.messages()[0][8], 13);
 }
@@ -301,7 +302,7 @@ TEST_F(PartialTypedEntry, AnArrowInTheLineIsNeitherStoredNorErased) {
 // neither the instrument nor a saved voice ever gets a byte above 7Fh.
 TEST_F(PartialTypedEntry, TheNameTakesOnlyWhatTheD10CanShow) {
   pressKeys("F5 \"Gl\" code:148 \"ckchen\" Enter");
-  EXPECT_EQ(std::string(reinterpret_cast<char*>(&commonByte(workingVoice, 0)), nameLength), "Glckchen  ");
+  EXPECT_EQ(std::string(reinterpret_cast<char*>(&commonByte(voiceSession.workingVoice, 0)), nameLength), "Glckchen  ");
   std::string sentName;  // a data set a letter
   for (const Bytes& sent : mpu.messages()) {
     sentName += char(sent[8]);

@@ -7,21 +7,22 @@
 #include <string>
 
 #include "voice/voice_image.h"
+#include "voice/voice_session.h"
 
 namespace {
 
 class ValueText : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::memset(workingVoice, 0, voiceImageSize);
-    currentPartial = 2;
+    std::memset(voiceSession.workingVoice, 0, voiceImageSize);
+    voiceSession.currentPartial = 2;
   }
-  void TearDown() override { currentPartial = 0; }
+  void TearDown() override { voiceSession.currentPartial = 0; }
 
   static std::string text(PartialField field, int stored) {
-    partialByte(workingVoice, currentPartial, fieldOffset[field]) = uint8_t(stored);
+    partialByte(voiceSession.workingVoice, voiceSession.currentPartial, fieldOffset[field]) = uint8_t(stored);
     char buffer[valueTextSize];
-    partialValueText(buffer, currentPartial, field);
+    partialValueText(buffer, voiceSession.currentPartial, field);
     return buffer;
   }
 };
@@ -67,9 +68,9 @@ TEST_F(ValueText, WaveNumberNamesTheWaveOfTheBankTheWaveformSelects) {
     EXPECT_STREQ(buffer, c.name) << c.waveform << "/" << c.wave;
   }
   // The PCM wave field reads the waveform byte of the same partial.
-  partialByte(workingVoice, currentPartial, fieldOffset[waveformField]) = 3;
+  partialByte(voiceSession.workingVoice, voiceSession.currentPartial, fieldOffset[waveformField]) = 3;
   EXPECT_EQ(text(50, 94), "( 95) Jam 1 Loop");
-  partialByte(workingVoice, currentPartial - 1, fieldOffset[waveformField]) = 0;
+  partialByte(voiceSession.workingVoice, voiceSession.currentPartial - 1, fieldOffset[waveformField]) = 0;
   EXPECT_EQ(text(50, 0), "(  1) Bass Drum 1*");
 }
 

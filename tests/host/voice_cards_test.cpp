@@ -25,6 +25,7 @@
 #include "tests/screens/page_voices.h"
 #include "tests/support/headless_fixture.h"
 #include "tests/support/temp_paths.h"
+#include "voice/voice_session.h"
 
 namespace {
 
@@ -59,7 +60,7 @@ void writeFile(const fs::path& path, const uint8_t* bytes, std::size_t count) {
   file.write(reinterpret_cast<const char*>(bytes), static_cast<std::streamsize>(count));
 }
 
-void writeVoice(const fs::path& path) { writeFile(path, workingVoice, voiceImageSize); }
+void writeVoice(const fs::path& path) { writeFile(path, voiceSession.workingVoice, voiceImageSize); }
 
 // Pixels of the card's tile at (left, top) that differ from the screen as
 // the PC's 4:3 monitor shows it: each line repeated to 3/4 of the width.
@@ -152,11 +153,11 @@ TEST_F(VoiceCardsTest, TheNameStandsAboveInTheTextFontWithItsLettersInTheConsole
 TEST_F(VoiceCardsTest, BytesAbove7FhShowAsTheEditorTakesThem) {
   const int nameByte = commonBlockOffset + nameOffset + 2, partialByte = commonBlockOffset + commonBlockSize + 3;
   loadInitialisedVoice();
-  workingVoice[nameByte] = '?';
-  workingVoice[partialByte] = 0x05;
+  voiceSession.workingVoice[nameByte] = '?';
+  voiceSession.workingVoice[partialByte] = 0x05;
   writeVoice(fs::path(dir) / "taken.p01");
-  workingVoice[nameByte] = 0xE1;  // a code page letter
-  workingVoice[partialByte] = 0x85;
+  voiceSession.workingVoice[nameByte] = 0xE1;  // a code page letter
+  voiceSession.workingVoice[partialByte] = 0x85;
   writeVoice(fs::path(dir) / "raw.p01");
   ASSERT_EQ(writeCards({"taken.p01", "raw.p01"}), 0) << messages;
   RgbImage taken, raw;
@@ -175,8 +176,8 @@ TEST_F(VoiceCardsTest, BadFilesAreReportedAndTheOthersWritten) {
   writeVoice(fs::path(dir) / "good.p01");
   fs::create_directories(fs::path(dir) / "other");
   writeVoice(fs::path(dir) / "other" / "good.p01");  // the same name from another folder
-  writeFile(fs::path(dir) / "short.p01", workingVoice, 100);
-  writeFile(fs::path(dir) / "long.p01", workingVoice, voiceImageSize);
+  writeFile(fs::path(dir) / "short.p01", voiceSession.workingVoice, 100);
+  writeFile(fs::path(dir) / "long.p01", voiceSession.workingVoice, voiceImageSize);
   std::ofstream(fs::path(dir) / "long.p01", std::ios::app) << "x";
   fs::create_directories(fs::path(dir) / "folder.p01");
 

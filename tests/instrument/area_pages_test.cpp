@@ -33,6 +33,7 @@
 #include "voice/edited_areas.h"
 #include "voice/kept_voice.h"
 #include "voice/voice_image.h"
+#include "voice/voice_session.h"
 
 namespace {
 
@@ -104,9 +105,9 @@ class AreaPagesTest : public HeadlessTest {
 TEST_F(AreaPagesTest, ThePatchPageFetchesItsAreaAndSendsEachChangedByte) {
   runKeys("F6 Alt-G");
   EXPECT_EQ(sent(), (Lines{request(0x03, 0x04, 0x00, 38)}));
-  EXPECT_EQ(0, std::memcmp(areaWorking[editedPatch], held(0x03, 0x04, 0x00), 38));
-  EXPECT_EQ(std::string(reinterpret_cast<const char*>(areaWorking[editedPatch] + 21), 13), "Sim Patch A11");
-  int mode = areaWorking[editedPatch][0];
+  EXPECT_EQ(0, std::memcmp(voiceSession.areaWorking[editedPatch], held(0x03, 0x04, 0x00), 38));
+  EXPECT_EQ(std::string(reinterpret_cast<const char*>(voiceSession.areaWorking[editedPatch] + 21), 13), "Sim Patch A11");
+  int mode = voiceSession.areaWorking[editedPatch][0];
 
   runKeys("\"+\" Down Down \"-10\" Enter");  // Key Mode stepped, Balance typed
   EXPECT_EQ(sent(), (Lines{dataSet(0x03, 0x04, 0x00, {uint8_t(mode + 1)}), dataSet(0x03, 0x04, 0x13, {40})}));
@@ -121,7 +122,7 @@ TEST_F(AreaPagesTest, ThePatchPageFetchesItsAreaAndSendsEachChangedByte) {
 // The pointer reaches the values as on the tone pages: a click selects, the wheel steps.
 TEST_F(AreaPagesTest, AClickSelectsAValueAndTheWheelStepsIt) {
   runKeys("F6 Alt-G");
-  int balance = areaWorking[editedPatch][19];
+  int balance = voiceSession.areaWorking[editedPatch][19];
   sent();
   runKeys("click:130,157 wheel:1,130,157");  // Balance: column 16, line 8
   EXPECT_EQ(sent(), (Lines{dataSet(0x03, 0x04, 0x13, {uint8_t(balance + 1)})}));
@@ -142,7 +143,7 @@ TEST_F(AreaPagesTest, TheRhythmPageShowsSixteenKeysAndPlaysTheSelectedOneOnPartR
   EXPECT_EQ(messages[0], request(0x03, 0x01, 0x10, 340));
   int level = held(0x03, 0x01, 0x51)[0];
   EXPECT_EQ(messages[1], dataSet(0x03, 0x01, 0x51, {uint8_t(level)}));
-  EXPECT_EQ(areaWorking[editedRhythmSetup][16 * 4 + 1], level);
+  EXPECT_EQ(voiceSession.areaWorking[editedRhythmSetup][16 * 4 + 1], level);
   EXPECT_TRUE(ScreenReading::showsText(32, int(4.5 * 480 / 25), "E2"));
 
   runKeys("Left \"off\" Enter");
@@ -238,13 +239,13 @@ TEST_F(AreaPagesTest, ChangingTheEditedPartsToneOnEitherPageAsksAndFetchesTheNew
     sent();
     runKeys("\"n\"");
     EXPECT_TRUE(sent().empty());
-    EXPECT_EQ(std::string(reinterpret_cast<const char*>(workingVoice + 8), 6), c.name);
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(voiceSession.workingVoice + 8), 6), c.name);
 
     runKeys("\"i13\" Enter \"y\"");
     EXPECT_EQ(sent(), (Lines{dataSet(c.a, c.b, c.c, {2, 2}), request(0x04, 0x00, 0x00, 246)}));
     EXPECT_EQ(0, std::memcmp(d10().tone(1), d10().toneSlot(2), 246));
-    EXPECT_EQ(0, std::memcmp(workingVoice + 8, d10().toneSlot(2), 246));
-    EXPECT_FALSE(hasUnsavedChanges(workingVoice));
+    EXPECT_EQ(0, std::memcmp(voiceSession.workingVoice + 8, d10().toneSlot(2), 246));
+    EXPECT_FALSE(hasUnsavedChanges(voiceSession.workingVoice));
 
     // One undo takes back both: the tone's bytes, then the edited voice.
     runKeys("Ctrl-Z");
@@ -252,8 +253,8 @@ TEST_F(AreaPagesTest, ChangingTheEditedPartsToneOnEitherPageAsksAndFetchesTheNew
     ASSERT_EQ(messages.size(), 2u);
     EXPECT_EQ(messages[0].substr(0, 24), dataSet(c.a, c.b, c.c, {0, 0}).substr(0, 24));
     EXPECT_EQ(messages[1].substr(0, 24), "F0 41 10 16 12 04 00 00 ");
-    EXPECT_EQ(std::string(reinterpret_cast<const char*>(workingVoice + 8), 6), c.name);
-    EXPECT_EQ(0, std::memcmp(d10().tone(1), workingVoice + 8, 246));
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(voiceSession.workingVoice + 8), 6), c.name);
+    EXPECT_EQ(0, std::memcmp(d10().tone(1), voiceSession.workingVoice + 8, 246));
   }
 }
 
@@ -261,13 +262,13 @@ TEST_F(AreaPagesTest, AChangeOfTheOtherPartsToneAsksNothing) {
   runKeys("Alt-G F5 \"Edited\" Enter F6 Alt-G Right Right \"i13\" Enter");  // the lower tone: part 2
   Lines messages = sent();
   EXPECT_EQ(messages.back(), dataSet(0x03, 0x04, 0x02, {2, 2}));
-  EXPECT_EQ(std::string(reinterpret_cast<const char*>(workingVoice + 8), 6), "Edited");
+  EXPECT_EQ(std::string(reinterpret_cast<const char*>(voiceSession.workingVoice + 8), 6), "Edited");
 }
 
 TEST_F(AreaPagesTest, UndoRedoAndTheDifferencesCoverTheAreaPages) {
   runKeys("F7 Alt-G Right \"+\" \"+\" Ctrl-Z");
   Lines messages = sent();
-  int level = areaKept[editedRhythmSetup][1];
+  int level = voiceSession.areaKept[editedRhythmSetup][1];
   EXPECT_EQ(messages.back(), dataSet(0x03, 0x01, 0x11, {uint8_t(level + 1)}));
   EXPECT_EQ(held(0x03, 0x01, 0x11)[0], level + 1);
   std::vector<std::string> entries = areaDifferenceEntries(rhythmPage);
@@ -287,8 +288,8 @@ TEST_F(AreaPagesTest, UndoRedoAndTheDifferencesCoverTheAreaPages) {
   Lines undone = sent();
   EXPECT_EQ(undone.size(), 2u);  // the two level steps; the fetch's undo sends nothing
   EXPECT_EQ(held(0x03, 0x01, 0x11)[0], level);
-  EXPECT_EQ(areaWorking[editedRhythmSetup][1], 0);
-  EXPECT_FALSE(areaFetched[editedRhythmSetup]);
+  EXPECT_EQ(voiceSession.areaWorking[editedRhythmSetup][1], 0);
+  EXPECT_FALSE(voiceSession.areaFetched[editedRhythmSetup]);
 }
 
 // Undo of the first Get on each area page: the area is not known again (all
@@ -313,29 +314,29 @@ TEST_F(AreaPagesTest, UndoOfTheFirstGetChangesNothingOnTheInstrument) {
     runKeys("Ctrl-Z");
     EXPECT_TRUE(sent().empty());
     EXPECT_EQ(Bytes(held(c.a, c.b, c.c), held(c.a, c.b, c.c) + c.size), before);
-    EXPECT_EQ(Bytes(areaWorking[c.area], areaWorking[c.area] + c.size), Bytes(c.size, 0));
-    EXPECT_FALSE(areaFetched[c.area]);
+    EXPECT_EQ(Bytes(voiceSession.areaWorking[c.area], voiceSession.areaWorking[c.area] + c.size), Bytes(c.size, 0));
+    EXPECT_FALSE(voiceSession.areaFetched[c.area]);
     EXPECT_FALSE(areaHasUnsavedChanges(c.area));
-    EXPECT_EQ(areaKeptOrigin[c.area], noKeptArea);
+    EXPECT_EQ(voiceSession.areaKeptOrigin[c.area], noKeptArea);
 
     runKeys("Ctrl-Y");
-    EXPECT_EQ(Bytes(areaWorking[c.area], areaWorking[c.area] + c.size), before);
-    EXPECT_TRUE(areaFetched[c.area]);
+    EXPECT_EQ(Bytes(voiceSession.areaWorking[c.area], voiceSession.areaWorking[c.area] + c.size), before);
+    EXPECT_TRUE(voiceSession.areaFetched[c.area]);
     EXPECT_FALSE(areaHasUnsavedChanges(c.area));
-    EXPECT_EQ(areaKeptOrigin[c.area], "the D-10");
+    EXPECT_EQ(voiceSession.areaKeptOrigin[c.area], "the D-10");
   }
 }
 
 TEST_F(AreaPagesTest, CompareSoundsTheKeptAreaUntilTheNextKey) {
   runKeys("F6 Alt-G \"70\" Enter Down Down Down \"90\" Enter");  // the key mode refuses 70; Patch Level 90
-  int kept = areaKept[editedPatch][20];
+  int kept = voiceSession.areaKept[editedPatch][20];
   EXPECT_EQ(held(0x03, 0x04, 0x14)[0], 90);
   runKeys("Alt-A");
   EXPECT_EQ(held(0x03, 0x04, 0x14)[0], kept);
-  EXPECT_EQ(areaWorking[editedPatch][20], kept);
+  EXPECT_EQ(voiceSession.areaWorking[editedPatch][20], kept);
   runKeys("Down");
   EXPECT_EQ(held(0x03, 0x04, 0x14)[0], 90);
-  EXPECT_EQ(areaWorking[editedPatch][20], 90);
+  EXPECT_EQ(voiceSession.areaWorking[editedPatch][20], 90);
 }
 
 // Alt-M stores as W does: the record as a data set into the slot, read back.
@@ -344,16 +345,16 @@ TEST_F(AreaPagesTest, MemorizeStoresThePatchInTheSlotTypedAndReadsItBack) {
   runKeys("F6 Alt-G \"+\"");
   sent();
   runKeys("Alt-M \"b12\" Enter");
-  Bytes patch(areaWorking[editedPatch], areaWorking[editedPatch] + 38);
+  Bytes patch(voiceSession.areaWorking[editedPatch], voiceSession.areaWorking[editedPatch] + 38);
   EXPECT_EQ(sent(), (Lines{dataSet(0x07, 0x13, 0x26, patch), request(0x07, 0x13, 0x26, 38)}));
   EXPECT_EQ(0, std::memcmp(held(0x07, 0x13, 0x26), patch.data(), 38));
   EXPECT_FALSE(areaHasUnsavedChanges(editedPatch));
-  EXPECT_EQ(areaKeptOrigin[editedPatch], "B12 of the D-10");
+  EXPECT_EQ(voiceSession.areaKeptOrigin[editedPatch], "B12 of the D-10");
 
   // With memory protect on the slot keeps its patch; the read-back says so, and what counts as kept stays.
   d10().setMemoryProtect(true);
   runKeys("\"+\" Alt-M \"b13\" Enter");
-  EXPECT_NE(0, std::memcmp(held(0x07, 0x14, 0x4C), areaWorking[editedPatch], 38));
+  EXPECT_NE(0, std::memcmp(held(0x07, 0x14, 0x4C), voiceSession.areaWorking[editedPatch], 38));
   EXPECT_TRUE(areaHasUnsavedChanges(editedPatch));
   sent();
   runKeys("Alt-M \"c11\" Enter");  // no such slot: nothing is sent
@@ -375,7 +376,7 @@ TEST_F(AreaPagesTest, MemorizeStoresTheRhythmSetupAndAPartsTimbre) {
   EXPECT_EQ(Bytes(held(0x09, 0x00, 0x00), held(0x09, 0x00, 0x00) + 340), before);
 
   runKeys("Alt-M \"y\"");
-  Bytes setup(areaWorking[editedRhythmSetup], areaWorking[editedRhythmSetup] + 340);
+  Bytes setup(voiceSession.areaWorking[editedRhythmSetup], voiceSession.areaWorking[editedRhythmSetup] + 340);
   EXPECT_EQ(sent(), (Lines{dataSet(0x09, 0x00, 0x00, Bytes(setup.begin(), setup.begin() + 256)),
                            dataSet(0x09, 0x02, 0x00, Bytes(setup.begin() + 256, setup.end())), request(0x09, 0x00, 0x00, 340)}));
   EXPECT_EQ(Bytes(held(0x09, 0x00, 0x00), held(0x09, 0x00, 0x00) + 340), setup);
@@ -383,7 +384,7 @@ TEST_F(AreaPagesTest, MemorizeStoresTheRhythmSetupAndAPartsTimbre) {
   runKeys("F8 Alt-G Down Down \"i12\" Enter");  // part 2's tone
   sent();
   runKeys("Alt-M \"a21\" Enter");  // part 2's timbre into A21
-  Bytes timbre(areaWorking[editedTimbres] + 16, areaWorking[editedTimbres] + 24);
+  Bytes timbre(voiceSession.areaWorking[editedTimbres] + 16, voiceSession.areaWorking[editedTimbres] + 24);
   EXPECT_EQ(sent(), (Lines{dataSet(0x05, 0x00, 0x40, timbre), request(0x05, 0x00, 0x40, 8)}));
   EXPECT_EQ(Bytes(held(0x05, 0x00, 0x40), held(0x05, 0x00, 0x40) + 8), timbre);
 }
@@ -393,27 +394,27 @@ TEST_F(AreaPagesTest, MemorizeStoresTheRhythmSetupAndAPartsTimbre) {
 TEST_F(AreaPagesTest, AltSAndAltLKeepThePagesRecordInAFile) {
   ScratchDirectory directory;
   runKeys("F8 Alt-G Alt-S \"parts\" Enter");
-  std::vector<uint8_t> saved(areaWorking[editedSystem], areaWorking[editedSystem] + 50);
+  std::vector<uint8_t> saved(voiceSession.areaWorking[editedSystem], voiceSession.areaWorking[editedSystem] + 50);
   std::ifstream file("parts.syx", std::ios::binary);
   std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
   EXPECT_EQ(bytes.size(), std::size_t(144 + 10 + 50 + 10));
   runKeys("Down Right Right Right Right Right Right Right \"_\"");  // part 1's reserve
-  EXPECT_NE(areaWorking[editedSystem][4], saved[4]);
+  EXPECT_NE(voiceSession.areaWorking[editedSystem][4], saved[4]);
   sent();
   runKeys("Alt-L \"parts\" Enter");
-  EXPECT_EQ(std::vector<uint8_t>(areaWorking[editedSystem], areaWorking[editedSystem] + 50), saved);
+  EXPECT_EQ(std::vector<uint8_t>(voiceSession.areaWorking[editedSystem], voiceSession.areaWorking[editedSystem] + 50), saved);
   EXPECT_EQ(held(0x10, 0x00, 0x04)[0], saved[4]);
-  EXPECT_EQ(areaKeptOrigin[editedSystem], "parts.syx");  // what Compare and the differences name
+  EXPECT_EQ(voiceSession.areaKeptOrigin[editedSystem], "parts.syx");  // what Compare and the differences name
   Lines messages = sent();
   ASSERT_EQ(messages.size(), 2u);
   EXPECT_EQ(messages[1], dataSet(0x10, 0x00, 0x00, Bytes(saved.begin(), saved.end())));
   runKeys("Ctrl-Z");  // the load is one step
-  EXPECT_NE(areaWorking[editedSystem][4], saved[4]);
+  EXPECT_NE(voiceSession.areaWorking[editedSystem][4], saved[4]);
 
   std::ofstream("short.syx", std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), 100);
-  std::vector<uint8_t> before(areaWorking[editedSystem], areaWorking[editedSystem] + 50);
+  std::vector<uint8_t> before(voiceSession.areaWorking[editedSystem], voiceSession.areaWorking[editedSystem] + 50);
   runKeys("Alt-L \"short\" Enter");
-  EXPECT_EQ(std::vector<uint8_t>(areaWorking[editedSystem], areaWorking[editedSystem] + 50), before);
+  EXPECT_EQ(std::vector<uint8_t>(voiceSession.areaWorking[editedSystem], voiceSession.areaWorking[editedSystem] + 50), before);
 }
 
 // A record is saved only under a .syx name, and a file already there is
@@ -424,16 +425,16 @@ TEST_F(AreaPagesTest, AltSAndAltLKeepThePagesRecordInAFile) {
 TEST_F(AreaPagesTest, ALoadThatChangesTheEditedPartsToneAsksFetchesAndUndoesAsOne) {
   ScratchDirectory directory;
   runKeys("F8 Alt-G Alt-S \"parts\" Enter");
-  Bytes saved(areaWorking[editedTimbres], areaWorking[editedTimbres] + 144);
+  Bytes saved(voiceSession.areaWorking[editedTimbres], voiceSession.areaWorking[editedTimbres] + 144);
   runKeys("Down \"i13\" Enter Alt-G F5 \"Edit L\" Enter F8");  // part 1's tone, then an unsaved edit of it
-  Bytes changed(areaWorking[editedTimbres], areaWorking[editedTimbres] + 144);
+  Bytes changed(voiceSession.areaWorking[editedTimbres], voiceSession.areaWorking[editedTimbres] + 144);
   ASSERT_NE(changed, saved);
   sent();
   runKeys("Alt-L \"parts\" Enter");
   EXPECT_TRUE(promptShows("Replace the tone being edited? (Y/N)"));
   runKeys("\"n\"");
   EXPECT_TRUE(sent().empty());
-  EXPECT_EQ(Bytes(areaWorking[editedTimbres], areaWorking[editedTimbres] + 144), changed);
+  EXPECT_EQ(Bytes(voiceSession.areaWorking[editedTimbres], voiceSession.areaWorking[editedTimbres] + 144), changed);
 
   runKeys("Alt-L \"parts\" Enter \"y\"");
   Lines messages = sent();
@@ -441,13 +442,13 @@ TEST_F(AreaPagesTest, ALoadThatChangesTheEditedPartsToneAsksFetchesAndUndoesAsOn
   EXPECT_EQ(messages[0], dataSet(0x03, 0x00, 0x00, saved));
   EXPECT_EQ(messages[1].substr(0, 24), "F0 41 10 16 12 10 00 00 ");
   EXPECT_EQ(messages[2], request(0x04, 0x00, 0x00, 246));
-  EXPECT_EQ(0, std::memcmp(workingVoice + 8, d10().tone(1), 246));
+  EXPECT_EQ(0, std::memcmp(voiceSession.workingVoice + 8, d10().tone(1), 246));
 
   runKeys("Ctrl-Z");
-  EXPECT_EQ(Bytes(areaWorking[editedTimbres], areaWorking[editedTimbres] + 144), changed);
-  EXPECT_EQ(std::string(reinterpret_cast<const char*>(workingVoice + 8), 6), "Edit L");
+  EXPECT_EQ(Bytes(voiceSession.areaWorking[editedTimbres], voiceSession.areaWorking[editedTimbres] + 144), changed);
+  EXPECT_EQ(std::string(reinterpret_cast<const char*>(voiceSession.workingVoice + 8), 6), "Edit L");
   EXPECT_EQ(Bytes(held(0x03, 0x00, 0x00), held(0x03, 0x00, 0x00) + 144), changed);
-  EXPECT_EQ(0, std::memcmp(d10().tone(1), workingVoice + 8, 246));
+  EXPECT_EQ(0, std::memcmp(d10().tone(1), voiceSession.workingVoice + 8, 246));
 }
 
 // A patch taken on the patch memory screen shows on F6 at once, without a
@@ -455,25 +456,25 @@ TEST_F(AreaPagesTest, ALoadThatChangesTheEditedPartsToneAsksFetchesAndUndoesAsOn
 // 1; one undo takes both back, on the page and in the instrument.
 TEST_F(AreaPagesTest, APatchTakenInTheLibrarianShowsOnThePatchPageAndUndoesAsAChange) {
   runKeys("Alt-G F6 Alt-G");
-  Bytes voice(workingVoice + 8, workingVoice + 8 + 246);
-  Bytes before(areaWorking[editedPatch], areaWorking[editedPatch] + 38);
+  Bytes voice(voiceSession.workingVoice + 8, voiceSession.workingVoice + 8 + 246);
+  Bytes before(voiceSession.areaWorking[editedPatch], voiceSession.areaWorking[editedPatch] + 38);
   runKeys("Alt-B wait:8000 Tab wait:8000 Right Enter wait:500 Esc wait:200");
   const uint8_t* a12 = held(0x07, 0x00, 0x26);
-  EXPECT_EQ(Bytes(areaWorking[editedPatch], areaWorking[editedPatch] + 38), Bytes(a12, a12 + 38));
+  EXPECT_EQ(Bytes(voiceSession.areaWorking[editedPatch], voiceSession.areaWorking[editedPatch] + 38), Bytes(a12, a12 + 38));
   EXPECT_EQ(Bytes(held(0x03, 0x04, 0x00), held(0x03, 0x04, 0x00) + 38), Bytes(a12, a12 + 38));
-  EXPECT_EQ(areaKeptOrigin[editedPatch], "A12 of the D-10");
+  EXPECT_EQ(voiceSession.areaKeptOrigin[editedPatch], "A12 of the D-10");
   ASSERT_NE(a12[4] * 128 + a12[5], before[4] * 128 + before[5]);
-  EXPECT_EQ(0, std::memcmp(workingVoice + 8, d10().tone(1), 246));
-  EXPECT_NE(Bytes(workingVoice + 8, workingVoice + 8 + 246), voice);
+  EXPECT_EQ(0, std::memcmp(voiceSession.workingVoice + 8, d10().tone(1), 246));
+  EXPECT_NE(Bytes(voiceSession.workingVoice + 8, voiceSession.workingVoice + 8 + 246), voice);
   sent();
   runKeys("Ctrl-Z");
   Lines messages = sent();
   ASSERT_EQ(messages.size(), 2u);
   EXPECT_EQ(messages[0], dataSet(0x03, 0x04, 0x00, before));
   EXPECT_EQ(messages[1].substr(0, 24), "F0 41 10 16 12 04 00 00 ");
-  EXPECT_EQ(Bytes(areaWorking[editedPatch], areaWorking[editedPatch] + 38), before);
-  EXPECT_EQ(areaKeptOrigin[editedPatch], "the D-10");
-  EXPECT_EQ(Bytes(workingVoice + 8, workingVoice + 8 + 246), voice);
+  EXPECT_EQ(Bytes(voiceSession.areaWorking[editedPatch], voiceSession.areaWorking[editedPatch] + 38), before);
+  EXPECT_EQ(voiceSession.areaKeptOrigin[editedPatch], "the D-10");
+  EXPECT_EQ(Bytes(voiceSession.workingVoice + 8, voiceSession.workingVoice + 8 + 246), voice);
   EXPECT_EQ(0, std::memcmp(d10().tone(1), voice.data(), 246));
 }
 
@@ -576,7 +577,7 @@ TEST_F(AreaPagesTest, APagesFileNameIsOneOfTheCurrentDirectory) {
 TEST_F(AreaPagesTest, APagesFileNameMayBeAsLongAsTheFileSystemTakes) {
   ScratchDirectory directory;
   runKeys("F6 Alt-G");
-  std::vector<uint8_t> patch(areaWorking[editedPatch], areaWorking[editedPatch] + 38);
+  std::vector<uint8_t> patch(voiceSession.areaWorking[editedPatch], voiceSession.areaWorking[editedPatch] + 38);
   const std::string question = "Save the patch as (.syx): ";
   const int shownColumns = 76 - int(question.size());  // the prompt line's 76 columns
   const struct {
@@ -596,10 +597,10 @@ TEST_F(AreaPagesTest, APagesFileNameMayBeAsLongAsTheFileSystemTakes) {
     }
     EXPECT_TRUE(endShown);
     ASSERT_TRUE(std::filesystem::exists(c.file));
-    areaWorking[editedPatch][0] ^= 1;
+    voiceSession.areaWorking[editedPatch][0] ^= 1;
     runKeys("Alt-L \"" + c.typed + "\" Enter");
-    EXPECT_EQ(std::vector<uint8_t>(areaWorking[editedPatch], areaWorking[editedPatch] + 38), patch);
-    EXPECT_EQ(areaKeptOrigin[editedPatch], c.file);
+    EXPECT_EQ(std::vector<uint8_t>(voiceSession.areaWorking[editedPatch], voiceSession.areaWorking[editedPatch] + 38), patch);
+    EXPECT_EQ(voiceSession.areaKeptOrigin[editedPatch], c.file);
     std::filesystem::remove(c.file);
   }
   // Backspace takes back the last letter, also of a name longer than the line; Esc gives up.

@@ -20,6 +20,7 @@
 #include "tests/support/temp_paths.h"
 #include "voice/note_playing.h"
 #include "voice/voice_image.h"
+#include "voice/voice_session.h"
 
 namespace {
 
@@ -43,8 +44,8 @@ class EditorWithInstrumentTest : public HeadlessTest {
     runHeadless([] {
       grInit(vgaDriver, vgaHiMode);
       pageState.page = overviewPage;
-      currentPartial = 0;
-      testNoteSounding = false;
+      voiceSession.currentPartial = 0;
+      voiceSession.testNoteSounding = false;
       session.running = true;
       drawOverview();
       while (session.running) handleKey();
@@ -75,10 +76,10 @@ class EditorWithInstrumentTest : public HeadlessTest {
 
 TEST_F(EditorWithInstrumentTest, AltGFetchesTheInstrumentsTone) {
   openLink("virtual");
-  for (uint8_t& byte : workingVoice) byte = 0;
+  for (uint8_t& byte : voiceSession.workingVoice) byte = 0;
   runKeys("Alt-G");
-  EXPECT_EQ(data(workingVoice + 8), data(simulatedStartTone));
-  EXPECT_EQ(workingVoice[0], 0xF0);
+  EXPECT_EQ(data(voiceSession.workingVoice + 8), data(simulatedStartTone));
+  EXPECT_EQ(voiceSession.workingVoice[0], 0xF0);
   EXPECT_EQ(sentMessages(), (Lines{"F0 41 10 16 11 04 00 00 00 01 76 05 F7"}));
   EXPECT_EQ(log().back().substr(0, 9), "in F0 41 ");
 }
@@ -90,13 +91,13 @@ TEST_F(EditorWithInstrumentTest, AltGFetchesTheVoiceTheInstrumentWasStartedWith)
   std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(file.data()), 256);
   openLink("virtual", path);
   runKeys("Alt-G");
-  EXPECT_EQ(data(workingVoice + 8), data(file.data() + 8));
+  EXPECT_EQ(data(voiceSession.workingVoice + 8), data(file.data() + 8));
 }
 
 TEST_F(EditorWithInstrumentTest, SteppingTheTvaLevelOfPartialThreeSendsAddress0401_2B) {
   openLink("virtual");
-  for (uint8_t& byte : workingVoice) byte = 0;
-  partialByte(workingVoice, 2, 41) = 70;
+  for (uint8_t& byte : voiceSession.workingVoice) byte = 0;
+  partialByte(voiceSession.workingVoice, 2, 41) = 70;
   pageState.field = tvaLevelField;
   runKeys("F3 \"+_\"");
   EXPECT_EQ(sentMessages(), (Lines{"F0 41 10 16 12 04 01 2B 47 09 F7", "F0 41 10 16 12 04 01 2B 46 0A F7"}));
@@ -105,7 +106,7 @@ TEST_F(EditorWithInstrumentTest, SteppingTheTvaLevelOfPartialThreeSendsAddress04
 
 TEST_F(EditorWithInstrumentTest, TheNameGoesOutAsTenDataSets) {
   openLink("virtual");
-  for (uint8_t& byte : workingVoice) byte = 0;
+  for (uint8_t& byte : voiceSession.workingVoice) byte = 0;
   pageState.commonField = 0;
   runKeys("F5 \"Bells\" Enter");
   Lines sent = sentMessages();
@@ -149,7 +150,7 @@ TEST_F(EditorWithInstrumentTest, SpaceThreeTimesLeavesTheNoteOn) {
   openLink("virtual");
   runKeys("Space Space Space");
   EXPECT_EQ(sentMessages(), (Lines{"90 3C 40", "90 3C 00", "90 3C 40"}));
-  EXPECT_TRUE(testNoteSounding);
+  EXPECT_TRUE(voiceSession.testNoteSounding);
 }
 
 TEST_F(EditorWithInstrumentTest, WithoutAnInstrumentGetGivesUpAndTheEditorGoesOn) {
@@ -157,22 +158,22 @@ TEST_F(EditorWithInstrumentTest, WithoutAnInstrumentGetGivesUpAndTheEditorGoesOn
     SCOPED_TRACE(link);
     resetHeadless();
     openLink(link);
-    for (int i = 0; i < voiceImageSize; ++i) workingVoice[i] = 3;
+    for (int i = 0; i < voiceImageSize; ++i) voiceSession.workingVoice[i] = 3;
     pageState.field = tvaLevelField;
     // The key after Alt-G is typed at once; it is read when Get has returned.
     runKeys("Alt-G F1 \"+\"");
-    EXPECT_EQ(workingVoice[0], 3);
+    EXPECT_EQ(voiceSession.workingVoice[0], 3);
     EXPECT_EQ(pageState.page, partialPage);
-    EXPECT_EQ(partialByte(workingVoice, 0, 41), 4);  // the step still happened
+    EXPECT_EQ(partialByte(voiceSession.workingVoice, 0, 41), 4);  // the step still happened
     EXPECT_LT(virtualMs(), 3000u);
   }
 }
 
 TEST_F(EditorWithInstrumentTest, NoisyInstrumentStillGivesTheRightImage) {
   openLink("virtual:noisy");
-  for (uint8_t& byte : workingVoice) byte = 0;
+  for (uint8_t& byte : voiceSession.workingVoice) byte = 0;
   runKeys("wait:1000 Alt-G");
-  EXPECT_EQ(data(workingVoice + 8), data(simulatedStartTone));
+  EXPECT_EQ(data(voiceSession.workingVoice + 8), data(simulatedStartTone));
 }
 
 }  // namespace

@@ -23,6 +23,7 @@
 #include "voice/edited_areas.h"
 #include "voice/instrument_unit.h"
 #include "voice/voice_image.h"
+#include "voice/voice_session.h"
 
 namespace {
 
@@ -331,7 +332,7 @@ TEST_F(RecordMemoryScreenTest, TheTimbreScreenWorksWithThePartNamed) {
     d10->loadMemory(partTimbreAddress(3), worked.data(), 8);
     d10->setMemoryProtect(memoryProtect);
     Bytes part1 = heldAt(partTimbreAddress(1), 16), a11 = heldAt(timbreAddress(0), 8), a12 = heldAt(timbreAddress(1), 8);
-    editedPart = 3;
+    voiceSession.editedPart = 3;
     typeScript("wait:1000 Right \"W\" \"Y\" wait:1000 shot:written Left Enter wait:200 \"x\"");
     runHeadless([] { return showRecordMemory(timbreMemoryScreen) ? 1 : 0; });
     Lines written = shot("written");
@@ -432,9 +433,9 @@ TEST_F(RecordMemoryScreenTest, TakingAPatchUpdatesThePatchPageAndFetchesTheToneI
   d10->loadMemory(patchTemporary + 4, upperI11.data(), 2);
   d10->loadMemory(a11 + 4, upperI16.data(), 2);
   Bytes patch = heldAt(a11, 38);
-  std::memcpy(areaWorking[editedPatch], heldAt(patchTemporary, 38).data(), 38);
-  Bytes before(areaWorking[editedPatch], areaWorking[editedPatch] + 38);
-  workingVoice[8] = 'Q';  // an edit of the tone's name, not kept anywhere
+  std::memcpy(voiceSession.areaWorking[editedPatch], heldAt(patchTemporary, 38).data(), 38);
+  Bytes before(voiceSession.areaWorking[editedPatch], voiceSession.areaWorking[editedPatch] + 38);
+  voiceSession.workingVoice[8] = 'Q';  // an edit of the tone's name, not kept anywhere
 
   typeScript("wait:2000 Enter shot:asked \"n\" wait:100 Enter \"y\" wait:1000 \"x\"");
   runHeadless([] { return showRecordMemory(patchMemoryScreen) ? 1 : 0; });
@@ -448,10 +449,10 @@ TEST_F(RecordMemoryScreenTest, TakingAPatchUpdatesThePatchPageAndFetchesTheToneI
       EXPECT_EQ(tap.messages[i + 1], withChecksum({0xF0, 0x41, 0x10, 0x16, 0x11, 0x04, 0x00, 0x00, 0x00, 0x01, 0x76}));
     }
   EXPECT_EQ(toTemporary, std::vector<Bytes>{rolandDataSet(0x10, patchTemporary, patch)});  // once: after Y
-  EXPECT_EQ(Bytes(areaWorking[editedPatch], areaWorking[editedPatch] + 38), patch);
+  EXPECT_EQ(Bytes(voiceSession.areaWorking[editedPatch], voiceSession.areaWorking[editedPatch] + 38), patch);
   EXPECT_FALSE(areaHasUnsavedChanges(editedPatch));
-  EXPECT_EQ(areaKeptOrigin[editedPatch], "A11 of the D-10");
-  EXPECT_EQ(Bytes(workingVoice + 8, workingVoice + 8 + 246), Bytes(d10->tone(1), d10->tone(1) + 246));
+  EXPECT_EQ(voiceSession.areaKeptOrigin[editedPatch], "A11 of the D-10");
+  EXPECT_EQ(Bytes(voiceSession.workingVoice + 8, voiceSession.workingVoice + 8 + 246), Bytes(d10->tone(1), d10->tone(1) + 246));
   EXPECT_EQ(Bytes(d10->tone(1), d10->tone(1) + 246), Bytes(d10->toneSlot(5), d10->toneSlot(5) + 246));
   EXPECT_EQ(status(), "A11 sent to the patch temporary area");
 }

@@ -19,6 +19,7 @@
 #include "tests/screens/page_test_screen.h"
 #include "tests/support/roland_data_set.h"
 #include "tests/support/temp_paths.h"
+#include "voice/voice_session.h"
 
 namespace {
 
@@ -128,8 +129,8 @@ bool endsWith(const std::string& text, const std::string& end) {
 }
 
 void load(EditedArea area, int offset, const Bytes& working, const Bytes& kept) {
-  std::memcpy(areaWorking[area] + offset, working.data(), working.size());
-  std::memcpy(areaKept[area] + offset, kept.data(), kept.size());
+  std::memcpy(voiceSession.areaWorking[area] + offset, working.data(), working.size());
+  std::memcpy(voiceSession.areaKept[area] + offset, kept.data(), kept.size());
 }
 
 std::string writeRecords(const std::string& name, const Bytes& patch, const Bytes& timbre, const Bytes& rhythmKey,

@@ -11,6 +11,7 @@
 #include "tests/operations/text_screen.h"
 #include "tests/support/headless_fixture.h"
 #include "tests/support/recording_mpu.h"
+#include "voice/voice_session.h"
 
 namespace {
 
@@ -75,12 +76,12 @@ TEST_F(SourceBrowserTest, EveryListedFileOpensByItsRealName) {
     std::vector<uint8_t> bytes(256);
     for (int i = 0; i < 256; ++i) bytes[i] = static_cast<uint8_t>(127 - i % 128);
     writeFile(c.file, bytes);
-    std::memset(workingVoice, 0, voiceImageSize);
+    std::memset(voiceSession.workingVoice, 0, voiceImageSize);
     RecordingMpu mpu;
     typeScript("Right Enter");
-    EXPECT_EQ(runHeadless([] { return chooseVoiceSource(workingVoice); }), 1) << c.file;
+    EXPECT_EQ(runHeadless([] { return chooseVoiceSource(voiceSession.workingVoice); }), 1) << c.file;
     EXPECT_EQ(sourceList[1], c.shownName);
-    EXPECT_EQ(std::vector<uint8_t>(workingVoice, workingVoice + 256), bytes) << c.file;
+    EXPECT_EQ(std::vector<uint8_t>(voiceSession.workingVoice, voiceSession.workingVoice + 256), bytes) << c.file;
     EXPECT_FALSE(mpu.messages().empty()) << "the loaded voice is sent";
   }
 }
@@ -123,18 +124,18 @@ TEST_F(SourceBrowserTest, NamesShowUpToTheCellsWidthInTheLettersOfTheCodePage) {
 
 TEST_F(SourceBrowserTest, EscLeavesTheVoiceAsItWasAndTellsTheInstrumentNothing) {
   writeFile("PIANO.p01", std::vector<uint8_t>(256, 9));
-  for (int i = 0; i < voiceImageSize; ++i) workingVoice[i] = static_cast<uint8_t>(i);
+  for (int i = 0; i < voiceImageSize; ++i) voiceSession.workingVoice[i] = static_cast<uint8_t>(i);
   RecordingMpu mpu;
   typeScript("Right Esc");
-  EXPECT_EQ(runHeadless([] { return chooseVoiceSource(workingVoice); }), -1);
-  for (int i = 0; i < voiceImageSize; ++i) EXPECT_EQ(workingVoice[i], i);
+  EXPECT_EQ(runHeadless([] { return chooseVoiceSource(voiceSession.workingVoice); }), -1);
+  for (int i = 0; i < voiceImageSize; ++i) EXPECT_EQ(voiceSession.workingVoice[i], i);
   EXPECT_TRUE(mpu.events().empty());
 }
 
 TEST_F(SourceBrowserTest, SpaceOnTheInstrumentEntryFetchesTheVoice) {
   RecordingMpu mpu;
   typeScript("Space");
-  runHeadless([] { return chooseVoiceSource(workingVoice); });
+  runHeadless([] { return chooseVoiceSource(voiceSession.workingVoice); });
   ASSERT_FALSE(mpu.messages().empty());
   EXPECT_EQ(mpu.messages()[0][4], 0x11) << "an RQ1 request";
 }

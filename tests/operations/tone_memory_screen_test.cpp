@@ -15,6 +15,7 @@
 #include "tests/support/file_bank.h"
 #include "tests/support/headless_fixture.h"
 #include "voice/voice_image.h"
+#include "voice/voice_session.h"
 
 namespace {
 
@@ -25,8 +26,8 @@ class ToneMemoryScreenTest : public HeadlessTest {
   void SetUp() override {
     HeadlessTest::SetUp();
     attachMpuBackend(makeSimulatedD10Backend(SimulatedD10::quiet, nullptr));
-    for (int i = 0; i < voiceImageSize; ++i) workingVoice[i] = static_cast<uint8_t>(i & 0x7F);
-    std::memcpy(workingVoice + commonBlockOffset, "My Voice  ", 10);
+    for (int i = 0; i < voiceImageSize; ++i) voiceSession.workingVoice[i] = static_cast<uint8_t>(i & 0x7F);
+    std::memcpy(voiceSession.workingVoice + commonBlockOffset, "My Voice  ", 10);
   }
   void TearDown() override {
     attachMpuBackend(nullptr);
@@ -131,23 +132,23 @@ TEST_F(ToneMemoryScreenTest, ReadingShowsItsProgressAndEscStopsIt) {
 
 TEST_F(ToneMemoryScreenTest, KeysTypedWhileReadingWaitForTheGrid) {
   EXPECT_EQ(runNow("Right Right Enter"), 0);  // typed at once, while the tones come in
-  EXPECT_EQ(std::memcmp(workingVoice + commonBlockOffset, d10().toneSlot(2), toneDataSize), 0);  // i13
+  EXPECT_EQ(std::memcmp(voiceSession.workingVoice + commonBlockOffset, d10().toneSlot(2), toneDataSize), 0);  // i13
 }
 
 TEST_F(ToneMemoryScreenTest, EnterTakesTheToneAsAGetReplyAndSendsIt) {
-  Bytes before(workingVoice, workingVoice + voiceImageSize);
+  Bytes before(voiceSession.workingVoice, voiceSession.workingVoice + voiceImageSize);
   EXPECT_EQ(run("Esc"), 0);
-  EXPECT_EQ(Bytes(workingVoice, workingVoice + voiceImageSize), before);  // Esc takes nothing
+  EXPECT_EQ(Bytes(voiceSession.workingVoice, voiceSession.workingVoice + voiceImageSize), before);  // Esc takes nothing
   EXPECT_EQ(d10().dataSetsApplied(), 0);
 
   EXPECT_EQ(run("Down Down Right Right Enter"), 0);  // i23
   Bytes tone = slotBytes(10);
-  EXPECT_EQ(Bytes(workingVoice + commonBlockOffset, workingVoice + checksumOffset), Bytes(tone.begin(), tone.begin() + 246));
-  EXPECT_EQ(Bytes(workingVoice, workingVoice + 8), (Bytes{0xF0, 0x41, 0x10, 0x16, 0x12, 0x04, 0x00, 0x00}));
+  EXPECT_EQ(Bytes(voiceSession.workingVoice + commonBlockOffset, voiceSession.workingVoice + checksumOffset), Bytes(tone.begin(), tone.begin() + 246));
+  EXPECT_EQ(Bytes(voiceSession.workingVoice, voiceSession.workingVoice + 8), (Bytes{0xF0, 0x41, 0x10, 0x16, 0x12, 0x04, 0x00, 0x00}));
   unsigned sum = 0;
-  for (int i = 5; i <= checksumOffset; ++i) sum += workingVoice[i];
+  for (int i = 5; i <= checksumOffset; ++i) sum += voiceSession.workingVoice[i];
   EXPECT_EQ(sum % 128, 0u);
-  EXPECT_EQ(workingVoice[255], 0xF7);
+  EXPECT_EQ(voiceSession.workingVoice[255], 0xF7);
   EXPECT_EQ(Bytes(d10().tone(), d10().tone() + 246), Bytes(tone.begin(), tone.begin() + 246));  // sent
 }
 
@@ -159,7 +160,7 @@ TEST_F(ToneMemoryScreenTest, WriteStoresTheVoiceAndChecksIt) {
   EXPECT_EQ(run("Right \"w\" shot:question \"y\""), 3);
   EXPECT_NE(shot("question").find("Write 'My Voice' over i12 'Bell 2'? (Y/N)"), std::string::npos);
   EXPECT_EQ(status(), "Stored in i12");
-  EXPECT_EQ(Bytes(d10().toneSlot(1), d10().toneSlot(1) + 246), Bytes(workingVoice + 8, workingVoice + 254));
+  EXPECT_EQ(Bytes(d10().toneSlot(1), d10().toneSlot(1) + 246), Bytes(voiceSession.workingVoice + 8, voiceSession.workingVoice + 254));
   EXPECT_EQ(row(5), gridRow("i11 Bell 1", "i12 My Voice", "i13 Bell 3", "i14 Bell 4"));
 }
 

@@ -14,6 +14,7 @@
 #include "voice/voice_data_set.h"
 #include "tests/operations/text_screen.h"
 #include "tests/support/headless_fixture.h"
+#include "voice/voice_session.h"
 
 namespace {
 
@@ -21,14 +22,14 @@ class VoiceFilesTest : public HeadlessTest {
  protected:
   void SetUp() override {
     HeadlessTest::SetUp();
-    for (int i = 0; i < voiceImageSize; ++i) workingVoice[i] = static_cast<uint8_t>(i * 7 + 3);
-    std::memset(workingVoice + commonBlockOffset, ' ', nameLength);  // a blank name: the box offers no name
+    for (int i = 0; i < voiceImageSize; ++i) voiceSession.workingVoice[i] = static_cast<uint8_t>(i * 7 + 3);
+    std::memset(voiceSession.workingVoice + commonBlockOffset, ' ', nameLength);  // a blank name: the box offers no name
   }
-  static std::vector<uint8_t> working() { return std::vector<uint8_t>(workingVoice, workingVoice + voiceImageSize); }
+  static std::vector<uint8_t> working() { return std::vector<uint8_t>(voiceSession.workingVoice, voiceSession.workingVoice + voiceImageSize); }
   // What a save writes: the working voice as a complete data set.
   static std::vector<uint8_t> saved() {
     VoiceImage file;
-    copyBytes(file, workingVoice, voiceImageSize);
+    copyBytes(file, voiceSession.workingVoice, voiceImageSize);
     completeDataSet(file);
     return std::vector<uint8_t>(file, file + voiceImageSize);
   }
@@ -88,9 +89,9 @@ TEST_F(VoiceFilesTest, ASavedFileIsAValidDataSetOfTheSameParameters) {
   };
   for (const Case& c : cases) {
     ScratchDirectory inner;
-    for (int i = 0; i < 8; ++i) workingVoice[i] = c.header[i];
-    workingVoice[254] = 0x55;  // stale
-    workingVoice[255] = 0;
+    for (int i = 0; i < 8; ++i) voiceSession.workingVoice[i] = c.header[i];
+    voiceSession.workingVoice[254] = 0x55;  // stale
+    voiceSession.workingVoice[255] = 0;
     std::vector<uint8_t> before = working();
     ASSERT_EQ(save("\"EDITED\" Enter"), 0);
     std::vector<uint8_t> file = readFile("EDITED.p01");
@@ -157,11 +158,11 @@ TEST_F(VoiceFilesTest, EscLeavesTheSaveBoxWithoutAFileAndKeepsOnlyWhatIsWritten)
     resetHeadless();
     ASSERT_EQ(save(std::string(keys) + " \"late\" Enter"), 0) << keys;
     EXPECT_EQ(filesHere(), std::vector<std::string>{"D10.p01"}) << keys;
-    EXPECT_TRUE(hasUnsavedChanges(workingVoice)) << keys;
+    EXPECT_TRUE(hasUnsavedChanges(voiceSession.workingVoice)) << keys;
   }
   EXPECT_EQ(readFile("D10.p01"), (std::vector<uint8_t>{1, 2, 3}));
   ASSERT_EQ(save("\"WRITTEN\" Enter"), 0);
-  EXPECT_FALSE(hasUnsavedChanges(workingVoice));  // the voice saved is the kept one
+  EXPECT_FALSE(hasUnsavedChanges(voiceSession.workingVoice));  // the voice saved is the kept one
 }
 
 TEST_F(VoiceFilesTest, ARescueFileTakesTheFirstFreeNameAndNeverReplacesOne) {
@@ -170,10 +171,10 @@ TEST_F(VoiceFilesTest, ARescueFileTakesTheFirstFreeNameAndNeverReplacesOne) {
   writeFile("rescue3.p01", {3});  // another name on this file system
   char name[fileNameSize];
   std::string reason;
-  ASSERT_TRUE(writeRescueFile(workingVoice, name, &reason)) << reason;
+  ASSERT_TRUE(writeRescueFile(voiceSession.workingVoice, name, &reason)) << reason;
   EXPECT_STREQ(name, "RESCUE3.p01");
   EXPECT_EQ(readFile("RESCUE3.p01"), saved());
-  ASSERT_TRUE(writeRescueFile(workingVoice, name, &reason)) << reason;
+  ASSERT_TRUE(writeRescueFile(voiceSession.workingVoice, name, &reason)) << reason;
   EXPECT_STREQ(name, "RESCUE4.p01");
   EXPECT_EQ(readFile("RESCUE1.p01"), (std::vector<uint8_t>{1}));
   EXPECT_EQ(readFile("rescue3.p01"), (std::vector<uint8_t>{3}));
@@ -230,9 +231,9 @@ TEST_F(VoiceFilesTest, TheBoxOffersTheVoicesFileOrTheTimbreName) {
     SCOPED_TRACE(c.keptFile + std::string(" / ") + c.timbreName);
     ScratchDirectory inner;
     resetHeadless();
-    std::memcpy(workingVoice + commonBlockOffset, c.timbreName, nameLength);
-    if (*c.keptFile) keepVoiceFile(workingVoice, c.keptFile);
-    else keepVoice(workingVoice, "the D-10");
+    std::memcpy(voiceSession.workingVoice + commonBlockOffset, c.timbreName, nameLength);
+    if (*c.keptFile) keepVoiceFile(voiceSession.workingVoice, c.keptFile);
+    else keepVoice(voiceSession.workingVoice, "the D-10");
     EXPECT_EQ(save(""), 3);
     EXPECT_EQ(cellText(51, 10, 8), c.offered + std::string(8 - c.offered.size(), ' '));
     EXPECT_EQ(reversedColumns(10), c.offered.empty() ? std::vector<int>{} : columnRange(51, 50 + int(c.offered.size())));
@@ -257,12 +258,12 @@ TEST_F(VoiceFilesTest, TheOfferIsTakenReplacedOrEdited) {
     SCOPED_TRACE(c.keys);
     ScratchDirectory inner;
     resetHeadless();
-    keepVoiceFile(workingVoice, "bass.p01");
+    keepVoiceFile(voiceSession.workingVoice, "bass.p01");
     ASSERT_EQ(save(c.keys), 0);
     EXPECT_EQ(filesHere(), std::vector<std::string>{c.saved});
   }
   resetHeadless();
-  keepVoiceFile(workingVoice, "bass.p01");
+  keepVoiceFile(voiceSession.workingVoice, "bass.p01");
   EXPECT_EQ(save("\"x\""), 3);
   EXPECT_EQ(cellText(51, 10, 8), "x       ");  // the offer gone at the first letter
   EXPECT_TRUE(reversedColumns(10).empty());

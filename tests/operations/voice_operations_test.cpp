@@ -14,12 +14,13 @@
 #include "tests/support/editor_fixture.h"
 #include "tests/support/recording_mpu.h"
 #include "voice/voice_image.h"
+#include "voice/voice_session.h"
 
 namespace {
 
 using Image = std::vector<uint8_t>;
-Image working() { return Image(workingVoice, workingVoice + voiceImageSize); }
-Image snapshot() { return Image(snapshotVoice, snapshotVoice + voiceImageSize); }
+Image working() { return Image(voiceSession.workingVoice, voiceSession.workingVoice + voiceImageSize); }
+Image snapshot() { return Image(voiceSession.snapshotVoice, voiceSession.snapshotVoice + voiceImageSize); }
 
 void fillDistinct(VoiceImage image, int seed) {
   for (int i = 0; i < voiceImageSize; ++i) image[i] = static_cast<uint8_t>((i * 13 + seed) & 0x7F);
@@ -45,8 +46,8 @@ class OperationsTest : public HeadlessTest {
  protected:
   void SetUp() override {
     HeadlessTest::SetUp();
-    fillDistinct(workingVoice, 1);
-    fillDistinct(snapshotVoice, 50);
+    fillDistinct(voiceSession.workingVoice, 1);
+    fillDistinct(voiceSession.snapshotVoice, 50);
     startEditorOnOverview();
   }
 };
@@ -62,27 +63,27 @@ TEST_F(OperationsTest, CopyChangesTheItemsBytesOfTheTargetOnly) {
       {4, 3, 0, 32, 40},  {5, 2, 1, 8, 22},  {7, 1, 2, 0, 7},
   };
   for (const Case& c : cases) {
-    fillDistinct(workingVoice, 1);
+    fillDistinct(voiceSession.workingVoice, 1);
     Image before = working(), snap = snapshot();
-    copyPartialItem(c.target, c.item, c.source, workingVoice, snapshotVoice);
+    copyPartialItem(c.target, c.item, c.source, voiceSession.workingVoice, voiceSession.snapshotVoice);
     int first = 22 + 58 * c.target + c.first, last = 22 + 58 * c.target + c.last;
     EXPECT_EQ(changedBytes(before, working(), first, last), range(first, last)) << c.item;
-    for (int o = c.first; o <= c.last; ++o) EXPECT_EQ(partialByte(workingVoice, c.target, o), before[22 + 58 * c.source + o]);
+    for (int o = c.first; o <= c.last; ++o) EXPECT_EQ(partialByte(voiceSession.workingVoice, c.target, o), before[22 + 58 * c.source + o]);
     EXPECT_EQ(snapshot(), snap);
   }
-  fillDistinct(workingVoice, 1);
+  fillDistinct(voiceSession.workingVoice, 1);
   Image before = working();
-  copyPartialItem(2, 0, 2, workingVoice, snapshotVoice);  // onto itself
+  copyPartialItem(2, 0, 2, voiceSession.workingVoice, voiceSession.snapshotVoice);  // onto itself
   EXPECT_EQ(working(), before);
 }
 
 TEST_F(OperationsTest, RestoreTakesTheTargetsOwnBytesFromTheSnapshot) {
   Image before = working();
-  copyPartialItem(2, 0, 4, workingVoice, snapshotVoice);
+  copyPartialItem(2, 0, 4, voiceSession.workingVoice, voiceSession.snapshotVoice);
   EXPECT_EQ(changedBytes(before, working(), 138, 195), range(138, 195));
-  for (int i = 138; i <= 195; ++i) EXPECT_EQ(workingVoice[i], snapshotVoice[i]);
-  copyPartialItem(0, 6, 4, workingVoice, snapshotVoice);
-  for (int i = 22 + 11; i <= 22 + 19; ++i) EXPECT_EQ(workingVoice[i], snapshotVoice[i]);
+  for (int i = 138; i <= 195; ++i) EXPECT_EQ(voiceSession.workingVoice[i], voiceSession.snapshotVoice[i]);
+  copyPartialItem(0, 6, 4, voiceSession.workingVoice, voiceSession.snapshotVoice);
+  for (int i = 22 + 11; i <= 22 + 19; ++i) EXPECT_EQ(voiceSession.workingVoice[i], voiceSession.snapshotVoice[i]);
 }
 
 TEST_F(OperationsTest, TheCopyCommandThroughItsThreeMenus) {
@@ -90,17 +91,17 @@ TEST_F(OperationsTest, TheCopyCommandThroughItsThreeMenus) {
   Image before = working();
   pressKeys("Alt-C Down Down Down Down Down Down Space Space shot:target Down Space");  // Pitch - Envelope, 1 to 2
   EXPECT_EQ(changedBytes(before, working(), 91, 99), range(91, 99));
-  for (int o = 11; o <= 19; ++o) EXPECT_EQ(partialByte(workingVoice, 1, o), partialByte(workingVoice, 0, o));
+  for (int o = 11; o <= 19; ++o) EXPECT_EQ(partialByte(voiceSession.workingVoice, 1, o), partialByte(voiceSession.workingVoice, 0, o));
   EXPECT_EQ(mpu.messages().size(), 1u) << "the voice is sent";
   EXPECT_TRUE(grActive()) << "back in graphics";
 }
 
 TEST_F(OperationsTest, TheTargetMenuStartsOnTheShownPartial) {
   pressKeys("F4 Alt-C Space Space Space");  // Entire Partial from 1 to the highlighted 4
-  for (int o = 0; o < 58; ++o) EXPECT_EQ(partialByte(workingVoice, 3, o), partialByte(workingVoice, 0, o));
-  fillDistinct(workingVoice, 1);
+  for (int o = 0; o < 58; ++o) EXPECT_EQ(partialByte(voiceSession.workingVoice, 3, o), partialByte(voiceSession.workingVoice, 0, o));
+  fillDistinct(voiceSession.workingVoice, 1);
   pressKeys("Esc F5 Alt-C Space Down Space Space");  // from 2 onto the highlighted 1
-  for (int o = 0; o < 58; ++o) EXPECT_EQ(partialByte(workingVoice, 0, o), partialByte(workingVoice, 1, o));
+  for (int o = 0; o < 58; ++o) EXPECT_EQ(partialByte(voiceSession.workingVoice, 0, o), partialByte(voiceSession.workingVoice, 1, o));
 }
 
 TEST_F(OperationsTest, EscInAnyMenuChangesNothingAndSendsNothing) {
@@ -127,7 +128,7 @@ TEST_F(OperationsTest, RestoreAfterMemorizeReturnsToTheMemorizedState) {
     for (int i = 1; i < partial; ++i) target += "Down ";
     pressKeys("Alt-C Space Down Down Down Down Space " + target + "Space");
   }
-  for (int i = 22; i < 254; ++i) EXPECT_EQ(workingVoice[i], memorized[i]) << "image byte " << i;
+  for (int i = 22; i < 254; ++i) EXPECT_EQ(voiceSession.workingVoice[i], memorized[i]) << "image byte " << i;
 }
 
 TEST_F(OperationsTest, InitializeResetsTheScopeOnly) {
@@ -136,15 +137,15 @@ TEST_F(OperationsTest, InitializeResetsTheScopeOnly) {
   EXPECT_EQ(changedBytes(before, working(), 138, 195), range(138, 195));
   const uint8_t neutral[58] = {36, 50, 11, 0, 0, 0, 0, 7, 0, 0, 0, 0, 0, 0, 0, 50, 50, 50, 50, 50, 0, 0, 0, 0, 0, 11, 0, 7, 0,
                                0,  0,  0,  0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 50, 0, 12, 0, 12, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
-  EXPECT_EQ(Image(workingVoice + 138, workingVoice + 196), Image(neutral, neutral + 58));
+  EXPECT_EQ(Image(voiceSession.workingVoice + 138, voiceSession.workingVoice + 196), Image(neutral, neutral + 58));
 
   pressKeys("Alt-I Space");  // Everything
   Image once = working();
-  EXPECT_EQ(std::string(reinterpret_cast<char*>(workingVoice + 8), 10), "New Voice ");
-  EXPECT_EQ(Image(workingVoice + 18, workingVoice + 22), (Image{0, 0, 15, 0}));
-  for (int p = 0; p < 4; ++p) EXPECT_EQ(Image(workingVoice + 22 + 58 * p, workingVoice + 80 + 58 * p), Image(neutral, neutral + 58));
-  EXPECT_EQ(Image(workingVoice, workingVoice + 8), Image(before.begin(), before.begin() + 8));
-  EXPECT_EQ(Image(workingVoice + 254, workingVoice + 256), Image(before.begin() + 254, before.end()));
+  EXPECT_EQ(std::string(reinterpret_cast<char*>(voiceSession.workingVoice + 8), 10), "New Voice ");
+  EXPECT_EQ(Image(voiceSession.workingVoice + 18, voiceSession.workingVoice + 22), (Image{0, 0, 15, 0}));
+  for (int p = 0; p < 4; ++p) EXPECT_EQ(Image(voiceSession.workingVoice + 22 + 58 * p, voiceSession.workingVoice + 80 + 58 * p), Image(neutral, neutral + 58));
+  EXPECT_EQ(Image(voiceSession.workingVoice, voiceSession.workingVoice + 8), Image(before.begin(), before.begin() + 8));
+  EXPECT_EQ(Image(voiceSession.workingVoice + 254, voiceSession.workingVoice + 256), Image(before.begin() + 254, before.end()));
   newVoice(0);
   EXPECT_EQ(working(), once);
 }
@@ -162,28 +163,28 @@ TEST_F(OperationsTest, EveryRandomVoiceKeepsTheRules) {
   int untiedDiffer = 0, narrowSustain = 0, wideSustain = 0;
   runHeadless([&] {
     for (int draw = 0; draw < 3000; ++draw) {
-      fillDistinct(workingVoice, draw);
-      Image header(workingVoice, workingVoice + 8);
+      fillDistinct(voiceSession.workingVoice, draw);
+      Image header(voiceSession.workingVoice, voiceSession.workingVoice + 8);
       newVoice(0);
       randomVoice();
       delayMs(1000);  // the next second: another seed
       SCOPED_TRACE(draw);
-      EXPECT_EQ(Image(workingVoice, workingVoice + 8), header);
-      EXPECT_EQ(std::string(reinterpret_cast<char*>(workingVoice + 8), 10), "Rand Voice");
-      int s12 = commonByte(workingVoice, 10), s34 = commonByte(workingVoice, 11), switches = commonByte(workingVoice, 12);
+      EXPECT_EQ(Image(voiceSession.workingVoice, voiceSession.workingVoice + 8), header);
+      EXPECT_EQ(std::string(reinterpret_cast<char*>(voiceSession.workingVoice + 8), 10), "Rand Voice");
+      int s12 = commonByte(voiceSession.workingVoice, 10), s34 = commonByte(voiceSession.workingVoice, 11), switches = commonByte(voiceSession.workingVoice, 12);
       EXPECT_LE(s12, 12);
       EXPECT_LE(s34, 12);
       EXPECT_TRUE(switches == 1 || switches == 3 || switches == 7 || switches == 15) << switches;
-      EXPECT_EQ(commonByte(workingVoice, 13), 0);
+      EXPECT_EQ(commonByte(voiceSession.workingVoice, 13), 0);
       for (int p = 0; p < 4; ++p) {
-        auto b = [p](int o) { return partialByte(workingVoice, p, o); };
+        auto b = [p](int o) { return partialByte(voiceSession.workingVoice, p, o); };
         bool follower = (p == 1 && isTied(s12)) || (p == 3 && isTied(s34));
         if (follower) {
           EXPECT_TRUE(b(0) == 43 || b(0) == 36 || b(0) == 41) << int(b(0));
-          for (int o = 49; o <= 57; ++o) EXPECT_EQ(b(o), partialByte(workingVoice, p - 1, o));
+          for (int o = 49; o <= 57; ++o) EXPECT_EQ(b(o), partialByte(voiceSession.workingVoice, p - 1, o));
         } else {
           EXPECT_TRUE(b(0) == 36 || b(0) == 24 || b(0) == 48 || (b(0) >= 15 && b(0) <= 23)) << int(b(0));
-          if (p % 2 == 1 && std::memcmp(&partialByte(workingVoice, p, 49), &partialByte(workingVoice, p - 1, 49), 9) != 0) ++untiedDiffer;
+          if (p % 2 == 1 && std::memcmp(&partialByte(voiceSession.workingVoice, p, 49), &partialByte(voiceSession.workingVoice, p - 1, 49), 9) != 0) ++untiedDiffer;
         }
         EXPECT_LE(b(1), 100);
         EXPECT_EQ(b(2), 11);
@@ -225,7 +226,7 @@ TEST_F(OperationsTest, TheRandomCommandSendsTheVoiceAndKeepsTheSnapshot) {
   RecordingMpu mpu;
   Image snap = snapshot();
   pressKeys("Alt-R");
-  EXPECT_EQ(std::string(reinterpret_cast<char*>(workingVoice + 8), 10), "Rand Voice");
+  EXPECT_EQ(std::string(reinterpret_cast<char*>(voiceSession.workingVoice + 8), 10), "Rand Voice");
   EXPECT_EQ(snapshot(), snap);
   EXPECT_EQ(mpu.messages().size(), 1u);
 }

@@ -18,6 +18,7 @@
 #include "tests/support/instrument_dump.h"
 #include "tests/support/roland_data_set.h"
 #include "tests/support/tapped_backend.h"
+#include "voice/voice_session.h"
 
 namespace {
 
@@ -229,8 +230,8 @@ TEST_F(WholeD10ScreenTest, TheOtherScreensShowWhatARestoreLeft) {
   writeChangedBackup("changed.syx", 70);
   run("\"R\" wait:200 Enter wait:200 \"Y\" wait:17000 \"x\"");
   ASSERT_EQ(row(24), "Restored and verified: the system, 1 patch, 1 tone");
-  EXPECT_EQ(areaWorking[editedSystem][0], 70);
-  EXPECT_TRUE(areaFetched[editedSystem]);
+  EXPECT_EQ(voiceSession.areaWorking[editedSystem][0], 70);
+  EXPECT_TRUE(voiceSession.areaFetched[editedSystem]);
   EXPECT_FALSE(areaHasUnsavedChanges(editedSystem));
   typeScript("\"x\"");
   runHeadless([] { return showRecordMemory(patchMemoryScreen) ? 1 : 0; });

@@ -19,6 +19,7 @@
 #include "tests/support/roland_data_set.h"
 #include "tests/support/temp_paths.h"
 #include "voice/instrument_unit.h"
+#include "voice/voice_session.h"
 
 namespace {
 
@@ -84,7 +85,7 @@ TEST_F(WholeMemoryTest, ABackupIsTheInstrumentsDataSetsByteForByte) {
     }
     std::string path = testTempPath("backup.syx");
     std::string reason;
-    ASSERT_TRUE(saveDumpFile(path.c_str(), dump, unitDeviceId, &reason)) << reason;
+    ASSERT_TRUE(saveDumpFile(path.c_str(), dump, voiceSession.unitDeviceId, &reason)) << reason;
     std::ifstream file(path, std::ios::binary);
     Bytes written((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
     EXPECT_EQ(written, backupBytesOf(*d10, 0x13)) << (composer ? "D-10" : "without the rhythm composer");

@@ -51,7 +51,7 @@ class MidiLinkTest : public HeadlessTest {
   }
   void open(const std::string& link, const std::string& voicePath = "") { openTestMidiLink(link, logPath, voicePath); }
   void get() {
-    for (int i = 0; i < voiceImageSize; ++i) workingVoice[i] = 0;
+    for (int i = 0; i < voiceImageSize; ++i) voiceSession.workingVoice[i] = 0;
     runHeadless([] {
       fetched = fetchVoice();
       return 0;
@@ -91,7 +91,7 @@ TEST_F(MidiLinkTest, GetFetchesTheSimulatedToneOnWireTimeAndLogsIt) {
   open("virtual");
   get();
   EXPECT_TRUE(fetched);
-  EXPECT_EQ(std::vector<uint8_t>(workingVoice + 8, workingVoice + 254),
+  EXPECT_EQ(std::vector<uint8_t>(voiceSession.workingVoice + 8, voiceSession.workingVoice + 254),
             std::vector<uint8_t>(simulatedStartTone, simulatedStartTone + toneDataSize));
   // 13 bytes out, the latency, 256 bytes back, on the (virtual) clock.
   EXPECT_GE(virtualMs(), 86u + SimulatedD10::replyLatencyUs / 1000);
@@ -112,7 +112,7 @@ TEST_F(MidiLinkTest, GetStartsFromTheInstrumentVoiceFile) {
   std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(file.data()), 256);
   open("virtual", path);
   get();
-  EXPECT_EQ(std::vector<uint8_t>(workingVoice + 8, workingVoice + 254), std::vector<uint8_t>(file.begin() + 8, file.begin() + 254));
+  EXPECT_EQ(std::vector<uint8_t>(voiceSession.workingVoice + 8, voiceSession.workingVoice + 254), std::vector<uint8_t>(file.begin() + 8, file.begin() + 254));
 }
 
 TEST_F(MidiLinkTest, BadSettingsAreRefusedWithAReason) {
@@ -140,14 +140,14 @@ TEST_F(MidiLinkTest, WithoutAnInstrumentGetEndsWithinThreeSeconds) {
     SCOPED_TRACE(link);
     resetHeadless();
     open(link);
-    for (int i = 0; i < voiceImageSize; ++i) workingVoice[i] = 9;
+    for (int i = 0; i < voiceImageSize; ++i) voiceSession.workingVoice[i] = 9;
     runHeadless([] {
       fetched = fetchVoice();
       return 0;
     });
     EXPECT_FALSE(fetched);
     EXPECT_LT(virtualMs(), 3000u);
-    EXPECT_EQ(workingVoice[100], 9);
+    EXPECT_EQ(voiceSession.workingVoice[100], 9);
   }
 }
 
@@ -159,7 +159,7 @@ TEST_F(MidiLinkTest, NoisyInstrumentStillYieldsTheRightImage) {
   });
   get();
   EXPECT_TRUE(fetched);
-  EXPECT_EQ(std::vector<uint8_t>(workingVoice + 8, workingVoice + 254),
+  EXPECT_EQ(std::vector<uint8_t>(voiceSession.workingVoice + 8, voiceSession.workingVoice + 254),
             std::vector<uint8_t>(simulatedStartTone, simulatedStartTone + toneDataSize));
 }
 
@@ -249,7 +249,7 @@ TEST_F(MidiLinkTest, ALostPortIsReportedOnceUntilItIsBack) {
   ASSERT_EQ(noteMs.size(), 6u);
   for (std::size_t i : {0u, 2u, 3u, 4u}) EXPECT_LT(noteMs[i], 100u) << i;
   for (std::size_t i : {1u, 5u}) EXPECT_GE(noteMs[i], 1500u) << i;
-  testNoteSounding = false;
+  voiceSession.testNoteSounding = false;
 }
 
 // Only a character device is opened: a voice file named by mistake is left as it was.
@@ -296,16 +296,16 @@ TEST_F(MidiLinkTest, RawBackendTalksToAnInstrumentOnAPseudoTerminal) {
     }
   });
   installHost(nullptr);  // real time: the other end runs on its own
-  for (int i = 0; i < voiceImageSize; ++i) workingVoice[i] = 0;
+  for (int i = 0; i < voiceImageSize; ++i) voiceSession.workingVoice[i] = 0;
   fetched = fetchVoice();
   EXPECT_EQ(toggleTestNote(), linkDone);
   stop = true;
   instrument.join();
   close(master);
   EXPECT_TRUE(fetched);
-  EXPECT_EQ(std::vector<uint8_t>(workingVoice + 8, workingVoice + 254),
+  EXPECT_EQ(std::vector<uint8_t>(voiceSession.workingVoice + 8, voiceSession.workingVoice + 254),
             std::vector<uint8_t>(simulatedStartTone, simulatedStartTone + toneDataSize));
-  testNoteSounding = false;
+  voiceSession.testNoteSounding = false;
 }
 
 // Without the ALSA sequencer and with no JACK server under the name asked

@@ -12,6 +12,7 @@
 
 #include "fields/value_format.h"
 #include "tests/screens/page_test_screen.h"
+#include "voice/voice_session.h"
 
 namespace {
 
@@ -27,15 +28,15 @@ void fillWithWidestValues(AreaPage page) {
       if (!areaFieldHasRow(page, field, row)) continue;
       int widest = 0, widestLength = -1;
       for (int value = 0; value <= valueKinds[field.kind].maximum; ++value) {
-        setAreaValue(areaWorking[field.area], field, row, value);
+        setAreaValue(voiceSession.areaWorking[field.area], field, row, value);
         char text[valueTextSize];
-        areaValueText(text, areaWorking[field.area], field, row);
+        areaValueText(text, voiceSession.areaWorking[field.area], field, row);
         if (int(std::strlen(text)) > widestLength) widest = value, widestLength = int(std::strlen(text));
       }
-      setAreaValue(areaWorking[field.area], field, row, widest);
+      setAreaValue(voiceSession.areaWorking[field.area], field, row, widest);
     }
   }
-  std::memset(areaWorking[editedPatch] + 21, 'W', 16);
+  std::memset(voiceSession.areaWorking[editedPatch] + 21, 'W', 16);
 }
 
 class AreaPages : public PageScreen {
@@ -70,7 +71,7 @@ TEST_F(AreaPages, EveryValueStandsOnABarOfItsOwnOnEveryAdapter) {
             EXPECT_LT(bar.right, screenViewport.right) << where;
             EXPECT_LT(bar.bottom, promptTop) << where;
             char text[valueTextSize];
-            areaValueText(text, areaWorking[field.area], field, row);
+            areaValueText(text, voiceSession.areaWorking[field.area], field, row);
             text[valueKinds[field.kind].barCharacters] = 0;
             EXPECT_TRUE(showsText(x, y, text)) << where << " " << text;
             int foundItem = -1, foundRow = -1;

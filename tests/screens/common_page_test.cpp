@@ -11,6 +11,7 @@
 #include "tests/screens/page_test_screen.h"
 #include "tests/screens/page_voices.h"
 #include "tests/support/editor_fixture.h"
+#include "voice/voice_session.h"
 
 namespace {
 
@@ -47,10 +48,10 @@ TEST_F(CommonPage, ListOfLabelsAndValuesAtTheRecordedPositions) {
     grClose();
     start(adapter);
     loadInitialisedVoice();
-    commonByte(workingVoice, structure12Offset) = 3;
-    commonByte(workingVoice, structure34Offset) = 12;
-    commonByte(workingVoice, partialSwitchOffset) = 0x05;
-    commonByte(workingVoice, envelopeModeOffset) = 1;
+    commonByte(voiceSession.workingVoice, structure12Offset) = 3;
+    commonByte(voiceSession.workingVoice, structure34Offset) = 12;
+    commonByte(voiceSession.workingVoice, partialSwitchOffset) = 0x05;
+    commonByte(voiceSession.workingVoice, envelopeModeOffset) = 1;
     drawCommonPage();
     fullScreen();
     setWorldWindow(0, 0, 100, 100);
@@ -73,10 +74,10 @@ TEST_F(CommonPage, HighlightBarsAreAsWideAsTheLongestValue) {
     const char* value;
   };
   loadZeroVoice();
-  std::memcpy(&commonByte(workingVoice, 0), "AB", 2);   // a short name still gets the full bar
-  commonByte(workingVoice, structure12Offset) = 12;     // "13"
-  commonByte(workingVoice, partialSwitchOffset) = 0x02;
-  commonByte(workingVoice, envelopeModeOffset) = 0;
+  std::memcpy(&commonByte(voiceSession.workingVoice, 0), "AB", 2);   // a short name still gets the full bar
+  commonByte(voiceSession.workingVoice, structure12Offset) = 12;     // "13"
+  commonByte(voiceSession.workingVoice, partialSwitchOffset) = 0x02;
+  commonByte(voiceSession.workingVoice, envelopeModeOffset) = 0;
   const Case cases[] = {{0, "AB"},  {1, "13"}, {2, "1"},  {3, "Off"},
                         {4, "On"},  {5, "Off"}, {6, "Off"}, {7, "Normal"}};
   drawCommonPage();
@@ -96,16 +97,16 @@ TEST_F(CommonPage, HighlightBarsAreAsWideAsTheLongestValue) {
 
 TEST_F(CommonPage, NewValuesLeaveNoTraceOfLongerOldOnes) {
   loadInitialisedVoice();
-  std::memcpy(&commonByte(workingVoice, 0), "ABCDEFGHIJ", nameLength);
-  commonByte(workingVoice, envelopeModeOffset) = 1;
+  std::memcpy(&commonByte(voiceSession.workingVoice, 0), "ABCDEFGHIJ", nameLength);
+  commonByte(voiceSession.workingVoice, envelopeModeOffset) = 1;
   drawCommonPage();
   highlightCommonField(0);
-  std::memcpy(&commonByte(workingVoice, 0), "AB\0\0\0\0\0\0\0\0", nameLength);
+  std::memcpy(&commonByte(voiceSession.workingVoice, 0), "AB\0\0\0\0\0\0\0\0", nameLength);
   unhighlightCommonField(0);
   EXPECT_TRUE(valueShown(0, "AB        ", false));
 
   highlightCommonField(7);
-  commonByte(workingVoice, envelopeModeOffset) = 0;
+  commonByte(voiceSession.workingVoice, envelopeModeOffset) = 0;
   highlightCommonField(7);
   EXPECT_TRUE(valueShown(7, "Normal    ", true)) << "the bar covers all of \"No Sustain\"";
 }
@@ -151,7 +152,7 @@ TEST_F(CommonPage, StructureGridOfThreeColumnsAndFiveRows) {
 
 TEST_F(CommonPage, EveryByteValueIsShown) {
   for (int value = 0; value < 256; ++value) {
-    std::memset(workingVoice, value, voiceImageSize);
+    std::memset(voiceSession.workingVoice, value, voiceImageSize);
     drawCommonPage();
     for (CommonField field = 0; field < commonFieldCount; ++field) highlightCommonField(field);
     // Structure bytes above 12 show their number; no grid cell matches them.
@@ -192,12 +193,12 @@ TEST_F(CommonPageKeys, AltF2FlipsPartialTwoAndKeepsTheSelection) {
   ASSERT_EQ(pageState.commonField, 4);
   EXPECT_TRUE(valueShown(4, "On ", true));
   pressKeys("Alt-F2");
-  EXPECT_EQ(commonByte(workingVoice, partialSwitchOffset), 0x0D);
+  EXPECT_EQ(commonByte(voiceSession.workingVoice, partialSwitchOffset), 0x0D);
   EXPECT_TRUE(valueShown(4, "Off", true)) << "still highlighted, with the new value";
   EXPECT_TRUE(valueShown(3, "On ", false) && valueShown(5, "On ", false) && valueShown(6, "On ", false));
 
   pressKeys("Up Up Up Up Alt-F2");  // the name selected
-  EXPECT_EQ(commonByte(workingVoice, partialSwitchOffset), 0x0F);
+  EXPECT_EQ(commonByte(voiceSession.workingVoice, partialSwitchOffset), 0x0F);
   EXPECT_TRUE(valueShown(0, "New Voice ", true));
   EXPECT_TRUE(valueShown(4, "On ", false));
 }

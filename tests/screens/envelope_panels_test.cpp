@@ -12,6 +12,7 @@
 #include "screens/world_drawing.h"
 #include "tests/platform/graphics_test_screen.h"
 #include "voice/voice_image.h"
+#include "voice/voice_session.h"
 
 namespace {
 
@@ -20,14 +21,14 @@ class Envelopes : public GraphicsScreen {
   void SetUp() override {
     GraphicsScreen::SetUp();
     grGetViewport(&screenViewport);
-    std::memset(workingVoice, 0, voiceImageSize);
+    std::memset(voiceSession.workingVoice, 0, voiceImageSize);
   }
   void TearDown() override {
-    currentPartial = 0;
+    voiceSession.currentPartial = 0;
     GraphicsScreen::TearDown();
   }
   static void set(int partial, int offset, int count, int value) {
-    for (int i = 0; i < count; ++i) partialByte(workingVoice, partial, offset + i) = uint8_t(value);
+    for (int i = 0; i < count; ++i) partialByte(voiceSession.workingVoice, partial, offset + i) = uint8_t(value);
   }
   // The pixel of a world point in the window the last graph left.
   static std::pair<int, int> pixel(double x, double y) {
@@ -55,7 +56,7 @@ TEST_F(Envelopes, SustainEndIsTheLatestKeyDownTimeOfAnyPartialPlusOneHundred) {
       {3, tvaEnvTime1Offset, 4, 255, 1120},   // bytes beyond the range still add up
   };
   for (const Case& c : cases) {
-    std::memset(workingVoice, 0, voiceImageSize);
+    std::memset(voiceSession.workingVoice, 0, voiceImageSize);
     set(c.partial, c.offset, c.count, c.value);
     EXPECT_EQ(sustainEndTime(), c.end) << "partial " << c.partial << " offset " << c.offset;
     EXPECT_EQ(partialSustainEnd(c.partial), c.end);

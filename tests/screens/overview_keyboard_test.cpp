@@ -7,6 +7,7 @@
 #include "screens/overview_partial.h"
 #include "tests/screens/page_test_screen.h"
 #include "tests/screens/page_voices.h"
+#include "voice/voice_session.h"
 
 namespace {
 
@@ -113,7 +114,7 @@ TEST_F(OverviewKeyboard, SlopesEndWhereTheirSteepnessAndTheKeyboardEndsSay) {
 
 TEST_F(OverviewKeyboard, SummaryPutsTheKeyboardAtWorldZeroFifty) {
   loadZeroVoice();
-  commonByte(workingVoice, partialSwitchOffset) = 1;
+  commonByte(voiceSession.workingVoice, partialSwitchOffset) = 1;
   drawOverview();
   drawPartialFrame(0);
   setWorldWindow(-30, -110, 600, 440);

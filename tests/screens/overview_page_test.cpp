@@ -12,6 +12,7 @@
 #include "screens/world_drawing.h"
 #include "tests/screens/page_test_screen.h"
 #include "tests/screens/page_voices.h"
+#include "voice/voice_session.h"
 
 namespace {
 
@@ -74,8 +75,8 @@ TEST_F(OverviewPage, AllPartialsOffShowFramesWithOff) {
 
 TEST_F(OverviewPage, HeaderShowsSwitchesEnvelopeModeAndName) {
   loadInitialisedVoice();
-  commonByte(workingVoice, partialSwitchOffset) = 0x0A;  // partials 2 and 4
-  commonByte(workingVoice, envelopeModeOffset) = 1;
+  commonByte(voiceSession.workingVoice, partialSwitchOffset) = 0x0A;  // partials 2 and 4
+  commonByte(voiceSession.workingVoice, envelopeModeOffset) = 1;
   drawOverview();
   headerWindow();
   EXPECT_TRUE(textAtWorld(120, 15, "Part1: Off") && textAtWorld(200, 15, "Part2: On"));
@@ -103,7 +104,7 @@ TEST_F(OverviewPage, ALongNameIsNarrowedToStopShortOfTheEnvelopeMode) {
       start(adapter);
       loadZeroVoice();
       std::string padded = (c.name + std::string(nameLength, ' ')).substr(0, nameLength);
-      std::memcpy(&commonByte(workingVoice, nameOffset), padded.data(), nameLength);
+      std::memcpy(&commonByte(voiceSession.workingVoice, nameOffset), padded.data(), nameLength);
       drawOverview();
       headerWindow();
       EXPECT_TRUE(textAtWorld(370, 40, "Env Mode: Normal"));
@@ -135,20 +136,20 @@ TEST_F(OverviewPage, TvaLevelBarAgainstItsOutline) {
   // VGA, partial 1: the outline spans columns 5..11 and rows 101..221 (world y 315 and 20);
   // the bar runs from world y 20 to 3 * level + 15, so level 0 ends at row 223, below the outline.
   loadZeroVoice();
-  commonByte(workingVoice, partialSwitchOffset) = 1;
-  partialByte(workingVoice, 0, 41) = 100;
+  commonByte(voiceSession.workingVoice, partialSwitchOffset) = 1;
+  partialByte(voiceSession.workingVoice, 0, 41) = 100;
   drawOverview();
   EXPECT_EQ(litIn(5, 101, 11, 221), 7 * 121) << "level 100 fills the outline";
   EXPECT_EQ(litIn(5, 100, 11, 100) + litIn(5, 222, 11, 224) + litIn(4, 101, 4, 223) + litIn(12, 101, 12, 223), 0);
 
-  partialByte(workingVoice, 0, 41) = 0;
+  partialByte(voiceSession.workingVoice, 0, 41) = 0;
   drawOverview();
   EXPECT_EQ(litIn(5, 221, 11, 223), 7 * 3) << "level 0 lies just under the outline";
   EXPECT_EQ(litIn(6, 102, 10, 220), 0) << "an empty outline";
   EXPECT_EQ(litIn(5, 101, 11, 101), 7);
   EXPECT_EQ(litIn(5, 101, 5, 221) + litIn(11, 101, 11, 221), 2 * 121);
 
-  partialByte(workingVoice, 0, 41) = 255;  // only from a file: clipped by the quadrant
+  partialByte(voiceSession.workingVoice, 0, 41) = 255;  // only from a file: clipped by the quadrant
   drawOverview();
   EXPECT_EQ(litIn(5, 96, 11, 221), 7 * 126);
   EXPECT_TRUE(lit(5, 95)) << "the frame";
@@ -156,8 +157,8 @@ TEST_F(OverviewPage, TvaLevelBarAgainstItsOutline) {
 
 TEST_F(OverviewPage, EnvelopeGraphsShareTheSustainEndOfAllPartials) {
   loadZeroVoice();
-  commonByte(workingVoice, partialSwitchOffset) = 1;
-  for (int o = 54; o <= 57; ++o) partialByte(workingVoice, 0, o) = 100;  // TVA levels of partial 1
+  commonByte(voiceSession.workingVoice, partialSwitchOffset) = 1;
+  for (int o = 54; o <= 57; ++o) partialByte(voiceSession.workingVoice, 0, o) = 100;  // TVA levels of partial 1
   drawOverview();
   drawPartialFrame(0);
   setWorldWindow(-30, -440, 600, 110);
@@ -166,7 +167,7 @@ TEST_F(OverviewPage, EnvelopeGraphsShareTheSustainEndOfAllPartials) {
   EXPECT_FALSE(lit(late.x, late.y));
 
   // Long times in switched-off partial 4 move partial 1's release start.
-  for (int o = 49; o <= 52; ++o) partialByte(workingVoice, 3, o) = 100;
+  for (int o = 49; o <= 52; ++o) partialByte(voiceSession.workingVoice, 3, o) = 100;
   ASSERT_EQ(sustainEndTime(), 500);
   drawOverview();
   EXPECT_TRUE(lit(late.x, late.y));
@@ -174,18 +175,18 @@ TEST_F(OverviewPage, EnvelopeGraphsShareTheSustainEndOfAllPartials) {
 
 TEST_F(OverviewPage, WaveLinesOfSynthAndPcmPartials) {
   loadInitialisedVoice();
-  commonByte(workingVoice, structure12Offset) = 3;   // "4": PCM over synth
-  commonByte(workingVoice, structure34Offset) = 12;  // "13": both PCM
-  partialByte(workingVoice, 0, 5) = 32;              // wave 33
-  partialByte(workingVoice, 2, 4) = 3;               // bank 2
-  partialByte(workingVoice, 2, 5) = 127;
-  partialByte(workingVoice, 1, 4) = 1;
-  partialByte(workingVoice, 1, 6) = 100;
-  partialByte(workingVoice, 1, 7) = 0;
-  partialByte(workingVoice, 1, 3) = 1;
-  partialByte(workingVoice, 1, 0) = 0;
-  partialByte(workingVoice, 1, 1) = 0;
-  partialByte(workingVoice, 1, 2) = 16;
+  commonByte(voiceSession.workingVoice, structure12Offset) = 3;   // "4": PCM over synth
+  commonByte(voiceSession.workingVoice, structure34Offset) = 12;  // "13": both PCM
+  partialByte(voiceSession.workingVoice, 0, 5) = 32;              // wave 33
+  partialByte(voiceSession.workingVoice, 2, 4) = 3;               // bank 2
+  partialByte(voiceSession.workingVoice, 2, 5) = 127;
+  partialByte(voiceSession.workingVoice, 1, 4) = 1;
+  partialByte(voiceSession.workingVoice, 1, 6) = 100;
+  partialByte(voiceSession.workingVoice, 1, 7) = 0;
+  partialByte(voiceSession.workingVoice, 1, 3) = 1;
+  partialByte(voiceSession.workingVoice, 1, 0) = 0;
+  partialByte(voiceSession.workingVoice, 1, 1) = 0;
+  partialByte(voiceSession.workingVoice, 1, 2) = 16;
   drawOverview();
 
   waveWindow(0);
@@ -218,7 +219,7 @@ TEST_F(OverviewPage, SynthWaveformWordsForEveryByte) {
   const Case cases[] = {{0, "Wave:Squ1"}, {1, "Wave:Saw1"}, {2, "Wave:Squ2"}, {3, "Wave:Saw2"}, {200, "Wave:Squ2"}};
   for (const Case& c : cases) {
     loadInitialisedVoice();
-    partialByte(workingVoice, 0, 4) = uint8_t(c.waveform);
+    partialByte(voiceSession.workingVoice, 0, 4) = uint8_t(c.waveform);
     drawOverview();
     waveWindow(0);
     EXPECT_TRUE(textAtWorld(5, 85, c.text)) << c.waveform;
@@ -245,8 +246,8 @@ TEST_F(OverviewPage, EveryByteValueIsDrawnOnEveryAdapter) {
     grClose();
     start(adapter);
     for (int value = 0; value < 256; value += adapter.driver == vgaDriver ? 1 : 17) {
-      std::memset(workingVoice, value, voiceImageSize);
-      commonByte(workingVoice, partialSwitchOffset) = 15;
+      std::memset(voiceSession.workingVoice, value, voiceImageSize);
+      commonByte(voiceSession.workingVoice, partialSwitchOffset) = 15;
       drawOverview();
       headerWindow();
       ASSERT_TRUE(textAtWorld(120, 15, "Part1: On")) << adapter.name << " " << value;
@@ -257,7 +258,7 @@ TEST_F(OverviewPage, EveryByteValueIsDrawnOnEveryAdapter) {
   start(vgaAdapter);
   std::mt19937 random(7);
   for (int voice = 0; voice < 300; ++voice) {
-    for (uint8_t& byte : workingVoice) byte = uint8_t(random());
+    for (uint8_t& byte : voiceSession.workingVoice) byte = uint8_t(random());
     drawOverview();
   }
 }

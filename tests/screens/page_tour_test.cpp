@@ -19,6 +19,7 @@
 #include "fields/field_tables.h"
 #include "tests/screens/page_voices.h"
 #include "tests/support/temp_paths.h"
+#include "voice/voice_session.h"
 
 namespace {
 
@@ -134,7 +135,7 @@ void checkTour(void (*loadVoice)(), const std::string& name, bool areasFetched) 
   SCOPED_TRACE(name);
   std::filesystem::path dir = freshTestDirectory(name);
   loadVoice();
-  std::ofstream(dir / "VOICE.p01", std::ios::binary).write(reinterpret_cast<const char*>(workingVoice), voiceImageSize);
+  std::ofstream(dir / "VOICE.p01", std::ios::binary).write(reinterpret_cast<const char*>(voiceSession.workingVoice), voiceImageSize);
   Tour tour = tourScript(areasFetched);
   std::ofstream(dir / "tour.keys") << tour.script;
   std::string command = "cd " + dir.string() + " && " + TESSALINE_BINARY +

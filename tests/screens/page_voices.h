@@ -6,15 +6,16 @@
 
 #include "fields/field_tables.h"
 #include "voice/voice_image.h"
+#include "voice/voice_session.h"
 
-inline void loadZeroVoice() { std::memset(workingVoice, 0, voiceImageSize); }
+inline void loadZeroVoice() { std::memset(voiceSession.workingVoice, 0, voiceImageSize); }
 
 inline void loadInitialisedVoice() {
   loadZeroVoice();
-  std::memcpy(&commonByte(workingVoice, 0), "New Voice ", nameLength);
-  commonByte(workingVoice, partialSwitchOffset) = 15;
+  std::memcpy(&commonByte(voiceSession.workingVoice, 0), "New Voice ", nameLength);
+  commonByte(voiceSession.workingVoice, partialSwitchOffset) = 15;
   for (int p = 0; p < partialCount; ++p) {
-    auto set = [p](int offset, int value) { partialByte(workingVoice, p, offset) = uint8_t(value); };
+    auto set = [p](int offset, int value) { partialByte(voiceSession.workingVoice, p, offset) = uint8_t(value); };
     set(0, 36);   // pitch C4
     set(1, 50);   // fine pitch 0
     set(2, 11);   // keyfollow 1
@@ -38,21 +39,21 @@ inline void loadInitialisedVoice() {
   const int biasPoint1[4] = {20, 64 + 40, 64 + 50, 10}, biasLevel1[4] = {0, 6, 3, 12};
   const int biasPoint2[4] = {64 + 30, 50, 30, 64 + 60}, biasLevel2[4] = {8, 0, 10, 1};
   for (int p = 0; p < partialCount; ++p) {
-    partialByte(workingVoice, p, 43) = uint8_t(biasPoint1[p]);
-    partialByte(workingVoice, p, 44) = uint8_t(biasLevel1[p]);
-    partialByte(workingVoice, p, 45) = uint8_t(biasPoint2[p]);
-    partialByte(workingVoice, p, 46) = uint8_t(biasLevel2[p]);
+    partialByte(voiceSession.workingVoice, p, 43) = uint8_t(biasPoint1[p]);
+    partialByte(voiceSession.workingVoice, p, 44) = uint8_t(biasLevel1[p]);
+    partialByte(voiceSession.workingVoice, p, 45) = uint8_t(biasPoint2[p]);
+    partialByte(voiceSession.workingVoice, p, 46) = uint8_t(biasLevel2[p]);
   }
 }
 
 // Every field at its kind's maximum, the name of 127s, all partials on, "No Sustain".
 inline void loadTopVoice(int structure12 = 12, int structure34 = 12) {
   loadZeroVoice();
-  std::memset(&commonByte(workingVoice, 0), 127, nameLength);
-  commonByte(workingVoice, structure12Offset) = uint8_t(structure12);
-  commonByte(workingVoice, structure34Offset) = uint8_t(structure34);
-  commonByte(workingVoice, partialSwitchOffset) = 15;
-  commonByte(workingVoice, envelopeModeOffset) = 1;
+  std::memset(&commonByte(voiceSession.workingVoice, 0), 127, nameLength);
+  commonByte(voiceSession.workingVoice, structure12Offset) = uint8_t(structure12);
+  commonByte(voiceSession.workingVoice, structure34Offset) = uint8_t(structure34);
+  commonByte(voiceSession.workingVoice, partialSwitchOffset) = 15;
+  commonByte(voiceSession.workingVoice, envelopeModeOffset) = 1;
   for (int p = 0; p < partialCount; ++p)
-    for (int f = 0; f < partialFieldCount; ++f) partialByte(workingVoice, p, fieldOffset[f]) = valueKinds[fieldKind[f]].maximum;
+    for (int f = 0; f < partialFieldCount; ++f) partialByte(voiceSession.workingVoice, p, fieldOffset[f]) = valueKinds[fieldKind[f]].maximum;
 }

@@ -19,6 +19,7 @@
 #include "screens/world_drawing.h"
 #include "tests/support/headless_fixture.h"
 #include "voice/voice_image.h"
+#include "voice/voice_session.h"
 
 namespace {
 
@@ -26,13 +27,13 @@ class PartialPage : public HeadlessTest {
  protected:
   void SetUp() override {
     HeadlessTest::SetUp();
-    std::memset(workingVoice, 0, voiceImageSize);
+    std::memset(voiceSession.workingVoice, 0, voiceImageSize);
     start(vgaDriver, vgaHiMode, false);
   }
   void TearDown() override {
     lowResolution = false;
     pageState.page = overviewPage;
-    currentPartial = pageState.field = 0;
+    voiceSession.currentPartial = pageState.field = 0;
     session.running = true;
     HeadlessTest::TearDown();
   }
@@ -160,7 +161,7 @@ TEST_F(PartialPage, HighlightBarsCoverTheValueFromTheRowAboveItsText) {
       ASSERT_EQ(at(x + c.width - 1, row), 0) << c.field;  // nothing of the bar is left
   }
   // The selected value is black on the bar, the same text as unselected.
-  partialByte(workingVoice, 0, fieldOffset[wgPitchField]) = 37;
+  partialByte(voiceSession.workingVoice, 0, fieldOffset[wgPitchField]) = 37;
   highlightPartialField(wgPitchField);
   int x = fieldPosition[wgPitchField].x, y = fieldPosition[wgPitchField].y;
   std::vector<uint8_t> shown = region(x, y - 1, x + 24, y + 7);
@@ -200,9 +201,9 @@ TEST_F(PartialPage, AShorterPromptLeavesNothingOfALongerOne) {
 }
 
 TEST_F(PartialPage, ThreeValuesAreUnalignedOnlyUntilTheirFirstRedraw) {
-  partialByte(workingVoice, 0, fieldOffset[pulseWidthField]) = 5;   // pulse width 5
-  partialByte(workingVoice, 0, fieldOffset[pulseWidthVelocityField]) = 0;   // -7
-  partialByte(workingVoice, 0, fieldOffset[finePitchField]) = 58;  // +8
+  partialByte(voiceSession.workingVoice, 0, fieldOffset[pulseWidthField]) = 5;   // pulse width 5
+  partialByte(voiceSession.workingVoice, 0, fieldOffset[pulseWidthVelocityField]) = 0;   // -7
+  partialByte(voiceSession.workingVoice, 0, fieldOffset[finePitchField]) = 58;  // +8
   drawPartialPage(0);
   struct Case {
     PartialField field;
@@ -222,20 +223,20 @@ TEST_F(PartialPage, ThreeValuesAreUnalignedOnlyUntilTheirFirstRedraw) {
 }
 
 TEST_F(PartialPage, TheWaveformStepRedrawsTheWaveNameOfTheNewBank) {
-  partialByte(workingVoice, 1, fieldOffset[waveformField]) = 1;
+  partialByte(voiceSession.workingVoice, 1, fieldOffset[waveformField]) = 1;
   pageState.field = waveformField;
   press("F2");
   int x = fieldPosition[pcmWaveField].x, y = fieldPosition[pcmWaveField].y;
   std::vector<uint8_t> before = region(x, y - 1, x + 248, y + 7);
   EXPECT_EQ(before, written(x, y, "(  1) Bass Drum 1", 15, 0, 248));
   press("\"+\"");
-  EXPECT_EQ(partialByte(workingVoice, 1, fieldOffset[waveformField]), 2);
+  EXPECT_EQ(partialByte(voiceSession.workingVoice, 1, fieldOffset[waveformField]), 2);
   std::vector<uint8_t> after = region(x, y - 1, x + 248, y + 7);
   EXPECT_EQ(after, written(x, y, "(  1) Bass Drum 1*", 15, 0, 248));
 }
 
 TEST_F(PartialPage, ASwitchFlipRedrawsOnlyItsCell) {
-  commonByte(workingVoice, partialSwitchOffset) = 0x04;
+  commonByte(voiceSession.workingVoice, partialSwitchOffset) = 0x04;
   press("F1");
   setWorldWindow(0, 0, 600, 400);
   int left, top, right, bottom;
@@ -243,7 +244,7 @@ TEST_F(PartialPage, ASwitchFlipRedrawsOnlyItsCell) {
   worldToPixel(550, 25, &right, &bottom);
   std::vector<uint8_t> before = picture();
   press("Alt-F3");
-  EXPECT_EQ(commonByte(workingVoice, partialSwitchOffset), 0x00);
+  EXPECT_EQ(commonByte(voiceSession.workingVoice, partialSwitchOffset), 0x00);
   std::vector<uint8_t> after = picture();
   int changed = 0;
   for (size_t i = 0; i < after.size(); ++i)
@@ -272,11 +273,11 @@ TEST_F(PartialPage, LowResolutionMovesTheHelpLineAndSwitchWordsUp) {
 }
 
 TEST_F(PartialPage, ShowsThePartialNumberAndThatPartialsValues) {
-  partialByte(workingVoice, 1, fieldOffset[tvaLevel1Field]) = 77;
-  partialByte(workingVoice, 0, fieldOffset[tvaLevel1Field]) = 11;
+  partialByte(voiceSession.workingVoice, 1, fieldOffset[tvaLevel1Field]) = 77;
+  partialByte(voiceSession.workingVoice, 0, fieldOffset[tvaLevel1Field]) = 11;
   pageState.field = tvfSustainLevelField;
   press("F2");
-  EXPECT_EQ(currentPartial, 1);
+  EXPECT_EQ(voiceSession.currentPartial, 1);
   setWorldWindow(0, 0, 100, 100);
   int x, y;
   worldToPixel(95, 98, &x, &y);
@@ -290,7 +291,7 @@ TEST_F(PartialPage, ShowsThePartialNumberAndThatPartialsValues) {
 // all without reading past a table (the sanitizers check the reads).
 TEST_F(PartialPage, EveryByteValueOfEveryFieldIsDrawn) {
   for (int value = 0; value < 256; ++value) {
-    std::memset(workingVoice, value, voiceImageSize);
+    std::memset(voiceSession.workingVoice, value, voiceImageSize);
     drawPartialPage(value % partialCount);
     for (PartialField field = 0; field < partialFieldCount; ++field) {
       highlightPartialField(field);

@@ -10,6 +10,7 @@
 #include "screens/overview_partial.h"
 #include "tests/screens/page_test_screen.h"
 #include "tests/screens/page_voices.h"
+#include "voice/voice_session.h"
 
 namespace {
 
@@ -145,12 +146,12 @@ TEST_F(StructureDiagrams, PcmPartialsByStructure) {
   };
   for (const Case& c : cases) {
     loadZeroVoice();
-    commonByte(workingVoice, structure12Offset) = uint8_t(c.structureByte);
-    commonByte(workingVoice, structure34Offset) = uint8_t((c.structureByte + 1) % 13);  // the other pair differs
+    commonByte(voiceSession.workingVoice, structure12Offset) = uint8_t(c.structureByte);
+    commonByte(voiceSession.workingVoice, structure34Offset) = uint8_t((c.structureByte + 1) % 13);  // the other pair differs
     EXPECT_EQ(isPcmPartial(0), c.firstPcm) << c.structureByte;
     EXPECT_EQ(isPcmPartial(1), c.secondPcm) << c.structureByte;
-    commonByte(workingVoice, structure34Offset) = uint8_t(c.structureByte);
-    commonByte(workingVoice, structure12Offset) = 0;
+    commonByte(voiceSession.workingVoice, structure34Offset) = uint8_t(c.structureByte);
+    commonByte(voiceSession.workingVoice, structure12Offset) = 0;
     EXPECT_EQ(isPcmPartial(2), c.firstPcm) << c.structureByte;
     EXPECT_EQ(isPcmPartial(3), c.secondPcm) << c.structureByte;
     // The diagram's letters say the same.

@@ -9,7 +9,7 @@
 #include "tests/support/headless_fixture.h"
 
 // Starts graphics, records the viewports and shows the overview of whatever
-// workingVoice holds, on the session HeadlessTest's SetUp started.
+// voiceSession.workingVoice holds, on the session HeadlessTest's SetUp started.
 void startEditorOnOverview();
 // Types the keys and lets the key loop handle them until the script has run
 // out (or the loop ended).

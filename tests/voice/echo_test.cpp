@@ -30,14 +30,14 @@ class EchoTest : public HeadlessTest {
     HeadlessTest::SetUp();
     echoNotices = 0;
     sayLinkResult = [](LinkResult result) { echoNotices += result == linkHearsItself; };
-    for (int i = 0; i < voiceImageSize; ++i) workingVoice[i] = static_cast<uint8_t>((i * 5 + 2) & 0x7F);
+    for (int i = 0; i < voiceImageSize; ++i) voiceSession.workingVoice[i] = static_cast<uint8_t>((i * 5 + 2) & 0x7F);
   }
   void TearDown() override {
     attachMpuBackend(nullptr);
     HeadlessTest::TearDown();
   }
   static Bytes heldTone() { return Bytes(attachedSimulatedD10()->tone(), attachedSimulatedD10()->tone() + toneDataSize); }
-  static Bytes workingTone() { return Bytes(workingVoice + commonBlockOffset, workingVoice + checksumOffset); }
+  static Bytes workingTone() { return Bytes(voiceSession.workingVoice + commonBlockOffset, voiceSession.workingVoice + checksumOffset); }
 };
 
 // Echoes that come back at once (the editor reads them while it still
@@ -54,7 +54,7 @@ TEST_F(EchoTest, TheInstrumentsAnswerIsTakenBehindTheEchoes) {
     SimulatedD10& d10 = *attachedSimulatedD10();
 
     // Memorize's read-back: the echo of the voice just sent looks exactly like the answer.
-    workingVoice[commonBlockOffset] = 'E';
+    voiceSession.workingVoice[commonBlockOffset] = 'E';
     sendVoice();
     EXPECT_EQ(readBackVoice(), linkDone);
     EXPECT_EQ(heldTone(), workingTone());

@@ -18,6 +18,7 @@
 #include "voice/note_playing.h"
 #include "voice/tone_temporary_sending.h"
 #include "voice/voice_image.h"
+#include "voice/voice_session.h"
 
 namespace {
 
@@ -38,9 +39,9 @@ class ExchangeTest : public HeadlessTest {
     HeadlessTest::SetUp();
     mpuEnterUart();
     mpu.clear();
-    for (int i = 0; i < voiceImageSize; ++i) workingVoice[i] = static_cast<uint8_t>(i & 0x7F);
-    currentPartial = 0;
-    testNoteSounding = false;
+    for (int i = 0; i < voiceImageSize; ++i) voiceSession.workingVoice[i] = static_cast<uint8_t>(i & 0x7F);
+    voiceSession.currentPartial = 0;
+    voiceSession.testNoteSounding = false;
   }
   RecordingMpu mpu;
 };
@@ -56,7 +57,7 @@ TEST_F(ExchangeTest, GetSendsTheRequestAndTakesTheReplyAfterStrayBytes) {
   ASSERT_EQ(mpu.messages().size(), 1u);
   EXPECT_EQ(mpu.messages()[0], (Bytes{0xF0, 0x41, 0x10, 0x16, 0x11, 0x04, 0x00, 0x00, 0x00, 0x01, 0x76, 0x05, 0xF7}));
   EXPECT_EQ(mpu.commands(), (Bytes{0xFF, 0x3F}));
-  EXPECT_EQ(image(workingVoice), reply);
+  EXPECT_EQ(image(voiceSession.workingVoice), reply);
   EXPECT_EQ(virtualMs(), 0u);  // no message box
 }
 
@@ -68,7 +69,7 @@ TEST_F(ExchangeTest, GetDropsRealTimeBytesInsideTheReply) {
     withRealTime.insert(withRealTime.begin() + 1 + 30 * (realTime & 7), realTime);
   mpu.replyAfterNextSysEx(withRealTime);
   EXPECT_TRUE(fetchVoice());
-  EXPECT_EQ(image(workingVoice), reply);
+  EXPECT_EQ(image(voiceSession.workingVoice), reply);
 }
 
 // Unit 20 (device ID 13h), part 2 (04 01 76): Get asks that unit for that
@@ -82,7 +83,7 @@ TEST_F(ExchangeTest, GetAsksTheUnitForItsPartAndTakesOnlyItsAnswer) {
   fetchVoice();
   ASSERT_EQ(mpu.messages().size(), 1u);
   EXPECT_EQ(mpu.messages()[0], (Bytes{0xF0, 0x41, 0x13, 0x16, 0x11, 0x04, 0x01, 0x76, 0x00, 0x01, 0x76, 0x0E, 0xF7}));
-  EXPECT_EQ(image(workingVoice), reply);
+  EXPECT_EQ(image(voiceSession.workingVoice), reply);
 
   const std::pair<const char*, Bytes> others[] = {
       {"unit 17", dataSet(246, someVoiceData(), 0x10)},
@@ -91,13 +92,13 @@ TEST_F(ExchangeTest, GetAsksTheUnitForItsPartAndTakesOnlyItsAnswer) {
   };
   for (const auto& [name, other] : others) {
     SCOPED_TRACE(name);
-    for (int i = 0; i < voiceImageSize; ++i) workingVoice[i] = 9;
+    for (int i = 0; i < voiceImageSize; ++i) voiceSession.workingVoice[i] = 9;
     mpu.replyAfterNextSysEx(other);
     runHeadless([] {
       fetchVoice();
       return 0;
     });
-    EXPECT_EQ(workingVoice[100], 9);
+    EXPECT_EQ(voiceSession.workingVoice[100], 9);
   }
   mpu.clear();
   sendParameter(5, 171);
@@ -141,7 +142,7 @@ TEST_F(ExchangeTest, AFailedGetShowsWhyAndLeavesTheVoice) {
     conGotoXY(5, 3);
     mpu.setAbsent(c.absent);
     mpu.replyAfterNextSysEx(c.reply);
-    Bytes before = image(workingVoice);
+    Bytes before = image(voiceSession.workingVoice);
     typeScript("wait:1250 shot:during-get");  // within each message's 1.5 s
     EXPECT_EQ(runHeadless([] {
                 fetchVoice();
@@ -149,7 +150,7 @@ TEST_F(ExchangeTest, AFailedGetShowsWhyAndLeavesTheVoice) {
               }),
               0);
     EXPECT_LT(virtualMs(), 3000u);
-    EXPECT_EQ(image(workingVoice), before);
+    EXPECT_EQ(image(voiceSession.workingVoice), before);
     std::string during = fileText(shotDirectory() + "during-get.txt");
     EXPECT_NE(during.find(c.message), std::string::npos) << during;
     EXPECT_EQ(screenText()[24].substr(0, 12), "bottom line ");
@@ -179,7 +180,7 @@ TEST_F(ExchangeTest, AFailedGetInGraphicsShowsABoxAndPutsTheScreenBack) {
 }
 
 TEST_F(ExchangeTest, ParameterGoesToTheToneAreaInSevenBitDigits) {
-  currentPartial = 2;
+  voiceSession.currentPartial = 2;
   sendPartialParameter(60, 9);  // TVA level, partial offset 41: address 171
   sendParameter(0, 0);
   sendParameter(127, 245);
@@ -193,41 +194,41 @@ TEST_F(ExchangeTest, ParameterGoesToTheToneAreaInSevenBitDigits) {
 TEST_F(ExchangeTest, CommonFieldsSendTheirBytesTheNameTenOfThem) {
   sendCommonParameter(0);
   ASSERT_EQ(mpu.messages().size(), 10u);
-  for (int i = 0; i < 10; ++i) EXPECT_EQ(mpu.messages()[i], dataSet(i, {workingVoice[8 + i]}));
+  for (int i = 0; i < 10; ++i) EXPECT_EQ(mpu.messages()[i], dataSet(i, {voiceSession.workingVoice[8 + i]}));
   mpu.clear();
   sendCommonParameter(3);  // a partial switch: the on/off byte, address 12
   ASSERT_EQ(mpu.messages().size(), 1u);
-  EXPECT_EQ(mpu.messages()[0], dataSet(12, {workingVoice[20]}));
+  EXPECT_EQ(mpu.messages()[0], dataSet(12, {voiceSession.workingVoice[20]}));
 }
 
 TEST_F(ExchangeTest, VoiceIsOneDataSetWhateverTheImageHeaderHolds) {
-  workingVoice[0] = 0x12, workingVoice[3] = 0x55, workingVoice[254] = 0x77, workingVoice[255] = 0;
-  Bytes before = image(workingVoice);
+  voiceSession.workingVoice[0] = 0x12, voiceSession.workingVoice[3] = 0x55, voiceSession.workingVoice[254] = 0x77, voiceSession.workingVoice[255] = 0;
+  Bytes before = image(voiceSession.workingVoice);
   sendVoice();
   ASSERT_EQ(mpu.messages().size(), 1u);
-  EXPECT_EQ(mpu.messages()[0], dataSet(0, Bytes(workingVoice + 8, workingVoice + 254)));
-  EXPECT_EQ(image(workingVoice), before);
+  EXPECT_EQ(mpu.messages()[0], dataSet(0, Bytes(voiceSession.workingVoice + 8, voiceSession.workingVoice + 254)));
+  EXPECT_EQ(image(voiceSession.workingVoice), before);
 }
 
 // A short voice file leaves FF bytes in the image; inside a data set they
 // would be status bytes (FF a system reset) that cut the message off.
 TEST_F(ExchangeTest, VoiceDataGoesOutAsSevenBitBytes) {
-  workingVoice[8] = 0xFF, workingVoice[100] = 0x90, workingVoice[253] = 0xF7;
-  Bytes before = image(workingVoice);
+  voiceSession.workingVoice[8] = 0xFF, voiceSession.workingVoice[100] = 0x90, voiceSession.workingVoice[253] = 0xF7;
+  Bytes before = image(voiceSession.workingVoice);
   sendVoice();
-  Bytes data(workingVoice + 8, workingVoice + 254);
+  Bytes data(voiceSession.workingVoice + 8, voiceSession.workingVoice + 254);
   for (uint8_t& byte : data) byte &= 0x7F;
   data[0] = '?';  // a name's letter the instrument cannot show
   ASSERT_EQ(mpu.messages().size(), 1u);
   EXPECT_EQ(mpu.messages()[0], dataSet(0, data));
-  EXPECT_EQ(image(workingVoice), before);
+  EXPECT_EQ(image(voiceSession.workingVoice), before);
 }
 
 TEST_F(ExchangeTest, MemorizeSendsTheVoiceAndShowsItsBoxForASecond) {
   grInit(vgaDriver, vgaHiMode);
   GraphicsPicture picture = grPicture();
   Bytes screen(picture.pixels, picture.pixels + picture.width * picture.height);
-  Bytes data(workingVoice + 8, workingVoice + 254);
+  Bytes data(voiceSession.workingVoice + 8, voiceSession.workingVoice + 254);
   mpu.replyAfterEachSysEx({{}, dataSet(0, data)});  // the read-back finds the voice
   typeScript("wait:500 shot:memorizing");
   runHeadless([] {
@@ -247,10 +248,10 @@ TEST_F(ExchangeTest, SpaceThreeTimesLeavesTheTestNoteOn) {
   toggleTestNote();
   toggleTestNote();
   toggleTestNote();
-  EXPECT_TRUE(testNoteSounding);
+  EXPECT_TRUE(voiceSession.testNoteSounding);
   EXPECT_EQ(mpu.messages(), (std::vector<Bytes>{{0x90, 0x3C, 0x40}, {0x90, 0x3C, 0x00}, {0x90, 0x3C, 0x40}}));
   toggleTestNote();
-  EXPECT_FALSE(testNoteSounding);
+  EXPECT_FALSE(voiceSession.testNoteSounding);
 }
 
 TEST_F(ExchangeTest, NoteRunsPlaySixtyOneNotesEachAfterItsOwnReset) {

@@ -11,6 +11,7 @@
 #include "operations/instrument_commands.h"
 #include "voice/tone_temporary_sending.h"
 #include "voice/voice_image.h"
+#include "voice/voice_session.h"
 
 namespace {
 
@@ -25,7 +26,7 @@ class MemorizeTest : public HeadlessTest {
  protected:
   void SetUp() override {
     HeadlessTest::SetUp();
-    for (int i = 0; i < voiceImageSize; ++i) workingVoice[i] = static_cast<uint8_t>((i * 3) & 0x7F);
+    for (int i = 0; i < voiceImageSize; ++i) voiceSession.workingVoice[i] = static_cast<uint8_t>((i * 3) & 0x7F);
     grInit(vgaDriver, vgaHiMode);
   }
   void TearDown() override {
@@ -55,7 +56,7 @@ TEST_F(MemorizeTest, VoiceTheInstrumentHoldsIsVerifiedWithinTheSecond) {
 }
 
 TEST_F(MemorizeTest, DifferenceOrSilenceIsShownALittleLonger) {
-  Bytes data(workingVoice + 8, workingVoice + 254);
+  Bytes data(voiceSession.workingVoice + 8, voiceSession.workingVoice + 254);
   Bytes other = data;
   other[100] ^= 1;
   struct Case {

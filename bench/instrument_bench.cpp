@@ -22,7 +22,7 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-void GetFromSimulatedD10(benchmark::State& state) {
+void GetFromSimulatedInstrument(benchmark::State& state) {
   installHost(nullptr);  // real time
   MidiSettings settings;
   std::string error;
@@ -30,11 +30,11 @@ void GetFromSimulatedD10(benchmark::State& state) {
   for (auto _ : state) {
     if (!fetchVoice()) state.SkipWithError("no reply");
   }
-  double expectedMs = (13 + 256) * wireByteUs / 1000.0 + SimulatedD10::replyLatencyUs / 1000.0;
+  double expectedMs = (13 + 256) * wireByteUs / 1000.0 + SimulatedInstrument::replyLatencyUs / 1000.0;
   state.counters["expected_ms"] = expectedMs;
   closeMidiLink();
 }
-BENCHMARK(GetFromSimulatedD10)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(20);
+BENCHMARK(GetFromSimulatedInstrument)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(20);
 
 // Notes when the first byte of a message reaches the wire.
 class FirstByteClock : public MidiBackend {

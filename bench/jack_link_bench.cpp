@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "host/midi_link_assembly.h"
-#include "instrument/simulated_d10.h"
+#include "instrument/simulated_instrument.h"
 #include "operations/instrument_commands.h"
 #include "platform/host.h"
 #include "platform/mpu401_emulation.h"
@@ -69,7 +69,7 @@ void JackGet(benchmark::State& state) {
     worstMs = std::max(worstMs, ms);
     if (!fetched) state.SkipWithError("no reply from the far end");
   }
-  double limitMs = (13 + 256) * wireByteUs / 1000.0 + SimulatedD10::replyLatencyUs / 1000.0;
+  double limitMs = (13 + 256) * wireByteUs / 1000.0 + SimulatedInstrument::replyLatencyUs / 1000.0;
   state.counters["wire_and_latency_ms"] = limitMs;
   state.counters["mean_ratio"] = sumMs / state.iterations() / limitMs;
   state.counters["worst_ratio"] = worstMs / limitMs;
@@ -163,7 +163,7 @@ void JackWriteSlotWithReadBack(benchmark::State& state) {
     state.ResumeTiming();
   }
   double limitMs = (10 + toneDataSize + 13 + 10 + toneSlotSize) * wireByteUs / 1000.0 + double(sysExPauseUs) / 1000.0 +
-                   SimulatedD10::replyLatencyUs / 1000.0;
+                   SimulatedInstrument::replyLatencyUs / 1000.0;
   state.counters["wire_pause_latency_ms"] = limitMs;
   state.counters["mean_ratio"] = sumMs / state.iterations() / limitMs;
   state.counters["worst_ratio"] = worstMs / limitMs;

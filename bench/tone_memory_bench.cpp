@@ -18,9 +18,9 @@ constexpr int requestBytes = 13, replyBytes = 10 + toneSlotSize, requests = tone
 uint8_t slots[toneSlotCount][toneSlotSize];
 bool filled[toneSlotCount];
 
-void ReadToneMemoryFromSimulatedD10(benchmark::State& state) {
+void ReadToneMemoryFromSimulatedInstrument(benchmark::State& state) {
   installHost(nullptr);  // real time
-  attachMpuBackend(makeSimulatedD10Backend(SimulatedD10::quiet, nullptr));
+  attachMpuBackend(makeSimulatedInstrumentBackend(SimulatedInstrument::quiet, nullptr));
   for (auto _ : state) {
     if (readToneMemory(slots, filled, nullptr) != linkDone) state.SkipWithError("no reply");
   }
@@ -28,11 +28,11 @@ void ReadToneMemoryFromSimulatedD10(benchmark::State& state) {
   state.counters["wire_ms"] = wireMs;
   attachMpuBackend(nullptr);
 }
-BENCHMARK(ReadToneMemoryFromSimulatedD10)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+BENCHMARK(ReadToneMemoryFromSimulatedInstrument)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 
 void WriteSlotWithReadBack(benchmark::State& state) {
   installHost(nullptr);
-  attachMpuBackend(makeSimulatedD10Backend(SimulatedD10::quiet, nullptr));
+  attachMpuBackend(makeSimulatedInstrumentBackend(SimulatedInstrument::quiet, nullptr));
   uint8_t tone[toneDataSize] = {}, held[toneSlotSize];
   for (auto _ : state) {
     if (writeToneSlot(5, tone, toneDataSize, held) != linkDone) state.SkipWithError("not stored");
@@ -41,7 +41,7 @@ void WriteSlotWithReadBack(benchmark::State& state) {
     state.ResumeTiming();
   }
   double wireMs = (10 + toneDataSize + requestBytes + replyBytes) * wireByteUs / 1000.0;
-  double pausesMs = static_cast<double>(sysExPauseUs) / 1000 + SimulatedD10::replyLatencyUs / 1000.0;
+  double pausesMs = static_cast<double>(sysExPauseUs) / 1000 + SimulatedInstrument::replyLatencyUs / 1000.0;
   state.counters["wire_ms"] = wireMs;
   state.counters["pauses_ms"] = pausesMs;
   attachMpuBackend(nullptr);

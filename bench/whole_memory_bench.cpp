@@ -13,7 +13,7 @@
 #include <string>
 
 #include "instrument/instrument_link.h"
-#include "instrument/simulated_d10.h"
+#include "instrument/simulated_instrument.h"
 #include "operations/memory_differences.h"
 #include "operations/memory_dump_file.h"
 #include "operations/whole_memory.h"
@@ -42,20 +42,20 @@ double backupWireMs(int* requests) {
   return bytes * wireByteUs / 1000.0;
 }
 
-void BackupFromSimulatedD10(benchmark::State& state) {
+void BackupFromSimulatedInstrument(benchmark::State& state) {
   installHost(nullptr);  // real time
-  attachMpuBackend(makeSimulatedD10Backend(SimulatedD10::quiet, nullptr));
+  attachMpuBackend(makeSimulatedInstrumentBackend(SimulatedInstrument::quiet, nullptr));
   for (auto _ : state)
     if (readInstrumentMemory(nullptr, &dump, nullptr).result != linkDone) state.SkipWithError("no reply");
   int requests = 0;
   double wireMs = backupWireMs(&requests);
-  double latencyMs = requests * SimulatedD10::replyLatencyUs / 1000.0;
+  double latencyMs = requests * SimulatedInstrument::replyLatencyUs / 1000.0;
   state.counters["wire_ms"] = wireMs;
   state.counters["latency_ms"] = latencyMs;
   state.counters["budget_ms"] = 1.05 * wireMs + latencyMs;
   attachMpuBackend(nullptr);
 }
-BENCHMARK(BackupFromSimulatedD10)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2);
+BENCHMARK(BackupFromSimulatedInstrument)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2);
 
 // One full read, then the restore onto a fresh instrument that differs in
 // patch A12 and tone i23; the ratio of the two.
@@ -64,11 +64,11 @@ void RestoreOfOnePatchAndOneTone(benchmark::State& state) {
   double readMs = 0, restoreMs = 0;
   for (auto _ : state) {
     state.PauseTiming();
-    attachMpuBackend(makeSimulatedD10Backend(SimulatedD10::quiet, nullptr));
+    attachMpuBackend(makeSimulatedInstrumentBackend(SimulatedInstrument::quiet, nullptr));
     uint64_t start = monotonicMs();
     if (readInstrumentMemory(nullptr, &file, nullptr).result != linkDone) state.SkipWithError("no reply");
     readMs += static_cast<double>(monotonicMs() - start);
-    SimulatedD10* d10 = attachedSimulatedD10();
+    SimulatedInstrument* d10 = attachedSimulatedInstrument();
     const uint8_t other[] = {'O', 't', 'h', 'e', 'r'};
     d10->loadMemory(recordAddress(memoryAreas[patchMemoryArea], 1) + 21, other, 5);
     d10->loadMemory(recordAddress(memoryAreas[toneMemoryArea], 10), other, 5);
@@ -108,14 +108,14 @@ class CountingBackend : public MidiBackend {
 // A comparison or a restore of file against a fresh simulated D-10, on the
 // real clock: its time against the wire time of what crossed, and the
 // pauses the instrument is given after each data set it is sent.
-void AgainstSimulatedD10(benchmark::State& state, bool restoring) {
+void AgainstSimulatedInstrument(benchmark::State& state, bool restoring) {
   installHost(nullptr);
   long crossed = 0;
   int dataSets = 0;
   double ms = 0;
   for (auto _ : state) {
     state.PauseTiming();
-    attachMpuBackend(std::make_unique<CountingBackend>(makeSimulatedD10Backend(SimulatedD10::quiet, nullptr), &crossed));
+    attachMpuBackend(std::make_unique<CountingBackend>(makeSimulatedInstrumentBackend(SimulatedInstrument::quiet, nullptr), &crossed));
     crossed = 0;
     delayMs(30);
     state.ResumeTiming();
@@ -152,10 +152,10 @@ bool loadD5Dump(benchmark::State& state) {
   return false;
 }
 void CompareOfTheD5FactoryDump(benchmark::State& state) {
-  if (loadD5Dump(state)) AgainstSimulatedD10(state, false);
+  if (loadD5Dump(state)) AgainstSimulatedInstrument(state, false);
 }
 void RestoreOfTheD5FactoryDump(benchmark::State& state) {
-  if (loadD5Dump(state)) AgainstSimulatedD10(state, true);
+  if (loadD5Dump(state)) AgainstSimulatedInstrument(state, true);
 }
 BENCHMARK(CompareOfTheD5FactoryDump)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 BENCHMARK(RestoreOfTheD5FactoryDump)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
@@ -164,7 +164,7 @@ BENCHMARK(RestoreOfTheD5FactoryDump)->Unit(benchmark::kMillisecond)->UseRealTime
 // rhythm patterns, one patch and one pattern byte changed: only those 512
 // of the 16,384 bytes need cross.
 void holdPatchesAndPartOfThePatterns() {
-  SimulatedD10 d10;
+  SimulatedInstrument d10;
   dumpOfInstrument(d10, &file);
   for (int place = 0; place < dumpAreaCount; ++place) {
     MemoryAreaId area = dumpAreas[place].area;
@@ -176,11 +176,11 @@ void holdPatchesAndPartOfThePatterns() {
 }
 void CompareOfPatchesAndPartOfThePatterns(benchmark::State& state) {
   holdPatchesAndPartOfThePatterns();
-  AgainstSimulatedD10(state, false);
+  AgainstSimulatedInstrument(state, false);
 }
 void RestoreOfPatchesAndPartOfThePatterns(benchmark::State& state) {
   holdPatchesAndPartOfThePatterns();
-  AgainstSimulatedD10(state, true);
+  AgainstSimulatedInstrument(state, true);
 }
 BENCHMARK(CompareOfPatchesAndPartOfThePatterns)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2);
 BENCHMARK(RestoreOfPatchesAndPartOfThePatterns)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2);

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "host/key_script.h"
-#include "instrument/simulated_d10.h"
+#include "instrument/simulated_instrument.h"
 #include "operations/bank_files.h"
 #include "voice/roland_messages.h"
 #include "voice/tone_memory.h"

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "fuzz/fuzz_platform.h"
-#include "instrument/simulated_d10.h"
+#include "instrument/simulated_instrument.h"
 #include "platform/midi_message_assembly.h"
 
 namespace {
@@ -41,8 +41,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   // Running status adds at most one byte to each data byte, as after Cn.
   if (out > 2 * size) fuzzFailure("more bytes out than running status can add");
 
-  for (SimulatedD10::Mode mode : {SimulatedD10::quiet, SimulatedD10::noisy}) {
-    SimulatedD10 instrument(mode);
+  for (SimulatedInstrument::Mode mode : {SimulatedInstrument::quiet, SimulatedInstrument::noisy}) {
+    SimulatedInstrument instrument(mode);
     uint64_t nowUs = 0;
     uint8_t byte;
     for (std::size_t i = 0; i < size; ++i, nowUs += 320) {

@@ -67,7 +67,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   voiceSession.workingVoice[255] = 0xF7;
   copyBytes(voiceSession.snapshotVoice, voiceSession.workingVoice, voiceImageSize);
   std::string error;
-  if (!connectMidiLink(makeSimulatedD10Backend(SimulatedD10::quiet, simulatedStartTone), "", &error))
+  if (!connectMidiLink(makeSimulatedInstrumentBackend(SimulatedInstrument::quiet, simulatedStartTone), "", &error))
     fuzzFailure("no link");
 
   grChooseAdapter(vgaDriver, vgaHiMode);
@@ -92,7 +92,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
 
   for (int i = 0; i < voiceImageSize; ++i)
     if (!allowedChange(field, partial, i, voiceSession.snapshotVoice[i], voiceSession.workingVoice[i])) fuzzFailure("a byte changed that the field does not own");
-  const uint8_t* heard = attachedSimulatedD10()->tone();
+  const uint8_t* heard = attachedSimulatedInstrument()->tone();
   for (int i = 0; i < toneDataSize; ++i)
     if (heard[i] != (voiceSession.workingVoice[commonBlockOffset + i] & 0x7F)) fuzzFailure("the instrument holds another value");
   closeMidiLink();

@@ -28,7 +28,7 @@ bool readVoiceData(const std::string& path, std::vector<uint8_t>* data, std::str
 }
 
 // The tones of a bank file over the simulated instrument's own, slot by slot.
-bool loadInstrumentBank(const std::string& path, SimulatedD10* instrument, std::string* error) {
+bool loadInstrumentBank(const std::string& path, SimulatedInstrument* instrument, std::string* error) {
   static ToneBank bank;
   BankReadCounts counts;
   std::string problem;
@@ -45,7 +45,7 @@ bool loadInstrumentBank(const std::string& path, SimulatedD10* instrument, std::
 
 // What a dump file holds (any of the instrument's memory areas) over the
 // simulated instrument's own, byte by byte.
-bool loadInstrumentDump(const std::string& path, SimulatedD10* instrument, std::string* error) {
+bool loadInstrumentDump(const std::string& path, SimulatedInstrument* instrument, std::string* error) {
   static MemoryDump dump;
   DumpReadCounts counts;
   std::string problem;
@@ -80,9 +80,9 @@ std::unique_ptr<MidiBackend> openBackend(const MidiSettings& settings, std::stri
   if (simulated) {
     std::vector<uint8_t> tone;
     if (!settings.instrumentVoicePath.empty() && !readVoiceData(settings.instrumentVoicePath, &tone, error)) return nullptr;
-    SimulatedD10::Mode mode = link == "virtual:noisy" ? SimulatedD10::noisy : SimulatedD10::quiet;
-    std::unique_ptr<MidiBackend> backend = makeSimulatedD10Backend(mode, tone.empty() ? nullptr : tone.data());
-    SimulatedD10* instrument = attachedSimulatedD10();
+    SimulatedInstrument::Mode mode = link == "virtual:noisy" ? SimulatedInstrument::noisy : SimulatedInstrument::quiet;
+    std::unique_ptr<MidiBackend> backend = makeSimulatedInstrumentBackend(mode, tone.empty() ? nullptr : tone.data());
+    SimulatedInstrument* instrument = attachedSimulatedInstrument();
     if (!settings.instrumentBankPath.empty() && !loadInstrumentBank(settings.instrumentBankPath, instrument, error))
       return nullptr;
     if (!settings.instrumentDumpPath.empty() && !loadInstrumentDump(settings.instrumentDumpPath, instrument, error))

@@ -2,22 +2,22 @@
 
 namespace {
 
-SimulatedD10* attached = nullptr;
+SimulatedInstrument* attached = nullptr;
 
-class SimulatedD10Backend : public MidiBackend {
+class SimulatedInstrumentBackend : public MidiBackend {
  public:
-  SimulatedD10Backend(SimulatedD10::Mode mode, const uint8_t* startTone) : instrument(mode) {
+  SimulatedInstrumentBackend(SimulatedInstrument::Mode mode, const uint8_t* startTone) : instrument(mode) {
     if (startTone) instrument.loadTone(startTone);
     attached = &instrument;
   }
-  ~SimulatedD10Backend() override {
+  ~SimulatedInstrumentBackend() override {
     if (attached == &instrument) attached = nullptr;
   }
   void send(uint8_t byte, uint64_t atUs) override { instrument.receive(byte, atUs); }
   bool receive(uint64_t nowUs, uint8_t* byte) override { return instrument.transmit(nowUs, byte); }
 
  private:
-  SimulatedD10 instrument;
+  SimulatedInstrument instrument;
 };
 
 class SilentBackend : public MidiBackend {
@@ -28,8 +28,8 @@ class SilentBackend : public MidiBackend {
 
 }  // namespace
 
-std::unique_ptr<MidiBackend> makeSimulatedD10Backend(SimulatedD10::Mode mode, const uint8_t* startTone) {
-  return std::make_unique<SimulatedD10Backend>(mode, startTone);
+std::unique_ptr<MidiBackend> makeSimulatedInstrumentBackend(SimulatedInstrument::Mode mode, const uint8_t* startTone) {
+  return std::make_unique<SimulatedInstrumentBackend>(mode, startTone);
 }
 std::unique_ptr<MidiBackend> makeSilentBackend() { return std::make_unique<SilentBackend>(); }
-SimulatedD10* attachedSimulatedD10() { return attached; }
+SimulatedInstrument* attachedSimulatedInstrument() { return attached; }

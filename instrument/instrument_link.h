@@ -3,11 +3,11 @@
 // look at it while it is attached.
 #include <memory>
 
-#include "instrument/simulated_d10.h"
+#include "instrument/simulated_instrument.h"
 #include "platform/midi_backend.h"
 
-std::unique_ptr<MidiBackend> makeSimulatedD10Backend(SimulatedD10::Mode mode, const uint8_t* startTone);
+std::unique_ptr<MidiBackend> makeSimulatedInstrumentBackend(SimulatedInstrument::Mode mode, const uint8_t* startTone);
 // An interface with nothing connected to it: bytes go out, nothing comes back.
 std::unique_ptr<MidiBackend> makeSilentBackend();
 // The simulated instrument behind the interface now, or nullptr.
-SimulatedD10* attachedSimulatedD10();
+SimulatedInstrument* attachedSimulatedInstrument();

@@ -1,6 +1,6 @@
 #include <cstring>
 
-#include "instrument/simulated_d10.h"
+#include "instrument/simulated_instrument.h"
 
 using namespace simulated;
 

@@ -1,4 +1,4 @@
-#include "instrument/simulated_d10.h"
+#include "instrument/simulated_instrument.h"
 
 // The simulated instrument's own tone, "Sim Chimes": a bell-like upper pair
 // over a soft pad, every byte within its parameter's range.

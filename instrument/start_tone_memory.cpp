@@ -1,7 +1,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "instrument/simulated_d10.h"
+#include "instrument/simulated_instrument.h"
 
 using namespace simulated;
 

@@ -36,7 +36,7 @@
 #include <string>
 #include <vector>
 
-#include "instrument/simulated_d10.h"
+#include "instrument/simulated_instrument.h"
 #include "platform/midi_bytes.h"
 #include "platform/midi_message_assembly.h"
 #include "voice/roland_messages.h"
@@ -49,7 +49,7 @@ struct FarEnd {
   jack_client_t* client = nullptr;
   jack_port_t* in = nullptr;
   jack_port_t* out = nullptr;
-  SimulatedD10 d10;
+  SimulatedInstrument d10;
   int unit = 17;
   uint64_t inWireFreeUs = 0;  // when the last byte received has crossed the wire
   MidiMessageAssembler outgoing;
@@ -166,7 +166,7 @@ bool writeRecord(const char* path) {
   int deviceId = 0x10 + farEnd.unit - 17;
   for (const MidiMessage& message : farEnd.received)
     writeLine(file, wellFormed(message, deviceId) ? "out" : "bad", message.data(), message.size());
-  for (int part = 1; part <= SimulatedD10::partCount; ++part) {
+  for (int part = 1; part <= SimulatedInstrument::partCount; ++part) {
     std::string label = "part " + std::to_string(part) + ":";
     writeLine(file, label.c_str(), farEnd.d10.tone(part), toneDataSize);
   }

@@ -28,10 +28,10 @@ class KeptVoiceCommandsTest : public HeadlessTest {
  protected:
   void SetUp() override {
     HeadlessTest::SetUp();
-    attachMpuBackend(makeSimulatedD10Backend(SimulatedD10::quiet, nullptr));
+    attachMpuBackend(makeSimulatedInstrumentBackend(SimulatedInstrument::quiet, nullptr));
     startEditorOnOverview();
     // A voice file unlike the instrument's tone in many parameters.
-    std::memcpy(file, attachedSimulatedD10()->tone(), toneDataSize);
+    std::memcpy(file, attachedSimulatedInstrument()->tone(), toneDataSize);
     for (int i = nameLength; i < toneDataSize; ++i) file[i] = uint8_t((file[i] + 1) % 2);
     std::memcpy(file, "File Tone ", nameLength);
     std::vector<uint8_t> bytes(voiceImageSize, 0);
@@ -63,7 +63,7 @@ class KeptVoiceCommandsTest : public HeadlessTest {
     scriptMs = due;
     return step;
   }
-  static Image heard() { return Image(attachedSimulatedD10()->tone(), attachedSimulatedD10()->tone() + toneDataSize); }
+  static Image heard() { return Image(attachedSimulatedInstrument()->tone(), attachedSimulatedInstrument()->tone() + toneDataSize); }
 
   ScratchDirectory scratch;
   uint8_t file[toneDataSize];

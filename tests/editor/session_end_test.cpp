@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "instrument/instrument_link.h"
-#include "instrument/simulated_d10.h"
+#include "instrument/simulated_instrument.h"
 #include "platform/midi_link.h"
 #include "tests/operations/scratch_directory.h"
 #include "tests/operations/text_screen.h"
@@ -218,7 +218,7 @@ TEST_F(SessionEndTest, EndingSilencesTheTestNoteAndResetsTheInterface) {
     std::string log = testTempPath("session-end-notes.log");
     openTestMidiLink("virtual", log);
     EXPECT_EQ(runEditorScript(c.keys), 0);
-    const std::vector<ReceivedNote>& notes = attachedSimulatedD10()->notes();
+    const std::vector<ReceivedNote>& notes = attachedSimulatedInstrument()->notes();
     ASSERT_EQ(notes.size(), 2u);
     EXPECT_EQ(notes[0].velocity, 0x40);
     EXPECT_EQ(notes[1].key, notes[0].key);

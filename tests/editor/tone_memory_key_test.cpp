@@ -21,7 +21,7 @@ class ToneMemoryKeyTest : public HeadlessTest {
   void SetUp() override {
     HeadlessTest::SetUp();
     std::memset(voiceSession.workingVoice, 0, voiceImageSize);
-    attachMpuBackend(makeSimulatedD10Backend(SimulatedD10::quiet, nullptr));
+    attachMpuBackend(makeSimulatedInstrumentBackend(SimulatedInstrument::quiet, nullptr));
     startEditorOnOverview();
   }
   void TearDown() override {
@@ -46,7 +46,7 @@ TEST_F(ToneMemoryKeyTest, EnterTakesTheToneAndShowsItOnThePage) {
   pressKeys("Alt-B wait:7000 Right Enter");  // i12
   EXPECT_TRUE(grActive());
   EXPECT_EQ(pageState.page, commonPage);
-  SimulatedD10& d10 = *attachedSimulatedD10();
+  SimulatedInstrument& d10 = *attachedSimulatedInstrument();
   EXPECT_EQ(std::memcmp(voiceSession.workingVoice + commonBlockOffset, d10.toneSlot(1), toneDataSize), 0);
   EXPECT_EQ(std::memcmp(d10.tone(), d10.toneSlot(1), toneDataSize), 0);  // sent to the temporary area
   std::vector<uint8_t> shown = screenPixels();
@@ -69,7 +69,7 @@ TEST_F(ToneMemoryKeyTest, TheTonesReadAreNamedInLettersThePageShows) {
       {"          ", ""},
       {"Warm Pad  ", "Warm Pad"},
   };
-  SimulatedD10& d10 = *attachedSimulatedD10();
+  SimulatedInstrument& d10 = *attachedSimulatedInstrument();
   for (int slot = 0; slot < int(std::size(cases)); ++slot)
     d10.loadMemory(sevenBitAddress(0x08, 0x00, 0x00) + slot * toneSlotSize + nameOffset,
                    reinterpret_cast<const uint8_t*>(cases[slot].stored), nameLength);

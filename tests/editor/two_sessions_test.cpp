@@ -102,7 +102,7 @@ TEST_F(TwoSessionsTest, ASessionAfterOneThatEndedAbruptlyStartsAfresh) {
     resetHeadless();
     {
       std::optional<RecordingMpu> first;
-      if (c.link == Link::simulatedD10) attachMpuBackend(makeSimulatedD10Backend(SimulatedD10::quiet, nullptr));
+      if (c.link == Link::simulatedD10) attachMpuBackend(makeSimulatedInstrumentBackend(SimulatedInstrument::quiet, nullptr));
       else first.emplace().setAcknowledging(c.link != Link::silentInterface);
       if (c.link == Link::lostPort) attachMpuBackend(std::make_unique<GonePort>());
       typeScript(c.keys);

@@ -269,7 +269,7 @@ class ToneMemoryUndoTest : public HeadlessTest {
   void SetUp() override {
     HeadlessTest::SetUp();
     fillVoice(voiceSession.workingVoice, 3);
-    attachMpuBackend(makeSimulatedD10Backend(SimulatedD10::quiet, nullptr));
+    attachMpuBackend(makeSimulatedInstrumentBackend(SimulatedInstrument::quiet, nullptr));
     startEditorOnOverview();
   }
   void TearDown() override {
@@ -281,7 +281,7 @@ class ToneMemoryUndoTest : public HeadlessTest {
 TEST_F(ToneMemoryUndoTest, ATakenToneIsOneStepAndItsUndoSendsTheVoiceBefore) {
   Image before = working();
   pressKeys("Alt-B wait:7000 Right Enter");  // i12
-  SimulatedD10& d10 = *attachedSimulatedD10();
+  SimulatedInstrument& d10 = *attachedSimulatedInstrument();
   ASSERT_EQ(std::memcmp(voiceSession.workingVoice + commonBlockOffset, d10.toneSlot(1), toneDataSize), 0);
   pressKeys("Alt-Z");
   EXPECT_EQ(working(), before);

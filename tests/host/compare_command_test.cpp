@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "instrument/simulated_d10.h"
+#include "instrument/simulated_instrument.h"
 #include "tests/support/instrument_dump.h"
 #include "tests/support/roland_data_set.h"
 #include "tests/support/temp_paths.h"
@@ -44,7 +44,7 @@ const int rhythmPatterns = address(0x0A, 0x00, 0x00), toneI11 = address(0x08, 0x
 // count bytes of the simulated instrument's memory from at, with the byte at
 // changed (its low 7 bits flipped to another value) so that exactly one differs.
 Bytes instrumentBytesWithOneChanged(int at, int count, int changed) {
-  SimulatedD10 d10;
+  SimulatedInstrument d10;
   Bytes bytes(d10.memory(at), d10.memory(at) + count);
   bytes[static_cast<std::size_t>(changed)] ^= 0x01;
   return bytes;
@@ -68,7 +68,7 @@ class CompareCommand : public testing::Test {
 // record the file holds; the restore sends it, verifies it and says it
 // restored that part, not the whole.
 TEST_F(CompareCommand, APartialRecordIsComparedAndRestoredAsSuch) {
-  SimulatedD10 d10;
+  SimulatedInstrument d10;
   std::string toneName(reinterpret_cast<const char*>(d10.memory(toneI11)), 10);
   toneName.erase(toneName.find_last_not_of(' ') + 1);
   struct Case {
@@ -142,7 +142,7 @@ TEST_F(CompareCommand, OnlyTheAddressesTheFileHoldsAreRead) {
 // line with both its names, and --all lists below it the parameters that
 // differ, indented.
 TEST_F(CompareCommand, ATonesLineNamesBothAndAllListsItsParameters) {
-  SimulatedD10 d10;
+  SimulatedInstrument d10;
   const int toneI23 = address(0x08, 0x00, 0x00) + 10 * 256;
   std::string name(reinterpret_cast<const char*>(d10.memory(toneI23)), 10);
   name.erase(name.find_last_not_of(' ') + 1);

@@ -8,7 +8,7 @@
 #include <iterator>
 #include <string>
 
-#include "instrument/simulated_d10.h"
+#include "instrument/simulated_instrument.h"
 #include "tests/support/instrument_dump.h"
 #include "tests/support/roland_data_set.h"
 #include "tests/support/temp_paths.h"
@@ -48,7 +48,7 @@ TEST(MemoryCommand, BacksUpComparesAndRestoresForScripts) {
                               " from the simulated D-10 (no instrument): the system, 128 timbres, 128 patches, 64 "
                               "tones, the rhythm setup, the rhythm patterns, "
                               "the rhythm track, the rhythm patterns' header\n");
-  SimulatedD10 d10;
+  SimulatedInstrument d10;
   EXPECT_EQ(fileBytes(backup), backupBytesOf(d10, 0x10));
 
   // The backup with patch A12 renamed "Brass 2" at its end, where a later data set wins.

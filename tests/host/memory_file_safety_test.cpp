@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-#include "instrument/simulated_d10.h"
+#include "instrument/simulated_instrument.h"
 #include "tests/support/file_text.h"
 #include "tests/support/instrument_dump.h"
 #include "tests/support/temp_paths.h"
@@ -107,7 +107,7 @@ TEST(MemoryFileSafety, ABackupReplacesAnOrdinaryFileOnlyWhenItIsComplete) {
 
   // The silent link given above is remembered now: the simulated D-10 is named again.
   EXPECT_EQ(runIn(dir, "--backup b.syx --midi virtual"), 0) << fileText(dir + "/stderr");
-  SimulatedD10 d10;
+  SimulatedInstrument d10;
   EXPECT_EQ(fileBytes(dir + "/b.syx"), backupBytesOf(d10, 0x10));
   EXPECT_EQ(fs::status(dir + "/b.syx").permissions(),
             fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);

@@ -23,7 +23,7 @@
 #include <string>
 #include <vector>
 
-#include "instrument/simulated_d10.h"
+#include "instrument/simulated_instrument.h"
 #include "voice/voice_map.h"
 
 namespace {

@@ -69,7 +69,7 @@ class AreaPagesTest : public HeadlessTest {
     HeadlessTest::TearDown();
   }
 
-  SimulatedD10& d10() { return *attachedSimulatedD10(); }
+  SimulatedInstrument& d10() { return *attachedSimulatedInstrument(); }
   const uint8_t* held(int a, int b, int c) { return d10().memory(a << 14 | b << 7 | c); }
 
   void runKeys(const std::string& script) {

@@ -101,7 +101,7 @@ TEST_F(EditorWithInstrumentTest, SteppingTheTvaLevelOfPartialThreeSendsAddress04
   pageState.field = tvaLevelField;
   runKeys("F3 \"+_\"");
   EXPECT_EQ(sentMessages(), (Lines{"F0 41 10 16 12 04 01 2B 47 09 F7", "F0 41 10 16 12 04 01 2B 46 0A F7"}));
-  EXPECT_EQ(attachedSimulatedD10()->tone()[171], 70);
+  EXPECT_EQ(attachedSimulatedInstrument()->tone()[171], 70);
 }
 
 TEST_F(EditorWithInstrumentTest, TheNameGoesOutAsTenDataSets) {
@@ -116,7 +116,7 @@ TEST_F(EditorWithInstrumentTest, TheNameGoesOutAsTenDataSets) {
     std::snprintf(prefix, sizeof prefix, "F0 41 10 16 12 04 00 %02X ", i);
     EXPECT_EQ(sent[i].substr(0, 24), prefix);
   }
-  EXPECT_EQ(std::string(reinterpret_cast<const char*>(attachedSimulatedD10()->tone()), 5), "Bells");
+  EXPECT_EQ(std::string(reinterpret_cast<const char*>(attachedSimulatedInstrument()->tone()), 5), "Bells");
 }
 
 TEST_F(EditorWithInstrumentTest, PgUpPlaysSixtyOneNotePairs) {
@@ -131,7 +131,7 @@ TEST_F(EditorWithInstrumentTest, PgUpPlaysSixtyOneNotePairs) {
     EXPECT_EQ(sent[2 * n], on);
     EXPECT_EQ(sent[2 * n + 1], off);
   }
-  EXPECT_EQ(attachedSimulatedD10()->notes().size(), 122u);
+  EXPECT_EQ(attachedSimulatedInstrument()->notes().size(), 122u);
 }
 
 TEST_F(EditorWithInstrumentTest, AKeyDuringARunStopsItAndDoesNothingElse) {

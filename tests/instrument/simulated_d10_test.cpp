@@ -1,4 +1,4 @@
-#include "instrument/simulated_d10.h"
+#include "instrument/simulated_instrument.h"
 
 #include <gtest/gtest.h>
 
@@ -16,23 +16,23 @@ Bytes request(int first, int size) {
                        0x00, static_cast<uint8_t>(size >> 7), static_cast<uint8_t>(size & 0x7F)});
 }
 
-void send(SimulatedD10* d10, const Bytes& bytes, uint64_t atUs = 0) {
+void send(SimulatedInstrument* d10, const Bytes& bytes, uint64_t atUs = 0) {
   for (uint8_t byte : bytes) d10->receive(byte, atUs);
 }
 
 // Everything it has sent by nowUs.
-Bytes drain(SimulatedD10* d10, uint64_t nowUs) {
+Bytes drain(SimulatedInstrument* d10, uint64_t nowUs) {
   Bytes out;
   uint8_t byte;
   while (d10->transmit(nowUs, &byte)) out.push_back(byte);
   return out;
 }
 
-TEST(SimulatedD10, AnswersARequestForAnyRangeWithACheckedDataSet) {
+TEST(SimulatedInstrument, AnswersARequestForAnyRangeWithACheckedDataSet) {
   struct Range { int first, size, expectedData; } ranges[] = {{0, 246, 246}, {0, 10, 10}, {171, 1, 1}, {200, 300, 46}};
   for (const Range& r : ranges) {
     SCOPED_TRACE(r.first);
-    SimulatedD10 d10;
+    SimulatedInstrument d10;
     send(&d10, request(r.first, r.size));
     Bytes reply = drain(&d10, 1000000);
     ASSERT_EQ(reply.size(), static_cast<std::size_t>(r.expectedData + 10));
@@ -43,7 +43,7 @@ TEST(SimulatedD10, AnswersARequestForAnyRangeWithACheckedDataSet) {
   }
 }
 
-TEST(SimulatedD10, IgnoresRequestsItCannotAnswer) {
+TEST(SimulatedInstrument, IgnoresRequestsItCannotAnswer) {
   const Bytes requests[] = {
       [] { Bytes m = request(0, 246); m[11] ^= 1; return m; }(),    // checksum
       [] { Bytes m = request(0, 246); m[2] = 0x11; return m; }(),   // another device
@@ -51,15 +51,15 @@ TEST(SimulatedD10, IgnoresRequestsItCannotAnswer) {
       request(0, 0),
   };
   for (const Bytes& m : requests) {
-    SimulatedD10 d10;
+    SimulatedInstrument d10;
     send(&d10, m);
     EXPECT_TRUE(drain(&d10, 1000000).empty());
   }
 }
 
 // Part N's area starts at 04 00 00 + (N - 1) x 246 in 7-bit digits: part 2 at 04 01 76, part 8 at 04 0D 3A.
-TEST(SimulatedD10, HoldsEightPartsAndAnswersOnlyItsOwnDeviceId) {
-  SimulatedD10 d10;
+TEST(SimulatedInstrument, HoldsEightPartsAndAnswersOnlyItsOwnDeviceId) {
+  SimulatedInstrument d10;
   d10.setDeviceId(0x13);  // unit 20
   Bytes toDevice10 = request(246, 246);
   send(&d10, toDevice10);
@@ -83,17 +83,17 @@ TEST(SimulatedD10, HoldsEightPartsAndAnswersOnlyItsOwnDeviceId) {
   EXPECT_EQ(Bytes(d10.tone(1), d10.tone(1) + toneDataSize), part1);
 }
 
-TEST(SimulatedD10, KeepsWireTimeAndItsLatency) {
-  SimulatedD10 d10;
+TEST(SimulatedInstrument, KeepsWireTimeAndItsLatency) {
+  SimulatedInstrument d10;
   send(&d10, request(0, 246), 1000);
-  uint64_t lastUs = 1000 + SimulatedD10::replyLatencyUs + 256 * 320;
-  EXPECT_EQ(drain(&d10, 1000 + SimulatedD10::replyLatencyUs).size(), 0u);
+  uint64_t lastUs = 1000 + SimulatedInstrument::replyLatencyUs + 256 * 320;
+  EXPECT_EQ(drain(&d10, 1000 + SimulatedInstrument::replyLatencyUs).size(), 0u);
   EXPECT_EQ(drain(&d10, lastUs - 1).size(), 255u);
   EXPECT_EQ(drain(&d10, lastUs), Bytes{0xF7});
 }
 
-TEST(SimulatedD10, StoresDataSetsWithAGoodChecksumOnly) {
-  SimulatedD10 d10;
+TEST(SimulatedInstrument, StoresDataSetsWithAGoodChecksumOnly) {
+  SimulatedInstrument d10;
   Bytes tone(d10.tone(), d10.tone() + toneDataSize);
   Bytes bad = withChecksum({0xF0, 0x41, 0x10, 0x16, 0x12, 0x04, 0x01, 0x2B, 0x33});
   bad[9] ^= 1;
@@ -106,8 +106,8 @@ TEST(SimulatedD10, StoresDataSetsWithAGoodChecksumOnly) {
   EXPECT_EQ(d10.dataSetsApplied(), 1);
 }
 
-TEST(SimulatedD10, RecordsNotesWithRunningStatusAndRealTimeBytesInside) {
-  SimulatedD10 d10;
+TEST(SimulatedInstrument, RecordsNotesWithRunningStatusAndRealTimeBytesInside) {
+  SimulatedInstrument d10;
   send(&d10, {0x90, 0x3C, 0xF8, 0x40, 0x3C, 0x00, 0x81, 0x24, 0x10});
   ASSERT_EQ(d10.notes().size(), 3u);
   EXPECT_EQ(d10.notes()[1].key, 0x3C);
@@ -115,8 +115,8 @@ TEST(SimulatedD10, RecordsNotesWithRunningStatusAndRealTimeBytesInside) {
   EXPECT_EQ(d10.notes()[2].status, 0x81);
 }
 
-TEST(SimulatedD10, NoisyModeSensesAndSendsNotesBeforeItsReply) {
-  SimulatedD10 d10(SimulatedD10::noisy);
+TEST(SimulatedInstrument, NoisyModeSensesAndSendsNotesBeforeItsReply) {
+  SimulatedInstrument d10(SimulatedInstrument::noisy);
   Bytes idle = drain(&d10, 0);
   EXPECT_EQ(idle, Bytes{0xFE});
   for (uint64_t t = 0; t <= 900000; t += 1000) drain(&d10, t);

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "instrument/simulated_d10.h"
+#include "instrument/simulated_instrument.h"
 #include "tests/support/roland_data_set.h"
 #include "voice/record_maps.h"
 #include "voice/tone_memory.h"
@@ -24,7 +24,7 @@ Bytes request(int address, int size) {
   return withChecksum(m);
 }
 
-void send(SimulatedD10* d10, const Bytes& bytes) {
+void send(SimulatedInstrument* d10, const Bytes& bytes) {
   for (uint8_t byte : bytes) d10->receive(byte, 0);
 }
 
@@ -33,7 +33,7 @@ struct Reply {
   int address;
   Bytes data;
 };
-std::vector<Reply> replies(SimulatedD10* d10) {
+std::vector<Reply> replies(SimulatedInstrument* d10) {
   Bytes out;
   uint8_t byte;
   while (d10->transmit(600000000, &byte)) out.push_back(byte);
@@ -52,25 +52,25 @@ std::vector<Reply> replies(SimulatedD10* d10) {
 
 // The byte it holds at an address, or -1 (and a failure) where it has none:
 // an address the editor's table gives that its own map does not hold.
-int byteOf(const SimulatedD10& d10, int address) {
+int byteOf(const SimulatedInstrument& d10, int address) {
   const uint8_t* byte = d10.memory(address);
   if (!byte) ADD_FAILURE() << "no byte at " << address;
   return byte ? *byte : -1;
 }
 
-Bytes held(const SimulatedD10& d10, int address, int count) {
+Bytes held(const SimulatedInstrument& d10, int address, int count) {
   Bytes bytes;
   for (int i = 0; i < count; ++i) bytes.push_back(uint8_t(byteOf(d10, address + i)));
   return bytes;
 }
 
-std::string patchName(const SimulatedD10& d10, int record) {
+std::string patchName(const SimulatedInstrument& d10, int record) {
   Bytes name = held(d10, recordAddress(memoryAreas[patchMemoryArea], record) + 21, 16);
   return std::string(name.begin(), name.end());
 }
 
 TEST(SimulatedMemory, StartsWithContentsOfItsOwn) {
-  SimulatedD10 d10;
+  SimulatedInstrument d10;
   std::set<std::string> names;
   for (int record = 0; record < 128; ++record) names.insert(patchName(d10, record));
   EXPECT_EQ(names.size(), 128u);
@@ -105,7 +105,7 @@ TEST(SimulatedMemory, AnswersAnyRangeOnTheInstrumentsBoundaries) {
       {"the rhythm setup temporary area", memoryAreas[rhythmSetupTemporaryArea].start, 340, 340, 2},
   };
   for (const Case& c : cases) {
-    SimulatedD10 d10;
+    SimulatedInstrument d10;
     send(&d10, request(c.address, c.size));
     std::vector<Reply> sets = replies(&d10);
     ASSERT_EQ(int(sets.size()), c.expectedSets) << c.what;
@@ -123,7 +123,7 @@ TEST(SimulatedMemory, AnswersAnyRangeOnTheInstrumentsBoundaries) {
 }
 
 TEST(SimulatedMemory, LeavesUnansweredWhatItDoesNotHave) {
-  SimulatedD10 d10;
+  SimulatedInstrument d10;
   d10.leaveOutAreaAt(sevenBitAddress(0x0A, 0x01, 0x00));  // within the rhythm patterns, 0A 00 00 ... 0A 7F 7F
   for (int address : {sevenBitAddress(0x0A, 0, 0), sevenBitAddress(0x0A, 0x7F, 0x7F), sevenBitAddress(0x0D, 0, 0), sevenBitAddress(0x06, 0, 0)}) {
     send(&d10, request(address, 256));
@@ -142,7 +142,7 @@ TEST(SimulatedMemory, MemoryProtectGuardsEveryMemoryAreaOnly) {
     bool guarded = area.start >= sevenBitAddress(0x05, 0, 0) && area.start < memoryAreas[systemArea].start;
     int address = areaEnd(area) - 3;  // the area's last bytes
     for (bool on : {false, true}) {
-      SimulatedD10 d10;
+      SimulatedInstrument d10;
       d10.setMemoryProtect(on);
       Bytes before = held(d10, address, 3);
       Bytes sent = {uint8_t(before[0] ^ 1), uint8_t(before[1] ^ 1), uint8_t(before[2] ^ 1)};
@@ -152,7 +152,7 @@ TEST(SimulatedMemory, MemoryProtectGuardsEveryMemoryAreaOnly) {
   }
 }
 
-Bytes writeRequest(int place, int record) { return rolandDataSet(0x10, SimulatedD10::writeRequestAddress + place, {uint8_t(record), 0}); }
+Bytes writeRequest(int place, int record) { return rolandDataSet(0x10, SimulatedInstrument::writeRequestAddress + place, {uint8_t(record), 0}); }
 
 // A write request stores what the temporary area holds and says how it went:
 // DT1 40 10 00 [0] when done, [2] when memory protect is on.
@@ -171,7 +171,7 @@ TEST(SimulatedMemory, AnswersWriteRequests) {
   };
   for (const Case& c : cases) {
     for (bool on : {false, true}) {
-      SimulatedD10 d10;
+      SimulatedInstrument d10;
       d10.setMemoryProtect(on);
       int from = recordAddress(memoryAreas[c.from], c.part), to = recordAddress(memoryAreas[c.to], c.record);
       Bytes record(c.bytes);
@@ -181,7 +181,7 @@ TEST(SimulatedMemory, AnswersWriteRequests) {
       send(&d10, writeRequest(c.place, c.record));
       std::vector<Reply> sets = replies(&d10);
       ASSERT_EQ(sets.size(), 1u) << c.what;
-      EXPECT_EQ(sets[0].address, SimulatedD10::writeResultAddress) << c.what;
+      EXPECT_EQ(sets[0].address, SimulatedInstrument::writeResultAddress) << c.what;
       EXPECT_EQ(sets[0].data, Bytes{uint8_t(on ? 2 : 0)}) << c.what;
       EXPECT_EQ(held(d10, to, c.bytes), on ? before : record) << c.what << (on ? ", protected" : "");
     }
@@ -189,7 +189,7 @@ TEST(SimulatedMemory, AnswersWriteRequests) {
 }
 
 TEST(SimulatedMemory, ClearsAndLoadsAnyArea) {
-  SimulatedD10 d10;
+  SimulatedInstrument d10;
   d10.clearMemory();
   for (const MemoryArea& area : memoryAreas) EXPECT_EQ(held(d10, area.start, 1), Bytes{0}) << area.name;
   // A load runs on over area ends and passes over the gaps between areas.

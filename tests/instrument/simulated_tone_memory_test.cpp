@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "instrument/simulated_d10.h"
+#include "instrument/simulated_instrument.h"
 #include "tests/support/roland_data_set.h"
 #include "voice/tone_memory.h"
 
@@ -31,21 +31,21 @@ Bytes dataSet(int address, const Bytes& data) {
   return withChecksum(m);
 }
 
-void send(SimulatedD10* d10, const Bytes& bytes) {
+void send(SimulatedInstrument* d10, const Bytes& bytes) {
   for (uint8_t byte : bytes) d10->receive(byte, 0);
 }
 
-Bytes drain(SimulatedD10* d10) {
+Bytes drain(SimulatedInstrument* d10) {
   Bytes out;
   uint8_t byte;
   while (d10->transmit(60000000, &byte)) out.push_back(byte);
   return out;
 }
 
-Bytes slot(const SimulatedD10& d10, int n) { return Bytes(d10.toneSlot(n), d10.toneSlot(n) + toneSlotSize); }
+Bytes slot(const SimulatedInstrument& d10, int n) { return Bytes(d10.toneSlot(n), d10.toneSlot(n) + toneSlotSize); }
 
 TEST(SimulatedToneMemory, StartsWith64TonesOfDistinctNames) {
-  SimulatedD10 d10;
+  SimulatedInstrument d10;
   std::set<std::string> names;
   for (int n = 0; n < toneSlotCount; ++n) {
     const uint8_t* tone = d10.toneSlot(n);
@@ -58,7 +58,7 @@ TEST(SimulatedToneMemory, StartsWith64TonesOfDistinctNames) {
 }
 
 TEST(SimulatedToneMemory, AnswersTheWholeMemoryIn64DataSets) {
-  SimulatedD10 d10;
+  SimulatedInstrument d10;
   send(&d10, request(memoryStart, 0x01 << 14));  // size 01 00 00
   Bytes reply = drain(&d10);
   ASSERT_EQ(reply.size(), 64u * 266);
@@ -67,7 +67,7 @@ TEST(SimulatedToneMemory, AnswersTheWholeMemoryIn64DataSets) {
 }
 
 TEST(SimulatedToneMemory, AnswersPartsOfTheMemoryWithinIt) {
-  SimulatedD10 d10;
+  SimulatedInstrument d10;
   Bytes expected;
   for (int n : {62, 63}) {
     Bytes s = slot(d10, n);
@@ -84,7 +84,7 @@ TEST(SimulatedToneMemory, AnswersPartsOfTheMemoryWithinIt) {
 TEST(SimulatedToneMemory, StoresDataSetsUnlessProtected) {
   Bytes tone(246, 0x11);
   for (bool isProtected : {false, true}) {
-    SimulatedD10 d10;
+    SimulatedInstrument d10;
     d10.setMemoryProtect(isProtected);
     Bytes before = slot(d10, 21);
     Bytes temporaryBefore(d10.tone(), d10.tone() + toneDataSize);
@@ -95,14 +95,14 @@ TEST(SimulatedToneMemory, StoresDataSetsUnlessProtected) {
     if (!isProtected) std::memcpy(expected.data() + 246, before.data() + 246, 10);
     EXPECT_EQ(slot(d10, 21), expected) << isProtected;
     EXPECT_EQ(Bytes(d10.tone(), d10.tone() + toneDataSize), Bytes(246, 0x22));
-    EXPECT_EQ(slot(d10, 20), [&] { SimulatedD10 fresh; return slot(fresh, 20); }());
+    EXPECT_EQ(slot(d10, 20), [&] { SimulatedInstrument fresh; return slot(fresh, 20); }());
   }
 }
 
 TEST(SimulatedToneMemory, LoadsABank) {
   Bytes bank(toneSlotCount * toneSlotSize);
   for (std::size_t i = 0; i < bank.size(); ++i) bank[i] = static_cast<uint8_t>(i % 127);
-  SimulatedD10 d10;
+  SimulatedInstrument d10;
   d10.loadToneMemory(bank.data());
   EXPECT_EQ(slot(d10, 40), Bytes(bank.begin() + 40 * 256, bank.begin() + 41 * 256));
 }

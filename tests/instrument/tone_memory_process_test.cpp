@@ -7,7 +7,7 @@
 #include <string>
 #include <sys/wait.h>
 
-#include "instrument/simulated_d10.h"
+#include "instrument/simulated_instrument.h"
 #include "operations/bank_files.h"
 #include "tests/support/file_bank.h"
 #include "tests/support/file_text.h"
@@ -18,7 +18,7 @@ namespace {
 // A bank of 64 tones named "File 1" ... "File 64", written as a bank file.
 std::string writeBank(const std::string& dir) {
   ToneBank bank;
-  fillFileBank(&bank, SimulatedD10());
+  fillFileBank(&bank, SimulatedInstrument());
   static uint8_t bytes[bankFileSize];
   writeBankBytes(bank, 0x10, bytes);
   std::string path = dir + "bank.syx";

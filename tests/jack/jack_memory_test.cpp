@@ -11,7 +11,7 @@
 #include <iterator>
 #include <string>
 
-#include "instrument/simulated_d10.h"
+#include "instrument/simulated_instrument.h"
 #include "tests/support/file_text.h"
 #include "tests/support/instrument_dump.h"
 #include "tests/support/jack_far_end.h"
@@ -60,7 +60,7 @@ TEST_F(JackMemoryTest, ABackupComparesWithTheInstrumentAsNoDifferences) {
   Outcome backup = run("--backup " + path + " --unit 18 " + midiOption());
   EXPECT_EQ(backup.status, 0) << backup.err;
   EXPECT_EQ(backup.out, "Backed up to " + path + " from the D-10 on jack:" + far.clientName() + ":midi: " + everyArea + "\n");
-  SimulatedD10 d10;
+  SimulatedInstrument d10;
   EXPECT_EQ(fileBytes(path), backupBytesOf(d10, 0x11));
   Outcome compare = run("--compare " + path + " --unit 18 " + midiOption());
   EXPECT_EQ(compare.status, 0) << compare.err;
@@ -73,7 +73,7 @@ TEST_F(JackMemoryTest, ABackupComparesWithTheInstrumentAsNoDifferences) {
 TEST_F(JackMemoryTest, ARestoreIntoABlankInstrumentIsVerified) {
   ASSERT_TRUE(far.start(JACK_FAR_END_BINARY, "Fern Blank", {"--blank", "yes"})) << far.failure();
   std::string path = testTempPath("restore.syx");
-  SimulatedD10 d10;
+  SimulatedInstrument d10;
   Bytes file = backupBytesOf(d10, 0x10);
   std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(file.data()), static_cast<std::streamsize>(file.size()));
   Outcome restore = run("--restore " + path + " " + midiOption());

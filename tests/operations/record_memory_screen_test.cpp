@@ -32,7 +32,7 @@ using Lines = std::vector<std::string>;
 int timbreAddress(int record) { return recordAddress(memoryAreas[timbreMemoryArea], record); }
 int partTimbreAddress(int part) { return recordAddress(memoryAreas[timbreTemporaryArea], part - 1); }
 Bytes heldAt(int address, int count) {
-  const uint8_t* held = attachedSimulatedD10()->memory(address);
+  const uint8_t* held = attachedSimulatedInstrument()->memory(address);
   return Bytes(held, held + count);
 }
 void writeFile(const std::string& name, const Bytes& bytes) {
@@ -43,7 +43,7 @@ class RecordMemoryScreenTest : public HeadlessTest {
  protected:
   void SetUp() override {
     HeadlessTest::SetUp();
-    attachMpuBackend(makeSimulatedD10Backend(SimulatedD10::quiet, nullptr));
+    attachMpuBackend(makeSimulatedInstrumentBackend(SimulatedInstrument::quiet, nullptr));
   }
   void TearDown() override {
     attachMpuBackend(nullptr);
@@ -96,10 +96,10 @@ TEST_F(RecordMemoryScreenTest, TabTurnsTheLibrariansScreensReadingEachOnce) {
 // cursor's record stands whole in the rule below the grid, from the first
 // drawing on, across moves and pages.
 TEST_F(RecordMemoryScreenTest, TheCursorsRecordShowsWholeBelowTheGrid) {
-  attachedSimulatedD10()->loadMemory((0x07 << 14) + 38 + 21, reinterpret_cast<const uint8_t*>("Hyper Ensemble 1"), 16);
-  attachedSimulatedD10()->loadMemory((0x08 << 14) + 10 * 256, reinterpret_cast<const uint8_t*>("Brass Sect"), 10);
+  attachedSimulatedInstrument()->loadMemory((0x07 << 14) + 38 + 21, reinterpret_cast<const uint8_t*>("Hyper Ensemble 1"), 16);
+  attachedSimulatedInstrument()->loadMemory((0x08 << 14) + 10 * 256, reinterpret_cast<const uint8_t*>("Brass Sect"), 10);
   const Bytes worked = {2, 10, 24, 50, 12, 0, 1, 0};  // i23
-  attachedSimulatedD10()->loadMemory(partTimbreAddress(1), worked.data(), 8);
+  attachedSimulatedInstrument()->loadMemory(partTimbreAddress(1), worked.data(), 8);
   typeScript("wait:6000 Tab wait:2000 shot:first Right shot:moved PgDn shot:page2 Tab wait:600 Right Right shot:timbre "
              "\"W\" wait:200 shot:question \"N\"");
   runHeadless([] {
@@ -135,8 +135,8 @@ TEST_F(RecordMemoryScreenTest, ANamesBytesReadAlikeOnEveryScreen) {
   const uint8_t patchName[16] = {'O', 'd', 0, 'd', 0x01, 0x7F, ' ', 'P', ' ', ' ', ' ', ' ', ' ', ' ', ' ', 0};
   const uint8_t toneName[10] = {'B', 'r', 0, 's', 0x1B, 0x7F, ' ', ' ', 0, 0};
   const int patchA12Name = (0x07 << 14) + 38 + 21, toneI23Name = (0x08 << 14) + 10 * 256;
-  attachedSimulatedD10()->loadMemory(patchA12Name, patchName, 16);
-  attachedSimulatedD10()->loadMemory(toneI23Name, toneName, 10);
+  attachedSimulatedInstrument()->loadMemory(patchA12Name, patchName, 16);
+  attachedSimulatedInstrument()->loadMemory(toneI23Name, toneName, 10);
   typeScript("wait:6000 shot:tones Down Down Right Right \"W\" wait:200 shot:toneQuestion \"N\" Tab wait:2000 Right "
              "shot:patch \"W\" wait:200 shot:patchQuestion \"N\" Tab wait:600 Right Right shot:timbre");
   runHeadless([] {
@@ -199,7 +199,7 @@ TEST_F(RecordMemoryScreenTest, EscStopsTheFirstReadAtOnceInEitherRequest) {
     SCOPED_TRACE(c.status);
     resetRecordMemory();
     forgetMessagesInFlight();  // each read on a quiet line
-    attachMpuBackend(makeSimulatedD10Backend(SimulatedD10::quiet, nullptr));
+    attachMpuBackend(makeSimulatedInstrumentBackend(SimulatedInstrument::quiet, nullptr));
     typeScript("wait:" + std::to_string(c.escMs) + " Esc wait:300 shot:stopped wait:2000 \"x\"");
     EXPECT_EQ(runHeadless([] { return showRecordMemory(patchMemoryScreen) ? 1 : 0; }), 3);
     Lines stopped = shot("stopped");
@@ -221,7 +221,7 @@ TEST_F(RecordMemoryScreenTest, TheToneMemoryIsReadOnceUntilGAsks) {
               return 0;
             }),
             0);
-  attachedSimulatedD10()->loadMemory(sevenBitAddress(0x08, 0x02, 0x00), reinterpret_cast<const uint8_t*>("Other"), 5);
+  attachedSimulatedInstrument()->loadMemory(sevenBitAddress(0x08, 0x02, 0x00), reinterpret_cast<const uint8_t*>("Other"), 5);
   typeScript("shot:kept \"G\" wait:6000 shot:again");
   EXPECT_EQ(runHeadless([] {
               showToneMemory();
@@ -249,8 +249,8 @@ TEST_F(RecordMemoryScreenTest, WriteStoresTheRecordAsADataSetAndReadsItBack) {
     SCOPED_TRACE(c.memoryProtect);
     resetRecordMemory();
     CableTap tap;
-    attachMpuBackend(makeTappedBackend(makeSimulatedD10Backend(SimulatedD10::quiet, nullptr), &tap));
-    attachedSimulatedD10()->setMemoryProtect(c.memoryProtect);
+    attachMpuBackend(makeTappedBackend(makeSimulatedInstrumentBackend(SimulatedInstrument::quiet, nullptr), &tap));
+    attachedSimulatedInstrument()->setMemoryProtect(c.memoryProtect);
     Bytes temporary = heldAt(0x03 << 14 | 0x04 << 7, 38);
     typeScript("wait:2000 Right \"W\" \"Y\" wait:1000 \"x\"");
     runHeadless([] { return showRecordMemory(patchMemoryScreen) ? 1 : 0; });
@@ -263,7 +263,7 @@ TEST_F(RecordMemoryScreenTest, WriteStoresTheRecordAsADataSetAndReadsItBack) {
     EXPECT_EQ(stores[0], rolandDataSet(0x10, a12, temporary));
     Bytes readBack = withChecksum({0xF0, 0x41, 0x10, 0x16, 0x11, 0x07, 0x00, 0x26, 0x00, 0x00, 38});
     EXPECT_EQ(tap.messages.back(), readBack);
-    const uint8_t* name = attachedSimulatedD10()->memory(a12 + 21);
+    const uint8_t* name = attachedSimulatedInstrument()->memory(a12 + 21);
     EXPECT_EQ(std::string(name, name + 13), c.memoryProtect ? "Sim Patch A12" : "Sim Patch A11");
   }
 }
@@ -283,8 +283,8 @@ TEST_F(RecordMemoryScreenTest, WritesQuestionNamesBothRecords) {
     SCOPED_TRACE(c.question);
     resetRecordMemory();
     CableTap tap;
-    attachMpuBackend(makeTappedBackend(makeSimulatedD10Backend(SimulatedD10::quiet, nullptr), &tap));
-    SimulatedD10* d10 = attachedSimulatedD10();
+    attachMpuBackend(makeTappedBackend(makeSimulatedInstrumentBackend(SimulatedInstrument::quiet, nullptr), &tap));
+    SimulatedInstrument* d10 = attachedSimulatedInstrument();
     d10->loadMemory((0x03 << 14 | 0x04 << 7) + 21, reinterpret_cast<const uint8_t*>("Probe           "), 16);
     d10->loadMemory((0x07 << 14) + 38 + 21, reinterpret_cast<const uint8_t*>("Fantasia        "), 16);
     const Bytes worked = {2, 5, 12, 40, 2, 1, 0, 0};  // i16
@@ -327,8 +327,8 @@ TEST_F(RecordMemoryScreenTest, TheTimbreScreenWorksWithThePartNamed) {
     SCOPED_TRACE(memoryProtect);
     resetRecordMemory();
     CableTap tap;
-    attachMpuBackend(makeTappedBackend(makeSimulatedD10Backend(SimulatedD10::quiet, nullptr), &tap));
-    SimulatedD10* d10 = attachedSimulatedD10();
+    attachMpuBackend(makeTappedBackend(makeSimulatedInstrumentBackend(SimulatedInstrument::quiet, nullptr), &tap));
+    SimulatedInstrument* d10 = attachedSimulatedInstrument();
     d10->loadMemory(partTimbreAddress(3), worked.data(), 8);
     d10->setMemoryProtect(memoryProtect);
     Bytes part1 = heldAt(partTimbreAddress(1), 16), a11 = heldAt(timbreAddress(0), 8), a12 = heldAt(timbreAddress(1), 8);
@@ -396,7 +396,7 @@ TEST_F(RecordMemoryScreenTest, SendingTheTimbresShownChecksEachOne) {
     SCOPED_TRACE(c.expected);
     resetRecordMemory();
     static MemoryDump dump;
-    SimulatedD10 reference;
+    SimulatedInstrument reference;
     dumpOfInstrument(reference, &dump);
     for (int place = 0; place < dumpAreaCount; ++place)
       if (dumpAreas[place].area != timbreMemoryArea) std::fill_n(dump.known + dumpAreaOffset(place), dumpAreaSize(place), false);
@@ -406,8 +406,8 @@ TEST_F(RecordMemoryScreenTest, SendingTheTimbresShownChecksEachOne) {
     writeDumpBytes(dump, 0x10, &file);
     writeFile("timbres.syx", file);
     CableTap tap;
-    attachMpuBackend(makeTappedBackend(makeSimulatedD10Backend(SimulatedD10::quiet, nullptr), &tap));
-    attachedSimulatedD10()->setMemoryProtect(c.memoryProtect);
+    attachMpuBackend(makeTappedBackend(makeSimulatedInstrumentBackend(SimulatedInstrument::quiet, nullptr), &tap));
+    attachedSimulatedInstrument()->setMemoryProtect(c.memoryProtect);
     typeScript("wait:1000 \"L\" wait:100 Enter wait:100 \"D\" \"Y\" wait:3000 \"x\"");
     runHeadless([] { return showRecordMemory(timbreMemoryScreen) ? 1 : 0; });
     EXPECT_EQ(status(), c.expected);
@@ -426,8 +426,8 @@ TEST_F(RecordMemoryScreenTest, SendingTheTimbresShownChecksEachOne) {
 // and fetched. No keeps everything as it was.
 TEST_F(RecordMemoryScreenTest, TakingAPatchUpdatesThePatchPageAndFetchesTheToneItNames) {
   CableTap tap;
-  attachMpuBackend(makeTappedBackend(makeSimulatedD10Backend(SimulatedD10::quiet, nullptr), &tap));
-  SimulatedD10* d10 = attachedSimulatedD10();
+  attachMpuBackend(makeTappedBackend(makeSimulatedInstrumentBackend(SimulatedInstrument::quiet, nullptr), &tap));
+  SimulatedInstrument* d10 = attachedSimulatedInstrument();
   const int patchTemporary = 0x03 << 14 | 0x04 << 7, a11 = 0x07 << 14;
   const Bytes upperI11 = {2, 0}, upperI16 = {2, 5};  // group i, numbers 0 and 5; the upper tone at +4
   d10->loadMemory(patchTemporary + 4, upperI11.data(), 2);

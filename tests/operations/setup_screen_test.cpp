@@ -79,7 +79,7 @@ class SetupScreenTest : public HeadlessTest {
   }
 };
 
-TEST_F(SetupScreenTest, ListsThePortsTheSimulatedD10AndNoneAndTheValuesInForce) {
+TEST_F(SetupScreenTest, ListsThePortsTheSimulatedInstrumentAndNoneAndTheValuesInForce) {
   fake.inForce = {"jack:Bridge:D-10", 20, 3, 10, "ega"};
   run("Esc");
   std::vector<std::string> screen = screenText();
@@ -143,7 +143,7 @@ TEST_F(SetupScreenTest, EnterPutsTheChoiceInForceAtOnce) {
   }
 }
 
-TEST_F(SetupScreenTest, WithoutAMidiSystemItSaysWhyAndStillOffersTheSimulatedD10AndNone) {
+TEST_F(SetupScreenTest, WithoutAMidiSystemItSaysWhyAndStillOffersTheSimulatedInstrumentAndNone) {
   fake.ports.clear();
   fake.problem = "no MIDI system on this machine: no ALSA sequencer (/dev/snd/seq) and no JACK server";
   fake.inForce.link = "none";

@@ -25,7 +25,7 @@ class ToneMemoryScreenTest : public HeadlessTest {
  protected:
   void SetUp() override {
     HeadlessTest::SetUp();
-    attachMpuBackend(makeSimulatedD10Backend(SimulatedD10::quiet, nullptr));
+    attachMpuBackend(makeSimulatedInstrumentBackend(SimulatedInstrument::quiet, nullptr));
     for (int i = 0; i < voiceImageSize; ++i) voiceSession.workingVoice[i] = static_cast<uint8_t>(i & 0x7F);
     std::memcpy(voiceSession.workingVoice + commonBlockOffset, "My Voice  ", 10);
   }
@@ -33,7 +33,7 @@ class ToneMemoryScreenTest : public HeadlessTest {
     attachMpuBackend(nullptr);
     HeadlessTest::TearDown();
   }
-  static SimulatedD10& d10() { return *attachedSimulatedD10(); }
+  static SimulatedInstrument& d10() { return *attachedSimulatedInstrument(); }
   // Runs the screen with the keys, typed once it has read the instrument's
   // tones; 0 when it returned, 3 when it waits for more.
   int run(const std::string& keys) {
@@ -268,7 +268,7 @@ TEST_F(ToneMemoryScreenTest, SendingABankStoresEveryToneAndCountsThem) {
   EXPECT_EQ(status(), "Stored 64 of 64 tones");
   for (int n = 0; n < toneSlotCount; ++n) EXPECT_EQ(std::memcmp(d10().toneSlot(n), bank.slot[n], toneSlotSize), 0) << n;
 
-  SimulatedD10 fresh;
+  SimulatedInstrument fresh;
   d10().loadToneMemory(fresh.toneSlot(0));
   d10().setMemoryProtect(true);
   EXPECT_EQ(run("\"l\" Enter \"dy\""), 3);
@@ -290,7 +290,7 @@ TEST_F(ToneMemoryScreenTest, StoppingTheCheckCountsOnlyTheTonesChecked) {
       {false, "Checked 21 of 64, all stored; 43 not checked"},
       {true, "Checked 21 of 64, 0 stored (memory protect?); 43 not checked"},
   };
-  SimulatedD10 fresh;
+  SimulatedInstrument fresh;
   for (const Case& c : cases) {
     d10().loadToneMemory(fresh.toneSlot(0));
     d10().setMemoryProtect(c.memoryProtect);

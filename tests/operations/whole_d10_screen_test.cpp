@@ -28,7 +28,7 @@ class WholeD10ScreenTest : public HeadlessTest {
  protected:
   void SetUp() override {
     HeadlessTest::SetUp();
-    attachMpuBackend(makeSimulatedD10Backend(SimulatedD10::quiet, nullptr));
+    attachMpuBackend(makeSimulatedInstrumentBackend(SimulatedInstrument::quiet, nullptr));
   }
   void TearDown() override {
     attachMpuBackend(nullptr);
@@ -57,7 +57,7 @@ class WholeD10ScreenTest : public HeadlessTest {
   }
   // A file of the simulated instrument's memory with patch A12 renamed and tone i23's name changed.
   static void writeChangedBackup(const std::string& name, int masterTune = -1) {
-    SimulatedD10 d10;
+    SimulatedInstrument d10;
     if (masterTune >= 0) d10.loadMemory(0x10 << 14, std::vector<uint8_t>{static_cast<uint8_t>(masterTune)}.data(), 1);
     d10.loadMemory((0x07 << 14) + 38 + 21, reinterpret_cast<const uint8_t*>("Brass 2         "), 16);
     d10.loadMemory((0x08 << 14) + 10 * 256, reinterpret_cast<const uint8_t*>("Other"), 5);
@@ -79,7 +79,7 @@ TEST_F(WholeD10ScreenTest, BacksUpEveryAreaIntoTheFileNamed) {
   EXPECT_EQ(row(24), "Backed up to whole.syx: 41,980 bytes");
   std::ifstream file("whole.syx", std::ios::binary);
   EXPECT_EQ(Bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>()),
-            backupBytesOf(*attachedSimulatedD10(), 0x10));
+            backupBytesOf(*attachedSimulatedInstrument(), 0x10));
 }
 
 // Esc stops a backup at once wherever it falls: in an area read with one
@@ -107,7 +107,7 @@ TEST_F(WholeD10ScreenTest, EscStopsABackupAtOnceWhereverItFalls) {
   EXPECT_EQ(row(24), "Backed up to whole.syx: 41,980 bytes");
   std::ifstream file("whole.syx", std::ios::binary);
   EXPECT_EQ(Bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>()),
-            backupBytesOf(*attachedSimulatedD10(), 0x10));
+            backupBytesOf(*attachedSimulatedInstrument(), 0x10));
 }
 
 // R: the file chosen shows area by area what it holds and, where the session
@@ -116,7 +116,7 @@ TEST_F(WholeD10ScreenTest, EscStopsABackupAtOnceWhereverItFalls) {
 // differs in, and the screen says so, the areas as they stand now.
 TEST_F(WholeD10ScreenTest, ARestoreIntoAProtectedInstrumentNamesWhatDidNotTake) {
   writeChangedBackup("changed.syx");
-  attachedSimulatedD10()->setMemoryProtect(true);
+  attachedSimulatedInstrument()->setMemoryProtect(true);
   typeScript("wait:2000 \"x\"");
   runHeadless([] { return showRecordMemory(patchMemoryScreen) ? 1 : 0; });
   EXPECT_EQ(run("\"R\" wait:200 Enter wait:200 shot:question \"Y\" wait:17000 \"x\""), 3);
@@ -142,7 +142,7 @@ TEST_F(WholeD10ScreenTest, ARestoreIntoAProtectedInstrumentNamesWhatDidNotTake) 
 // say so, and the records that differ are named as far as the line allows.
 TEST_F(WholeD10ScreenTest, AFileOfPatchesAloneShowsWhatItHoldsAndWhatDiffers) {
   static MemoryDump dump;
-  dumpOfInstrument(*attachedSimulatedD10(), &dump);
+  dumpOfInstrument(*attachedSimulatedInstrument(), &dump);
   for (int place = 0; place < dumpAreaCount; ++place)
     if (dumpAreas[place].area != patchMemoryArea) std::fill_n(dump.known + dumpAreaOffset(place), dumpAreaSize(place), false);
   for (int record = 0; record < 10; ++record) dump.bytes[dumpIndexOf(recordAddress(memoryAreas[patchMemoryArea], record) + 21)] = 'Q';
@@ -212,13 +212,13 @@ TEST_F(WholeD10ScreenTest, APortLostInTheMiddleOfARestoreIsSaidWithWhatWentBefor
   writeChangedBackup("changed.syx", 60);
   CableTap tap;
   tap.loseAfterDataSets = 1;
-  attachMpuBackend(makeTappedBackend(makeSimulatedD10Backend(SimulatedD10::quiet, nullptr), &tap));
+  attachMpuBackend(makeTappedBackend(makeSimulatedInstrumentBackend(SimulatedInstrument::quiet, nullptr), &tap));
   EXPECT_EQ(run("\"R\" wait:200 Enter wait:200 \"Y\" wait:17000 \"x\""), 3);
   EXPECT_EQ(row(15), framed("Not restored: MIDI port lost"));
   EXPECT_EQ(row(16), framed("Sent before that: the system"));
   EXPECT_EQ(row(24), "Not restored: MIDI port lost");
   for (int r = 1; r <= 24; ++r) EXPECT_EQ(row(r).find("verified"), std::string::npos) << r;
-  SimulatedD10* d10 = attachedSimulatedD10();
+  SimulatedInstrument* d10 = attachedSimulatedInstrument();
   EXPECT_EQ(*d10->memory(0x10 << 14), 60);
   EXPECT_EQ(std::string(reinterpret_cast<const char*>(d10->memory((0x07 << 14) + 38 + 21)), 13), "Sim Patch A12");
 }
@@ -252,7 +252,7 @@ TEST_F(WholeD10ScreenTest, TheOtherScreensShowWhatARestoreLeft) {
 // shows whole, a page at a time, as the command line prints it.
 TEST_F(WholeD10ScreenTest, ALongReportIsWrappedAndShownWholeOnEnter) {
   static MemoryDump dump;
-  SimulatedD10 d10;
+  SimulatedInstrument d10;
   dumpOfInstrument(d10, &dump);
   for (int at = 0x07 << 14; at < (0x07 << 14) + 128 * 38; ++at) dump.bytes[dumpIndexOf(at)] ^= 1;
   for (int at = 0x08 << 14; at < (0x08 << 14) + 64 * 256; ++at) dump.bytes[dumpIndexOf(at)] ^= 1;
@@ -260,7 +260,7 @@ TEST_F(WholeD10ScreenTest, ALongReportIsWrappedAndShownWholeOnEnter) {
   Bytes file;
   writeDumpBytes(dump, 0x10, &file);
   std::ofstream("all.syx", std::ios::binary).write(reinterpret_cast<const char*>(file.data()), static_cast<std::streamsize>(file.size()));
-  attachedSimulatedD10()->setMemoryProtect(true);
+  attachedSimulatedInstrument()->setMemoryProtect(true);
   EXPECT_EQ(run("\"R\" wait:200 Enter wait:200 \"Y\" wait:40000 shot:report Enter wait:100 shot:page1 PgDn wait:100"), 3);
   Lines report = shot("report");
   ASSERT_GE(report.size(), 24u);
@@ -289,9 +289,9 @@ TEST_F(WholeD10ScreenTest, ALongReportIsWrappedAndShownWholeOnEnter) {
 // as held in part (the two views of one comparison agree).
 TEST_F(WholeD10ScreenTest, APartOfTheRhythmPatternsIsComparedInBothViews) {
   const int patterns = 0x0A << 14, timbreB88 = (0x05 << 14) + 127 * 8;
-  Bytes bytes(attachedSimulatedD10()->memory(patterns), attachedSimulatedD10()->memory(patterns) + 256);
+  Bytes bytes(attachedSimulatedInstrument()->memory(patterns), attachedSimulatedInstrument()->memory(patterns) + 256);
   bytes[100] ^= 1;
-  Bytes timbre(attachedSimulatedD10()->memory(timbreB88), attachedSimulatedD10()->memory(timbreB88) + 7);
+  Bytes timbre(attachedSimulatedInstrument()->memory(timbreB88), attachedSimulatedInstrument()->memory(timbreB88) + 7);
   timbre[4] ^= 1;  // the bender range
   Bytes file = rolandDataSet(0x10, patterns, bytes), timbreSet = rolandDataSet(0x10, timbreB88, timbre);
   file.insert(file.begin(), timbreSet.begin(), timbreSet.end());
@@ -312,7 +312,7 @@ TEST_F(WholeD10ScreenTest, APartOfTheRhythmPatternsIsComparedInBothViews) {
 // line of the next area, Left back to the start of the one before.
 TEST_F(WholeD10ScreenTest, RightAndLeftGoFromAreaToArea) {
   static MemoryDump dump;
-  dumpOfInstrument(*attachedSimulatedD10(), &dump);
+  dumpOfInstrument(*attachedSimulatedInstrument(), &dump);
   for (int at = 0x07 << 14; at < (0x07 << 14) + 128 * 38; at += 38) dump.bytes[dumpIndexOf(at + 21)] ^= 1;  // every name
   dump.bytes[dumpIndexOf(0x09 << 14)] ^= 1;  // rhythm key C1's tone
   Bytes file;

@@ -32,9 +32,9 @@ class WholeMemoryTest : public HeadlessTest {
     closeMidiLink();
     HeadlessTest::TearDown();
   }
-  SimulatedD10* open(const std::string& link = "virtual") {
+  SimulatedInstrument* open(const std::string& link = "virtual") {
     openTestMidiLink(link, logPath);
-    return attachedSimulatedD10();
+    return attachedSimulatedInstrument();
   }
   // The data sets sent to the instrument, from the MIDI log.
   Lines dataSetsSent() const {
@@ -50,7 +50,7 @@ int patchAddress(int record) { return recordAddress(memoryAreas[patchMemoryArea]
 int toneAddress(int slot) { return recordAddress(memoryAreas[toneMemoryArea], slot); }
 int rhythmAddress(int key) { return recordAddress(memoryAreas[rhythmSetupMemoryArea], key); }
 
-void poke(SimulatedD10* d10, int address, const std::string& bytes) {
+void poke(SimulatedInstrument* d10, int address, const std::string& bytes) {
   d10->loadMemory(address, reinterpret_cast<const uint8_t*>(bytes.data()), static_cast<int>(bytes.size()));
 }
 
@@ -65,7 +65,7 @@ std::string header(int address) {
 // order system, timbres, patches, tones, rhythm setup.
 TEST_F(WholeMemoryTest, ABackupIsTheInstrumentsDataSetsByteForByte) {
   for (bool composer : {true, false}) {
-    SimulatedD10* d10 = open();
+    SimulatedInstrument* d10 = open();
     ASSERT_TRUE(setUnitNumber(20));
     d10->setDeviceId(0x13);
     poke(d10, patchAddress(1) + 21, "Brass Sect");
@@ -98,7 +98,7 @@ TEST_F(WholeMemoryTest, ABackupIsTheInstrumentsDataSetsByteForByte) {
 // the rhythm setup: only the data sets holding those go out (A12 straddles
 // two), each is read back, and the report names what was restored.
 TEST_F(WholeMemoryTest, ARestoreSendsOnlyWhatDiffersAndChecksIt) {
-  SimulatedD10* d10 = open();
+  SimulatedInstrument* d10 = open();
   static MemoryDump file;
   dumpOfInstrument(*d10, &file);
   poke(d10, patchAddress(1) + 21, "Brass 2");      // A12: bytes 38 ... 75, in the first data set
@@ -135,7 +135,7 @@ TEST_F(WholeMemoryTest, ARestoreSaysPlainlyWhatKeptItFromTaking) {
       {"none", {"Not restored: no MIDI interface"}},
   };
   for (const Case& c : cases) {
-    SimulatedD10 reference;
+    SimulatedInstrument reference;
     static MemoryDump file;
     dumpOfInstrument(reference, &file);
     file.bytes[dumpIndexOf(patchAddress(1) + 21)] = 'Q';
@@ -190,7 +190,7 @@ TEST_F(WholeMemoryTest, ARestoreLeavesTheInstrumentTimeBetweenDataSets) {
 }
 
 TEST(MemoryDifferences, ListByAreaAndRecordWithValuesAsShown) {
-  SimulatedD10 d10;
+  SimulatedInstrument d10;
   static MemoryDump a, b;
   dumpOfInstrument(d10, &a);
   poke(&d10, patchAddress(1) + 21, "Brass Sect      ");

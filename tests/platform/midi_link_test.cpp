@@ -73,7 +73,7 @@ TEST_F(MidiLinkTest, ANewLinkStartsWithNothingKnownOfTheOneBefore) {
   };
   for (const Way& way : ways) {
     SCOPED_TRACE(way.what);
-    attachMpuBackend(makeEchoingBackend(makeSimulatedD10Backend(SimulatedD10::quiet, nullptr), 3000));
+    attachMpuBackend(makeEchoingBackend(makeSimulatedInstrumentBackend(SimulatedInstrument::quiet, nullptr), 3000));
     uint8_t slot[toneSlotSize], held[toneSlotSize];
     for (int i = 0; i < toneSlotSize; ++i) slot[i] = static_cast<uint8_t>((i * 3 + 1) & 0x7F);
     EXPECT_EQ(runHeadless([&] { return writeToneSlot(7, slot, toneSlotSize, held) == linkDone ? 0 : 1; }), 0);
@@ -94,8 +94,8 @@ TEST_F(MidiLinkTest, GetFetchesTheSimulatedToneOnWireTimeAndLogsIt) {
   EXPECT_EQ(std::vector<uint8_t>(voiceSession.workingVoice + 8, voiceSession.workingVoice + 254),
             std::vector<uint8_t>(simulatedStartTone, simulatedStartTone + toneDataSize));
   // 13 bytes out, the latency, 256 bytes back, on the (virtual) clock.
-  EXPECT_GE(virtualMs(), 86u + SimulatedD10::replyLatencyUs / 1000);
-  EXPECT_LE(virtualMs(), 86u + SimulatedD10::replyLatencyUs / 1000 + 3);
+  EXPECT_GE(virtualMs(), 86u + SimulatedInstrument::replyLatencyUs / 1000);
+  EXPECT_LE(virtualMs(), 86u + SimulatedInstrument::replyLatencyUs / 1000 + 3);
   std::vector<std::string> log = lines(fileText(logPath));
   ASSERT_EQ(log.size(), 4u);
   EXPECT_EQ(log[0], "cmd FF");
@@ -172,8 +172,8 @@ TEST_F(MidiLinkTest, OutputKeepsToTheWireAndPausesAfterSysEx) {
   });
   // The parameter waited for the voice's bytes and the 25 ms pause behind them.
   EXPECT_GE(virtualMs(), 81u + 25u);
-  EXPECT_EQ(attachedSimulatedD10()->dataSetsApplied(), 2);
-  EXPECT_EQ(attachedSimulatedD10()->tone()[171], 5);
+  EXPECT_EQ(attachedSimulatedInstrument()->dataSetsApplied(), 2);
+  EXPECT_EQ(attachedSimulatedInstrument()->tone()[171], 5);
   EXPECT_EQ(lines(fileText(logPath)), (std::vector<std::string>{"cmd FF", "cmd 3F", lines(fileText(logPath))[2], "cmd FF", "cmd 3F",
                                                                  "out F0 41 10 16 12 04 01 2B 05 4B F7"}));
 }
@@ -285,7 +285,7 @@ TEST_F(MidiLinkTest, RawBackendTalksToAnInstrumentOnAPseudoTerminal) {
   fcntl(master, F_SETFL, O_NONBLOCK);
   std::atomic<bool> stop{false};
   std::thread instrument([&] {
-    SimulatedD10 d10;
+    SimulatedInstrument d10;
     uint64_t nowUs = 0;
     while (!stop) {
       uint8_t byte;

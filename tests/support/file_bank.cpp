@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
-void fillFileBank(ToneBank* bank, const SimulatedD10& d10) {
+void fillFileBank(ToneBank* bank, const SimulatedInstrument& d10) {
   clearBank(bank);
   for (int n = 0; n < toneSlotCount; ++n) {
     std::memcpy(bank->slot[n], d10.toneSlot(n), toneSlotSize);

@@ -2,7 +2,7 @@
 // A bank that differs from the simulated instrument's own tone memory in
 // every slot, for tests that load or send one: the instrument's 64 tones,
 // renamed "File 1" ... "File 64".
-#include "instrument/simulated_d10.h"
+#include "instrument/simulated_instrument.h"
 #include "operations/bank_files.h"
 
-void fillFileBank(ToneBank* bank, const SimulatedD10& d10);
+void fillFileBank(ToneBank* bank, const SimulatedInstrument& d10);

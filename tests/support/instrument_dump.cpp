@@ -18,7 +18,7 @@ constexpr Area backupAreas[] = {
 
 }  // namespace
 
-void dumpOfInstrument(const SimulatedD10& d10, MemoryDump* dump) {
+void dumpOfInstrument(const SimulatedInstrument& d10, MemoryDump* dump) {
   clearDump(dump);
   for (const Area& area : backupAreas)
     for (int i = 0; i < area.size; ++i)
@@ -29,7 +29,7 @@ void dumpOfInstrument(const SimulatedD10& d10, MemoryDump* dump) {
       }
 }
 
-Bytes backupBytesOf(const SimulatedD10& d10, uint8_t device) {
+Bytes backupBytesOf(const SimulatedInstrument& d10, uint8_t device) {
   Bytes file;
   for (const Area& area : backupAreas) {
     if (!d10.memory(area.start)) continue;

@@ -5,13 +5,13 @@
 #include <cstdint>
 #include <vector>
 
-#include "instrument/simulated_d10.h"
+#include "instrument/simulated_instrument.h"
 #include "operations/memory_dump.h"
 
 using Bytes = std::vector<uint8_t>;
 
 // Every area of a backup that the instrument has, all bytes known.
-void dumpOfInstrument(const SimulatedD10& d10, MemoryDump* dump);
+void dumpOfInstrument(const SimulatedInstrument& d10, MemoryDump* dump);
 // A backup of it: system, timbres, patches, tones, rhythm setup, rhythm
 // composer, each area in data sets of 256 bytes from its start.
-Bytes backupBytesOf(const SimulatedD10& d10, uint8_t device);
+Bytes backupBytesOf(const SimulatedInstrument& d10, uint8_t device);

@@ -9,7 +9,7 @@
 #include <cstdlib>
 #include <deque>
 
-#include "instrument/simulated_d10.h"
+#include "instrument/simulated_instrument.h"
 
 namespace {
 
@@ -70,7 +70,7 @@ void PtyFarEnd::stop() {
 }
 
 void PtyFarEnd::run() {
-  SimulatedD10 d10;
+  SimulatedInstrument d10;
   std::deque<uint8_t> toSend;
   Bytes message;  // the instrument's exclusive message coming out
   while (!stopping) {

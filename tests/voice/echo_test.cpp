@@ -36,7 +36,7 @@ class EchoTest : public HeadlessTest {
     attachMpuBackend(nullptr);
     HeadlessTest::TearDown();
   }
-  static Bytes heldTone() { return Bytes(attachedSimulatedD10()->tone(), attachedSimulatedD10()->tone() + toneDataSize); }
+  static Bytes heldTone() { return Bytes(attachedSimulatedInstrument()->tone(), attachedSimulatedInstrument()->tone() + toneDataSize); }
   static Bytes workingTone() { return Bytes(voiceSession.workingVoice + commonBlockOffset, voiceSession.workingVoice + checksumOffset); }
 };
 
@@ -50,8 +50,8 @@ TEST_F(EchoTest, TheInstrumentsAnswerIsTakenBehindTheEchoes) {
     SCOPED_TRACE("echo after " + std::to_string(delayUs) + " us");
     resetVoiceSession();
     echoNotices = 0;
-    attachMpuBackend(makeEchoingBackend(makeSimulatedD10Backend(SimulatedD10::quiet, nullptr), delayUs));
-    SimulatedD10& d10 = *attachedSimulatedD10();
+    attachMpuBackend(makeEchoingBackend(makeSimulatedInstrumentBackend(SimulatedInstrument::quiet, nullptr), delayUs));
+    SimulatedInstrument& d10 = *attachedSimulatedInstrument();
 
     // Memorize's read-back: the echo of the voice just sent looks exactly like the answer.
     voiceSession.workingVoice[commonBlockOffset] = 'E';
@@ -99,7 +99,7 @@ TEST_F(EchoTest, AnEchoAloneIsNoReply) {
 }
 
 TEST_F(EchoTest, WithoutALoopNothingIsSaidAndADataSetLikeOneSentIsTheAnswer) {
-  attachMpuBackend(makeSimulatedD10Backend(SimulatedD10::noisy, nullptr));
+  attachMpuBackend(makeSimulatedInstrumentBackend(SimulatedInstrument::noisy, nullptr));
   for (int round = 0; round < 3; ++round) {
     sendVoice();
     EXPECT_EQ(readBackVoice(), linkDone);

@@ -45,14 +45,14 @@ class MemorizeTest : public HeadlessTest {
 };
 
 TEST_F(MemorizeTest, VoiceTheInstrumentHoldsIsVerifiedWithinTheSecond) {
-  attachMpuBackend(makeSimulatedD10Backend(SimulatedD10::quiet, nullptr));
+  attachMpuBackend(makeSimulatedInstrumentBackend(SimulatedInstrument::quiet, nullptr));
   Bytes before = pixels();
   memorizeWithShots();
   // The voice's wire time (82 ms) and the box's second, no verdict after it.
   EXPECT_GE(virtualMs(), 1000u);
   EXPECT_LT(virtualMs(), 1100u);
   EXPECT_EQ(pixels(), before);
-  EXPECT_EQ(attachedSimulatedD10()->dataSetsApplied(), 1);
+  EXPECT_EQ(attachedSimulatedInstrument()->dataSetsApplied(), 1);
 }
 
 TEST_F(MemorizeTest, DifferenceOrSilenceIsShownALittleLonger) {

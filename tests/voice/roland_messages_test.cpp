@@ -5,7 +5,7 @@
 #include <functional>
 #include <vector>
 
-#include "instrument/simulated_d10.h"
+#include "instrument/simulated_instrument.h"
 #include "operations/bank_files.h"
 #include "tests/support/roland_data_set.h"
 
@@ -108,8 +108,8 @@ Bytes fromModule(const Bytes& data) {
 
 Bytes fromTestBuilder(const Bytes& data) { return rolandDataSet(device, slotStart, data); }
 
-Bytes fromSimulatedD10(const Bytes& data) {
-  SimulatedD10 d10;
+Bytes fromSimulatedInstrument(const Bytes& data) {
+  SimulatedInstrument d10;
   std::vector<uint8_t> memory(toneSlotCount * toneSlotSize);
   std::copy(data.begin(), data.end(), memory.begin() + slot * toneSlotSize);
   d10.loadToneMemory(memory.data());
@@ -131,7 +131,7 @@ bool moduleTakes(const Bytes& m, const Bytes& data) {
 }
 
 bool simulatedD10Takes(const Bytes& m, const Bytes& data) {
-  SimulatedD10 d10;
+  SimulatedInstrument d10;
   for (uint8_t byte : m) d10.receive(byte, 0);
   return d10.dataSetsApplied() == 1 && Bytes(d10.toneSlot(slot), d10.toneSlot(slot) + toneSlotSize) == data;
 }
@@ -148,7 +148,7 @@ TEST(RolandMessages, EveryBuilderAndEveryReaderAgree) {
   struct Builder {
     const char* name;
     Bytes (*build)(const Bytes&);
-  } builders[] = {{"module", fromModule}, {"test builder", fromTestBuilder}, {"simulated D-10", fromSimulatedD10}};
+  } builders[] = {{"module", fromModule}, {"test builder", fromTestBuilder}, {"simulated D-10", fromSimulatedInstrument}};
   struct Reader {
     const char* name;
     bool (*takes)(const Bytes&, const Bytes&);
@@ -183,7 +183,7 @@ TEST(RolandMessages, ARequestFromEitherBuilderIsAnsweredAndAChangedOneIsNot) {
                                   rolandDigit(slotStart, 2), 0x00, 0x00, 0x10});
   ASSERT_EQ(fromModule, fromTests);
   auto answered = [](const Bytes& request) {
-    SimulatedD10 d10;
+    SimulatedInstrument d10;
     for (uint8_t byte : request) d10.receive(byte, 0);
     uint8_t byte;
     return d10.transmit(1000000, &byte);

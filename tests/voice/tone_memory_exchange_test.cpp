@@ -23,14 +23,14 @@ bool recordProgress(int tone) {
   return tone != stopAtTone;
 }
 
-Bytes slotOf(const SimulatedD10& d10, int n) { return Bytes(d10.toneSlot(n), d10.toneSlot(n) + toneSlotSize); }
+Bytes slotOf(const SimulatedInstrument& d10, int n) { return Bytes(d10.toneSlot(n), d10.toneSlot(n) + toneSlotSize); }
 Bytes slotOf(int n) { return Bytes(slots[n], slots[n] + toneSlotSize); }
 
 class ToneMemoryExchangeTest : public HeadlessTest {
  protected:
   void SetUp() override {
     HeadlessTest::SetUp();
-    attachMpuBackend(makeSimulatedD10Backend(SimulatedD10::quiet, nullptr));
+    attachMpuBackend(makeSimulatedInstrumentBackend(SimulatedInstrument::quiet, nullptr));
     std::memset(slots, 0, sizeof slots);
     std::memset(filled, 0, sizeof filled);
     progressSeen.clear();
@@ -40,7 +40,7 @@ class ToneMemoryExchangeTest : public HeadlessTest {
     attachMpuBackend(nullptr);
     HeadlessTest::TearDown();
   }
-  static SimulatedD10& d10() { return *attachedSimulatedD10(); }
+  static SimulatedInstrument& d10() { return *attachedSimulatedInstrument(); }
 };
 
 TEST_F(ToneMemoryExchangeTest, ReadsAll64TonesWithProgress) {

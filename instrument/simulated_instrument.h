@@ -26,7 +26,7 @@ struct ReceivedNote {
   uint8_t velocity;
 };
 
-class SimulatedD10 {
+class SimulatedInstrument {
  public:
   enum Mode { quiet, noisy };  // noisy: active sensing every 300 ms and note messages before each reply
   static constexpr uint64_t replyLatencyUs = 5000;
@@ -39,7 +39,7 @@ class SimulatedD10 {
   static constexpr int writeResultAddress = simulated::writeResultAt;
   enum WriteResult { writeDone = 0, writeProtected = 2 };
 
-  explicit SimulatedD10(Mode mode = quiet);
+  explicit SimulatedInstrument(Mode mode = quiet);
   void setDeviceId(uint8_t id) { deviceId = id; }  // 10h + unit number - 17
   void loadTone(const uint8_t* data, int part = 1);  // 246 bytes
   const uint8_t* tone(int part = 1) const { return memory(simulated::recordStart(simulated::toneTemporary, part - 1)); }

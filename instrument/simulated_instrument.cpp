@@ -1,4 +1,4 @@
-#include "instrument/simulated_d10.h"
+#include "instrument/simulated_instrument.h"
 
 #include <algorithm>
 #include <string>
@@ -27,7 +27,7 @@ bool checksumGood(const std::vector<uint8_t>& m, std::size_t first, std::size_t 
 
 }  // namespace
 
-SimulatedD10::SimulatedD10(Mode startMode) : mode(startMode), deviceId(factoryDeviceId) {
+SimulatedInstrument::SimulatedInstrument(Mode startMode) : mode(startMode), deviceId(factoryDeviceId) {
   for (int area = 0; area < areaCount; ++area) {
     areaBytes[area].assign(static_cast<std::size_t>(simulated::areaBytes(Area(area))), 0);
     makeSimulatedArea(Area(area), areaBytes[area].data());
@@ -42,16 +42,16 @@ SimulatedD10::SimulatedD10(Mode startMode) : mode(startMode), deviceId(factoryDe
   makeSimulatedToneMemory(areaBytes[toneMemory].data());
 }
 
-void SimulatedD10::loadTone(const uint8_t* data, int part) { loadMemory(recordStart(toneTemporary, part - 1), data, toneBytes); }
+void SimulatedInstrument::loadTone(const uint8_t* data, int part) { loadMemory(recordStart(toneTemporary, part - 1), data, toneBytes); }
 
-void SimulatedD10::loadToneMemory(const uint8_t* slots) { loadMemory(areaRows[toneMemory].start, slots, toneSlots * toneSlotBytes); }
+void SimulatedInstrument::loadToneMemory(const uint8_t* slots) { loadMemory(areaRows[toneMemory].start, slots, toneSlots * toneSlotBytes); }
 
-void SimulatedD10::leaveOutAreaAt(int address) {
+void SimulatedInstrument::leaveOutAreaAt(int address) {
   Area area = areaHolding(address);
   if (area != areaCount) areaBytes[area].clear();
 }
 
-uint8_t* SimulatedD10::byteAt(int address, Area* areaId) {
+uint8_t* SimulatedInstrument::byteAt(int address, Area* areaId) {
   Area area = areaHolding(address);
   if (area == areaCount) return nullptr;
   std::vector<uint8_t>& bytes = areaBytes[area];
@@ -60,18 +60,18 @@ uint8_t* SimulatedD10::byteAt(int address, Area* areaId) {
   return &bytes[static_cast<std::size_t>(address - areaRows[area].start)];
 }
 
-const uint8_t* SimulatedD10::memory(int address) const { return const_cast<SimulatedD10*>(this)->byteAt(address); }
+const uint8_t* SimulatedInstrument::memory(int address) const { return const_cast<SimulatedInstrument*>(this)->byteAt(address); }
 
-void SimulatedD10::loadMemory(int address, const uint8_t* data, int count) {
+void SimulatedInstrument::loadMemory(int address, const uint8_t* data, int count) {
   for (int i = 0; i < count; ++i)
     if (uint8_t* target = byteAt(address + i)) *target = data[i];
 }
 
-void SimulatedD10::clearMemory() {
+void SimulatedInstrument::clearMemory() {
   for (std::vector<uint8_t>& bytes : areaBytes) std::fill(bytes.begin(), bytes.end(), 0);
 }
 
-void SimulatedD10::receive(uint8_t byte, uint64_t atUs) {
+void SimulatedInstrument::receive(uint8_t byte, uint64_t atUs) {
   if (byte >= firstRealTime) return;  // real-time bytes may come anywhere
   if (byte == sysExStart) {
     message = {byte};
@@ -102,12 +102,12 @@ void SimulatedD10::receive(uint8_t byte, uint64_t atUs) {
   }
 }
 
-void SimulatedD10::handleMessage(uint64_t) {
+void SimulatedInstrument::handleMessage(uint64_t) {
   uint8_t kind = message[0] & 0xF0;
   if (kind == noteOffStatus || kind == noteOnStatus) receivedNotes.push_back({message[0], message[1], message[2]});
 }
 
-void SimulatedD10::handleSysEx(uint64_t atUs) {
+void SimulatedInstrument::handleSysEx(uint64_t atUs) {
   const std::vector<uint8_t>& m = message;
   if (m.size() < 10 || m[idAt] != rolandId || m[deviceAt] != deviceId || m[modelAt] != modelId) return;
   std::size_t last = m.size() - 2;  // the checksum byte
@@ -129,7 +129,7 @@ void SimulatedD10::handleSysEx(uint64_t atUs) {
   answerRequest(address, number(&m[headerLength]), atUs);
 }
 
-void SimulatedD10::applyDataSet(int address, const uint8_t* data, int count, uint64_t) {
+void SimulatedInstrument::applyDataSet(int address, const uint8_t* data, int count, uint64_t) {
   for (int i = 0; i < count; ++i) {
     Area area = areaCount;
     uint8_t* target = byteAt(address + i, &area);
@@ -152,7 +152,7 @@ void SimulatedD10::applyDataSet(int address, const uint8_t* data, int count, uin
 // Tone memory tones (group i) as they are in memory; the preset tones
 // (groups a and b), which it has no sounds for, as its start tone named
 // after them ("Preset a11"); a rhythm tone (group r) leaves the part as it was.
-void SimulatedD10::loadNamedTone(const uint8_t* groupAndNumber, int part) {
+void SimulatedInstrument::loadNamedTone(const uint8_t* groupAndNumber, int part) {
   int group = groupAndNumber[0], slot = groupAndNumber[1] % toneSlots;
   if (group == 2) {
     loadTone(toneSlot(slot), part);
@@ -165,7 +165,7 @@ void SimulatedD10::loadNamedTone(const uint8_t* groupAndNumber, int part) {
   }
 }
 
-void SimulatedD10::answerRequest(int first, int size, uint64_t atUs) {
+void SimulatedInstrument::answerRequest(int first, int size, uint64_t atUs) {
   Area area = areaCount;
   if (size <= 0 || !byteAt(first, &area)) return;
   // The range asked for within the area it starts in; a part's tone within the part.
@@ -184,7 +184,7 @@ void SimulatedD10::answerRequest(int first, int size, uint64_t atUs) {
 
 // The record sent to a temporary area is stored in memory; the result code
 // comes back either way.
-void SimulatedD10::answerWriteRequest(int place, const uint8_t* data, int count, uint64_t atUs) {
+void SimulatedInstrument::answerWriteRequest(int place, const uint8_t* data, int count, uint64_t atUs) {
   if (count != 2) return;
   int record = data[0];
   Area from = areaCount, to = areaCount;
@@ -206,7 +206,7 @@ void SimulatedD10::answerWriteRequest(int place, const uint8_t* data, int count,
   queueDataSet(writeResultAddress, &result, 1, atUs + replyLatencyUs);
 }
 
-void SimulatedD10::queueDataSet(int address, const uint8_t* data, int count, uint64_t fromUs) {
+void SimulatedInstrument::queueDataSet(int address, const uint8_t* data, int count, uint64_t fromUs) {
   std::vector<uint8_t> reply = {sysExStart,       rolandId,         deviceId,        modelId,
                                 dataSetCommand,   digit(address, 0), digit(address, 1), digit(address, 2)};
   reply.insert(reply.end(), data, data + count);
@@ -217,14 +217,14 @@ void SimulatedD10::queueDataSet(int address, const uint8_t* data, int count, uin
   queueBytes(reply, fromUs);
 }
 
-void SimulatedD10::queueBytes(const std::vector<uint8_t>& bytes, uint64_t fromUs) {
+void SimulatedInstrument::queueBytes(const std::vector<uint8_t>& bytes, uint64_t fromUs) {
   for (uint8_t byte : bytes) {
     outputFreeUs = std::max(outputFreeUs, fromUs) + wireByteUs;
     output.push_back({byte, outputFreeUs});
   }
 }
 
-bool SimulatedD10::transmit(uint64_t nowUs, uint8_t* byte) {
+bool SimulatedInstrument::transmit(uint64_t nowUs, uint8_t* byte) {
   if (mode == noisy) {
     if (nextSensingUs + sensingPeriodUs < nowUs) nextSensingUs = nowUs;  // no catching up after a long silence
     bool beforeQueued = output.empty() || output.front().dueUs > nextSensingUs;

@@ -7,6 +7,7 @@
 #include <chrono>
 #include <thread>
 
+#include "editor/editor_session.h"
 #include "editor/pages.h"
 #include "editor/main_loop.h"
 #include "instrument/instrument_link.h"
@@ -56,7 +57,7 @@ void SteppedValueToWire(benchmark::State& state) {
   keyboardPut(0);
   keyboardPut(0x3B);  // F1: the partial page
   handleKey();
-  pageState.field = tvaLevelField;
+  session.pageState.field = tvaLevelField;
   double worstMs = 0;
   for (auto _ : state) {
     state.PauseTiming();

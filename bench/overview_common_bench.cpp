@@ -13,8 +13,8 @@ namespace {
 // The initialised-looking voice with every partial on, so all four summaries are drawn.
 void startScreen() {
   grInit(vgaDriver, vgaHiMode);
-  grGetViewport(&screenViewport);
-  lowResolution = false;
+  grGetViewport(&drawing.screenViewport);
+  drawing.lowResolution = false;
   loadInitialisedVoice();
 }
 

@@ -3,6 +3,7 @@
 
 #include <cstring>
 
+#include "editor/editor_session.h"
 #include "editor/pages.h"
 #include "platform/graphics.h"
 #include "screens/envelope_panels.h"
@@ -16,8 +17,8 @@ namespace {
 // A voice with every value somewhere in its range, so graphs and texts are all drawn.
 void startPage() {
   grInit(vgaDriver, vgaHiMode);
-  grGetViewport(&screenViewport);
-  lowResolution = false;
+  grGetViewport(&drawing.screenViewport);
+  drawing.lowResolution = false;
   for (int i = 8; i < 254; ++i) voiceSession.workingVoice[i] = uint8_t((i * 37) % 90);
   drawPartialPage(0);
 }
@@ -26,7 +27,7 @@ void BM_DrawPartialPage(benchmark::State& state) {
   startPage();
   for (auto _ : state) {
     drawPartialPage(0);
-    highlightPartialField(pageState.field);
+    highlightPartialField(session.pageState.field);
   }
   grClose();
 }

@@ -63,7 +63,7 @@ void DragAcrossTheGraph(benchmark::State& state) {
   std::deque<uint64_t> wire;
   attachMpuBackend(std::make_unique<WireTimes>(&wire));
   grInit(vgaDriver, vgaHiMode);
-  grGetViewport(&screenViewport);
+  grGetViewport(&drawing.screenViewport);
   resetEditorSession();
   const int events = static_cast<int>(state.range(0));
   double worstMs = 0, totalMs = 0;

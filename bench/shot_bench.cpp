@@ -31,8 +31,8 @@ void takeShots(benchmark::State& state) {
 
 void BM_ShotOfTheOverview(benchmark::State& state) {
   grInit(vgaDriver, vgaHiMode);
-  grGetViewport(&screenViewport);
-  lowResolution = false;
+  grGetViewport(&drawing.screenViewport);
+  drawing.lowResolution = false;
   loadInitialisedVoice();
   drawOverview();
   takeShots(state);

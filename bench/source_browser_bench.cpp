@@ -9,6 +9,7 @@
 #include <fstream>
 #include <string>
 
+#include "operations/operations_session.h"
 #include "operations/source_browser.h"
 #include "operations/voice_files.h"
 #include "tests/support/headless_fixture.h"
@@ -32,7 +33,7 @@ void BM_OpenBrowserOverVoiceFiles(benchmark::State& state) {
       char fileName[fileNameSize];
       return browseVoiceSources(fileName);
     });
-    if (chosen != 3 || lastEntry != state.range(0)) state.SkipWithError("the browser did not list every file");
+    if (chosen != 3 || operations.browser.lastEntry != state.range(0)) state.SkipWithError("the browser did not list every file");
   }
   fs::current_path(previous);
   fs::remove_all(folder);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "editor/commands.h"
+#include "editor/editor_session.h"
 #include "editor/pages.h"
 #include "editor/undo_history.h"
 #include "fields/area_fields.h"
@@ -125,14 +126,14 @@ bool stepAreaField(int key) {
     return false;
   }
   bool taken = takeValue(field, changed);
-  highlightAreaField(pageState.areaItem[areaPageShown()], row);
+  highlightAreaField(session.pageState.areaItem[areaPageShown()], row);
   return taken;
 }
 
 bool typeAreaField(int firstKey) {
   const AreaField& field = selectedAreaField();
   int row = selectedAreaRow();
-  int item = pageState.areaItem[areaPageShown()];
+  int item = session.pageState.areaItem[areaPageShown()];
   highlightAreaField(item, row);  // the position after the prompt
   if (firstKey != otherKey) unreadKeyCode(firstKey);
   // The line takes the field's longest text: whatever the page shows can be typed back.
@@ -150,7 +151,7 @@ bool typeAreaField(int firstKey) {
     taken = takeValue(field, changed);
   } else if (int value = parseAreaText(text, field.kind); value >= 0) {
     if (field.kind == reserveKind && value > partialsFree(voiceSession.areaWorking[editedSystem], row)) {
-      drawAreaPage(areaPageShown(), pageState.areaTop[areaPageShown()]);  // the typed text off the page
+      drawAreaPage(areaPageShown(), session.pageState.areaTop[areaPageShown()]);  // the typed text off the page
       highlightAreaField(item, row);
       refuseReserve(row);
       return false;
@@ -158,12 +159,12 @@ bool typeAreaField(int firstKey) {
     setAreaValue(changed, field, row, value);
     taken = takeValue(field, changed);
   } else {
-    drawAreaPage(areaPageShown(), pageState.areaTop[areaPageShown()]);
+    drawAreaPage(areaPageShown(), session.pageState.areaTop[areaPageShown()]);
     highlightAreaField(item, row);
     refuseOnPrompt(areaFieldName(field) + ": " + areaRangeText(field.kind));
     return false;
   }
-  drawAreaPage(areaPageShown(), pageState.areaTop[areaPageShown()]);
+  drawAreaPage(areaPageShown(), session.pageState.areaTop[areaPageShown()]);
   highlightAreaField(item, row);
   return taken;
 }
@@ -174,7 +175,7 @@ bool typeAreaField(int firstKey) {
 bool moveAreaSelection(int key) {
   AreaPage page = areaPageShown();
   const AreaPageFields& fields = areaPageFields[page];
-  int item = pageState.areaItem[page], row = pageState.areaRow[page];
+  int item = session.pageState.areaItem[page], row = session.pageState.areaRow[page];
   bool grid = isGridItem(page, item);
   int column = item - fields.singleCount;
   bool up = key == extendedKey(upScan), down = key == extendedKey(downScan);
@@ -217,14 +218,14 @@ bool moveAreaSelection(int key) {
 bool pageAreaRows(int key) {
   AreaPage page = areaPageShown();
   int shown = areaRowsShown(page), rows = areaPageFields[page].rows;
-  int top = pageState.areaTop[page] + (key == extendedKey(pageUpScan) ? -shown : shown);
+  int top = session.pageState.areaTop[page] + (key == extendedKey(pageUpScan) ? -shown : shown);
   if (top < 0 || top >= rows) {
     speakerBeep();
     return false;
   }
-  pageState.areaTop[page] = top;
-  int row = pageState.areaRow[page] % shown + top;
-  pageState.areaRow[page] = row < rows ? row : rows - 1;
+  session.pageState.areaTop[page] = top;
+  int row = session.pageState.areaRow[page] % shown + top;
+  session.pageState.areaRow[page] = row < rows ? row : rows - 1;
   showAreaPage(page);
   return true;
 }
@@ -244,7 +245,7 @@ bool fetchPageAreas(int) {
 
 bool playAreaRow(int) {
   AreaPage page = areaPageShown();
-  int row = pageState.areaRow[page];
+  int row = session.pageState.areaRow[page];
   switch (areaPageRows[page].play) {
     case playRowKey: {
       int channel = channelOf(rhythmPart);
@@ -269,7 +270,7 @@ void fetchToneAfterChange() {
 bool memorizeAreaPage(int) {
   AreaPage page = areaPageShown();
   const AreaPageRow& rowOfPage = areaPageRows[page];
-  int part = pageState.areaRow[page], slot = -1;
+  int part = session.pageState.areaRow[page], slot = -1;
   char text[typedTextSize], question[64];
   if (rowOfPage.store == storeWholeMemory) {
     // The rhythm setup memory holds one setup: storing replaces all of it.

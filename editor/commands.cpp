@@ -15,6 +15,7 @@
 #include "fields/field_sending.h"
 #include "fields/value_entry.h"
 #include "operations/area_differences.h"
+#include "operations/operations_session.h"
 #include "operations/played_areas.h"
 #include "operations/copy_restore.h"
 #include "operations/difference_list.h"
@@ -59,9 +60,9 @@ struct StepTarget {
 StepTarget stepTarget(ChangeKind change) {
   switch (change) {
     case selectedField:
-      if (pageState.page == partialPage)
-        return {parameterStep, partialParameterAddress(voiceSession.currentPartial, fieldOffset[pageState.field])};
-      return {pageState.commonField == nameField ? nameStep : parameterStep, commonFieldOffset[pageState.commonField]};
+      if (session.pageState.page == partialPage)
+        return {parameterStep, partialParameterAddress(voiceSession.currentPartial, fieldOffset[session.pageState.field])};
+      return {session.pageState.commonField == nameField ? nameStep : parameterStep, commonFieldOffset[session.pageState.commonField]};
     case switchByte: return {parameterStep, partialSwitchOffset};
     default: return {voiceStep, 0};
   }
@@ -124,7 +125,7 @@ bool undoOrRedo(bool undo) {
 // What the page shows besides a changed partial value: its envelope graph,
 // or the wave's name, which depends on the waveform's bank.
 void showPartialValueFollowUp() {
-  PartialField field = pageState.field;
+  PartialField field = session.pageState.field;
   if (fieldInByteRun(field, tvaEnvelopeFirst, tvaEnvelopeLength)) {
     drawTvaEnvelope(voiceSession.currentPartial);
   } else if (fieldInByteRun(field, tvfEnvelopeFirst, tvfEnvelopeLength)) {
@@ -140,11 +141,11 @@ void showPartialValueFollowUp() {
 bool stepPartialValue(int key) {
   int value = 0;
   if (key == '_') {
-    stepValueDown(pageState.field, &value);
+    stepValueDown(session.pageState.field, &value);
   } else {
-    stepValueUp(pageState.field, &value);
+    stepValueUp(session.pageState.field, &value);
   }
-  highlightPartialField(pageState.field);
+  highlightPartialField(session.pageState.field);
   showPartialValueFollowUp();
   return true;
 }
@@ -155,10 +156,10 @@ bool typePartialValue(int firstKey) {
   int value = 0;
   if (firstKey != otherKey) unreadKeyCode(firstKey);  // none when the pointer started the entry
   setWorldWindow(0, 0, 600, 400);
-  grMoveTo(promptPosition.x, promptPosition.y);
-  bool taken = readTypedLine(text) != -1 && applyPartialText(text, pageState.field, &value);
+  grMoveTo(drawing.promptPosition.x, drawing.promptPosition.y);
+  bool taken = readTypedLine(text) != -1 && applyPartialText(text, session.pageState.field, &value);
   if (taken) showPartialValueFollowUp();
-  highlightPartialField(pageState.field);
+  highlightPartialField(session.pageState.field);
   return taken;
 }
 
@@ -166,17 +167,17 @@ bool typeCommonValue(int firstKey) {
   char text[typedTextSize];
   int value = 0;
   if (firstKey != otherKey) unreadKeyCode(firstKey);  // none when the pointer started the entry
-  bool taken = readTypedLine(text) != -1 && applyCommonText(text, pageState.commonField, &value);
-  highlightCommonField(pageState.commonField);
+  bool taken = readTypedLine(text) != -1 && applyCommonText(text, session.pageState.commonField, &value);
+  highlightCommonField(session.pageState.commonField);
   return taken;
 }
 
 bool flipPartialSwitch(int key) {
   commonByte(voiceSession.workingVoice, partialSwitchOffset) ^= 1 << (key - extendedKey(altF1Scan));
-  if (pageState.page == commonPage) {
+  if (session.pageState.page == commonPage) {
     for (CommonField field = firstSwitchField; field <= lastSwitchField; ++field) unhighlightCommonField(field);
-    highlightCommonField(pageState.commonField);
-  } else if (pageState.page == partialPage) {
+    highlightCommonField(session.pageState.commonField);
+  } else if (session.pageState.page == partialPage) {
     drawPartialSwitchStrip();
   } else {
     drawOverview();
@@ -186,13 +187,13 @@ bool flipPartialSwitch(int key) {
 
 bool moveSelection(int key) {
   switch (key) {
-    case extendedKey(leftScan): selectField(fieldLeft[pageState.field]); break;
-    case extendedKey(rightScan): selectField(fieldRight[pageState.field]); break;
+    case extendedKey(leftScan): selectField(fieldLeft[session.pageState.field]); break;
+    case extendedKey(rightScan): selectField(fieldRight[session.pageState.field]); break;
     case extendedKey(upScan):
-      selectField(pageState.page == partialPage ? fieldUp[pageState.field] : commonFieldUp[pageState.commonField]);
+      selectField(session.pageState.page == partialPage ? fieldUp[session.pageState.field] : commonFieldUp[session.pageState.commonField]);
       break;
     default:
-      selectField(pageState.page == partialPage ? fieldDown[pageState.field] : commonFieldDown[pageState.commonField]);
+      selectField(session.pageState.page == partialPage ? fieldDown[session.pageState.field] : commonFieldDown[session.pageState.commonField]);
       break;
   }
   return true;
@@ -206,7 +207,7 @@ bool initialize(int) {
 }
 
 bool copyOrRestoreItem(int) {
-  return copyOrRestore(voiceSession.workingVoice, voiceSession.snapshotVoice, pageState.page == partialPage ? voiceSession.currentPartial : 0);
+  return copyOrRestore(voiceSession.workingVoice, voiceSession.snapshotVoice, session.pageState.page == partialPage ? voiceSession.currentPartial : 0);
 }
 
 // The Save box; a voice written is confirmed on the page, drawn again, for a moment.
@@ -233,10 +234,10 @@ const char* pageKeptOrigin() {
 // name is shown; the blanks at the end off.
 void noteToneNames() {
   for (int slot = 0; slot < memoryToneCount; ++slot) {
-    char* name = memoryToneName[slot];
+    char* name = fieldsState.memoryToneName[slot];
     name[0] = 0;
-    if (!shownBank.filled[slot]) continue;
-    std::snprintf(name, toneNameLength + 1, "%s", shownName(shownBank.slot[slot] + nameOffset, toneNameLength).c_str());
+    if (!operations.toneMemory.shownBank.filled[slot]) continue;
+    std::snprintf(name, toneNameLength + 1, "%s", shownName(operations.toneMemory.shownBank.slot[slot] + nameOffset, toneNameLength).c_str());
   }
 }
 
@@ -333,7 +334,7 @@ const Command commands[] = {
 
 uint8_t pageShown() {
   if (onAreaPage()) return uint8_t(onPatchPage << int(areaPageShown()));  // the area pages' bits stand in their order
-  switch (pageState.page) {
+  switch (session.pageState.page) {
     case partialPage: return onPartialPage;
     case commonPage: return onCommonPage;
     default: return onOverview;

@@ -15,20 +15,14 @@
 
 namespace {
 
-VoiceImage setAsideVoice;  // the working voice while the pages show the kept voice
-// On an area page, its areas take their kept bytes instead.
-uint8_t setAsideArea[editedAreaCount][editedAreaLargest];
-EditedArea comparedAreas[2];
-int comparedAreaCount = 0;
-
 void swapCompared(bool start) {
-  for (int i = 0; i < comparedAreaCount; ++i) {
-    EditedArea area = comparedAreas[i];
+  for (int i = 0; i < session.compare.comparedAreaCount; ++i) {
+    EditedArea area = session.compare.comparedAreas[i];
     if (start) {
-      std::memcpy(setAsideArea[area], voiceSession.areaWorking[area], editedAreaLargest);
+      std::memcpy(session.compare.setAsideArea[area], voiceSession.areaWorking[area], editedAreaLargest);
       std::memcpy(voiceSession.areaWorking[area], voiceSession.areaKept[area], editedAreaLargest);
     } else {
-      std::memcpy(voiceSession.areaWorking[area], setAsideArea[area], editedAreaLargest);
+      std::memcpy(voiceSession.areaWorking[area], session.compare.setAsideArea[area], editedAreaLargest);
     }
     saySendResult(sendAreaBytes(area, 0, editedAreaSize(area)));
   }
@@ -38,15 +32,15 @@ void swapCompared(bool start) {
 
 void startComparing() {
   if (onAreaPage()) {
-    comparedAreaCount = areasOfPage(areaPageShown(), comparedAreas);
+    session.compare.comparedAreaCount = areasOfPage(areaPageShown(), session.compare.comparedAreas);
     session.comparing = true;
     swapCompared(true);
     redrawCurrentPage();
-    drawCompareMark(utf8ToCp437(voiceSession.areaKeptOrigin[comparedAreas[0]], '?').c_str());
+    drawCompareMark(utf8ToCp437(voiceSession.areaKeptOrigin[session.compare.comparedAreas[0]], '?').c_str());
     return;
   }
-  comparedAreaCount = 0;
-  copyBytes(setAsideVoice, voiceSession.workingVoice, voiceImageSize);
+  session.compare.comparedAreaCount = 0;
+  copyBytes(session.compare.setAsideVoice, voiceSession.workingVoice, voiceImageSize);
   copyBytes(voiceSession.workingVoice, voiceSession.keptVoice, voiceImageSize);
   session.comparing = true;
   saySendResult(sendVoice());
@@ -54,17 +48,17 @@ void startComparing() {
   drawCompareMark(utf8ToCp437(voiceSession.keptVoiceOrigin, '?').c_str());
 }
 
-const uint8_t* voiceBeingEdited() { return session.comparing ? setAsideVoice : voiceSession.workingVoice; }
+const uint8_t* voiceBeingEdited() { return session.comparing ? session.compare.setAsideVoice : voiceSession.workingVoice; }
 
 void stopComparing() {
-  if (comparedAreaCount) {
+  if (session.compare.comparedAreaCount) {
     swapCompared(false);
-    comparedAreaCount = 0;
+    session.compare.comparedAreaCount = 0;
     session.comparing = false;
     redrawCurrentPage();
     return;
   }
-  copyBytes(voiceSession.workingVoice, setAsideVoice, voiceImageSize);
+  copyBytes(voiceSession.workingVoice, session.compare.setAsideVoice, voiceImageSize);
   session.comparing = false;
   saySendResult(sendVoice());
   redrawCurrentPage();

@@ -29,20 +29,6 @@ void putScan(int scan) {
   keyboardPut(static_cast<unsigned char>(scan));
 }
 
-// A dragged breakpoint: the bytes it moves, their values when it was taken,
-// and those changed since the instrument last heard them.
-struct Drag {
-  bool active = false;
-  Envelope envelope = tvaEnvelope;
-  int pressX = 0, pressY = 0;
-  double pixelsPerTime = 1, pixelsPerLevel = 1;
-  int offsets[2] = {-1, -1};  // time, level
-  int original[2] = {0, 0};
-  bool unsent[2] = {false, false};
-  bool moved[2] = {false, false};  // changed at some time during the drag
-  bool sendFailed = false;         // a send failed (and was said): the rest of the drag is only drawn
-} drag;
-
 void drawEnvelope(Envelope envelope) {
   if (envelope == tvaEnvelope) drawTvaEnvelope(voiceSession.currentPartial);
   else if (envelope == tvfEnvelope) drawTvfEnvelope(voiceSession.currentPartial);
@@ -50,7 +36,7 @@ void drawEnvelope(Envelope envelope) {
 }
 
 void drawField(PartialField field) {
-  if (field == pageState.field) highlightPartialField(field);
+  if (field == session.pageState.field) highlightPartialField(field);
   else unhighlightPartialField(field);
 }
 
@@ -60,13 +46,13 @@ void drawField(PartialField field) {
 // the gap data sets keep, so a drag never waits for the gap either. A fault
 // is said once and ends the drag's sending.
 void sendUnsent(bool waitForTheWire) {
-  for (int i = 0; i < 2 && !drag.sendFailed; ++i) {
-    if (!drag.unsent[i] || (!waitForTheWire && !mpuReadyToWrite())) continue;
-    drag.unsent[i] = false;
+  for (int i = 0; i < 2 && !session.drag.sendFailed; ++i) {
+    if (!session.drag.unsent[i] || (!waitForTheWire && !mpuReadyToWrite())) continue;
+    session.drag.unsent[i] = false;
     LinkResult result =
-        sendPartialParameter(partialByte(voiceSession.workingVoice, voiceSession.currentPartial, drag.offsets[i]), fieldOfOffset(drag.offsets[i]));
+        sendPartialParameter(partialByte(voiceSession.workingVoice, voiceSession.currentPartial, session.drag.offsets[i]), fieldOfOffset(session.drag.offsets[i]));
     saySendResult(result);
-    drag.sendFailed = result != linkDone;
+    session.drag.sendFailed = result != linkDone;
   }
 }
 
@@ -77,17 +63,17 @@ bool takeBreakpoint(int x, int y) {
     for (int i = graph.count - 1; i >= 0; --i) {
       const EnvelopeHandle& handle = graph.handles[i];
       if (std::abs(handle.x - x) > grabPixels || std::abs(handle.y - y) > grabPixels) continue;
-      drag = Drag{};
-      drag.active = true;
-      drag.envelope = envelope;
-      drag.pressX = x;
-      drag.pressY = y;
-      drag.pixelsPerTime = graph.pixelsPerTime;
-      drag.pixelsPerLevel = graph.pixelsPerLevel;
-      drag.offsets[0] = handle.timeOffset;
-      drag.offsets[1] = handle.levelOffset;
+      session.drag = Drag{};
+      session.drag.active = true;
+      session.drag.envelope = envelope;
+      session.drag.pressX = x;
+      session.drag.pressY = y;
+      session.drag.pixelsPerTime = graph.pixelsPerTime;
+      session.drag.pixelsPerLevel = graph.pixelsPerLevel;
+      session.drag.offsets[0] = handle.timeOffset;
+      session.drag.offsets[1] = handle.levelOffset;
       for (int b = 0; b < 2; ++b)
-        if (drag.offsets[b] >= 0) drag.original[b] = partialByte(voiceSession.workingVoice, voiceSession.currentPartial, drag.offsets[b]);
+        if (session.drag.offsets[b] >= 0) session.drag.original[b] = partialByte(voiceSession.workingVoice, voiceSession.currentPartial, session.drag.offsets[b]);
       holdVoiceBeforeChange();
       return true;
     }
@@ -98,20 +84,20 @@ bool takeBreakpoint(int x, int y) {
 // Each byte as far from its value at the press as the pointer has moved, in
 // the graph's scale, within the field's range.
 void moveBreakpoint(int x, int y) {
-  const int moved[2] = {static_cast<int>(std::lround((x - drag.pressX) / drag.pixelsPerTime)),
-                        static_cast<int>(std::lround((drag.pressY - y) / drag.pixelsPerLevel))};
+  const int moved[2] = {static_cast<int>(std::lround((x - session.drag.pressX) / session.drag.pixelsPerTime)),
+                        static_cast<int>(std::lround((session.drag.pressY - y) / session.drag.pixelsPerLevel))};
   bool changed = false;
   for (int b = 0; b < 2; ++b) {
-    if (drag.offsets[b] < 0) continue;
-    PartialField field = fieldOfOffset(drag.offsets[b]);
-    int value = std::clamp(drag.original[b] + moved[b], 0, int(valueKinds[fieldKind[field]].maximum));
-    uint8_t& byte = partialByte(voiceSession.workingVoice, voiceSession.currentPartial, drag.offsets[b]);
+    if (session.drag.offsets[b] < 0) continue;
+    PartialField field = fieldOfOffset(session.drag.offsets[b]);
+    int value = std::clamp(session.drag.original[b] + moved[b], 0, int(valueKinds[fieldKind[field]].maximum));
+    uint8_t& byte = partialByte(voiceSession.workingVoice, voiceSession.currentPartial, session.drag.offsets[b]);
     if (byte == value) continue;
     byte = static_cast<uint8_t>(value);
-    drag.unsent[b] = drag.moved[b] = changed = true;
+    session.drag.unsent[b] = session.drag.moved[b] = changed = true;
     drawField(field);
   }
-  if (changed) drawEnvelope(drag.envelope);
+  if (changed) drawEnvelope(session.drag.envelope);
   sendUnsent(false);
 }
 
@@ -121,35 +107,35 @@ void endDrag() {
   sendUnsent(true);
   int changedBytes = 0, address = 0;
   for (int b = 0; b < 2; ++b)
-    if (drag.offsets[b] >= 0 && partialByte(voiceSession.workingVoice, voiceSession.currentPartial, drag.offsets[b]) != drag.original[b]) {
+    if (session.drag.offsets[b] >= 0 && partialByte(voiceSession.workingVoice, voiceSession.currentPartial, session.drag.offsets[b]) != session.drag.original[b]) {
       ++changedBytes;
-      address = partialParameterAddress(voiceSession.currentPartial, drag.offsets[b]);
+      address = partialParameterAddress(voiceSession.currentPartial, session.drag.offsets[b]);
     }
   if (changedBytes == 2) takeUndoStep(voiceStep);
   else takeUndoStep(parameterStep, address);
-  drag = Drag{};
+  session.drag = Drag{};
 }
 
 // The instrument hears the values as they were, for each byte it may have
 // heard changed.
 void cancelDrag() {
   for (int b = 0; b < 2; ++b) {
-    if (!drag.moved[b]) continue;
-    partialByte(voiceSession.workingVoice, voiceSession.currentPartial, drag.offsets[b]) = static_cast<uint8_t>(drag.original[b]);
-    drag.unsent[b] = true;
-    drawField(fieldOfOffset(drag.offsets[b]));
+    if (!session.drag.moved[b]) continue;
+    partialByte(voiceSession.workingVoice, voiceSession.currentPartial, session.drag.offsets[b]) = static_cast<uint8_t>(session.drag.original[b]);
+    session.drag.unsent[b] = true;
+    drawField(fieldOfOffset(session.drag.offsets[b]));
   }
-  drawEnvelope(drag.envelope);
+  drawEnvelope(session.drag.envelope);
   sendUnsent(true);
   takeUndoStep(parameterStep);  // the voice is as it was: no step
-  drag = Drag{};
+  session.drag = Drag{};
 }
 
 PointerOutcome pressOnPartialPage(const MouseEvent& event) {
   if (event.clicks == 1 && takeBreakpoint(event.x, event.y)) return pointerDone;
   PartialField field = partialFieldAt(event.x, event.y);
   if (field < 0) return pointerDone;
-  if (field == pageState.field) return pointerStartsTypedEntry;
+  if (field == session.pageState.field) return pointerStartsTypedEntry;
   selectField(field);
   return pointerDone;
 }
@@ -157,7 +143,7 @@ PointerOutcome pressOnPartialPage(const MouseEvent& event) {
 PointerOutcome pressOnCommonPage(const MouseEvent& event) {
   CommonField field = commonFieldAt(event.x, event.y);
   if (field < 0) return pointerDone;
-  if (field == pageState.commonField) return pointerStartsTypedEntry;
+  if (field == session.pageState.commonField) return pointerStartsTypedEntry;
   selectField(field);
   return pointerDone;
 }
@@ -166,7 +152,7 @@ PointerOutcome pressOnCommonPage(const MouseEvent& event) {
 bool areaValueAt(const MouseEvent& event, int* item, int* row) { return areaFieldAt(event.x, event.y, item, row); }
 bool isSelectedAreaValue(int item, int row) {
   AreaPage page = areaPageShown();
-  return item == pageState.areaItem[page] && (!isGridItem(page, item) || row == pageState.areaRow[page]);
+  return item == session.pageState.areaItem[page] && (!isGridItem(page, item) || row == session.pageState.areaRow[page]);
 }
 
 PointerOutcome pressOnAreaPage(const MouseEvent& event) {
@@ -186,25 +172,23 @@ void wheelOnAreaPage(const MouseEvent& event) {
 
 void pressOnOverview(const MouseEvent& event) {
   for (int partial = 0; partial < partialCount; ++partial)
-    if (overviewSwitchBox[partial].contains(event.x, event.y)) return putScan(altF1Scan + partial);
-  if (overviewCommonBox.contains(event.x, event.y)) return putScan(f5Scan);
+    if (drawing.overviewSwitchBox[partial].contains(event.x, event.y)) return putScan(altF1Scan + partial);
+  if (drawing.overviewCommonBox.contains(event.x, event.y)) return putScan(f5Scan);
   for (int partial = 0; partial < partialCount; ++partial)
-    if (overviewPartialBox[partial].contains(event.x, event.y)) return putScan(f1Scan + partial);
+    if (drawing.overviewPartialBox[partial].contains(event.x, event.y)) return putScan(f1Scan + partial);
 }
 
 void wheelOnPartialPage(const MouseEvent& event) {
   PartialField field = partialFieldAt(event.x, event.y);
   if (field < 0) return;
-  if (field != pageState.field) selectField(field);
+  if (field != session.pageState.field) selectField(field);
   for (int n = event.notches; n != 0; n += n > 0 ? -1 : 1) keyboardPut(n > 0 ? '+' : '_');
 }
 
 }  // namespace
 
-void resetPointerDrag() { drag = Drag{}; }
-
 bool dragTakesKey(int key) {
-  if (!drag.active) return false;
+  if (!session.drag.active) return false;
   if (key == escapeKey) {
     cancelDrag();
     return true;
@@ -214,7 +198,7 @@ bool dragTakesKey(int key) {
 }
 
 PointerOutcome handlePagePointer() {
-  if (drag.active) sendUnsent(false);
+  if (session.drag.active) sendUnsent(false);
   MouseEvent event;
   if (!takeMouseEvent(&event)) return pointerDone;
   // While comparing, a press first brings the working voice back, as a key
@@ -223,7 +207,7 @@ PointerOutcome handlePagePointer() {
     if (event.kind == MouseEvent::press || event.kind == MouseEvent::wheel) stopComparing();
     return pointerDone;
   }
-  if (drag.active) {
+  if (session.drag.active) {
     if (event.kind == MouseEvent::motion) moveBreakpoint(event.x, event.y);
     else if (event.kind == MouseEvent::release && event.button == leftButton) endDrag();
     else if (event.kind == MouseEvent::press && event.button == rightButton) cancelDrag();
@@ -232,11 +216,11 @@ PointerOutcome handlePagePointer() {
   if (event.kind == MouseEvent::press && event.button == rightButton) {
     keyboardPut(escapeKey);
   } else if (event.kind == MouseEvent::press && event.button == leftButton) {
-    if (pageState.page == partialPage) return pressOnPartialPage(event);
-    if (pageState.page == commonPage) return pressOnCommonPage(event);
+    if (session.pageState.page == partialPage) return pressOnPartialPage(event);
+    if (session.pageState.page == commonPage) return pressOnCommonPage(event);
     if (onAreaPage()) return pressOnAreaPage(event);
     pressOnOverview(event);
-  } else if (event.kind == MouseEvent::wheel && pageState.page == partialPage) {
+  } else if (event.kind == MouseEvent::wheel && session.pageState.page == partialPage) {
     wheelOnPartialPage(event);
   } else if (event.kind == MouseEvent::wheel && onAreaPage()) {
     wheelOnAreaPage(event);

@@ -1,5 +1,6 @@
 #include "editor/pages.h"
 
+#include "editor/editor_session.h"
 #include "fields/area_page_rows.h"
 #include "screens/area_pages.h"
 #include "screens/common_page.h"
@@ -8,37 +9,33 @@
 #include "voice/voice_image.h"
 #include "voice/voice_session.h"
 
-PageState pageState;
-
-void resetPageState() { pageState = PageState{}; }
-
 void showOverview() {
   drawOverview();
-  pageState.page = overviewPage;
+  session.pageState.page = overviewPage;
 }
 
 void showPartialPage(int partial) {
   voiceSession.currentPartial = partial;
   drawPartialPage(partial);
-  highlightPartialField(pageState.field);
-  pageState.page = partialPage;
+  highlightPartialField(session.pageState.field);
+  session.pageState.page = partialPage;
 }
 
 void showCommonPage() {
   drawCommonPage();
-  highlightCommonField(pageState.commonField);
-  pageState.page = commonPage;
+  highlightCommonField(session.pageState.commonField);
+  session.pageState.page = commonPage;
 }
 
 void showAreaPage(AreaPage page) {
-  pageState.page = EditPage(int(patchEditPage) + int(page));
-  drawAreaPage(page, pageState.areaTop[page]);
-  highlightAreaField(pageState.areaItem[page], selectedAreaRow());
+  session.pageState.page = EditPage(int(patchEditPage) + int(page));
+  drawAreaPage(page, session.pageState.areaTop[page]);
+  highlightAreaField(session.pageState.areaItem[page], selectedAreaRow());
 }
 
-bool onAreaPage() { return pageState.page >= patchEditPage; }
+bool onAreaPage() { return session.pageState.page >= patchEditPage; }
 
-AreaPage areaPageShown() { return AreaPage(pageState.page - patchEditPage); }
+AreaPage areaPageShown() { return AreaPage(session.pageState.page - patchEditPage); }
 
 int areasOfPage(AreaPage page, EditedArea* areas) {
   const AreaPageRow& row = areaPageRows[page];
@@ -46,21 +43,21 @@ int areasOfPage(AreaPage page, EditedArea* areas) {
   return row.areaCount;
 }
 
-const AreaField& selectedAreaField() { return areaItemField(areaPageShown(), pageState.areaItem[areaPageShown()]); }
+const AreaField& selectedAreaField() { return areaItemField(areaPageShown(), session.pageState.areaItem[areaPageShown()]); }
 
 int selectedAreaRow() {
   AreaPage page = areaPageShown();
-  return isGridItem(page, pageState.areaItem[page]) ? pageState.areaRow[page] : 0;
+  return isGridItem(page, session.pageState.areaItem[page]) ? session.pageState.areaRow[page] : 0;
 }
 
 void selectAreaField(int item, int row) {
   AreaPage page = areaPageShown();
-  unhighlightAreaField(pageState.areaItem[page], selectedAreaRow());
-  pageState.areaItem[page] = item;
-  if (isGridItem(page, item)) pageState.areaRow[page] = row;
-  int shown = areaRowsShown(page), top = pageState.areaTop[page];
+  unhighlightAreaField(session.pageState.areaItem[page], selectedAreaRow());
+  session.pageState.areaItem[page] = item;
+  if (isGridItem(page, item)) session.pageState.areaRow[page] = row;
+  int shown = areaRowsShown(page), top = session.pageState.areaTop[page];
   if (isGridItem(page, item) && (row < top || row >= top + shown)) {
-    pageState.areaTop[page] = row / shown * shown;
+    session.pageState.areaTop[page] = row / shown * shown;
     showAreaPage(page);
     return;
   }
@@ -70,9 +67,9 @@ void selectAreaField(int item, int row) {
 void redrawCurrentPage() {
   if (onAreaPage()) {
     showAreaPage(areaPageShown());
-  } else if (pageState.page == commonPage) {
+  } else if (session.pageState.page == commonPage) {
     showCommonPage();
-  } else if (pageState.page == partialPage) {
+  } else if (session.pageState.page == partialPage) {
     showPartialPage(voiceSession.currentPartial);
   } else {
     drawOverview();
@@ -80,13 +77,13 @@ void redrawCurrentPage() {
 }
 
 void selectField(int field) {
-  if (pageState.page == partialPage) {
-    unhighlightPartialField(pageState.field);
-    pageState.field = field;
+  if (session.pageState.page == partialPage) {
+    unhighlightPartialField(session.pageState.field);
+    session.pageState.field = field;
     highlightPartialField(field);
-  } else if (pageState.page == commonPage) {
-    unhighlightCommonField(pageState.commonField);
-    pageState.commonField = field;
+  } else if (session.pageState.page == commonPage) {
+    unhighlightCommonField(session.pageState.commonField);
+    session.pageState.commonField = field;
     highlightCommonField(field);
   }
 }

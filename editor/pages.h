@@ -16,10 +16,8 @@ struct PageState {
   int areaItem[areaPageCount] = {};
   int areaRow[areaPageCount] = {};
   int areaTop[areaPageCount] = {};
+  bool operator==(const PageState&) const = default;
 };
-extern PageState pageState;
-
-void resetPageState();  // the overview, the first field of each page
 
 void showOverview();
 void showPartialPage(int partial);  // partial becomes the partial being edited

@@ -21,12 +21,12 @@ bool startGraphics() {
   int driver = detectDriver;
   int mode = 0;
   grDetect(&driver, &mode);
-  lowResolution = false;
+  drawing.lowResolution = false;
   if (driver == cgaDriver) {
-    lowResolution = true;
+    drawing.lowResolution = true;
     mode = cgaHiMode;
   }
-  if (driver == ega64Driver && mode == ega64LoMode) lowResolution = true;
+  if (driver == ega64Driver && mode == ega64LoMode) drawing.lowResolution = true;
   grInit(driver, mode);
   int result = grResult();
   if (result != graphicsOk) {
@@ -42,8 +42,8 @@ void startGraphicsOnChosenAdapter() {
   setupState.adapterChanged = false;
   grClose();
   if (!startGraphics()) return;  // the adapter the host offers always starts; said if not
-  grGetViewport(&screenViewport);
-  windowViewport = screenViewport;
+  grGetViewport(&drawing.screenViewport);
+  drawing.windowViewport = drawing.screenViewport;
 }
 
 void startEditing() {

@@ -54,8 +54,8 @@ void drawLinkStatus() {
 
 bool showTitle() {
   if (!startGraphics()) return false;
-  grGetViewport(&screenViewport);
-  windowViewport = screenViewport;
+  grGetViewport(&drawing.screenViewport);
+  drawing.windowViewport = drawing.screenViewport;
   conTextColor(15);
   grSetColor(15);
   grClearDevice();

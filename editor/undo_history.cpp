@@ -3,21 +3,12 @@
 #include <cstring>
 #include <utility>
 
+#include "editor/editor_session.h"
 #include "voice/voice_session.h"
 
 namespace {
 
-// A ring: the oldest step at firstStep, stepCount steps stored, of which the
-// first doneCount are done and the rest undone (they can be redone).
-UndoStep steps[undoStepCapacity];
-int firstStep = 0, stepCount = 0, doneCount = 0;
-VoiceImage heldVoice;
-uint8_t heldArea[editedAreaCount][editedAreaLargest];
-uint8_t heldKept[editedAreaCount][editedAreaLargest];
-std::string heldKeptOrigin[editedAreaCount];
-bool heldKnown[editedAreaCount];
-
-UndoStep& stepAt(int n) { return steps[(firstStep + n) % undoStepCapacity]; }
+UndoStep& stepAt(int n) { return session.undo.steps[(session.undo.firstStep + n) % undoStepCapacity]; }
 
 uint8_t* workingBytes(const UndoStep& step) { return step.form == areaStep ? voiceSession.areaWorking[step.area] : voiceSession.workingVoice; }
 int byteCount(const UndoStep& step) { return step.form == areaStep ? int(editedAreaSize(step.area)) : voiceImageSize; }
@@ -38,75 +29,75 @@ void swapWithWorking(UndoStep& step) {
 }
 
 UndoStep& newStep() {
-  stepCount = doneCount;
-  if (stepCount == undoStepCapacity) {
-    firstStep = (firstStep + 1) % undoStepCapacity;
-    --stepCount;
-    --doneCount;
+  session.undo.stepCount = session.undo.doneCount;
+  if (session.undo.stepCount == undoStepCapacity) {
+    session.undo.firstStep = (session.undo.firstStep + 1) % undoStepCapacity;
+    --session.undo.stepCount;
+    --session.undo.doneCount;
     stepAt(0).joinedToBefore = false;  // its partner is gone
   }
-  UndoStep& step = stepAt(stepCount);
-  ++stepCount;
-  ++doneCount;
+  UndoStep& step = stepAt(session.undo.stepCount);
+  ++session.undo.stepCount;
+  ++session.undo.doneCount;
   return step;
 }
 
 }  // namespace
 
-void clearUndoHistory() { firstStep = stepCount = doneCount = 0; }
+void clearUndoHistory() { session.undo.firstStep = session.undo.stepCount = session.undo.doneCount = 0; }
 
-void holdVoiceBeforeChange() { copyBytes(heldVoice, voiceSession.workingVoice, voiceImageSize); }
+void holdVoiceBeforeChange() { copyBytes(session.undo.heldVoice, voiceSession.workingVoice, voiceImageSize); }
 
 bool takeUndoStep(StepForm form, int address, bool joinedToBefore) {
-  if (std::memcmp(heldVoice, voiceSession.workingVoice, voiceImageSize) == 0) return false;
+  if (std::memcmp(session.undo.heldVoice, voiceSession.workingVoice, voiceImageSize) == 0) return false;
   UndoStep& step = newStep();
-  copyBytes(step.bytes, heldVoice, voiceImageSize);
+  copyBytes(step.bytes, session.undo.heldVoice, voiceImageSize);
   step.form = form;
   step.address = int16_t(address);
-  step.joinedToBefore = joinedToBefore && doneCount > 1;
+  step.joinedToBefore = joinedToBefore && session.undo.doneCount > 1;
   return true;
 }
 
 void holdAreaBeforeChange(EditedArea area) {
-  std::memcpy(heldArea[area], voiceSession.areaWorking[area], editedAreaLargest);
-  std::memcpy(heldKept[area], voiceSession.areaKept[area], editedAreaLargest);
-  heldKeptOrigin[area] = voiceSession.areaKeptOrigin[area];
-  heldKnown[area] = voiceSession.areaFetched[area];
+  std::memcpy(session.undo.heldArea[area], voiceSession.areaWorking[area], editedAreaLargest);
+  std::memcpy(session.undo.heldKept[area], voiceSession.areaKept[area], editedAreaLargest);
+  session.undo.heldKeptOrigin[area] = voiceSession.areaKeptOrigin[area];
+  session.undo.heldKnown[area] = voiceSession.areaFetched[area];
 }
 
 bool takeAreaUndoStep(EditedArea area, int first, int count, bool joinedToBefore) {
-  if (std::memcmp(heldArea[area], voiceSession.areaWorking[area], editedAreaSize(area)) == 0) return false;
+  if (std::memcmp(session.undo.heldArea[area], voiceSession.areaWorking[area], editedAreaSize(area)) == 0) return false;
   UndoStep& step = newStep();
-  std::memcpy(step.bytes, heldArea[area], editedAreaLargest);
+  std::memcpy(step.bytes, session.undo.heldArea[area], editedAreaLargest);
   step.form = areaStep;
   step.area = area;
   step.address = int16_t(first);
   step.count = int16_t(count);
-  step.joinedToBefore = joinedToBefore && doneCount > 1;
-  step.keptChanged = heldKnown[area] != voiceSession.areaFetched[area] || heldKeptOrigin[area] != voiceSession.areaKeptOrigin[area] ||
-                     std::memcmp(heldKept[area], voiceSession.areaKept[area], editedAreaLargest) != 0;
-  std::memcpy(step.kept, heldKept[area], editedAreaLargest);
-  step.keptOrigin = heldKeptOrigin[area];
-  step.known = heldKnown[area];
+  step.joinedToBefore = joinedToBefore && session.undo.doneCount > 1;
+  step.keptChanged = session.undo.heldKnown[area] != voiceSession.areaFetched[area] || session.undo.heldKeptOrigin[area] != voiceSession.areaKeptOrigin[area] ||
+                     std::memcmp(session.undo.heldKept[area], voiceSession.areaKept[area], editedAreaLargest) != 0;
+  std::memcpy(step.kept, session.undo.heldKept[area], editedAreaLargest);
+  step.keptOrigin = session.undo.heldKeptOrigin[area];
+  step.known = session.undo.heldKnown[area];
   return true;
 }
 
 const UndoStep* undoStep() {
-  if (doneCount == 0) return nullptr;
-  UndoStep& step = stepAt(--doneCount);
+  if (session.undo.doneCount == 0) return nullptr;
+  UndoStep& step = stepAt(--session.undo.doneCount);
   swapWithWorking(step);
   return &step;
 }
 
 const UndoStep* redoStep() {
-  if (doneCount == stepCount) return nullptr;
-  UndoStep& step = stepAt(doneCount++);
+  if (session.undo.doneCount == session.undo.stepCount) return nullptr;
+  UndoStep& step = stepAt(session.undo.doneCount++);
   swapWithWorking(step);
   return &step;
 }
 
-bool nextRedoJoined() { return doneCount < stepCount && stepAt(doneCount).joinedToBefore; }
+bool nextRedoJoined() { return session.undo.doneCount < session.undo.stepCount && stepAt(session.undo.doneCount).joinedToBefore; }
 
-int undoableStepCount() { return doneCount; }
+int undoableStepCount() { return session.undo.doneCount; }
 
-int redoableStepCount() { return stepCount - doneCount; }
+int redoableStepCount() { return session.undo.stepCount - session.undo.doneCount; }

@@ -7,6 +7,7 @@
 // the history too; when it is full the oldest step is forgotten.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "voice/edited_areas.h"
 #include "voice/voice_image.h"
@@ -37,6 +38,23 @@ struct UndoStep {
   bool known;
   uint8_t kept[editedAreaLargest];
   std::string keptOrigin;
+  bool operator==(const UndoStep&) const = default;
+};
+
+// The history, a ring: the oldest step at firstStep, stepCount steps stored,
+// of which the first doneCount are done and the rest undone (they can be
+// redone). Beside it what a change in progress held before it began: the
+// voice, and an area's working and kept bytes, their origin and whether they
+// were known.
+struct UndoHistory {
+  std::vector<UndoStep> steps = std::vector<UndoStep>(undoStepCapacity);  // a megabyte: kept off the stack
+  int firstStep = 0, stepCount = 0, doneCount = 0;
+  VoiceImage heldVoice = {};
+  uint8_t heldArea[editedAreaCount][editedAreaLargest] = {};
+  uint8_t heldKept[editedAreaCount][editedAreaLargest] = {};
+  std::string heldKeptOrigin[editedAreaCount];
+  bool heldKnown[editedAreaCount] = {};
+  bool operator==(const UndoHistory&) const = default;
 };
 
 void clearUndoHistory();

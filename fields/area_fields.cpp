@@ -8,7 +8,7 @@
 #include "fields/value_parsing.h"
 #include "voice/record_name.h"
 
-char memoryToneName[memoryToneCount][toneNameLength + 1];
+FieldsState fieldsState;
 
 // In the order of the kind names.
 namespace {
@@ -98,7 +98,7 @@ int parseWord(const char* text, const ValueKindRow& coding) {
 bool endsWithToneName(const char* rest, int slot) {
   while (*rest == ' ') ++rest;
   if (!*rest || *rest == '\r') return sameText(rest, "");
-  return slot >= 0 && slot < memoryToneCount && memoryToneName[slot][0] && sameText(rest, memoryToneName[slot]);
+  return slot >= 0 && slot < memoryToneCount && fieldsState.memoryToneName[slot][0] && sameText(rest, fieldsState.memoryToneName[slot]);
 }
 
 // "a11" and the like back to group x 64 + number, with the name an i tone
@@ -119,9 +119,9 @@ int parseTone(const char* text) {
 }
 
 void appendToneName(char* buffer, int slot) {
-  if (slot < 0 || slot >= memoryToneCount || !memoryToneName[slot][0]) return;
+  if (slot < 0 || slot >= memoryToneCount || !fieldsState.memoryToneName[slot][0]) return;
   std::size_t used = std::strlen(buffer);
-  std::snprintf(buffer + used, valueTextSize - used, " %s", memoryToneName[slot]);
+  std::snprintf(buffer + used, valueTextSize - used, " %s", fieldsState.memoryToneName[slot]);
 }
 
 

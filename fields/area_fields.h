@@ -59,10 +59,15 @@ enum { reserveParts = systemParts };
 // The partials the other parts leave for this part's reserve.
 int partialsFree(const uint8_t* system, int part);
 
-// The names of the tone memory's tones as last read (empty where unknown);
-// the tone fields show them beside the tone's number.
+// What the fields layer keeps of a session: the names of the tone memory's
+// tones as last read (empty where unknown), which the tone fields show beside
+// the tone's number.
 enum { memoryToneCount = 64, toneNameLength = 10 };
-extern char memoryToneName[memoryToneCount][toneNameLength + 1];
+struct FieldsState {
+  char memoryToneName[memoryToneCount][toneNameLength + 1] = {};
+  bool operator==(const FieldsState&) const = default;
+};
+extern FieldsState fieldsState;
 
 // The value as the page shows it (at most valueTextSize bytes with the terminator).
 void areaValueText(char* buffer, const uint8_t* bytes, const AreaField& field, int row);

@@ -72,12 +72,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
 
   grChooseAdapter(vgaDriver, vgaHiMode);
   if (!startGraphics()) fuzzFailure("graphics did not start");
-  grGetViewport(&screenViewport);
-  windowViewport = screenViewport;
+  grGetViewport(&drawing.screenViewport);
+  drawing.windowViewport = drawing.screenViewport;
   voiceSession.currentPartial = partial;
-  pageState.field = field < partialFieldCount ? field : 0;
-  pageState.commonField = field < partialFieldCount ? 0 : field - partialFieldCount;
-  pageState.page = field < partialFieldCount ? partialPage : commonPage;
+  session.pageState.field = field < partialFieldCount ? field : 0;
+  session.pageState.commonField = field < partialFieldCount ? 0 : field - partialFieldCount;
+  session.pageState.page = field < partialFieldCount ? partialPage : commonPage;
   redrawCurrentPage();
 
   uint8_t first = firstTypedKey(data[2]);

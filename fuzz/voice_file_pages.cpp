@@ -67,8 +67,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   for (const Adapter& adapter : adapters) {
     grChooseAdapter(adapter.driver, adapter.mode);
     if (!startGraphics()) fuzzFailure("graphics did not start");
-    grGetViewport(&screenViewport);
-    windowViewport = screenViewport;
+    grGetViewport(&drawing.screenViewport);
+    drawing.windowViewport = drawing.screenViewport;
     drawEveryPage();
     grClose();
   }

@@ -139,8 +139,8 @@ int writeVoiceCards(const std::string& directory, const std::vector<std::string>
     return 1;
   }
   if (!startGraphics()) return 1;
-  grGetViewport(&screenViewport);
-  windowViewport = screenViewport;
+  grGetViewport(&drawing.screenViewport);
+  drawing.windowViewport = drawing.screenViewport;
   std::set<std::string> used;
   const std::size_t step = (files.size() + progressSteps - 1) / progressSteps;
   std::size_t written = 0;

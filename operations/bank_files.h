@@ -11,6 +11,7 @@
 struct ToneBank {
   uint8_t slot[toneSlotCount][toneSlotSize];
   bool filled[toneSlotCount];
+  bool operator==(const ToneBank&) const = default;
 };
 
 // Why parts of a file were passed over.

@@ -11,8 +11,6 @@ namespace {
 enum { memorizeBoxWidth = 96 };
 constexpr unsigned memorizeMs = 1000, notVerifiedMs = 1500;
 
-LinkResult verified = linkDone;  // what the read-back after Memorize found
-
 }  // namespace
 
 bool fetchVoice() {
@@ -24,8 +22,8 @@ bool fetchVoice() {
 // The box stands its second while the voice is read back; a difference or
 // no reply is shown in its place a moment longer.
 void memorize() {
-  verified = sendVoice();
-  showCentredBox("Memorizing", memorizeBoxWidth, noticeBoxHeight, memorizeMs, [] {
+  LinkResult verified = sendVoice();
+  showCentredBox("Memorizing", memorizeBoxWidth, noticeBoxHeight, memorizeMs, [&verified] {
     if (verified == linkDone) verified = readBackVoice();
   });
   if (verified == linkDone) return;

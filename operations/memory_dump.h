@@ -42,6 +42,7 @@ constexpr int dumpSize = dumpAreaOffset(dumpAreaCount);  // 41,980 bytes
 struct MemoryDump {
   uint8_t bytes[dumpSize];
   bool known[dumpSize];
+  bool operator==(const MemoryDump&) const = default;
 };
 
 // The area's first byte in a dump (bytes, known), by its place in dumpAreas.

@@ -45,19 +45,13 @@ const ScreenKind kinds[] = {
 const char footer[] = "Enter Take  W Write  S Save  L Load  D Send  G Get  PgUp/PgDn  Esc";
 constexpr const char dumpExtension[] = ".syx";
 
-// What the screens show: both areas in one dump, each the instrument's as
-// this session has read it, or a file's (its name in shownSource).
-MemoryDump shown;
-std::string shownSource[2];
-int cursors[2];
+// What the screens show is operations.recordMemory; the kind of the one shown:
+const ScreenKind* kind() { return &kinds[operations.recordMemory.screenIndex]; }
 
-const ScreenKind* kind = &kinds[0];
-int screenIndex = 0;
-
-const MemoryArea& area() { return dumpMemoryArea(kind->place); }
+const MemoryArea& area() { return dumpMemoryArea(kind()->place); }
 int recordCount() { return area().recordCount; }
-uint8_t* recordBytes(int record) { return shown.bytes + dumpIndexOf(recordAddress(area(), record)); }
-bool recordKnown(int record) { return shown.known[dumpIndexOf(recordAddress(area(), record))]; }
+uint8_t* recordBytes(int record) { return operations.recordMemory.shown.bytes + dumpIndexOf(recordAddress(area(), record)); }
+bool recordKnown(int record) { return operations.recordMemory.shown.known[dumpIndexOf(recordAddress(area(), record))]; }
 
 template <typename... Values>
 void showStatusf(const char* format, Values... values) {
@@ -71,8 +65,8 @@ std::string patchName(const uint8_t* patch) { return shownName(patch + patchName
 // A timbre's tone, with its name where the tone memory screen has read it.
 std::string timbreTone(const uint8_t* timbre) {
   std::string tone = toneReference(timbre[0], timbre[1]);
-  if (timbre[0] == 2 && timbre[1] < toneSlotCount && shownBank.filled[timbre[1]]) {
-    tone += ' ' + shownName(shownBank.slot[timbre[1]] + nameOffset, nameLength);
+  if (timbre[0] == 2 && timbre[1] < toneSlotCount && operations.toneMemory.shownBank.filled[timbre[1]]) {
+    tone += ' ' + shownName(operations.toneMemory.shownBank.slot[timbre[1]] + nameOffset, nameLength);
     tone.erase(tone.find_last_not_of(' ') + 1);
   }
   return tone;
@@ -82,19 +76,19 @@ std::string recordText(int record) {
   char label[recordLabelSize];
   recordLabel(area(), record, label);
   if (!recordKnown(record)) return label;
-  return std::string(label) + " " + (screenIndex == patchMemoryScreen ? patchName(recordBytes(record)) : timbreTone(recordBytes(record)));
+  return std::string(label) + " " + (operations.recordMemory.screenIndex == patchMemoryScreen ? patchName(recordBytes(record)) : timbreTone(recordBytes(record)));
 }
 
 // A record as W's question names it: a patch by its name, a timbre by its
 // tone; a name in quotes, as the tone memory's question has it.
 std::string questionName(const uint8_t* record) {
-  if (screenIndex == patchMemoryScreen) return "'" + patchName(record) + "'";
+  if (operations.recordMemory.screenIndex == patchMemoryScreen) return "'" + patchName(record) + "'";
   std::string tone = timbreTone(record);
   std::size_t blank = tone.find(' ');
   return blank == std::string::npos ? tone : tone.substr(0, blank) + " '" + tone.substr(blank + 1) + "'";
 }
 
-int& cursor() { return cursors[screenIndex]; }
+int& cursor() { return operations.recordMemory.cursors[operations.recordMemory.screenIndex]; }
 
 // A cell, and when it is the cursor's, its whole text below the grid.
 void drawCell(int record) {
@@ -105,7 +99,7 @@ void drawCell(int record) {
 }
 
 void drawScreen(const char* status) {
-  std::string heading = shownSource[screenIndex].empty() ? std::string(modelName()) + " " + kind->title : shownSource[screenIndex];
+  std::string heading = operations.recordMemory.shownSource[operations.recordMemory.screenIndex].empty() ? std::string(modelName()) + " " + kind()->title : operations.recordMemory.shownSource[operations.recordMemory.screenIndex];
   char page[32];
   std::snprintf(page, sizeof page, "   Page %d of 2", cursor() / recordsPerPage + 1);
   drawLibrarianFrame((heading + page).c_str(), footer);
@@ -120,29 +114,29 @@ bool confirm(const char* question) {
 }
 
 bool readingProgress(int arrived) {
-  showStatusf("Reading %s %d of %d   (Esc: stop)", kind->one, arrived / area().recordStride + 1, recordCount());
+  showStatusf("Reading %s %d of %d   (Esc: stop)", kind()->one, arrived / area().recordStride + 1, recordCount());
   return !escapePressed();
 }
 
 void fetchFromInstrument() {
-  int offset = dumpAreaOffset(kind->place), size = dumpAreaSize(kind->place);
-  std::memset(shown.known + offset, 0, static_cast<std::size_t>(size));
-  shownSource[screenIndex].clear();
+  int offset = dumpAreaOffset(kind()->place), size = dumpAreaSize(kind()->place);
+  std::memset(operations.recordMemory.shown.known + offset, 0, static_cast<std::size_t>(size));
+  operations.recordMemory.shownSource[operations.recordMemory.screenIndex].clear();
   drawScreen("");
-  LinkResult result = readMemoryRange(area().start, size, shown.bytes + offset, shown.known + offset, readingProgress);
-  if (result == linkDone) noteAreaRead(kind->place, shown.bytes + offset);  // a read that did not end is tried again on the next visit
+  LinkResult result = readMemoryRange(area().start, size, operations.recordMemory.shown.bytes + offset, operations.recordMemory.shown.known + offset, readingProgress);
+  if (result == linkDone) noteAreaRead(kind()->place, operations.recordMemory.shown.bytes + offset);  // a read that did not end is tried again on the next visit
   int read = 0;
   for (int record = 0; record < recordCount(); ++record) read += recordKnown(record);
   drawScreen("");
-  if (result == linkDone) showStatusf("%d %s read from %s", read, kind->several, theInstrument().c_str());
-  else if (result == linkStopped) showStatusf("Stopped: %d of %d %s read", read, recordCount(), kind->several);
-  else showStatusf("%d of %d %s read: %s", read, recordCount(), kind->several, linkProblem(result));
+  if (result == linkDone) showStatusf("%d %s read from %s", read, kind()->several, theInstrument().c_str());
+  else if (result == linkStopped) showStatusf("Stopped: %d of %d %s read", read, recordCount(), kind()->several);
+  else showStatusf("%d of %d %s read: %s", read, recordCount(), kind()->several, linkProblem(result));
 }
 
 // The temporary area's record: of the edited part for a timbre.
 int temporaryAddress() {
-  const MemoryArea& temporary = modelArea(kind->temporary);
-  return recordAddress(temporary, kind->temporary == timbreTemporaryArea ? voiceSession.editedPart - 1 : 0);
+  const MemoryArea& temporary = modelArea(kind()->temporary);
+  return recordAddress(temporary, kind()->temporary == timbreTemporaryArea ? voiceSession.editedPart - 1 : 0);
 }
 
 // The cursor's record into the temporary area: what the instrument plays, so
@@ -154,7 +148,7 @@ void takeRecord() {
     showStatus("Nothing there to take");
     return;
   }
-  bool timbre = kind->temporary == timbreTemporaryArea;
+  bool timbre = kind()->temporary == timbreTemporaryArea;
   EditedArea played = timbre ? editedTimbres : editedPatch;
   int offset = timbre ? (voiceSession.editedPart - 1) * modelArea(timbreTemporaryArea).recordStride : 0;
   int size = area().recordSize;
@@ -173,7 +167,7 @@ void takeRecord() {
     return;
   }
   bool toneChanged = changesEditedTone(played, voiceSession.areaWorking[played], next);
-  std::string from = std::string(label) + " of " + (shownSource[screenIndex].empty() ? theInstrument() : shownSource[screenIndex]);
+  std::string from = std::string(label) + " of " + (operations.recordMemory.shownSource[operations.recordMemory.screenIndex].empty() ? theInstrument() : operations.recordMemory.shownSource[operations.recordMemory.screenIndex]);
   instrumentHolds(played, offset, next + offset, size, from.c_str());
   if (toneChanged && !fetchVoice()) return;  // the link's notice says why
   if (timbre) showStatusf("%s sent to part %d", label, voiceSession.editedPart);
@@ -185,8 +179,8 @@ void takeRecord() {
 void showReadBack(int record, const uint8_t* held, int count, LinkResult result) {
   int address = recordAddress(area(), record), index = dumpIndexOf(address);
   if (result != linkDone && result != linkNotStored) return;
-  std::memcpy(shown.bytes + index, held, static_cast<std::size_t>(count));
-  std::memset(shown.known + index, 1, static_cast<std::size_t>(count));
+  std::memcpy(operations.recordMemory.shown.bytes + index, held, static_cast<std::size_t>(count));
+  std::memset(operations.recordMemory.shown.known + index, 1, static_cast<std::size_t>(count));
   drawCell(record);
 }
 
@@ -198,7 +192,7 @@ void writeRecord() {
   bool known[64] = {};
   int size = area().recordSize;
   // Fetched first, so that the question names what would be written.
-  showStatusf("Fetching the %s being worked on ...", kind->one);
+  showStatusf("Fetching the %s being worked on ...", kind()->one);
   LinkResult result = readMemoryRange(temporaryAddress(), size, record, known, nullptr);
   if (result != linkDone) {
     showStatusf("Not stored: %s", linkProblem(result));
@@ -214,7 +208,7 @@ void writeRecord() {
     showStatus("");
     return;
   }
-  result = storeRecords(dumpAreas[kind->place].area, cursor(), 1, record, held);
+  result = storeRecords(dumpAreas[kind()->place].area, cursor(), 1, record, held);
   showReadBack(cursor(), held, size, result);
   showStatus(storeOutcomeText(result, label).c_str());
 }
@@ -222,20 +216,20 @@ void writeRecord() {
 // The shown area alone, as a dump.
 void shownAreaOnly(MemoryDump* dump) {
   clearDump(dump);
-  int offset = dumpAreaOffset(kind->place), size = dumpAreaSize(kind->place);
-  std::memcpy(dump->bytes + offset, shown.bytes + offset, static_cast<std::size_t>(size));
-  std::memcpy(dump->known + offset, shown.known + offset, static_cast<std::size_t>(size));
+  int offset = dumpAreaOffset(kind()->place), size = dumpAreaSize(kind()->place);
+  std::memcpy(dump->bytes + offset, operations.recordMemory.shown.bytes + offset, static_cast<std::size_t>(size));
+  std::memcpy(dump->known + offset, operations.recordMemory.shown.known + offset, static_cast<std::size_t>(size));
 }
 
 void saveShown() {
   static MemoryDump file;
   shownAreaOnly(&file);
-  if (knownAreaBytes(file, kind->place) == 0) {
-    showStatusf("No %s to save", kind->one);
+  if (knownAreaBytes(file, kind()->place) == 0) {
+    showStatusf("No %s to save", kind()->one);
     return;
   }
   char fileName[fileNameSize], title[40];
-  std::snprintf(title, sizeof title, "Save %s To Disk", screenIndex == patchMemoryScreen ? "Patches" : "Timbres");
+  std::snprintf(title, sizeof title, "Save %s To Disk", operations.recordMemory.screenIndex == patchMemoryScreen ? "Patches" : "Timbres");
   bool saved = saveAskingName(title, dumpExtension, true, fileName, [](const char* name, std::string* reason) {
     return saveDumpFile(name, file, voiceSession.unitDeviceId, reason);
   });
@@ -248,42 +242,42 @@ void loadShown() {
   static MemoryDump file;
   char fileName[fileNameSize], title[40];
   bool noFiles = false;
-  std::snprintf(title, sizeof title, "Load %s From a File", screenIndex == patchMemoryScreen ? "Patches" : "Timbres");
+  std::snprintf(title, sizeof title, "Load %s From a File", operations.recordMemory.screenIndex == patchMemoryScreen ? "Patches" : "Timbres");
   if (!chooseBankFile(title, fileName, &noFiles)) {
     drawScreen(noFiles ? "No .syx or .mid file in this directory" : "");
     return;
   }
   DumpReadCounts counts;
   std::string problem;
-  if (!loadDumpFile(fileName, &file, &counts, &problem) || knownAreaBytes(file, kind->place) == 0) {
+  if (!loadDumpFile(fileName, &file, &counts, &problem) || knownAreaBytes(file, kind()->place) == 0) {
     drawScreen("");
-    showStatusf("%.30s: %s", fileName, problem.empty() ? (std::string("no ") + kind->several + " in it").c_str() : problem.c_str());
+    showStatusf("%.30s: %s", fileName, problem.empty() ? (std::string("no ") + kind()->several + " in it").c_str() : problem.c_str());
     return;
   }
-  int offset = dumpAreaOffset(kind->place), size = dumpAreaSize(kind->place);
-  std::memcpy(shown.bytes + offset, file.bytes + offset, static_cast<std::size_t>(size));
-  std::memcpy(shown.known + offset, file.known + offset, static_cast<std::size_t>(size));
-  shownSource[screenIndex] = fileName;
+  int offset = dumpAreaOffset(kind()->place), size = dumpAreaSize(kind()->place);
+  std::memcpy(operations.recordMemory.shown.bytes + offset, file.bytes + offset, static_cast<std::size_t>(size));
+  std::memcpy(operations.recordMemory.shown.known + offset, file.known + offset, static_cast<std::size_t>(size));
+  operations.recordMemory.shownSource[operations.recordMemory.screenIndex] = fileName;
   drawScreen("");
   std::string skipped = dumpSkippedText(counts);
-  showStatusf("%s%s%s", areaHoldingText(file, kind->place).c_str(), skipped.empty() ? "" : "; ", skipped.c_str());
+  showStatusf("%s%s%s", areaHoldingText(file, kind()->place).c_str(), skipped.empty() ? "" : "; ", skipped.c_str());
 }
 
 void sendShown() {
   static MemoryDump file, held;
   shownAreaOnly(&file);
-  if (knownAreaBytes(file, kind->place) == 0) {
-    showStatusf("No %s to send", kind->one);
+  if (knownAreaBytes(file, kind()->place) == 0) {
+    showStatusf("No %s to send", kind()->one);
     return;
   }
   char question[textSize];
-  std::snprintf(question, sizeof question, "Send the %s shown to %s? (Y/N)", kind->several, theInstrument().c_str());
+  std::snprintf(question, sizeof question, "Send the %s shown to %s? (Y/N)", kind()->several, theInstrument().c_str());
   if (!confirm(question)) {
     showStatus("");
     return;
   }
   LinkResult result = linkDone;
-  forgetArea(kind->place);  // until it has been read back
+  forgetArea(kind()->place);  // until it has been read back
   for (const DumpPacket& packet : dumpPackets(file)) {
     showStatusf("Sending %s   (Esc: stop)", groupedNumber(packet.address - area().start).c_str());
     if (escapePressed()) break;
@@ -293,13 +287,13 @@ void sendShown() {
     }
   }
   clearDump(&held);
-  int offset = dumpAreaOffset(kind->place);
-  result = readMemoryRange(area().start, dumpAreaSize(kind->place), held.bytes + offset, held.known + offset, nullptr);
+  int offset = dumpAreaOffset(kind()->place);
+  result = readMemoryRange(area().start, dumpAreaSize(kind()->place), held.bytes + offset, held.known + offset, nullptr);
   if (result != linkDone) {
     showStatusf("Sent, not checked: %s", linkProblem(result));
     return;
   }
-  noteAreaRead(kind->place, held.bytes + offset);
+  noteAreaRead(kind()->place, held.bytes + offset);
   int sent = 0, stored = 0;
   for (int record = 0; record < recordCount(); ++record) {
     if (!recordKnown(record)) continue;
@@ -307,7 +301,7 @@ void sendShown() {
     int index = dumpIndexOf(recordAddress(area(), record));
     stored += std::memcmp(held.bytes + index, file.bytes + index, static_cast<std::size_t>(area().recordSize)) == 0;
   }
-  showStatusf("Stored %d of %d %s%s", stored, sent, kind->several, stored < sent ? " (memory protect?)" : "");
+  showStatusf("Stored %d of %d %s%s", stored, sent, kind()->several, stored < sent ? " (memory protect?)" : "");
 }
 
 void moveCursor(int scan) {
@@ -326,22 +320,15 @@ void moveCursor(int scan) {
 
 }  // namespace
 
-void resetRecordMemory() {
-  clearDump(&shown);
-  for (int i = 0; i < 2; ++i) shownSource[i].clear(), cursors[i] = 0;
-  forgetSessionMemory();
-}
-
 bool showRecordMemory(RecordScreen screen) {
-  screenIndex = screen;
-  kind = &kinds[screen];
-  int offset = dumpAreaOffset(kind->place), size = dumpAreaSize(kind->place);
-  if (!shownSource[screenIndex].empty()) {
+  operations.recordMemory.screenIndex = screen;
+  int offset = dumpAreaOffset(kind()->place), size = dumpAreaSize(kind()->place);
+  if (!operations.recordMemory.shownSource[operations.recordMemory.screenIndex].empty()) {
     drawScreen("");  // a file's records, as loaded
-  } else if (sessionAreaRead[kind->place]) {
+  } else if (operations.sessionAreaRead[kind()->place]) {
     // Read already, here or on another screen: as the instrument holds them now.
-    std::memcpy(shown.bytes + offset, sessionMemory.bytes + offset, static_cast<std::size_t>(size));
-    std::memset(shown.known + offset, 1, static_cast<std::size_t>(size));
+    std::memcpy(operations.recordMemory.shown.bytes + offset, operations.sessionMemory.bytes + offset, static_cast<std::size_t>(size));
+    std::memset(operations.recordMemory.shown.known + offset, 1, static_cast<std::size_t>(size));
     drawScreen("");
   } else {
     fetchFromInstrument();

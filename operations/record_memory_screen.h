@@ -9,6 +9,3 @@ enum RecordScreen { patchMemoryScreen, timbreMemoryScreen };
 
 // Shows the screen until Tab (true: the next screen) or Esc (false).
 bool showRecordMemory(RecordScreen screen);
-
-// Forgets what the screens have read: a new session reads again.
-void resetRecordMemory();

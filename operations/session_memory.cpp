@@ -2,16 +2,12 @@
 
 #include <cstring>
 
-MemoryDump sessionMemory;
-bool sessionAreaRead[dumpAreaCount];
-bool sessionAreaUnanswered[dumpAreaCount];
-
 void noteAreaRead(int place, const uint8_t* bytes) {
   int offset = dumpAreaOffset(place), size = dumpAreaSize(place);
-  std::memcpy(sessionMemory.bytes + offset, bytes, static_cast<std::size_t>(size));
-  std::memset(sessionMemory.known + offset, 1, static_cast<std::size_t>(size));
-  sessionAreaRead[place] = true;
-  sessionAreaUnanswered[place] = false;
+  std::memcpy(operations.sessionMemory.bytes + offset, bytes, static_cast<std::size_t>(size));
+  std::memset(operations.sessionMemory.known + offset, 1, static_cast<std::size_t>(size));
+  operations.sessionAreaRead[place] = true;
+  operations.sessionAreaUnanswered[place] = false;
 }
 
 void noteDumpRead(const MemoryDump& dump) {
@@ -21,27 +17,23 @@ void noteDumpRead(const MemoryDump& dump) {
       continue;
     }
     for (int i = dumpAreaOffset(place); i < dumpAreaOffset(place) + dumpAreaSize(place); ++i)
-      if (dump.known[i]) sessionMemory.bytes[i] = dump.bytes[i], sessionMemory.known[i] = true;
+      if (dump.known[i]) operations.sessionMemory.bytes[i] = dump.bytes[i], operations.sessionMemory.known[i] = true;
   }
 }
 
-void noteAreaUnanswered(int place) { sessionAreaUnanswered[place] = true; }
+void noteAreaUnanswered(int place) { operations.sessionAreaUnanswered[place] = true; }
 
 void noteBytesHeld(int address, const uint8_t* bytes, int count) {
   for (int i = 0; i < count; ++i) {
     int place = dumpPlaceOf(address + i);
     int index = dumpIndexOf(address + i);
-    if (place >= 0 && sessionMemory.known[index]) sessionMemory.bytes[index] = bytes[i];
+    if (place >= 0 && operations.sessionMemory.known[index]) operations.sessionMemory.bytes[index] = bytes[i];
   }
 }
 
 void forgetArea(int place) {
   int offset = dumpAreaOffset(place), size = dumpAreaSize(place);
-  std::memset(sessionMemory.known + offset, 0, static_cast<std::size_t>(size));
-  sessionAreaRead[place] = false;
+  std::memset(operations.sessionMemory.known + offset, 0, static_cast<std::size_t>(size));
+  operations.sessionAreaRead[place] = false;
 }
 
-void forgetSessionMemory() {
-  clearDump(&sessionMemory);
-  for (int place = 0; place < dumpAreaCount; ++place) sessionAreaRead[place] = sessionAreaUnanswered[place] = false;
-}

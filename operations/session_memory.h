@@ -7,10 +7,10 @@
 #include <cstdint>
 
 #include "operations/memory_dump.h"
+#include "operations/operations_session.h"
 
-extern MemoryDump sessionMemory;
-extern bool sessionAreaRead[dumpAreaCount];
-extern bool sessionAreaUnanswered[dumpAreaCount];
+// The record is operations.sessionMemory, with operations.sessionAreaRead and
+// operations.sessionAreaUnanswered.
 
 // The area at place (in dumpAreas) has been read whole: its bytes from the
 // area's first on.
@@ -24,7 +24,6 @@ void noteAreaUnanswered(int place);
 void noteBytesHeld(int address, const uint8_t* bytes, int count);
 // The area is to be read again: the instrument may hold something else now.
 void forgetArea(int place);
-void forgetSessionMemory();
 
 // The place in dumpAreas of a memory area, -1 for one a backup does not hold.
 constexpr int dumpPlaceOfArea(MemoryAreaId area) {

@@ -8,6 +8,7 @@
 
 #include "operations/instrument_commands.h"
 #include "operations/librarian_grid.h"
+#include "operations/operations_session.h"
 #include "operations/setup_screen.h"
 #include "operations/text_box.h"
 #include "operations/voice_files.h"
@@ -21,9 +22,6 @@
 #include "voice/tone_temporary_sending.h"
 #include "voice/voice_data_set.h"
 
-std::vector<std::string> sourceList;
-int lastEntry = 0;
-
 namespace {
 
 enum { frameLeft = 10, frameRight = 70, titleColumn = 22, footerColumn = 21, setupFooterColumn = 14, firstEntryRow = 5, lastGridRow = 20 };
@@ -32,8 +30,6 @@ static_assert(int(entriesPerPage) == int(gridCells), "the browser's page is a pa
 constexpr TextGrid browserGrid = {13, firstEntryRow, 15};
 
 const int dividerColumns[] = {25, 40, 55};
-
-std::vector<std::string> sourceFile;  // the real file name of each entry
 
 void drawRow(int row, unsigned char left, unsigned char fill, unsigned char divider, unsigned char right) {
   drawFrameRow(row, frameLeft, frameRight, left, fill, right);
@@ -61,7 +57,7 @@ void drawFrame() {
 
 // "Page 2 of 16" in the bottom edge, at its right, when there is more than one page.
 void drawPageNumber(int page) {
-  int pages = lastEntry / entriesPerPage + 1;
+  int pages = operations.browser.lastEntry / entriesPerPage + 1;
   if (pages == 1) return;
   drawRow(bottomRow, doubleBottomLeft, doubleHorizontal, doubleHorizontal, doubleBottomRight);
   std::string text = " Page " + std::to_string(page + 1) + " of " + std::to_string(pages) + " ";
@@ -76,17 +72,17 @@ void buildList() {
   for (const std::string& name : dosFindFiles(voiceFileExtension)) files.emplace_back(shownFileName(name), name);
   std::sort(files.begin(), files.end());
   const std::string instrumentEntry = std::string("< ") + modelName() + " >";
-  sourceList.assign(1, instrumentEntry);
-  sourceFile.assign(1, instrumentEntry);
+  operations.browser.sourceList.assign(1, instrumentEntry);
+  operations.browser.sourceFile.assign(1, instrumentEntry);
   for (const auto& [shown, name] : files) {
-    sourceList.push_back(shown);
-    sourceFile.push_back(name);
+    operations.browser.sourceList.push_back(shown);
+    operations.browser.sourceFile.push_back(name);
   }
-  lastEntry = static_cast<int>(files.size());
+  operations.browser.lastEntry = static_cast<int>(files.size());
 }
 
 void drawPage(int page) {
-  for (int e = page * entriesPerPage; e < (page + 1) * entriesPerPage; ++e) drawBrowserEntry(sourceList, e);
+  for (int e = page * entriesPerPage; e < (page + 1) * entriesPerPage; ++e) drawBrowserEntry(operations.browser.sourceList, e);
   drawPageNumber(page);
 }
 
@@ -116,14 +112,14 @@ int browseVoiceSources(char* fileName) {
     conClear();
     drawFrame();
     drawPage(entry / entriesPerPage);
-    highlightBrowserEntry(sourceList, entry);
+    highlightBrowserEntry(operations.browser.sourceList, entry);
   };
   drawBrowser();
   showStartNotice();
   for (;;) {
     int key = readKeyCode();
     if (key == enterKey || key == spaceKey) {
-      std::snprintf(fileName, fileNameSize, "%s", sourceFile[entry].c_str());
+      std::snprintf(fileName, fileNameSize, "%s", operations.browser.sourceFile[entry].c_str());
       return entry;
     }
     if (key == escapeKey) return -1;
@@ -134,16 +130,16 @@ int browseVoiceSources(char* fileName) {
       drawBrowser();
       continue;
     }
-    int moved = moveInGrid(entry, scan, lastEntry + 1, wrapsOnThePage);
+    int moved = moveInGrid(entry, scan, operations.browser.lastEntry + 1, wrapsOnThePage);
     if (scan == leftScan || scan == rightScan || scan == upScan || scan == downScan) {
-      drawBrowserEntry(sourceList, entry);
+      drawBrowserEntry(operations.browser.sourceList, entry);
     } else if (moved / entriesPerPage != entry / entriesPerPage) {
       drawPage(moved / entriesPerPage);
     } else {
       continue;
     }
     entry = moved;
-    highlightBrowserEntry(sourceList, entry);
+    highlightBrowserEntry(operations.browser.sourceList, entry);
   }
 }
 

@@ -9,9 +9,8 @@ enum { entriesPerPage = 64, entryWidth = 12 };  // a page of the grid; the lette
 
 // Entry 0 stands for the instrument; entries 1..lastEntry are every voice
 // file of the current directory, sorted as shown, over as many pages as they
-// need. sourceList holds each entry as shown (see shownFileName).
-extern std::vector<std::string> sourceList;
-extern int lastEntry;
+// need: operations.browser (operations/operations_session.h) holds each
+// entry as shown (see shownFileName) and its file's name.
 
 // A file name as the browser lists it, in code page 437: the name before
 // its first ".", at most entryWidth letters; a letter the page lacks, a

@@ -26,8 +26,6 @@
 #include "voice/voice_image.h"
 #include "voice/voice_session.h"
 
-ToneBank shownBank;
-
 namespace {
 
 enum { textSize = 96 };
@@ -35,34 +33,29 @@ enum { textSize = 96 };
 const char screenFooter[] = "Enter Take   W Write   S Save   L Load   D Send Bank   Esc Back";
 constexpr const char bankFileExtension[] = ".syx";
 
-std::string shownTitle;
-std::string shownSource;  // where the shown tones came from: instrumentSource or a bank file's name
-bool shownThisSession = false;  // read whole: a later visit shows the bank as it was, the cursor where it was
-int cursor = 0;
-
 constexpr int tonePlace = dumpPlaceOfArea(toneMemoryArea);
-static_assert(sizeof shownBank.slot == dumpAreaSize(tonePlace), "the tone memory's slots lie one after another");
+static_assert(sizeof operations.toneMemory.shownBank.slot == dumpAreaSize(tonePlace), "the tone memory's slots lie one after another");
 
 // The tones as this session has read them (here or on another screen).
 void takeSessionTones() {
-  std::memcpy(shownBank.slot, dumpAreaBytes(sessionMemory, tonePlace), sizeof shownBank.slot);
-  for (bool& filled : shownBank.filled) filled = true;
-  shownTitle = std::string(modelName()) + " Tone Memory";
-  shownSource = theInstrument();
-  shownThisSession = true;
+  std::memcpy(operations.toneMemory.shownBank.slot, dumpAreaBytes(operations.sessionMemory, tonePlace), sizeof operations.toneMemory.shownBank.slot);
+  for (bool& filled : operations.toneMemory.shownBank.filled) filled = true;
+  operations.toneMemory.shownTitle = std::string(modelName()) + " Tone Memory";
+  operations.toneMemory.shownSource = theInstrument();
+  operations.toneMemory.shownThisSession = true;
 }
 
 void drawCell(int slot) {
   char text[gridCellWidth + 1];
   slotLabel(slot, text);
-  if (shownBank.filled[slot]) {
-    std::snprintf(text + 3, sizeof text - 3, " %s", nameText(shownBank.slot[slot] + nameOffset, nameLength).c_str());
+  if (operations.toneMemory.shownBank.filled[slot]) {
+    std::snprintf(text + 3, sizeof text - 3, " %s", nameText(operations.toneMemory.shownBank.slot[slot] + nameOffset, nameLength).c_str());
   }
-  drawGridCell(slot, text, slot == cursor);
+  drawGridCell(slot, text, slot == operations.toneMemory.cursor);
 }
 
 void drawScreen(const char* status) {
-  drawLibrarianFrame(shownTitle.c_str(), screenFooter);
+  drawLibrarianFrame(operations.toneMemory.shownTitle.c_str(), screenFooter);
   for (int slot = 0; slot < toneSlotCount; ++slot) drawCell(slot);
   showStatus(status);
 }
@@ -93,15 +86,15 @@ bool readingProgress(int tone) {
 }
 
 void fetchFromInstrument() {
-  clearBank(&shownBank);
-  shownTitle = std::string(modelName()) + " Tone Memory";
-  shownSource = theInstrument();
+  clearBank(&operations.toneMemory.shownBank);
+  operations.toneMemory.shownTitle = std::string(modelName()) + " Tone Memory";
+  operations.toneMemory.shownSource = theInstrument();
   drawScreen("");
-  LinkResult result = readToneMemory(shownBank.slot, shownBank.filled, readingProgress);
-  shownThisSession = result == linkDone;  // a read that did not end is tried again on the next visit
-  if (result == linkDone) noteAreaRead(tonePlace, &shownBank.slot[0][0]);
+  LinkResult result = readToneMemory(operations.toneMemory.shownBank.slot, operations.toneMemory.shownBank.filled, readingProgress);
+  operations.toneMemory.shownThisSession = result == linkDone;  // a read that did not end is tried again on the next visit
+  if (result == linkDone) noteAreaRead(tonePlace, &operations.toneMemory.shownBank.slot[0][0]);
   showLinkResult(result);
-  int read = filledCount(shownBank);
+  int read = filledCount(operations.toneMemory.shownBank);
   drawScreen("");
   if (result == linkDone) showStatusf("%d tones read from %s", read, theInstrument().c_str());
   else if (result == linkStopped) showStatusf("Stopped: %d of %d tones read", read, toneSlotCount);
@@ -111,12 +104,12 @@ void fetchFromInstrument() {
 static_assert(int(toneSlotCount) == int(gridCells), "the tone memory fills one page of the grid");
 
 void moveCursor(int scan) {
-  int moved = moveInGrid(cursor, scan, toneSlotCount, wrapsOnThePage);
-  if (moved == cursor) return;
-  int previous = cursor;
-  cursor = moved;
+  int moved = moveInGrid(operations.toneMemory.cursor, scan, toneSlotCount, wrapsOnThePage);
+  if (moved == operations.toneMemory.cursor) return;
+  int previous = operations.toneMemory.cursor;
+  operations.toneMemory.cursor = moved;
   drawCell(previous);
-  drawCell(cursor);
+  drawCell(operations.toneMemory.cursor);
 }
 
 // A timbre name as the question quotes it: as its cell shows it, without
@@ -125,11 +118,11 @@ std::string quotedName(const uint8_t* name) { return "'" + shownName(name, nameL
 
 void writeVoiceToSlot() {
   char label[slotLabelSize], question[textSize];
-  slotLabel(cursor, label);
+  slotLabel(operations.toneMemory.cursor, label);
   std::string voice = quotedName(voiceSession.workingVoice + commonBlockOffset + nameOffset);
-  if (shownBank.filled[cursor]) {
+  if (operations.toneMemory.shownBank.filled[operations.toneMemory.cursor]) {
     std::snprintf(question, sizeof question, "Write %s over %s %s? (Y/N)", voice.c_str(), label,
-                  quotedName(shownBank.slot[cursor] + nameOffset).c_str());
+                  quotedName(operations.toneMemory.shownBank.slot[operations.toneMemory.cursor] + nameOffset).c_str());
   } else {
     std::snprintf(question, sizeof question, "Write %s to %s? (Y/N)", voice.c_str(), label);
   }
@@ -139,24 +132,24 @@ void writeVoiceToSlot() {
   }
   showStatusf("Writing the voice to %s ...", label);
   uint8_t held[storedBytesMost];
-  LinkResult result = storeRecords(toneMemoryArea, cursor, 1, voiceSession.workingVoice + commonBlockOffset, held);
+  LinkResult result = storeRecords(toneMemoryArea, operations.toneMemory.cursor, 1, voiceSession.workingVoice + commonBlockOffset, held);
   if (result == linkDone || result == linkNotStored) {
-    std::memcpy(shownBank.slot[cursor], held, toneSlotSize);  // what the instrument holds now
-    shownBank.filled[cursor] = true;
-    drawCell(cursor);
+    std::memcpy(operations.toneMemory.shownBank.slot[operations.toneMemory.cursor], held, toneSlotSize);  // what the instrument holds now
+    operations.toneMemory.shownBank.filled[operations.toneMemory.cursor] = true;
+    drawCell(operations.toneMemory.cursor);
   }
   showStatus(storeOutcomeText(result, label).c_str());
 }
 
 void saveShownBank() {
-  int count = filledCount(shownBank);
+  int count = filledCount(operations.toneMemory.shownBank);
   if (count == 0) {
     showStatus("No tone to save");
     return;
   }
   char fileName[fileNameSize];
   bool saved = saveAskingName("Save Bank To Disk", bankFileExtension, false, fileName, [](const char* name, std::string* reason) {
-    return saveBankFile(name, shownBank, voiceSession.unitDeviceId, reason);
+    return saveBankFile(name, operations.toneMemory.shownBank, voiceSession.unitDeviceId, reason);
   });
   drawScreen("");
   if (saved) showStatusf("Saved %.60s: %d tones", fileName, count);
@@ -173,12 +166,12 @@ void loadBank() {
   }
   BankReadCounts counts;
   std::string problem;
-  if (loadBankFile(fileName, &shownBank, &counts, &problem) != bankLoaded) {
+  if (loadBankFile(fileName, &operations.toneMemory.shownBank, &counts, &problem) != bankLoaded) {
     drawScreen("");
     showStatusf("%.30s: %s", fileName, problem.c_str());
     return;
   }
-  shownTitle = shownSource = fileName;
+  operations.toneMemory.shownTitle = operations.toneMemory.shownSource = fileName;
   std::string skipped = skippedText(counts);
   drawScreen("");
   showStatusf("%d tones%s%s", counts.tones, skipped.empty() ? "" : "; ", skipped.c_str());
@@ -192,7 +185,7 @@ bool checkingProgress(int tone) {
 // Every filled slot of the shown bank to the instrument, then every slot read
 // back: how many the instrument holds as sent.
 void sendShownBank() {
-  int count = filledCount(shownBank);
+  int count = filledCount(operations.toneMemory.shownBank);
   if (count == 0) {
     showStatus("No tone to send");
     return;
@@ -208,10 +201,10 @@ void sendShownBank() {
   int sentCount = 0;
   forgetArea(tonePlace);  // until it has been read back
   for (int slot = 0; slot < toneSlotCount; ++slot) {
-    if (!shownBank.filled[slot]) continue;
+    if (!operations.toneMemory.shownBank.filled[slot]) continue;
     showStatusf("Sending tone %d of %d   (Esc: stop)", sentCount + 1, count);
     if (escapePressed()) break;
-    LinkResult result = sendToneSlot(slot, shownBank.slot[slot], toneSlotSize);
+    LinkResult result = sendToneSlot(slot, operations.toneMemory.shownBank.slot[slot], toneSlotSize);
     if (result != linkDone) {
       showStatusf("Not sent: %s", linkProblem(result));
       return;
@@ -228,7 +221,7 @@ void sendShownBank() {
   for (int slot = 0; slot < toneSlotCount; ++slot) {
     if (!sent[slot] || !heldFilled[slot]) continue;
     bool same = true;
-    for (int i = 0; i < toneDataSize && same; ++i) same = held[slot][i] == (shownBank.slot[slot][i] & 0x7F);
+    for (int i = 0; i < toneDataSize && same; ++i) same = held[slot][i] == (operations.toneMemory.shownBank.slot[slot][i] & 0x7F);
     stored += same;
     ++checked;
   }
@@ -251,29 +244,22 @@ void sendShownBank() {
 
 }  // namespace
 
-void resetToneMemoryScreen() {
-  clearBank(&shownBank);
-  shownThisSession = false;
-  cursor = 0;
-  forgetArea(tonePlace);
-}
-
 void takeTone(int slot) {
-  for (int i = 0; i < toneDataSize; ++i) voiceSession.workingVoice[commonBlockOffset + i] = shownBank.slot[slot][i] & 0x7F;
+  for (int i = 0; i < toneDataSize; ++i) voiceSession.workingVoice[commonBlockOffset + i] = operations.toneMemory.shownBank.slot[slot][i] & 0x7F;
   editedToneHeader(voiceSession.workingVoice);  // as a Get reply comes: the part's temporary area, a correct checksum
   completeDataSet(voiceSession.workingVoice);
   char label[slotLabelSize];
   slotLabel(slot, label);
   // The tone is in the instrument's memory or a bank file: loaded, like a voice file.
-  keepVoice(voiceSession.workingVoice, std::string(label) + " of " + shownSource);
+  keepVoice(voiceSession.workingVoice, std::string(label) + " of " + operations.toneMemory.shownSource);
   saySendResult(sendVoice());
 }
 
 void showToneMemory() {
   // The instrument's tones as this session last read them, here or elsewhere;
   // a bank file shown stays.
-  if (sessionAreaRead[tonePlace] && (!shownThisSession || shownSource == theInstrument())) takeSessionTones();
-  if (shownThisSession) drawScreen("");
+  if (operations.sessionAreaRead[tonePlace] && (!operations.toneMemory.shownThisSession || operations.toneMemory.shownSource == theInstrument())) takeSessionTones();
+  if (operations.toneMemory.shownThisSession) drawScreen("");
   else fetchFromInstrument();
   for (;;) {
     int key = readKeyCode();
@@ -282,8 +268,8 @@ void showToneMemory() {
     } else if (key == escapeKey) {
       return;
     } else if (key == enterKey) {
-      if (shownBank.filled[cursor]) {
-        takeTone(cursor);
+      if (operations.toneMemory.shownBank.filled[operations.toneMemory.cursor]) {
+        takeTone(operations.toneMemory.cursor);
         return;
       }
       showStatus("No tone there to take");

@@ -4,7 +4,7 @@
 // slot, a bank saved, loaded and sent.
 #include "operations/bank_files.h"
 
-extern ToneBank shownBank;
+// What the screen shows is operations.toneMemory (operations/operations_session.h).
 
 // Shows the screen (the display is in text mode) until Esc or Enter on a
 // tone; fetches the instrument's tones on the first visit of a session (G
@@ -14,6 +14,3 @@ void showToneMemory();
 // Makes the tone in slot of the shown bank the working voice, with the
 // header of a Get reply, and sends it to the tone temporary area.
 void takeTone(int slot);
-
-// Forgets the shown bank: a new session's first visit fetches again.
-void resetToneMemoryScreen();

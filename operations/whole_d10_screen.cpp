@@ -31,11 +31,9 @@ const char differencesFooter[] = "Up/Down PgUp/PgDn  Left/Right: area  Enter: to
 const char listFooter[] = "Up/Down  PgUp/PgDn   Esc Back";
 constexpr const char dumpExtension[] = ".syx";
 
-std::vector<std::string> notes;  // what the last command said, below the areas
-// The file last chosen to restore or compare, shown area by area against the
-// instrument until a backup; chosenName empty: the areas as read.
-MemoryDump chosenFile;
-std::string chosenName;
+// What the last command said, below the areas, and the file last chosen to
+// restore or compare, shown area by area against the instrument until a
+// backup, are operations.wholeD10; chosenName empty: the areas as read.
 
 std::string capitalised(std::string text) {
   if (!text.empty() && text[0] >= 'a' && text[0] <= 'z') text[0] = static_cast<char>(text[0] - 'a' + 'A');
@@ -67,14 +65,14 @@ std::string holdingText(const MemoryDump& file, int place) {
 // session read them: "the same", "2 differ: A12, A17", "3 bytes differ".
 std::string againstText(const MemoryDump& file, int place, int width) {
   if (knownAreaBytes(file, place) == 0) return "";
-  if (sessionAreaUnanswered[place]) return "not answered";
+  if (operations.sessionAreaUnanswered[place]) return "not answered";
   int offset = dumpAreaOffset(place), bytes = 0;
   for (int i = 0; i < dumpAreaSize(place); ++i)
-    if (file.known[offset + i] && !sessionMemory.known[offset + i]) return "not read yet";
+    if (file.known[offset + i] && !operations.sessionMemory.known[offset + i]) return "not read yet";
   const MemoryArea& area = areaAt(place);
   std::vector<int> records;
   for (int i = 0; i < dumpAreaSize(place); ++i) {
-    if (!file.known[offset + i] || (file.bytes[offset + i] & 0x7F) == sessionMemory.bytes[offset + i]) continue;
+    if (!file.known[offset + i] || (file.bytes[offset + i] & 0x7F) == operations.sessionMemory.bytes[offset + i]) continue;
     ++bytes;
     int record = i / area.recordStride;
     if (records.empty() || records.back() != record) records.push_back(record);
@@ -96,7 +94,7 @@ std::string againstText(const MemoryDump& file, int place, int width) {
 void drawAreas() {
   for (int place = 0; place < dumpAreaCount; ++place) {
     const MemoryArea& area = areaAt(place);
-    const char* state = sessionAreaRead[place] ? "read" : sessionAreaUnanswered[place] ? "not answered" : "not read";
+    const char* state = operations.sessionAreaRead[place] ? "read" : operations.sessionAreaUnanswered[place] ? "not answered" : "not read";
     char line[librarianLineWidth + 1];
     std::snprintf(line, sizeof line, "%-24s %02X %02X %02X  %8s bytes   %s", capitalised(area.name).c_str(),
                   rolandDigit(area.start, 0), rolandDigit(area.start, 1), rolandDigit(area.start, 2),
@@ -109,29 +107,29 @@ void drawAreas() {
 // the instrument.
 void drawFileAreas() {
   char line[librarianLineWidth + 1];
-  std::string in = "In " + chosenName;
+  std::string in = "In " + operations.wholeD10.chosenName;
   std::snprintf(line, sizeof line, "%-*s %-*.*s %s", nameWidth, "Area", holdingWidth, holdingWidth, in.c_str(), ("Against " + theInstrument()).c_str());
   putLibrarianLine(fileHeadingRow, line);
   int againstWidth = int(librarianLineWidth) - nameWidth - holdingWidth - 2;
   for (int place = 0; place < dumpAreaCount; ++place) {
     std::snprintf(line, sizeof line, "%-*s %-*s %s", nameWidth, capitalised(areaAt(place).name).c_str(), holdingWidth,
-                  holdingText(chosenFile, place).c_str(), againstText(chosenFile, place, againstWidth).c_str());
+                  holdingText(operations.wholeD10.chosenFile, place).c_str(), againstText(operations.wholeD10.chosenFile, place, againstWidth).c_str());
     putLibrarianLine(firstFileAreaRow + place, line);
   }
 }
 
 void drawScreen(const char* status) {
   drawLibrarianPanel(("The Whole " + std::string(modelName())).c_str(), footer);
-  bool fileShown = !chosenName.empty();
+  bool fileShown = !operations.wholeD10.chosenName.empty();
   if (fileShown) drawFileAreas();
   else drawAreas();
   int rule = fileShown ? fileNoteRule : noteRule, first = fileShown ? firstFileNoteRow : firstNoteRow;
   drawLibrarianRule(rule);
-  int rows = librarianLastLine - first + 1, count = int(notes.size());
+  int rows = librarianLastLine - first + 1, count = int(operations.wholeD10.notes.size());
   for (int i = 0; i < rows && i < count; ++i) {
     bool cut = i == rows - 1 && count > rows;
     std::string more = "... " + std::to_string(count - i) + " more lines: Enter shows the whole report";
-    putLibrarianLine(first + i, cut ? more.c_str() : notes[i].c_str());
+    putLibrarianLine(first + i, cut ? more.c_str() : operations.wholeD10.notes[i].c_str());
   }
   showStatus(status);
 }
@@ -154,14 +152,14 @@ std::string unansweredNote(int place, const char* consequence) {
 }
 
 void backUp() {
-  notes.clear();
-  chosenName.clear();
+  operations.wholeD10.notes.clear();
+  operations.wholeD10.chosenName.clear();
   drawScreen("");
   static MemoryDump instrument;
   MemoryRead result = readInstrumentMemory(nullptr, &instrument, screenProgress);
   noteRead(result, instrument);
   for (int place = 0; place < dumpAreaCount; ++place)
-    if (result.unanswered[place]) notes.push_back(unansweredNote(place, "left out"));
+    if (result.unanswered[place]) operations.wholeD10.notes.push_back(unansweredNote(place, "left out"));
   if (result.result != linkDone) {
     drawScreen((std::string("Not backed up: ") + memoryLinkProblem(result.result)).c_str());
     return;
@@ -190,14 +188,14 @@ bool chooseDump(const char* chooserTitle) {
   }
   DumpReadCounts counts;
   std::string problem;
-  if (!loadDumpFile(fileName, &chosenFile, &counts, &problem)) {
+  if (!loadDumpFile(fileName, &operations.wholeD10.chosenFile, &counts, &problem)) {
     drawScreen((std::string(fileName).substr(0, 30) + ": " + problem).c_str());
     return false;
   }
-  chosenName = fileName;
-  notes.clear();
+  operations.wholeD10.chosenName = fileName;
+  operations.wholeD10.notes.clear();
   std::string skipped = dumpSkippedText(counts);
-  if (!skipped.empty()) notes.push_back(capitalised(skipped));
+  if (!skipped.empty()) operations.wholeD10.notes.push_back(capitalised(skipped));
   return true;
 }
 
@@ -218,13 +216,13 @@ void addNotes(const std::vector<std::string>& lines) {
   constexpr int continuedIndent = 2;
   for (const std::string& line : lines) {
     int indent = line.empty() || line[0] != ' ' ? continuedIndent : int(line.find_first_not_of(' '));
-    for (const std::string& part : wrappedLines(line, librarianLineWidth, indent)) notes.push_back(part);
+    for (const std::string& part : wrappedLines(line, librarianLineWidth, indent)) operations.wholeD10.notes.push_back(part);
   }
 }
 
 void restore() {
   if (!chooseDump(("Restore " + theInstrument() + " From a File").c_str())) return;
-  const MemoryDump& file = chosenFile;
+  const MemoryDump& file = operations.wholeD10.chosenFile;
   int areas = 0;
   for (int place = 0; place < dumpAreaCount; ++place) areas += knownAreaBytes(file, place) > 0;
   char question[librarianLineWidth + 1];
@@ -299,8 +297,8 @@ int showList(const std::string& heading, const std::vector<std::string>& lines, 
 void compare() {
   static MemoryDump held;
   if (!chooseDump(("Compare a File With " + theInstrument()).c_str())) return;
-  const MemoryDump& file = chosenFile;
-  const char* fileName = chosenName.c_str();
+  const MemoryDump& file = operations.wholeD10.chosenFile;
+  const char* fileName = operations.wholeD10.chosenName.c_str();
   drawScreen("");
   MemoryRead read = readWhatTheFileHolds(file, &held, screenProgress);
   noteRead(read, held);
@@ -329,14 +327,9 @@ void compare() {
 
 }  // namespace
 
-void resetWholeD10Screen() {
-  notes.clear();
-  chosenName.clear();
-}
-
 bool showWholeD10() {
-  chosenName.clear();  // the areas as read first
-  notes.clear();
+  operations.wholeD10.chosenName.clear();  // the areas as read first
+  operations.wholeD10.notes.clear();
   drawScreen("");
   for (;;) {
     int key = readKeyCode();
@@ -350,8 +343,8 @@ bool showWholeD10() {
       restore();
     } else if (key == 'V' || key == 'v') {
       compare();
-    } else if (key == enterKey && !notes.empty()) {
-      showList("The last report", notes, 0);
+    } else if (key == enterKey && !operations.wholeD10.notes.empty()) {
+      showList("The last report", operations.wholeD10.notes, 0);
       drawScreen("");
     }
   }

@@ -5,4 +5,3 @@
 // with the instrument), Tab or Esc (back). The display is in text mode.
 // True when left with Tab (the next screen), false with Esc.
 bool showWholeD10();
-void resetWholeD10Screen();  // a session's start: nothing said below the areas

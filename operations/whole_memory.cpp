@@ -4,21 +4,16 @@
 #include <cstring>
 
 #include "operations/memory_dump_file.h"
+#include "operations/operations_session.h"
 #include "platform/midi_link.h"
 #include "voice/instrument_model.h"
 #include "voice/voice_session.h"
 
 namespace {
 
-// The area being read or checked, for the progress hook.
-MemoryProgressHook hook = nullptr;
-MemoryProgress current;
-int doneBefore = 0;  // bytes of the exchange before the range under way
-MemoryDump restoreHeld;  // the instrument's memory as the restore under way finds it
-
 bool rangeProgress(int arrived) {
-  current.done = doneBefore + arrived;
-  return hook(current);
+  operations.exchange.current.done = operations.exchange.doneBefore + arrived;
+  return operations.exchange.hook(operations.exchange.current);
 }
 
 bool anyKnown(const bool* known, int count) {
@@ -71,8 +66,8 @@ MemoryRead readRanges(const std::vector<ReadRange>& ranges, MemoryDump* dump, Me
   clearDump(dump);
   int total = 0;
   for (const ReadRange& range : ranges) total += range.count;
-  hook = progress;
-  doneBefore = 0;
+  operations.exchange.hook = progress;
+  operations.exchange.doneBefore = 0;
   bool anyAnswered = false;
   int unansweredCount = 0, rangesLeft[dumpAreaCount] = {};
   for (const ReadRange& range : ranges) ++rangesLeft[range.place];
@@ -80,8 +75,8 @@ MemoryRead readRanges(const std::vector<ReadRange>& ranges, MemoryDump* dump, Me
     const ReadRange& range = ranges[r];
     if (read.unanswered[range.place]) continue;  // passed over already
     int index = dumpIndexOf(range.address);
-    current = {"Reading", range.place, doneBefore, total};
-    if (progress && !progress(current)) read.result = linkStopped;
+    operations.exchange.current = {"Reading", range.place, operations.exchange.doneBefore, total};
+    if (progress && !progress(operations.exchange.current)) read.result = linkStopped;
     if (read.result != linkDone) break;
     LinkResult result = readMemoryRange(range.address, range.count, dump->bytes + index, dump->known + index,
                                         progress ? rangeProgress : nullptr);
@@ -94,7 +89,7 @@ MemoryRead readRanges(const std::vector<ReadRange>& ranges, MemoryDump* dump, Me
       if (!anyAnswered && ++unansweredCount == 2) break;
       continue;
     }
-    doneBefore += range.count;
+    operations.exchange.doneBefore += range.count;
     if (result != linkDone) {
       read.result = result;
       break;
@@ -148,7 +143,7 @@ RestoreReport restoreMemory(const MemoryDump& file, MemoryProgressHook progress)
   RestoreReport report = {};
   report.holding = dumpHolding(file);
   for (int place = 0; place < dumpAreaCount; ++place) report.fileHolds[place] = report.holding.bytes[place] > 0;
-  MemoryDump& held = restoreHeld;
+  MemoryDump& held = operations.exchange.restoreHeld;
   report.read = readWhatTheFileHolds(file, &held, progress);
   report.result = report.read.result;
   if (report.result != linkDone) return report;
@@ -159,7 +154,7 @@ RestoreReport restoreMemory(const MemoryDump& file, MemoryProgressHook progress)
   int total = 0, done = 0;
   for (const DumpPacket& packet : toSend) total += packet.count;
 
-  hook = progress;
+  operations.exchange.hook = progress;
   std::vector<DumpPacket> sent;
   for (const DumpPacket& packet : toSend) {
     if (progress && !progress({"Sending", packet.place, done, total})) {
@@ -176,7 +171,7 @@ RestoreReport restoreMemory(const MemoryDump& file, MemoryProgressHook progress)
 
   // What was sent, read back into what the instrument is known to hold; data
   // sets that follow one another in an area are asked for as one range.
-  doneBefore = 0;
+  operations.exchange.doneBefore = 0;
   for (std::size_t first = 0; first < sent.size() && report.result == linkDone;) {
     std::size_t last = first;
     while (last + 1 < sent.size() && sent[last + 1].place == sent[first].place &&
@@ -185,9 +180,9 @@ RestoreReport restoreMemory(const MemoryDump& file, MemoryProgressHook progress)
     int address = sent[first].address, count = sent[last].address + sent[last].count - address;
     int index = dumpIndexOf(address);
     std::memset(held.known + index, 0, static_cast<std::size_t>(count));
-    current = {"Checking", sent[first].place, doneBefore, done};
+    operations.exchange.current = {"Checking", sent[first].place, operations.exchange.doneBefore, done};
     report.result = readMemoryRange(address, count, held.bytes + index, held.known + index, progress ? rangeProgress : nullptr);
-    doneBefore += count;
+    operations.exchange.doneBefore += count;
     first = last + 1;
   }
   if (report.result == linkDone)
@@ -195,7 +190,7 @@ RestoreReport restoreMemory(const MemoryDump& file, MemoryProgressHook progress)
   return report;
 }
 
-const MemoryDump& restoredMemory() { return restoreHeld; }
+const MemoryDump& restoredMemory() { return operations.exchange.restoreHeld; }
 
 bool restoreVerified(const RestoreReport& report) {
   if (report.result != linkDone || !report.notTaken.empty()) return false;

@@ -14,6 +14,7 @@ struct MemoryProgress {
   const char* doing;  // "Reading", "Sending", "Checking"
   int place;          // in dumpAreas
   int done, total;    // bytes
+  bool operator==(const MemoryProgress&) const = default;
 };
 std::string progressText(const MemoryProgress& progress);
 // Called as the bytes come and go; false asks to stop (at the end of a request).

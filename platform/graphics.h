@@ -28,6 +28,7 @@ enum { copyPut = 0 };
 struct ViewportSettings {
   int16_t left, top, right, bottom;  // absolute screen pixels, right and bottom inclusive
   bool clip;
+  bool operator==(const ViewportSettings&) const = default;
 };
 
 // Which adapter detection reports (chosen by the host; VGA unless told otherwise).

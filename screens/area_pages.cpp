@@ -8,8 +8,6 @@
 #include "screens/world_drawing.h"
 #include "voice/voice_session.h"
 
-AreaPage shownAreaPage = patchPage;
-int shownAreaTop = 0;
 
 namespace {
 
@@ -54,11 +52,11 @@ const PagePlace pagePlaces[areaPageCount] = {
 };
 
 
-int screenHeight() { return screenViewport.bottom - screenViewport.top + 1; }
+int screenHeight() { return drawing.screenViewport.bottom - drawing.screenViewport.top + 1; }
 int lineY(double line) { return int(line * screenHeight() / int(textLines)); }
 int columnX(int column) { return column * cellWidth; }
 
-void fullScreen() { grSetViewport(screenViewport.left, screenViewport.top, screenViewport.right, screenViewport.bottom, true); }
+void fullScreen() { grSetViewport(drawing.screenViewport.left, drawing.screenViewport.top, drawing.screenViewport.right, drawing.screenViewport.bottom, true); }
 
 void textAt(int column, double line, const char* text) {
   grMoveTo(columnX(column), lineY(line));
@@ -67,9 +65,9 @@ void textAt(int column, double line, const char* text) {
 
 // Where the value of an item's row stands; false when the row is not on the screen.
 bool valuePlace(int item, int row, int* x, int* y) {
-  const PagePlace& place = pagePlaces[shownAreaPage];
-  const AreaPageFields& fields = areaPageFields[shownAreaPage];
-  if (!isGridItem(shownAreaPage, item)) {
+  const PagePlace& place = pagePlaces[drawing.shownAreaPage];
+  const AreaPageFields& fields = areaPageFields[drawing.shownAreaPage];
+  if (!isGridItem(drawing.shownAreaPage, item)) {
     *x = columnX(place.singles[item].valueColumn);
     *y = lineY(place.singles[item].line);
     return true;
@@ -81,7 +79,7 @@ bool valuePlace(int item, int row, int* x, int* y) {
     *y = lineY(grid.firstLine + column * grid.linePitch);
     return true;
   }
-  int shown = row - shownAreaTop;
+  int shown = row - drawing.shownAreaTop;
   if (shown < 0 || shown >= grid.rowsShown) return false;
   *x = columnX(grid.columns[column]);
   *y = lineY(grid.firstLine + shown * grid.linePitch);
@@ -91,13 +89,13 @@ bool valuePlace(int item, int row, int* x, int* y) {
 int barWidth(const AreaField& field) { return valueKinds[field.kind].barCharacters * cellWidth; }
 // A bar reaches a row above its text and one below, but on 200 lines, where
 // the rhythm keys stand 8 pixels apart, it covers the text's own 8 rows.
-int barTop(int y) { return lowResolution ? y : y - 1; }
-int barBottom(int y) { return lowResolution ? y + 7 : y + 8; }
+int barTop(int y) { return drawing.lowResolution ? y : y - 1; }
+int barBottom(int y) { return drawing.lowResolution ? y + 7 : y + 8; }
 
 void drawValue(int item, int row, bool selected) {
-  const AreaField& field = areaItemField(shownAreaPage, item);
+  const AreaField& field = areaItemField(drawing.shownAreaPage, item);
   int x, y;
-  if (!areaFieldHasRow(shownAreaPage, field, row) || !valuePlace(item, row, &x, &y)) return;
+  if (!areaFieldHasRow(drawing.shownAreaPage, field, row) || !valuePlace(item, row, &x, &y)) return;
   char text[valueTextSize];
   areaValueText(text, voiceSession.areaWorking[field.area], field, row);
   text[valueKinds[field.kind].barCharacters] = 0;  // a tone's name cut to its bar
@@ -116,11 +114,11 @@ void clearPromptLine() {
   grMoveTo(columnX(promptColumn), y);
 }
 
-void rowName(int row, char* name) { areaRowName(shownAreaPage, row, name); }
+void rowName(int row, char* name) { areaRowName(drawing.shownAreaPage, row, name); }
 
 void drawGrid() {
-  const AreaPageFields& fields = areaPageFields[shownAreaPage];
-  const GridPlace& grid = pagePlaces[shownAreaPage].grid;
+  const AreaPageFields& fields = areaPageFields[drawing.shownAreaPage];
+  const GridPlace& grid = pagePlaces[drawing.shownAreaPage].grid;
   char name[recordLabelSize];
   if (grid.turned) {
     for (int row = 0; row < fields.rows; ++row) {
@@ -133,14 +131,14 @@ void drawGrid() {
     textAt(grid.nameColumn, grid.headingLine, fields.rowWord);
     for (int column = 0; column < fields.columnCount; ++column)
       textAt(grid.columns[column], grid.headingLine, fields.columns[column].label);
-    for (int shown = 0; shown < grid.rowsShown && shownAreaTop + shown < fields.rows; ++shown) {
-      rowName(shownAreaTop + shown, name);
+    for (int shown = 0; shown < grid.rowsShown && drawing.shownAreaTop + shown < fields.rows; ++shown) {
+      rowName(drawing.shownAreaTop + shown, name);
       textAt(grid.nameColumn, grid.firstLine + shown * grid.linePitch, name);
     }
     if (fields.rows > grid.rowsShown) {  // which keys of how many
       char range[40], last[recordLabelSize];
-      int bottom = shownAreaTop + grid.rowsShown - 1 < fields.rows ? shownAreaTop + grid.rowsShown - 1 : fields.rows - 1;
-      rowName(shownAreaTop, name);
+      int bottom = drawing.shownAreaTop + grid.rowsShown - 1 < fields.rows ? drawing.shownAreaTop + grid.rowsShown - 1 : fields.rows - 1;
+      rowName(drawing.shownAreaTop, name);
       rowName(bottom, last);
       std::snprintf(range, sizeof range, "%s-%s  PgUp PgDn", name, last);
       textAt(78 - int(std::strlen(range)), grid.headingLine, range);
@@ -157,14 +155,14 @@ bool areaGridTurned(AreaPage page) { return pagePlaces[page].grid.turned; }
 int areaRowsShown(AreaPage page) { return pagePlaces[page].grid.rowsShown; }
 
 void drawAreaPage(AreaPage page, int topRow) {
-  shownAreaPage = page;
-  shownAreaTop = topRow;
+  drawing.shownAreaPage = page;
+  drawing.shownAreaTop = topRow;
   const PagePlace& place = pagePlaces[page];
   grClearDevice();
   fullScreen();
   grSetColor(15);
   grSetLineStyle(solidLine, normalWidth);
-  int right = screenViewport.right - screenViewport.left, bottom = screenViewport.bottom - screenViewport.top;
+  int right = drawing.screenViewport.right - drawing.screenViewport.left, bottom = drawing.screenViewport.bottom - drawing.screenViewport.top;
   grMoveTo(0, 0);
   grLineTo(right, 0);
   grLineTo(right, bottom);
@@ -193,11 +191,11 @@ void drawAreaPage(AreaPage page, int topRow) {
 
 void highlightAreaField(int item, int row) {
   drawValue(item, row, true);
-  const AreaField& field = areaItemField(shownAreaPage, item);
+  const AreaField& field = areaItemField(drawing.shownAreaPage, item);
   char prompt[80];
-  if (isGridItem(shownAreaPage, item)) {
+  if (isGridItem(drawing.shownAreaPage, item)) {
     char heading[areaRowHeadingSize];
-    areaRowHeading(shownAreaPage, row, heading);
+    areaRowHeading(drawing.shownAreaPage, row, heading);
     std::snprintf(prompt, sizeof prompt, "%s %s ", heading, field.prompt);
   } else {
     std::snprintf(prompt, sizeof prompt, "%s ", field.prompt);
@@ -216,15 +214,15 @@ void showAreaPrompt(const char* text) {
 int areaPromptColumnsLeft() { return (columnX(promptColumn + promptColumns) - grGetX()) / cellWidth; }
 
 bool areaFieldAt(int x, int y, int* item, int* row) {
-  x -= screenViewport.left;
-  y -= screenViewport.top;
-  const AreaPageFields& fields = areaPageFields[shownAreaPage];
-  for (int i = 0; i < areaItemCount(shownAreaPage); ++i) {
-    const AreaField& field = areaItemField(shownAreaPage, i);
-    int rows = isGridItem(shownAreaPage, i) ? fields.rows : 1;
+  x -= drawing.screenViewport.left;
+  y -= drawing.screenViewport.top;
+  const AreaPageFields& fields = areaPageFields[drawing.shownAreaPage];
+  for (int i = 0; i < areaItemCount(drawing.shownAreaPage); ++i) {
+    const AreaField& field = areaItemField(drawing.shownAreaPage, i);
+    int rows = isGridItem(drawing.shownAreaPage, i) ? fields.rows : 1;
     for (int r = 0; r < rows; ++r) {
       int left, top;
-      if (!areaFieldHasRow(shownAreaPage, field, r) || !valuePlace(i, r, &left, &top)) continue;
+      if (!areaFieldHasRow(drawing.shownAreaPage, field, r) || !valuePlace(i, r, &left, &top)) continue;
       if (x >= left && x <= left + barWidth(field) && y >= barTop(top) && y <= barBottom(top)) {
         *item = i;
         *row = r;
@@ -236,8 +234,8 @@ bool areaFieldAt(int x, int y, int* item, int* row) {
 }
 
 bool areaValuePosition(int item, int row, int* x, int* y) {
-  if (!areaFieldHasRow(shownAreaPage, areaItemField(shownAreaPage, item), row) || !valuePlace(item, row, x, y)) return false;
-  *x += screenViewport.left;
-  *y += screenViewport.top;
+  if (!areaFieldHasRow(drawing.shownAreaPage, areaItemField(drawing.shownAreaPage, item), row) || !valuePlace(item, row, x, y)) return false;
+  *x += drawing.screenViewport.left;
+  *y += drawing.screenViewport.top;
   return true;
 }

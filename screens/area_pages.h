@@ -7,10 +7,10 @@
 #include "fields/area_fields.h"
 #include "fields/area_page_rows.h"
 
-// What was drawn last: the page and its first grid row shown (the rhythm
-// setup shows 16 keys at a time).
-extern AreaPage shownAreaPage;
-extern int shownAreaTop;
+#include "screens/drawing_state.h"
+
+// What was drawn last is drawing.shownAreaPage and drawing.shownAreaTop (the
+// rhythm setup shows 16 keys at a time).
 
 // Each page's help line (its row's) stands at its foot, in the band the compare mark covers.
 

@@ -7,9 +7,6 @@
 #include "voice/voice_image.h"
 #include "voice/voice_session.h"
 
-int16_t commonValueX;
-int16_t commonFieldY[commonFieldCount];
-
 namespace {
 
 // Labels of the page (not the prompts), all 13 characters, and the world y of each row.
@@ -22,7 +19,7 @@ const struct {
 };
 
 void setFullScreenViewport() {
-  grSetViewport(screenViewport.left, screenViewport.top, screenViewport.right, screenViewport.bottom, true);
+  grSetViewport(drawing.screenViewport.left, drawing.screenViewport.top, drawing.screenViewport.right, drawing.screenViewport.bottom, true);
 }
 
 }  // namespace
@@ -45,8 +42,8 @@ void drawCommonPage() {
   for (CommonField field = 0; field < commonFieldCount; ++field) {
     worldMoveTo(10, commonRows[field].y);
     grOutText(commonRows[field].label);
-    if (field == 0) commonValueX = int16_t(grGetX());
-    commonFieldY[field] = int16_t(grGetY());
+    if (field == 0) drawing.commonValueX = int16_t(grGetX());
+    drawing.commonFieldY[field] = int16_t(grGetY());
     drawCommonValue(field);
   }
 
@@ -58,7 +55,7 @@ void drawStructureThumbnail(int structureNumber) {
   int width = screenWidthPart(0.15), height = screenHeightPart(0.2);
   double column = structureNumber <= 5 ? 0.55 : structureNumber <= 10 ? 0.7 : 0.85;
   int x = screenWidthPart(column);
-  int y = (structureNumber - structureNumberBias) % 5 * (screenViewport.bottom - screenViewport.top) / 5;
+  int y = (structureNumber - structureNumberBias) % 5 * (drawing.screenViewport.bottom - drawing.screenViewport.top) / 5;
   grSetViewport(x, y, x + width, y + height, true);
   setWorldWindow(0, 0, 100, 100);
   worldRectangle(0, 0, 100, 100);
@@ -74,14 +71,14 @@ void fillCommonHighlight(CommonFieldKind kind) {
 
 void drawCommonValue(CommonField field) {
   char text[valueTextSize];
-  grMoveTo(commonValueX, commonFieldY[field]);
+  grMoveTo(drawing.commonValueX, drawing.commonFieldY[field]);
   commonValueText(text, voiceSession.workingVoice, field);
   grOutText(text);
 }
 
 // The field's value on its bar: black on white when selected, white on black when not.
 static void drawValueOnBar(CommonField field, int barColour, int textColour) {
-  grMoveTo(commonValueX, commonFieldY[field]);
+  grMoveTo(drawing.commonValueX, drawing.commonFieldY[field]);
   grSetFillStyle(solidFill, barColour);
   fillCommonHighlight(commonFieldKind[field]);
   grSetColor(textColour);

@@ -5,10 +5,10 @@
 
 #include "fields/field_tables.h"
 
-// Where the values were drawn, recorded while drawing the page (pixels,
-// full-screen viewport): one column, a row for each field.
-extern int16_t commonValueX;
-extern int16_t commonFieldY[commonFieldCount];
+#include "screens/drawing_state.h"
+
+// Where the values were drawn is recorded while drawing the page, in
+// drawing.commonValueX and drawing.commonFieldY.
 
 void drawCommonPage();
 void highlightCommonField(CommonField field);  // leaves the position just after the prompt

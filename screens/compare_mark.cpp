@@ -17,10 +17,10 @@ void drawCompareMark(const char* origin) {
   ViewportSettings viewport;
   grGetViewport(&viewport);
   int oldX = grGetX(), oldY = grGetY(), oldColour = grGetColor();
-  grSetViewport(screenViewport.left, screenViewport.top, screenViewport.right, screenViewport.bottom, true);
+  grSetViewport(drawing.screenViewport.left, drawing.screenViewport.top, drawing.screenViewport.right, drawing.screenViewport.bottom, true);
   grSetTextStyle(defaultFont, horizontalText, 1);
 
-  int right = screenViewport.right - screenViewport.left, bottom = screenViewport.bottom - screenViewport.top;
+  int right = drawing.screenViewport.right - drawing.screenViewport.left, bottom = drawing.screenViewport.bottom - drawing.screenViewport.top;
   int top = screenHeightPart(helpBandTop);
   int left = right - grTextWidth(markText) - 2 * markMargin;
   grSetFillStyle(solidFill, white);

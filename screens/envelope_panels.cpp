@@ -102,16 +102,16 @@ void drawPitchEnvelope(int partial) { redrawPanel(pitchEnvelope, partial, partia
 EnvelopeGraph partialPageEnvelope(Envelope envelope, int partial) {
   const EnvelopeBytes& bytes = envelopeBytes[envelope];
   const WorldWindow& panel = partialPagePanels[envelope];
-  WorldWindow savedWindow = worldWindow;
-  ViewportSettings savedViewport = windowViewport;
-  windowViewport = screenViewport;
-  worldWindow = panel;
+  WorldWindow savedWindow = drawing.worldWindow;
+  ViewportSettings savedViewport = drawing.windowViewport;
+  drawing.windowViewport = drawing.screenViewport;
+  drawing.worldWindow = panel;
   EnvelopeGraph graph{};
   auto add = [&](float t, int timeOffset, int levelOffset) {
     EnvelopeHandle& handle = graph.handles[graph.count++];
     worldToPixel(t, byteAt(partial, levelOffset), &handle.x, &handle.y);
-    handle.x += screenViewport.left;
-    handle.y += screenViewport.top;
+    handle.x += drawing.screenViewport.left;
+    handle.y += drawing.screenViewport.top;
     handle.timeOffset = timeOffset;
     handle.levelOffset = levelOffset;
   };
@@ -124,9 +124,9 @@ EnvelopeGraph partialPageEnvelope(Envelope envelope, int partial) {
   float sustainEnd = sustainEndTime();
   add(sustainEnd, -1, bytes.sustainLevel);
   add(sustainEnd + byteAt(partial, bytes.releaseTime), bytes.releaseTime, bytes.endLevel);
-  graph.pixelsPerTime = (screenViewport.right - screenViewport.left) / double(panel.x1 - panel.x0);
-  graph.pixelsPerLevel = (screenViewport.bottom - screenViewport.top) / double(panel.y1 - panel.y0);
-  worldWindow = savedWindow;
-  windowViewport = savedViewport;
+  graph.pixelsPerTime = (drawing.screenViewport.right - drawing.screenViewport.left) / double(panel.x1 - panel.x0);
+  graph.pixelsPerLevel = (drawing.screenViewport.bottom - drawing.screenViewport.top) / double(panel.y1 - panel.y0);
+  drawing.worldWindow = savedWindow;
+  drawing.windowViewport = savedViewport;
   return graph;
 }

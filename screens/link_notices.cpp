@@ -70,7 +70,7 @@ void showOnBottomLine(const char* text) {
 
 }  // namespace
 
-void showCentredBox(const char* text, int width, int height, unsigned ms, void (*during)()) {
+void showCentredBox(const char* text, int width, int height, unsigned ms, const std::function<void()>& during) {
   ViewportSettings viewport;
   grGetViewport(&viewport);
   int oldX = grGetX(), oldY = grGetY(), oldColour = grGetColor();

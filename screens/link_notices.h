@@ -2,6 +2,7 @@
 // Short notices on screen: a box in graphics mode, the bottom line in text
 // mode; each stays for a while and then what was there comes back. What
 // comes of an exchange with the instrument is said here.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -15,7 +16,7 @@ enum { noticeBoxMargin = 8, noticeBoxHeight = 24 };
 // text style in force; keeps it for ms milliseconds and puts the screen back.
 // Nothing happens when the memory for the saved rectangle cannot be had.
 // during, when given, runs while the box stands, within its ms.
-void showCentredBox(const char* text, int width, int height, unsigned ms, void (*during)() = nullptr);
+void showCentredBox(const char* text, int width, int height, unsigned ms, const std::function<void()>& during = nullptr);
 // A box just wide enough for its text.
 void showNoticeBox(const char* text, unsigned ms);
 // A notice's text in lines of at most width characters, broken after a space

@@ -12,7 +12,7 @@
 
 void drawOverview() {
   grClearDevice();
-  grSetViewport(screenViewport.left, screenViewport.top, screenViewport.right, screenViewport.bottom, true);
+  grSetViewport(drawing.screenViewport.left, drawing.screenViewport.top, drawing.screenViewport.right, drawing.screenViewport.bottom, true);
   drawOverviewHeader();
   for (int partial = 0; partial < partialCount; ++partial) {
     if (commonByte(voiceSession.workingVoice, partialSwitchOffset) & (1 << partial)) {
@@ -49,8 +49,8 @@ void drawTimbreName(const char* name) {
 void drawOverviewHeader() {
   std::string name = shownName(&commonByte(voiceSession.workingVoice, nameOffset), nameLength);  // the padding takes no room
 
-  grSetViewport(screenViewport.left, screenViewport.top, screenViewport.right, screenHeightPart(0.2), true);
-  overviewCommonBox = {screenViewport.left, screenViewport.top, screenViewport.right, screenHeightPart(0.2)};
+  grSetViewport(drawing.screenViewport.left, drawing.screenViewport.top, drawing.screenViewport.right, screenHeightPart(0.2), true);
+  drawing.overviewCommonBox = {drawing.screenViewport.left, drawing.screenViewport.top, drawing.screenViewport.right, screenHeightPart(0.2)};
   setWorldWindow(0, 0, 600, 50);
   drawTimbreName(name.c_str());
 
@@ -62,8 +62,8 @@ void drawOverviewHeader() {
   for (int partial = 0; partial < partialCount; ++partial) {
     worldMoveTo(switches[partial].x, 15);
     grOutText(switches[partial].label);
-    int x = screenViewport.left + grGetX(), y = screenViewport.top + grGetY();
-    overviewSwitchBox[partial] = {x, y - 1, x + grTextWidth(switchWord(0)), y + 8};
+    int x = drawing.screenViewport.left + grGetX(), y = drawing.screenViewport.top + grGetY();
+    drawing.overviewSwitchBox[partial] = {x, y - 1, x + grTextWidth(switchWord(0)), y + 8};
     drawPartialSwitch(partial);
   }
   worldMoveTo(envModeX, envModeY);
@@ -75,12 +75,12 @@ void drawOverviewHeader() {
 }
 
 void drawOverviewHelpLine() {
-  grSetViewport(screenViewport.left, screenHeightPart(helpBandTop), screenViewport.right, screenViewport.bottom, true);
+  grSetViewport(drawing.screenViewport.left, screenHeightPart(helpBandTop), drawing.screenViewport.right, drawing.screenViewport.bottom, true);
   grSetColor(15);
   grSetLineStyle(solidLine, normalWidth);
   setWorldWindow(0, 0, 100, 100);
   worldRectangle(0, 0, 100, 100);
-  worldMoveTo(5, lowResolution ? 78 : 70);  // the 8-pixel text needs more of a shallow frame
+  worldMoveTo(5, drawing.lowResolution ? 78 : 70);  // the 8-pixel text needs more of a shallow frame
   grOutText("F1-F4=Parts F5=Com F10=Setup Copy/Get/Init/Mem/Print/Random/Load/Save/Exit");
 }
 

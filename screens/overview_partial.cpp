@@ -17,13 +17,13 @@ namespace {
 
 // Partials 1 and 2 on the left, 3 and 4 on the right; odd partials below.
 void setPartialQuadrant(int partial) {
-  int middle = (screenViewport.right - screenViewport.left) / 2;
-  int left = partial < 2 ? screenViewport.left : middle;
-  int right = partial < 2 ? middle : screenViewport.right;
+  int middle = (drawing.screenViewport.right - drawing.screenViewport.left) / 2;
+  int left = partial < 2 ? drawing.screenViewport.left : middle;
+  int right = partial < 2 ? middle : drawing.screenViewport.right;
   int top = partial % 2 == 0 ? screenHeightPart(0.2) : screenHeightPart(0.575);
   int bottom = partial % 2 == 0 ? screenHeightPart(0.575) : screenHeightPart(helpBandTop);
   grSetViewport(left, top, right, bottom, true);
-  overviewPartialBox[partial] = {left, top, right, bottom};
+  drawing.overviewPartialBox[partial] = {left, top, right, bottom};
 }
 
 }  // namespace

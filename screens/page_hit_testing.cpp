@@ -4,15 +4,12 @@
 #include "screens/partial_page.h"
 #include "screens/world_drawing.h"
 
-ScreenBox overviewCommonBox;
-ScreenBox overviewPartialBox[partialCount];
-ScreenBox overviewSwitchBox[partialCount];
 
 // The positions are those of the values' text in the full-screen viewport;
 // the bars reach a row above the text and below it.
 PartialField partialFieldAt(int x, int y) {
   for (PartialField field = 0; field < partialFieldCount; ++field) {
-    int left = screenViewport.left + fieldPosition[field].x, top = screenViewport.top + fieldPosition[field].y;
+    int left = drawing.screenViewport.left + drawing.fieldPosition[field].x, top = drawing.screenViewport.top + drawing.fieldPosition[field].y;
     if (ScreenBox{left, top - 1, left + partialValueBarWidth(fieldKind[field]), top + 7}.contains(x, y)) return field;
   }
   return -1;
@@ -20,7 +17,7 @@ PartialField partialFieldAt(int x, int y) {
 
 CommonField commonFieldAt(int x, int y) {
   for (CommonField field = 0; field < commonFieldCount; ++field) {
-    int left = screenViewport.left + commonValueX, top = screenViewport.top + commonFieldY[field];
+    int left = drawing.screenViewport.left + drawing.commonValueX, top = drawing.screenViewport.top + drawing.commonFieldY[field];
     if (ScreenBox{left, top - 1, left + commonValueBarWidth(commonFieldKind[field]), top + 8}.contains(x, y)) return field;
   }
   return -1;

@@ -5,14 +5,9 @@
 #include "fields/field_tables.h"
 #include "voice/voice_image.h"
 
-struct ScreenBox {
-  int left, top, right, bottom;  // inclusive
-  bool contains(int x, int y) const { return x >= left && x <= right && y >= top && y <= bottom; }
-};
+#include "screens/drawing_state.h"
 
-extern ScreenBox overviewCommonBox;                  // the header: name, switches, structures
-extern ScreenBox overviewPartialBox[partialCount];   // each partial's panel
-extern ScreenBox overviewSwitchBox[partialCount];    // each partial's "On" or "Off" in the header
+// The overview's boxes are drawing's overviewCommonBox, overviewPartialBox and overviewSwitchBox.
 
 PartialField partialFieldAt(int x, int y);  // -1 where there is none
 CommonField commonFieldAt(int x, int y);    // -1 where there is none

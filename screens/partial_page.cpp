@@ -10,12 +10,7 @@
 #include "voice/voice_image.h"
 #include "voice/voice_session.h"
 
-ScreenPoint fieldPosition[partialFieldCount];
-ScreenPoint promptPosition;
-
 namespace {
-
-int partialShown = 0;  // the partial whose values the recorded positions hold
 
 enum { white = 15, black = 0 };
 enum { promptLeft = 4, promptRight = 404 };
@@ -43,7 +38,7 @@ void drawRows(int partial, const TextRow* rows, int count) {
       if (item.text) {
         grOutText(item.text);
       } else if (item.field != noField) {
-        fieldPosition[item.field] = {int16_t(grGetX()), int16_t(grGetY())};
+        drawing.fieldPosition[item.field] = {int16_t(grGetX()), int16_t(grGetY())};
         char text[valueTextSize];
         firstValueText(text, partial, item.field);
         grOutText(text);
@@ -56,12 +51,12 @@ void drawRows(int partial, const TextRow* rows, int count) {
 
 int partialValueBarWidth(FieldKind kind) { return 8 * valueKinds[kind].barCharacters; }
 
-int promptLineY() { return int(0.875 * (screenViewport.bottom - screenViewport.top)); }
+int promptLineY() { return int(0.875 * (drawing.screenViewport.bottom - drawing.screenViewport.top)); }
 
 void drawPartialPage(int partial) {
-  partialShown = partial;
+  drawing.partialShown = partial;
   grClearDevice();
-  grSetViewport(screenViewport.left, screenViewport.top, screenViewport.right, screenViewport.bottom, true);
+  grSetViewport(drawing.screenViewport.left, drawing.screenViewport.top, drawing.screenViewport.right, drawing.screenViewport.bottom, true);
   grSetColor(white);
   grSetLineStyle(solidLine, normalWidth);
   grSetTextStyle(defaultFont, horizontalText, 1);
@@ -96,7 +91,7 @@ void drawWavePanel(int partial) {
   worldLine(0, 25, 600, 25);
   drawPartialSwitchStrip();
   // Text does not scale: on 200 lines it moves up to stay inside the band.
-  worldMoveTo(5, lowResolution ? 20 : 16);
+  worldMoveTo(5, drawing.lowResolution ? 20 : 16);
   grOutText(helpLine);
 }
 
@@ -110,15 +105,15 @@ void drawPartialSwitchStrip() {
   worldLine(550, 25, 550, 50);
   int switches = commonByte(voiceSession.workingVoice, partialSwitchOffset);
   for (int p = 0; p < partialCount; ++p) {
-    worldMoveTo(410 + 50 * p, lowResolution ? 44 : 40);
+    worldMoveTo(410 + 50 * p, drawing.lowResolution ? 44 : 40);
     grOutText(switchWord(switches & (1 << p)));
   }
 }
 
 void drawPartialValue(PartialField field) {
-  grMoveTo(fieldPosition[field].x, fieldPosition[field].y);
+  grMoveTo(drawing.fieldPosition[field].x, drawing.fieldPosition[field].y);
   char text[valueTextSize];
-  partialValueText(text, partialShown, field);
+  partialValueText(text, drawing.partialShown, field);
   grOutText(text);
 }
 
@@ -131,7 +126,7 @@ void fillValueBar(FieldKind kind) {
 
 // The field's value on its bar: black on white when selected, white on black when not.
 static void drawValueOnBar(PartialField field, int barColour, int textColour) {
-  grMoveTo(fieldPosition[field].x, fieldPosition[field].y);
+  grMoveTo(drawing.fieldPosition[field].x, drawing.fieldPosition[field].y);
   grSetFillStyle(solidFill, barColour);
   fillValueBar(fieldKind[field]);
   grSetColor(textColour);
@@ -149,7 +144,7 @@ void highlightPartialField(PartialField field) {
   grMoveTo(promptLeft, y);
   grSetColor(white);
   grOutText(fieldLabel[field]);
-  promptPosition = {int16_t(grGetX()), int16_t(grGetY())};
+  drawing.promptPosition = {int16_t(grGetX()), int16_t(grGetY())};
 }
 
 void unhighlightPartialField(PartialField field) { drawValueOnBar(field, black, white); }

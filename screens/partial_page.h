@@ -5,14 +5,10 @@
 
 #include "fields/field_tables.h"
 
-// Where the page was drawn, recorded while drawing (pixels, full-screen
-// viewport): each field's value, and on the prompt line the place just
-// after the selected field's label, where typed entry echoes.
-struct ScreenPoint {
-  int16_t x, y;
-};
-extern ScreenPoint fieldPosition[partialFieldCount];
-extern ScreenPoint promptPosition;
+#include "screens/drawing_state.h"
+
+// Where the page was drawn is recorded while drawing, in drawing.fieldPosition
+// and drawing.promptPosition.
 
 // Draws partial's page and records fieldPosition; highlights nothing. The
 // values drawn later at those positions are that partial's.

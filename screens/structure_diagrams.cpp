@@ -95,7 +95,7 @@ void drawStructureDiagram(int structureNumber) {
 }
 
 void openStructureFrame(int side) {
-  const ViewportSettings& s = screenViewport;
+  const ViewportSettings& s = drawing.screenViewport;
   int bottom = screenHeightPart(0.2);
   if (side == 0) {
     grSetViewport(s.left, s.top, screenWidthPart(0.15), bottom, true);

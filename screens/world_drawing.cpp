@@ -1,24 +1,21 @@
 #include "screens/world_drawing.h"
 
-WorldWindow worldWindow;
-ViewportSettings windowViewport;
-ViewportSettings screenViewport;
-bool lowResolution = false;
+DrawingState drawing;
 
 void setWorldWindow(double x0, double y0, double x1, double y1) {
-  worldWindow = {float(x0), float(y0), float(x1), float(y1)};
-  grGetViewport(&windowViewport);
+  drawing.worldWindow = {float(x0), float(y0), float(x1), float(y1)};
+  grGetViewport(&drawing.windowViewport);
 }
 
 // The fractions are held as floats; the products with the pixel spans are
 // exact in double precision, so the truncation sees the true value. The
 // row is subtracted from the bottom before truncating.
 void worldToPixel(double x, double y, int* px, int* py) {
-  const WorldWindow& w = worldWindow;
+  const WorldWindow& w = drawing.worldWindow;
   float fx = float((double(float(x)) - w.x0) / (double(w.x1) - w.x0));
   float fy = float((double(float(y)) - w.y0) / (double(w.y1) - w.y0));
-  int width = windowViewport.right - windowViewport.left;
-  int height = windowViewport.bottom - windowViewport.top;
+  int width = drawing.windowViewport.right - drawing.windowViewport.left;
+  int height = drawing.windowViewport.bottom - drawing.windowViewport.top;
   *px = int(width * double(fx));
   *py = int(height - height * double(fy));
 }
@@ -58,6 +55,6 @@ void worldBar(double x0, double y0, double x1, double y1) {
   grBar(left, top, right, bottom);
 }
 
-int screenWidthPart(double fraction) { return int(fraction * (screenViewport.right - screenViewport.left)); }
+int screenWidthPart(double fraction) { return int(fraction * (drawing.screenViewport.right - drawing.screenViewport.left)); }
 
-int screenHeightPart(double fraction) { return int(fraction * (screenViewport.bottom - screenViewport.top)); }
+int screenHeightPart(double fraction) { return int(fraction * (drawing.screenViewport.bottom - drawing.screenViewport.top)); }

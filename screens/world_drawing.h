@@ -2,15 +2,7 @@
 // Drawing in world units: a screen sets a viewport, declares which world
 // rectangle fills it, and draws with world points; y grows upwards.
 #include "platform/graphics.h"
-
-struct WorldWindow {
-  float x0, y0, x1, y1;  // left, bottom, right, top
-};
-
-extern WorldWindow worldWindow;
-extern ViewportSettings windowViewport;  // the viewport the window is mapped on
-extern ViewportSettings screenViewport;  // the whole screen, recorded at start-up
-extern bool lowResolution;               // a 200-line screen: the pages leave more room for 8-pixel text
+#include "screens/drawing_state.h"
 
 void setWorldWindow(double x0, double y0, double x1, double y1);
 void worldToPixel(double x, double y, int* px, int* py);  // viewport-relative pixels

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "editor/editor_session.h"
 #include "editor/pages.h"
 #include "fields/area_fields.h"
 #include "fields/field_tables.h"
@@ -139,7 +140,7 @@ TEST_F(FieldsOnTheWireTest, EveryPartialFieldOfEveryPartialGoesToItsOwnByte) {
       ASSERT_STREQ(fieldLabel[row.field], row.label);
       const PartialCoding& coding = partialCodings[row.kind];
       int address = 14 + 58 * partial + row.offset;
-      pageState.field = row.field;
+      session.pageState.field = row.field;
       pressKeys("F" + std::to_string(partial + 1));
       EXPECT_EQ(sentBy("\"_\""), oneDataSet(toneOfPart1 + address, {uint8_t(coding.maximum)}));
       EXPECT_EQ(voiceSession.workingVoice[imageHeader + address], coding.maximum);
@@ -154,7 +155,7 @@ TEST_F(FieldsOnTheWireTest, EveryPartialFieldOfEveryPartialGoesToItsOwnByte) {
 // Part N's tone lies at 04 00 00 + (N - 1) x 01 76.
 TEST_F(FieldsOnTheWireTest, AnotherPartsToneLiesAtItsOwnStart) {
   ASSERT_TRUE(setEditedPart(3));
-  pageState.field = 0;  // TVA Level1, partial offset 54
+  session.pageState.field = 0;  // TVA Level1, partial offset 54
   pressKeys("F4");
   EXPECT_EQ(sentBy("\"+\""), oneDataSet(toneOfPart3 + 14 + 3 * 58 + 54, {1}));
   EXPECT_EQ(sentBy("F5 Down Down \"9\" Enter"), oneDataSet(toneOfPart3 + 11, {8}));  // structure of 3 & 4
@@ -184,7 +185,7 @@ TEST_F(FieldsOnTheWireTest, EveryCommonFieldGoesToItsOwnByte) {
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.label) + " " + c.keys);
     ASSERT_STREQ(commonFieldLabel[c.field], c.label);
-    pageState.commonField = c.field;
+    session.pageState.commonField = c.field;
     pressKeys("F5");
     EXPECT_EQ(sentBy(c.keys), oneDataSet(toneOfPart1 + c.address, {c.stored}));
     EXPECT_EQ(voiceSession.workingVoice[imageHeader + c.address], c.stored);
@@ -192,7 +193,7 @@ TEST_F(FieldsOnTheWireTest, EveryCommonFieldGoesToItsOwnByte) {
 
   // The name: ten characters, blank-padded, each its own data set at 0 ... 9.
   ASSERT_STREQ(commonFieldLabel[0], "Timbre Name(10 chars):");
-  pageState.commonField = 0;
+  session.pageState.commonField = 0;
   pressKeys("F5");
   std::vector<Bytes> expected;
   const char name[] = "Bells     ";

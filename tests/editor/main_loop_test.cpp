@@ -27,18 +27,18 @@ class KeyLoopTest : public HeadlessTest {
 
 TEST_F(KeyLoopTest, FunctionKeysChooseThePageAndKeepTheSelectedField) {
   pressKeys("F3 Down Down");
-  EXPECT_EQ(pageState.page, partialPage);
+  EXPECT_EQ(session.pageState.page, partialPage);
   EXPECT_EQ(voiceSession.currentPartial, 2);
-  EXPECT_EQ(pageState.field, 9);
+  EXPECT_EQ(session.pageState.field, 9);
   pressKeys("F1");
   EXPECT_EQ(voiceSession.currentPartial, 0);
-  EXPECT_EQ(pageState.field, 9);
+  EXPECT_EQ(session.pageState.field, 9);
   pressKeys("F5 Down F2");
-  EXPECT_EQ(pageState.field, 9);
-  EXPECT_EQ(pageState.commonField, 1);
+  EXPECT_EQ(session.pageState.field, 9);
+  EXPECT_EQ(session.pageState.commonField, 1);
   EXPECT_EQ(voiceSession.currentPartial, 1);
   pressKeys("F5");
-  EXPECT_EQ(pageState.commonField, 1);
+  EXPECT_EQ(session.pageState.commonField, 1);
 }
 
 TEST_F(KeyLoopTest, ArrowsFollowTheNavigationTables) {
@@ -51,29 +51,29 @@ TEST_F(KeyLoopTest, ArrowsFollowTheNavigationTables) {
                         {"Down Down", 9},  {"Left Down", 7},      {"Up Right Right Right Right Down", 3}};
   for (const Case& c : cases) {
     pressKeys("F1");
-    pageState.field = 0;
+    session.pageState.field = 0;
     pressKeys(std::string("F1 ") + c.keys);
-    EXPECT_EQ(pageState.field, c.field) << c.keys;
+    EXPECT_EQ(session.pageState.field, c.field) << c.keys;
   }
 }
 
 TEST_F(KeyLoopTest, ArrowsOnTheCommonPageMoveOnlyUpAndDown) {
   pressKeys("F5 Up");
-  EXPECT_EQ(pageState.commonField, 7);
+  EXPECT_EQ(session.pageState.commonField, 7);
   std::vector<uint8_t> before = screenPixels();
   pressKeys("Left Right");
-  EXPECT_EQ(pageState.commonField, 7);
+  EXPECT_EQ(session.pageState.commonField, 7);
   EXPECT_EQ(screenPixels(), before);
   pressKeys("Down");
-  EXPECT_EQ(pageState.commonField, 0);
+  EXPECT_EQ(session.pageState.commonField, 0);
 }
 
 TEST_F(KeyLoopTest, ArrowsAndValueKeysDoNothingOnTheOverview) {
   RecordingMpu mpu;
   std::vector<uint8_t> before = screenPixels();
   pressKeys("Up Down Left Right \"+_=x5\"");
-  EXPECT_EQ(pageState.page, overviewPage);
-  EXPECT_EQ(pageState.field, 0);
+  EXPECT_EQ(session.pageState.page, overviewPage);
+  EXPECT_EQ(session.pageState.field, 0);
   EXPECT_EQ(screenPixels(), before);
   for (int i = 0; i < voiceImageSize; ++i) ASSERT_EQ(voiceSession.workingVoice[i], 0) << "byte " << i;
   EXPECT_TRUE(mpu.messages().empty());
@@ -115,16 +115,16 @@ TEST_F(KeyLoopTest, ALoneZeroIsDropped) {
   pressKeys("F1");
   std::vector<uint8_t> before = screenPixels();
   pressKeys("code:0 wait:10 Left");
-  EXPECT_EQ(pageState.field, 3);  // the zero did not swallow the arrow's own zero
+  EXPECT_EQ(session.pageState.field, 3);  // the zero did not swallow the arrow's own zero
   pressKeys("Right code:0");
-  EXPECT_EQ(pageState.field, 0);
+  EXPECT_EQ(session.pageState.field, 0);
   EXPECT_EQ(screenPixels(), before);
   EXPECT_TRUE(session.running);
 }
 
 TEST_F(KeyLoopTest, EscReturnsToTheOverviewThenEnds) {
   pressKeys("F5 Esc");
-  EXPECT_EQ(pageState.page, overviewPage);
+  EXPECT_EQ(session.pageState.page, overviewPage);
   EXPECT_TRUE(session.running);
   pressKeys("Esc");
   EXPECT_FALSE(session.running);

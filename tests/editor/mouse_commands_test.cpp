@@ -42,7 +42,7 @@ std::string at(const char* token, int x, int y) { return std::string(token) + st
 
 // A point inside a field's value bar, as the page drew it.
 std::string onField(const char* token, PartialField field) {
-  return at(token, screenViewport.left + fieldPosition[field].x + 2, screenViewport.top + fieldPosition[field].y + 3);
+  return at(token, drawing.screenViewport.left + drawing.fieldPosition[field].x + 2, drawing.screenViewport.top + drawing.fieldPosition[field].y + 3);
 }
 
 Bytes parameterMessage(int partial, int offset, int value) {
@@ -56,14 +56,14 @@ TEST_F(PointerTest, AClickSelectsAFieldAsTheArrowsDo) {
   };
   const Case cases[] = {{"Down Down", 9}, {"Left", 3}, {"Up", 53}, {"Down Down Down Down Down Down", 26}};
   for (const Case& c : cases) {
-    pageState.field = 0;
+    session.pageState.field = 0;
     pressKeys(std::string("F2 ") + c.keys);
-    ASSERT_EQ(pageState.field, c.field) << c.keys;
+    ASSERT_EQ(session.pageState.field, c.field) << c.keys;
     std::vector<uint8_t> byKeys = screenPixels();
-    pageState.field = 0;
+    session.pageState.field = 0;
     pressKeys("F2");
     pressKeys(onField("click:", c.field));
-    EXPECT_EQ(pageState.field, c.field) << c.keys;
+    EXPECT_EQ(session.pageState.field, c.field) << c.keys;
     EXPECT_EQ(screenPixels(), byKeys) << c.keys;
   }
 }
@@ -72,7 +72,7 @@ TEST_F(PointerTest, AClickOutsideEveryFieldChangesNothing) {
   pressKeys("F1");
   std::vector<uint8_t> before = screenPixels();
   pressKeys(at("click:", 1, 1) + " " + at("wheel:1,", 1, 1));
-  EXPECT_EQ(pageState.field, 0);
+  EXPECT_EQ(session.pageState.field, 0);
   EXPECT_EQ(screenPixels(), before);
 }
 
@@ -82,7 +82,7 @@ TEST_F(PointerTest, TheWheelStepsTheFieldUnderItAsPlusAndUnderscore) {
   partialByte(voiceSession.workingVoice, 0, level) = 99;
   pressKeys("F1");  // the page records where its fields are
   pressKeys(onField("wheel:2,", 9));
-  EXPECT_EQ(pageState.field, 9);
+  EXPECT_EQ(session.pageState.field, 9);
   EXPECT_EQ(partialByte(voiceSession.workingVoice, 0, level), 0);  // 100, then round to 0
   EXPECT_EQ(mpu.messages(), (std::vector<Bytes>{parameterMessage(0, level, 100), parameterMessage(0, level, 0)}));
   pressKeys(onField("wheel:-1,", 9));
@@ -98,19 +98,19 @@ TEST_F(PointerTest, AClickOnTheSelectedFieldStartsTypedEntry) {
   pressKeys(onField("click:", 5) + " " + onField("click:", 5) + " \"42\" Enter");
   EXPECT_EQ(partialByte(voiceSession.workingVoice, 0, fieldOffset[5]), 42);
   pressKeys("F5 Down");
-  pressKeys(at("click:", screenViewport.left + commonValueX + 2, screenViewport.top + commonFieldY[1] + 3) +
+  pressKeys(at("click:", drawing.screenViewport.left + drawing.commonValueX + 2, drawing.screenViewport.top + drawing.commonFieldY[1] + 3) +
             " \"7\" Enter");
-  EXPECT_EQ(pageState.commonField, 1);
+  EXPECT_EQ(session.pageState.commonField, 1);
   EXPECT_EQ(commonByte(voiceSession.workingVoice, structure12Offset), 6);  // structures are stored one below their number
 }
 
 TEST_F(PointerTest, OnTheCommonPageAClickSelectsTheRow) {
   pressKeys("F5 Down Down Down");
   std::vector<uint8_t> byKeys = screenPixels();
-  pageState.commonField = 0;
+  session.pageState.commonField = 0;
   pressKeys("F5");
-  pressKeys(at("click:", screenViewport.left + commonValueX + 4, screenViewport.top + commonFieldY[3] + 2));
-  EXPECT_EQ(pageState.commonField, 3);
+  pressKeys(at("click:", drawing.screenViewport.left + drawing.commonValueX + 4, drawing.screenViewport.top + drawing.commonFieldY[3] + 2));
+  EXPECT_EQ(session.pageState.commonField, 3);
   EXPECT_EQ(screenPixels(), byKeys);
 }
 
@@ -121,18 +121,18 @@ std::string inBox(const char* token, const ScreenBox& box) {
 
 TEST_F(PointerTest, OverviewClicksActAsTheFunctionKeys) {
   for (int partial = 0; partial < partialCount; ++partial) {
-    pressKeys(inBox("click:", overviewPartialBox[partial]));
-    EXPECT_EQ(pageState.page, partialPage);
+    pressKeys(inBox("click:", drawing.overviewPartialBox[partial]));
+    EXPECT_EQ(session.pageState.page, partialPage);
     EXPECT_EQ(voiceSession.currentPartial, partial);
     pressKeys("Esc");
   }
-  pressKeys(inBox("click:", ScreenBox{overviewCommonBox.left, overviewCommonBox.top, overviewCommonBox.left + 40,
-                                              overviewCommonBox.top + 20}));
-  EXPECT_EQ(pageState.page, commonPage);
-  pressKeys("Esc " + inBox("click:", overviewSwitchBox[2]));
-  EXPECT_EQ(pageState.page, overviewPage);
+  pressKeys(inBox("click:", ScreenBox{drawing.overviewCommonBox.left, drawing.overviewCommonBox.top, drawing.overviewCommonBox.left + 40,
+                                              drawing.overviewCommonBox.top + 20}));
+  EXPECT_EQ(session.pageState.page, commonPage);
+  pressKeys("Esc " + inBox("click:", drawing.overviewSwitchBox[2]));
+  EXPECT_EQ(session.pageState.page, overviewPage);
   EXPECT_EQ(commonByte(voiceSession.workingVoice, partialSwitchOffset), 0x0B);
-  pressKeys(inBox("click:", overviewSwitchBox[2]));
+  pressKeys(inBox("click:", drawing.overviewSwitchBox[2]));
   EXPECT_EQ(commonByte(voiceSession.workingVoice, partialSwitchOffset), 0x0F);
 }
 
@@ -144,19 +144,19 @@ TEST_F(PointerTest, WhileComparingTheMouseOnlyBringsTheWorkingVoiceBack) {
   ASSERT_TRUE(session.comparing);
   pressKeys(onField("wheel:1,", 9));
   EXPECT_FALSE(session.comparing);
-  EXPECT_EQ(pageState.field, 0);
+  EXPECT_EQ(session.pageState.field, 0);
   EXPECT_EQ(partialByte(voiceSession.workingVoice, 0, level), 40);
   pressKeys("Alt-A");
   pressKeys(onField("click:", 9));
   EXPECT_FALSE(session.comparing);
-  EXPECT_EQ(pageState.field, 0);
+  EXPECT_EQ(session.pageState.field, 0);
   pressKeys(onField("click:", 9));
-  EXPECT_EQ(pageState.field, 9);
+  EXPECT_EQ(session.pageState.field, 9);
 }
 
 TEST_F(PointerTest, ARightClickIsEsc) {
   pressKeys("F3 " + at("rclick:", 300, 100));
-  EXPECT_EQ(pageState.page, overviewPage);
+  EXPECT_EQ(session.pageState.page, overviewPage);
   EXPECT_TRUE(session.running);
   pressKeys(at("rclick:", 300, 100));
   EXPECT_FALSE(session.running);
@@ -237,7 +237,7 @@ TEST_F(PointerTest, EscDuringADragPutsTheValuesBackAndLeavesNoStep) {
   move.y = int16_t(point.y - 20);
   mousePut(move);
   pressKeys("Esc");
-  EXPECT_EQ(pageState.page, partialPage);  // the Esc went to the drag
+  EXPECT_EQ(session.pageState.page, partialPage);  // the Esc went to the drag
   EXPECT_EQ(partialByte(voiceSession.workingVoice, 0, tvaEnvTime3Offset), 20);
   EXPECT_EQ(partialByte(voiceSession.workingVoice, 0, tvaEnvLevel3Offset), 20);
   EXPECT_EQ(screenPixels(), before);

@@ -236,7 +236,7 @@ TEST_F(PrintVoiceTest, AnAreaPagesListingHoldsEveryFieldUnderItsRow) {
   patch[4] = 2, patch[5] = 18;  // upper: i33
   patch[7] = 30;                // upper key shift +6
   std::memcpy(patch + 21, "Bright\x01Strings\x7F ", 16);
-  std::strcpy(memoryToneName[18], "Hollow Pad");
+  std::strcpy(fieldsState.memoryToneName[18], "Hollow Pad");
   voiceSession.areaWorking[editedRhythmSetup][84 * 4] = 127;  // C8: Off
   voiceSession.areaWorking[editedSystem][49] = 5;             // part 8's pan
 
@@ -289,7 +289,7 @@ TEST_F(PrintVoiceTest, AnAreaPagesListingHoldsEveryFieldUnderItsRow) {
   EXPECT_EQ(section(parts, "Part R").size(), section(parts, "Part 8").size() - 1) << "part R has no pan";
   std::vector<std::string> rhythm = lines(areaPageListing(rhythmPage));
   EXPECT_EQ(std::count_if(rhythm.begin(), rhythm.end(), [](const std::string& l) { return l.rfind("Key ", 0) == 0; }), 85);
-  memoryToneName[18][0] = 0;
+  fieldsState.memoryToneName[18][0] = 0;
 }
 
 // Alt-P prints what the page shown holds: the voice on the tone pages, the

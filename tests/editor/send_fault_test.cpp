@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "editor/editor_session.h"
 #include "editor/pages.h"
 #include "fields/field_tables.h"
 #include "platform/mpu401_emulation.h"
@@ -28,7 +29,7 @@ class SendFaultTest : public EditorTest {
     said.clear();
     sayLinkResult = [](LinkResult result) { said.push_back(result); };
     pressKeys("F1");
-    pageState.field = tvaLevelField;
+    session.pageState.field = tvaLevelField;
   }
   void TearDown() override {
     attachMpuBackend(nullptr);

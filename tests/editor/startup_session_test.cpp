@@ -58,8 +58,8 @@ TEST_F(StartupTest, TheTitleShowsTheBannerOnlyForAWaitingAltW) {
     EXPECT_EQ(litPixels(420, 445) > 0, c.banner) << c.waiting.size();
     EXPECT_FALSE(keyWaiting()) << "the waiting key is used up";
     EXPECT_GE(virtualMs(), 1500u);
-    EXPECT_EQ(screenViewport.right, grMaxX());
-    EXPECT_EQ(windowViewport.bottom, grMaxY());
+    EXPECT_EQ(drawing.screenViewport.right, grMaxX());
+    EXPECT_EQ(drawing.windowViewport.bottom, grMaxY());
   }
 }
 

@@ -3,6 +3,7 @@
 #include <cstring>
 #include <vector>
 
+#include "editor/editor_session.h"
 #include "editor/pages.h"
 #include "editor/main_loop.h"
 #include "fields/area_fields.h"
@@ -35,7 +36,7 @@ TEST_F(ToneMemoryKeyTest, EscReturnsToThePageWhereAltBWasPressed) {
   std::vector<uint8_t> page = screenPixels();
   pressKeys("Alt-B wait:7000 Esc");
   EXPECT_TRUE(grActive());
-  EXPECT_EQ(pageState.page, partialPage);
+  EXPECT_EQ(session.pageState.page, partialPage);
   EXPECT_EQ(voiceSession.currentPartial, 2);
   EXPECT_EQ(screenPixels(), page);  // drawn again as it was
   EXPECT_EQ(std::vector<uint8_t>(voiceSession.workingVoice, voiceSession.workingVoice + voiceImageSize), std::vector<uint8_t>(voiceImageSize, 0));
@@ -45,7 +46,7 @@ TEST_F(ToneMemoryKeyTest, EnterTakesTheToneAndShowsItOnThePage) {
   pressKeys("F5");
   pressKeys("Alt-B wait:7000 Right Enter");  // i12
   EXPECT_TRUE(grActive());
-  EXPECT_EQ(pageState.page, commonPage);
+  EXPECT_EQ(session.pageState.page, commonPage);
   SimulatedInstrument& d10 = *attachedSimulatedInstrument();
   EXPECT_EQ(std::memcmp(voiceSession.workingVoice + commonBlockOffset, d10.toneSlot(1), toneDataSize), 0);
   EXPECT_EQ(std::memcmp(d10.tone(), d10.toneSlot(1), toneDataSize), 0);  // sent to the temporary area
@@ -74,7 +75,7 @@ TEST_F(ToneMemoryKeyTest, TheTonesReadAreNamedInLettersThePageShows) {
     d10.loadMemory(sevenBitAddress(0x08, 0x00, 0x00) + slot * toneSlotSize + nameOffset,
                    reinterpret_cast<const uint8_t*>(cases[slot].stored), nameLength);
   pressKeys("Alt-B wait:7000 Esc");
-  for (int slot = 0; slot < int(std::size(cases)); ++slot) EXPECT_STREQ(memoryToneName[slot], cases[slot].named) << slot;
+  for (int slot = 0; slot < int(std::size(cases)); ++slot) EXPECT_STREQ(fieldsState.memoryToneName[slot], cases[slot].named) << slot;
 }
 
 }  // namespace

@@ -113,7 +113,7 @@ TEST_F(TwoSessionsTest, ASessionAfterOneThatEndedAbruptlyStartsAfresh) {
       EXPECT_EQ(runHeadless(runEditor), c.status);
       if (c.link == Link::simulatedD10) {
         attachMpuBackend(nullptr);
-        EXPECT_STRNE(memoryToneName[0], "") << "the first session read no tone names";
+        EXPECT_STRNE(fieldsState.memoryToneName[0], "") << "the first session read no tone names";
       }
     }
     std::vector<std::string> files = filesHere();
@@ -126,7 +126,7 @@ TEST_F(TwoSessionsTest, ASessionAfterOneThatEndedAbruptlyStartsAfresh) {
     EXPECT_EQ(second.commands, expected.commands);
     EXPECT_EQ(second.endMs, expected.endMs);
     int named = 0;
-    for (int slot = 0; slot < memoryToneCount; ++slot) named += memoryToneName[slot][0] != 0;
+    for (int slot = 0; slot < memoryToneCount; ++slot) named += fieldsState.memoryToneName[slot][0] != 0;
     EXPECT_EQ(named, 0) << "tone names left from the first session";
   }
 }

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "editor/editor_session.h"
 #include "editor/pages.h"
 #include "editor/main_loop.h"
 #include "instrument/instrument_link.h"
@@ -112,7 +113,7 @@ TEST_F(UndoCompareTest, StepStepUndoUndoRedo) {
             (std::vector<Bytes>{parameterMessage(level1Address, start), parameterMessage(level1Address, start + 1),
                                 parameterMessage(level1Address, start + 2)}));
   EXPECT_EQ(partialByte(voiceSession.workingVoice, 0, 54), start + 2);
-  EXPECT_EQ(pageState.page, partialPage);
+  EXPECT_EQ(session.pageState.page, partialPage);
 }
 
 TEST_F(UndoCompareTest, TheNameIsOneStepSentAsTheNameIsSent) {
@@ -240,7 +241,7 @@ TEST_F(UndoCompareTest, CompareShowsAndSoundsTheKeptVoiceAndAnyKeyReturnsFirst) 
   EXPECT_EQ(snapshot(), restoreSource);
   mpu.clear();
   pressKeys("Alt-A F5");
-  EXPECT_EQ(pageState.page, commonPage);
+  EXPECT_EQ(session.pageState.page, commonPage);
   std::vector<uint8_t> commonShown = screenPixels();
   EXPECT_EQ(freshPage(), commonShown);
   EXPECT_EQ(mpu.messages().back(), voiceMessage(working()));
@@ -260,7 +261,7 @@ TEST_F(UndoCompareTest, TheDifferencesListReturnsToThePageAndChangesNothing) {
   EXPECT_EQ(screenPixels(), page);
   EXPECT_EQ(working(), before);
   EXPECT_TRUE(mpu.messages().empty());
-  EXPECT_EQ(pageState.page, partialPage);
+  EXPECT_EQ(session.pageState.page, partialPage);
 }
 
 // A tone taken from the tone memory screen, against the simulated instrument.

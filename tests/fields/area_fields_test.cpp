@@ -149,7 +149,7 @@ TEST(AreaFieldsTest, ThePatchGridsRowsAreUpperThenLower) {
 }
 
 TEST(AreaFieldsTest, TheMemoryToneNameStandsBesideAnITone) {
-  std::strcpy(memoryToneName[9], "Soft Pad");
+  std::strcpy(fieldsState.memoryToneName[9], "Soft Pad");
   uint8_t bytes[editedAreaLargest] = {};
   setAreaValue(bytes, column(patchPage, 0), 0, 128 + 9);
   EXPECT_EQ(text(bytes, column(patchPage, 0)), "i22 Soft Pad");
@@ -160,7 +160,7 @@ TEST(AreaFieldsTest, TheMemoryToneNameStandsBesideAnITone) {
   EXPECT_EQ(parseAreaText("i22 Soft Pad", rhythmToneKind), 9);
   setAreaValue(bytes, column(patchPage, 0), 0, 9);  // a22: a preset, no name known
   EXPECT_EQ(text(bytes, column(patchPage, 0)), "a22");
-  memoryToneName[9][0] = 0;
+  fieldsState.memoryToneName[9][0] = 0;
 }
 
 // The nine reserves add up to at most 32: a step or a value beyond the

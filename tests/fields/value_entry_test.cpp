@@ -253,8 +253,8 @@ class PartialTypedEntry : public HeadlessTest {
     std::memset(voiceSession.workingVoice, 0, voiceImageSize);
     grInit(vgaDriver, vgaHiMode);
     ASSERT_EQ(grResult(), graphicsOk);
-    grGetViewport(&screenViewport);
-    lowResolution = false;
+    grGetViewport(&drawing.screenViewport);
+    drawing.lowResolution = false;
     session.running = true;
     showPartialPage(1);
     mpu.clear();
@@ -326,13 +326,13 @@ TEST_F(PartialTypedEntry, TheReaderEchoesAfterThePromptOfTheSelectedField) {
       ++changed;
       left = std::min(left, i % p.width);
       right = std::max(right, i % p.width);
-      EXPECT_GE(i / p.width, promptPosition.y);
-      EXPECT_LE(i / p.width, promptPosition.y + 7);
+      EXPECT_GE(i / p.width, drawing.promptPosition.y);
+      EXPECT_LE(i / p.width, drawing.promptPosition.y + 7);
     }
   EXPECT_GT(changed, 0);
-  EXPECT_EQ(promptPosition.x, 4 + 8 * 7);
-  EXPECT_GE(left, promptPosition.x);
-  EXPECT_LT(right, promptPosition.x + 8);
+  EXPECT_EQ(drawing.promptPosition.x, 4 + 8 * 7);
+  EXPECT_GE(left, drawing.promptPosition.x);
+  EXPECT_LT(right, drawing.promptPosition.x + 8);
 }
 
 }  // namespace

@@ -115,8 +115,8 @@ TEST_F(VoiceCardsTest, TilesAreThePagesOfTheVoiceOnEachAdapter) {
 
     // The pages as the editor draws them, in reading order.
     ASSERT_TRUE(startGraphics());
-    grGetViewport(&screenViewport);
-    windowViewport = screenViewport;
+    grGetViewport(&drawing.screenViewport);
+    drawing.windowViewport = drawing.screenViewport;
     const int width = grMaxX() + 1, height = width * 3 / 4;
     ASSERT_EQ(image.width, 3 * width + 4 * gap) << adapter.name;
     ASSERT_EQ(image.height, band + 2 * height + 2 * gap) << adapter.name;

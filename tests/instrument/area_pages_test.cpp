@@ -76,7 +76,7 @@ class AreaPagesTest : public HeadlessTest {
     typeScript(script);
     runHeadless([] {
       grInit(vgaDriver, vgaHiMode);
-      grGetViewport(&screenViewport);
+      grGetViewport(&drawing.screenViewport);
       session.running = true;
       redrawCurrentPage();
       while (session.running) handleKey();
@@ -97,7 +97,7 @@ class AreaPagesTest : public HeadlessTest {
   std::size_t seen = 0;
 
   bool promptShows(const std::string& text) {
-    int y = int(22.0 * (screenViewport.bottom + 1) / 25);
+    int y = int(22.0 * (drawing.screenViewport.bottom + 1) / 25);
     return ScreenReading::showsText(16, y, text);
   }
 };
@@ -126,7 +126,7 @@ TEST_F(AreaPagesTest, AClickSelectsAValueAndTheWheelStepsIt) {
   sent();
   runKeys("click:130,157 wheel:1,130,157");  // Balance: column 16, line 8
   EXPECT_EQ(sent(), (Lines{dataSet(0x03, 0x04, 0x13, {uint8_t(balance + 1)})}));
-  EXPECT_EQ(pageState.areaItem[patchPage], 2);
+  EXPECT_EQ(session.pageState.areaItem[patchPage], 2);
 }
 
 TEST_F(AreaPagesTest, TheLowerTonesBytesComeBeforeTheUppers) {
@@ -198,7 +198,7 @@ TEST_F(AreaPagesTest, EveryShownValueCanBeTypedAndARefusalSaysTheRange) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.typed);
-    for (int page = 0; page < areaPageCount; ++page) pageState.areaItem[page] = pageState.areaRow[page] = 0;
+    for (int page = 0; page < areaPageCount; ++page) session.pageState.areaItem[page] = session.pageState.areaRow[page] = 0;
     runKeys(std::string(c.keys).insert(2, " Alt-G"));
     sent();
     speakerTones.clear();

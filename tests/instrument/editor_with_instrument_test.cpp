@@ -43,7 +43,7 @@ class EditorWithInstrumentTest : public HeadlessTest {
     typeScript(script);
     runHeadless([] {
       grInit(vgaDriver, vgaHiMode);
-      pageState.page = overviewPage;
+      session.pageState.page = overviewPage;
       voiceSession.currentPartial = 0;
       voiceSession.testNoteSounding = false;
       session.running = true;
@@ -98,7 +98,7 @@ TEST_F(EditorWithInstrumentTest, SteppingTheTvaLevelOfPartialThreeSendsAddress04
   openLink("virtual");
   for (uint8_t& byte : voiceSession.workingVoice) byte = 0;
   partialByte(voiceSession.workingVoice, 2, 41) = 70;
-  pageState.field = tvaLevelField;
+  session.pageState.field = tvaLevelField;
   runKeys("F3 \"+_\"");
   EXPECT_EQ(sentMessages(), (Lines{"F0 41 10 16 12 04 01 2B 47 09 F7", "F0 41 10 16 12 04 01 2B 46 0A F7"}));
   EXPECT_EQ(attachedSimulatedInstrument()->tone()[171], 70);
@@ -107,7 +107,7 @@ TEST_F(EditorWithInstrumentTest, SteppingTheTvaLevelOfPartialThreeSendsAddress04
 TEST_F(EditorWithInstrumentTest, TheNameGoesOutAsTenDataSets) {
   openLink("virtual");
   for (uint8_t& byte : voiceSession.workingVoice) byte = 0;
-  pageState.commonField = 0;
+  session.pageState.commonField = 0;
   runKeys("F5 \"Bells\" Enter");
   Lines sent = sentMessages();
   ASSERT_EQ(sent.size(), 10u);
@@ -136,14 +136,14 @@ TEST_F(EditorWithInstrumentTest, PgUpPlaysSixtyOneNotePairs) {
 
 TEST_F(EditorWithInstrumentTest, AKeyDuringARunStopsItAndDoesNothingElse) {
   openLink("virtual");
-  pageState.field = tvfSustainLevelField;
+  session.pageState.field = tvfSustainLevelField;
   runKeys("F1 PgDn wait:600 Down");
   Lines sent = sentMessages();
   ASSERT_GE(sent.size(), 2u);
   EXPECT_LT(sent.size(), 20u);
   EXPECT_EQ(sent.size() % 2, 0u);  // the note playing when the key came still ended
   EXPECT_EQ(sent.back().substr(6), "00");
-  EXPECT_EQ(pageState.field, 20);  // the arrow did not move the selection
+  EXPECT_EQ(session.pageState.field, 20);  // the arrow did not move the selection
 }
 
 TEST_F(EditorWithInstrumentTest, SpaceThreeTimesLeavesTheNoteOn) {
@@ -159,11 +159,11 @@ TEST_F(EditorWithInstrumentTest, WithoutAnInstrumentGetGivesUpAndTheEditorGoesOn
     resetHeadless();
     openLink(link);
     for (int i = 0; i < voiceImageSize; ++i) voiceSession.workingVoice[i] = 3;
-    pageState.field = tvaLevelField;
+    session.pageState.field = tvaLevelField;
     // The key after Alt-G is typed at once; it is read when Get has returned.
     runKeys("Alt-G F1 \"+\"");
     EXPECT_EQ(voiceSession.workingVoice[0], 3);
-    EXPECT_EQ(pageState.page, partialPage);
+    EXPECT_EQ(session.pageState.page, partialPage);
     EXPECT_EQ(partialByte(voiceSession.workingVoice, 0, 41), 4);  // the step still happened
     EXPECT_LT(virtualMs(), 3000u);
   }

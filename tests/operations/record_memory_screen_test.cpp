@@ -1,5 +1,6 @@
 // The patch and timbre memory screens as text, and the Tab that turns the
 // librarian's screens, against the simulated D-10.
+#include "operations/operations_session.h"
 #include "operations/record_memory_screen.h"
 
 #include <gtest/gtest.h>
@@ -197,7 +198,7 @@ TEST_F(RecordMemoryScreenTest, EscStopsTheFirstReadAtOnceInEitherRequest) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.status);
-    resetRecordMemory();
+    resetOperationsSession();
     forgetMessagesInFlight();  // each read on a quiet line
     attachMpuBackend(makeSimulatedInstrumentBackend(SimulatedInstrument::quiet, nullptr));
     typeScript("wait:" + std::to_string(c.escMs) + " Esc wait:300 shot:stopped wait:2000 \"x\"");
@@ -247,7 +248,7 @@ TEST_F(RecordMemoryScreenTest, WriteStoresTheRecordAsADataSetAndReadsItBack) {
   } cases[] = {{false, "Stored in A12"}, {true, "Not stored: the D-10 kept something else (memory protect?)"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.memoryProtect);
-    resetRecordMemory();
+    resetOperationsSession();
     CableTap tap;
     attachMpuBackend(makeTappedBackend(makeSimulatedInstrumentBackend(SimulatedInstrument::quiet, nullptr), &tap));
     attachedSimulatedInstrument()->setMemoryProtect(c.memoryProtect);
@@ -281,7 +282,7 @@ TEST_F(RecordMemoryScreenTest, WritesQuestionNamesBothRecords) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.question);
-    resetRecordMemory();
+    resetOperationsSession();
     CableTap tap;
     attachMpuBackend(makeTappedBackend(makeSimulatedInstrumentBackend(SimulatedInstrument::quiet, nullptr), &tap));
     SimulatedInstrument* d10 = attachedSimulatedInstrument();
@@ -325,7 +326,7 @@ TEST_F(RecordMemoryScreenTest, TheTimbreScreenWorksWithThePartNamed) {
   const Bytes worked = {2, 5, 12, 40, 2, 1, 0, 0};  // i16, key shift 0, fine tune -10
   for (bool memoryProtect : {false, true}) {
     SCOPED_TRACE(memoryProtect);
-    resetRecordMemory();
+    resetOperationsSession();
     CableTap tap;
     attachMpuBackend(makeTappedBackend(makeSimulatedInstrumentBackend(SimulatedInstrument::quiet, nullptr), &tap));
     SimulatedInstrument* d10 = attachedSimulatedInstrument();
@@ -394,7 +395,7 @@ TEST_F(RecordMemoryScreenTest, SendingTheTimbresShownChecksEachOne) {
   } cases[] = {{false, "Stored 128 of 128 timbres"}, {true, "Stored 127 of 128 timbres (memory protect?)"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.expected);
-    resetRecordMemory();
+    resetOperationsSession();
     static MemoryDump dump;
     SimulatedInstrument reference;
     dumpOfInstrument(reference, &dump);

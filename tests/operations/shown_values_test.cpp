@@ -171,7 +171,7 @@ class ShownValues : public PageScreen {
  protected:
   void SetUp() override {
     PageScreen::SetUp();
-    std::memset(memoryToneName, 0, sizeof memoryToneName);
+    std::memset(fieldsState.memoryToneName, 0, sizeof fieldsState.memoryToneName);
   }
   void TearDown() override {
     resetEditedAreas();

@@ -1,3 +1,4 @@
+#include "operations/operations_session.h"
 #include "operations/source_browser.h"
 
 #include <gtest/gtest.h>
@@ -80,7 +81,7 @@ TEST_F(SourceBrowserTest, EveryListedFileOpensByItsRealName) {
     RecordingMpu mpu;
     typeScript("Right Enter");
     EXPECT_EQ(runHeadless([] { return chooseVoiceSource(voiceSession.workingVoice); }), 1) << c.file;
-    EXPECT_EQ(sourceList[1], c.shownName);
+    EXPECT_EQ(operations.browser.sourceList[1], c.shownName);
     EXPECT_EQ(std::vector<uint8_t>(voiceSession.workingVoice, voiceSession.workingVoice + 256), bytes) << c.file;
     EXPECT_FALSE(mpu.messages().empty()) << "the loaded voice is sent";
   }
@@ -112,14 +113,14 @@ TEST_F(SourceBrowserTest, NamesShowUpToTheCellsWidthInTheLettersOfTheCodePage) {
     EXPECT_EQ(browse("Right shot:name"), 3) << c.file;
     EXPECT_EQ(screenText()[4], lineWith({{10, "║"}, {13, "< D-10 >"}, {25, "│"}, {28, c.cell}, {40, "│"}, {55, "│"}, {70, "║"}}))
         << c.file;
-    int letters = static_cast<int>(sourceList[1].size());
+    int letters = static_cast<int>(operations.browser.sourceList[1].size());
     EXPECT_EQ(reversedColumns(5), columnRange(28, 27 + letters)) << c.file;
   }
   // Names alike in their first eight letters are told apart.
   writeFile("longname-B.p01", {1});
   writeFile("longname-A.p01", {1});
   EXPECT_EQ(browse("shot:both"), 3);
-  EXPECT_EQ(sourceList, (std::vector<std::string>{"< D-10 >", "longname-A", "longname-B"}));
+  EXPECT_EQ(operations.browser.sourceList, (std::vector<std::string>{"< D-10 >", "longname-A", "longname-B"}));
 }
 
 TEST_F(SourceBrowserTest, EscLeavesTheVoiceAsItWasAndTellsTheInstrumentNothing) {
@@ -177,7 +178,7 @@ TEST_F(SourceBrowserTest, TheCursorMovesByTheGridRules) {
 TEST_F(SourceBrowserTest, PagesHold64EntriesAndEveryFileIsListedSorted) {
   makeFiles(64);
   EXPECT_EQ(browse("PgDn shot:page1"), 3);
-  EXPECT_EQ(lastEntry, 64);
+  EXPECT_EQ(operations.browser.lastEntry, 64);
   EXPECT_EQ(shown(64), "v063        ");
   EXPECT_EQ(reversedColumns(5), columnRange(13, 16));
   EXPECT_EQ(shown(65), "            ");  // the rest of page 1 is blank
@@ -193,16 +194,16 @@ TEST_F(SourceBrowserTest, PagesHold64EntriesAndEveryFileIsListedSorted) {
     makeFiles(c.files);
     resetHeadless();
     EXPECT_EQ(browse(repeated("PgDn ", c.pages + 2) + "shot:last"), 3) << c.files;
-    ASSERT_EQ(lastEntry, c.files);
-    ASSERT_EQ(static_cast<int>(sourceList.size()), c.files + 1);
-    std::vector<std::string> names(sourceList.begin() + 1, sourceList.end());
+    ASSERT_EQ(operations.browser.lastEntry, c.files);
+    ASSERT_EQ(static_cast<int>(operations.browser.sourceList.size()), c.files + 1);
+    std::vector<std::string> names(operations.browser.sourceList.begin() + 1, operations.browser.sourceList.end());
     EXPECT_TRUE(std::is_sorted(names.begin(), names.end())) << c.files;
     EXPECT_EQ(std::set<std::string>(names.begin(), names.end()).size(), static_cast<std::size_t>(c.files));
     EXPECT_EQ(names.front(), "v000");
     EXPECT_EQ(names.back(), c.files == 300 ? "v299" : "v999");
     // The last page holds the last entries, the cursor keeps its place, the edge counts the pages.
     int first = (c.pages - 1) * entriesPerPage;
-    for (int e = first; e <= lastEntry; ++e) EXPECT_EQ(shown(e), sourceList[e] + "        ") << e;
+    for (int e = first; e <= operations.browser.lastEntry; ++e) EXPECT_EQ(shown(e), operations.browser.sourceList[e] + "        ") << e;
     EXPECT_EQ(reversedColumns(5), columnRange(13, 16));
     std::string pages = " Page " + std::to_string(c.pages) + " of " + std::to_string(c.pages) + " ";
     EXPECT_NE(screenText()[22].find(pages), std::string::npos) << screenText()[22];
@@ -219,8 +220,8 @@ TEST_F(SourceBrowserTest, OnlyOrdinaryVisibleVoiceFilesAreListed) {
   std::filesystem::create_directory("folder.p01");
   writeFile("line\nbreak.p01", {1});
   EXPECT_EQ(browse("shot:x"), 3);
-  EXPECT_EQ(lastEntry, 2);
-  EXPECT_EQ(sourceList, (std::vector<std::string>{"< D-10 >", "keep", "line?break"}));  // a control character cannot move the cursor
+  EXPECT_EQ(operations.browser.lastEntry, 2);
+  EXPECT_EQ(operations.browser.sourceList, (std::vector<std::string>{"< D-10 >", "keep", "line?break"}));  // a control character cannot move the cursor
 }
 
 }  // namespace

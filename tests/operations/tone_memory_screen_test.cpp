@@ -1,3 +1,4 @@
+#include "operations/operations_session.h"
 #include "operations/tone_memory_screen.h"
 
 #include <gtest/gtest.h>
@@ -50,7 +51,7 @@ class ToneMemoryScreenTest : public HeadlessTest {
   // Each run is a session's first visit: the screen reads the instrument's
   // tones and starts on i11.
   static int runScreen() {
-    resetToneMemoryScreen();
+    resetOperationsSession();
     return runHeadless([] {
       showToneMemory();
       return 0;

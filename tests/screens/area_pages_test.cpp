@@ -48,7 +48,7 @@ class AreaPages : public PageScreen {
 };
 
 TEST_F(AreaPages, EveryValueStandsOnABarOfItsOwnOnEveryAdapter) {
-  std::strcpy(memoryToneName[0], "WWWWWWWWWW");
+  std::strcpy(fieldsState.memoryToneName[0], "WWWWWWWWWW");
   for (const Adapter& adapter : everyAdapter) {
     for (int p = 0; p < areaPageCount; ++p) {
       AreaPage page = AreaPage(p);
@@ -57,7 +57,7 @@ TEST_F(AreaPages, EveryValueStandsOnABarOfItsOwnOnEveryAdapter) {
       fillWithWidestValues(page);
       for (int top = 0; top < areaPageFields[page].rows; top += areaRowsShown(page)) {
         drawAreaPage(page, top);
-        int promptTop = int(22.0 * (screenViewport.bottom + 1) / 25) - 1;
+        int promptTop = int(22.0 * (drawing.screenViewport.bottom + 1) / 25) - 1;
         std::vector<Bar> bars;
         for (int item = 0; item < areaItemCount(page); ++item) {
           const AreaField& field = areaItemField(page, item);
@@ -65,10 +65,10 @@ TEST_F(AreaPages, EveryValueStandsOnABarOfItsOwnOnEveryAdapter) {
             int x, y;
             if (!areaValuePosition(item, row, &x, &y)) continue;
             // One row above the text and one below; on 200 lines the text's own 8 rows.
-            Bar bar{item, row, x, lowResolution ? y : y - 1, x + 8 * valueKinds[field.kind].barCharacters,
-                    lowResolution ? y + 7 : y + 8};
+            Bar bar{item, row, x, drawing.lowResolution ? y : y - 1, x + 8 * valueKinds[field.kind].barCharacters,
+                    drawing.lowResolution ? y + 7 : y + 8};
             std::string where = std::string(adapter.name) + " " + field.label + " row " + std::to_string(row);
-            EXPECT_LT(bar.right, screenViewport.right) << where;
+            EXPECT_LT(bar.right, drawing.screenViewport.right) << where;
             EXPECT_LT(bar.bottom, promptTop) << where;
             char text[valueTextSize];
             areaValueText(text, voiceSession.areaWorking[field.area], field, row);
@@ -89,7 +89,7 @@ TEST_F(AreaPages, EveryValueStandsOnABarOfItsOwnOnEveryAdapter) {
       resetEditedAreas();
     }
   }
-  memoryToneName[0][0] = 0;
+  fieldsState.memoryToneName[0][0] = 0;
 }
 
 // The rhythm setup shows 16 keys a screen: the second screen starts at E2.
@@ -124,13 +124,13 @@ TEST_F(AreaPages, TheHelpLineStandsWholeInTheCompareMarksBand) {
   for (const Adapter& adapter : everyAdapter) {
     grClose();
     start(adapter);
-    int bandTop = screenHeightPart(helpBandTop), bottom = screenViewport.bottom;
+    int bandTop = screenHeightPart(helpBandTop), bottom = drawing.screenViewport.bottom;
     for (int page = 0; page < areaPageCount; ++page) {
       drawAreaPage(AreaPage(page), 0);
       int y = bandTop + (bottom - bandTop + 1 - 8) / 2;
       EXPECT_TRUE(showsText(16, y, areaHelpLine)) << adapter.name << " page " << page;
       EXPECT_LT(y + 7, bottom) << adapter.name << ": on the frame";
-      EXPECT_EQ(litIn(1, bandTop, screenViewport.right - 1, y - 1), 0) << adapter.name << ": something else in the band";
+      EXPECT_EQ(litIn(1, bandTop, drawing.screenViewport.right - 1, y - 1), 0) << adapter.name << ": something else in the band";
     }
   }
 }

@@ -1,5 +1,6 @@
 // The common page: its list and recorded positions, the highlight bars, the
 // prompt line, the structure grid, and the keys that redraw its values.
+#include "editor/editor_session.h"
 #include "screens/common_page.h"
 
 #include <gtest/gtest.h>
@@ -21,14 +22,14 @@ const int barCharacters[commonFieldCount] = {10, 2, 2, 3, 3, 3, 3, 10};
 // The field's bar: lit from one row above the text to one below, 8 pixels a
 // character plus one column.
 bool barLit(CommonField field, int characters) {
-  int x = commonValueX, y = commonFieldY[field];
+  int x = drawing.commonValueX, y = drawing.commonFieldY[field];
   return ScreenReading::litIn(x, y - 1, x + 8 * characters, y - 1) == 8 * characters + 1 &&
          ScreenReading::litIn(x, y + 8, x + 8 * characters, y + 8) == 8 * characters + 1 &&
          ScreenReading::litIn(x + 8 * characters, y - 1, x + 8 * characters, y + 8) == 10;
 }
 
 bool valueShown(CommonField field, const std::string& text, bool highlighted) {
-  return ScreenReading::showsText(commonValueX, commonFieldY[field], text, highlighted);
+  return ScreenReading::showsText(drawing.commonValueX, drawing.commonFieldY[field], text, highlighted);
 }
 
 class CommonPage : public PageScreen {
@@ -57,8 +58,8 @@ TEST_F(CommonPage, ListOfLabelsAndValuesAtTheRecordedPositions) {
     setWorldWindow(0, 0, 100, 100);
     for (CommonField field = 0; field < commonFieldCount; ++field) {
       Pixel label = worldPixel(10, rowY[field]);
-      EXPECT_EQ(commonFieldY[field], label.y) << adapter.name << " field " << field;
-      EXPECT_EQ(commonValueX, label.x + 13 * 8) << adapter.name;
+      EXPECT_EQ(drawing.commonFieldY[field], label.y) << adapter.name << " field " << field;
+      EXPECT_EQ(drawing.commonValueX, label.x + 13 * 8) << adapter.name;
       EXPECT_TRUE(showsText(label.x, label.y, rows[field])) << adapter.name << " " << rows[field];
     }
     ViewportSettings viewport;
@@ -87,7 +88,7 @@ TEST_F(CommonPage, HighlightBarsAreAsWideAsTheLongestValue) {
     EXPECT_TRUE(barLit(c.field, width)) << "field " << c.field;
     EXPECT_TRUE(valueShown(c.field, c.value + std::string(width - std::strlen(c.value), ' '), true))
         << "black on white: " << c.value;
-    int x = commonValueX, y = commonFieldY[c.field];
+    int x = drawing.commonValueX, y = drawing.commonFieldY[c.field];
     EXPECT_EQ(litIn(x + 8 * width + 1, y - 1, x + 8 * width + 12, y + 8), 0) << "field " << c.field;
     unhighlightCommonField(c.field);
     EXPECT_TRUE(valueShown(c.field, c.value + std::string(width - std::strlen(c.value), ' '), false));
@@ -174,23 +175,23 @@ class CommonPageKeys : public HeadlessTest {
 
 TEST_F(CommonPageKeys, UpAndDownWrapAndMoveTheHighlight) {
   pressKeys("F5");
-  ASSERT_EQ(pageState.page, commonPage);
+  ASSERT_EQ(session.pageState.page, commonPage);
   EXPECT_TRUE(barLit(0, 10));
   pressKeys("Up");
-  EXPECT_EQ(pageState.commonField, 7);
+  EXPECT_EQ(session.pageState.commonField, 7);
   EXPECT_TRUE(barLit(7, 10));
   EXPECT_TRUE(valueShown(0, "New Voice ", false)) << "the old field is shown unselected";
   pressKeys("Down");
-  EXPECT_EQ(pageState.commonField, 0);
+  EXPECT_EQ(session.pageState.commonField, 0);
   EXPECT_TRUE(barLit(0, 10) && valueShown(7, "Normal    ", false));
   pressKeys("Down Down");
-  EXPECT_EQ(pageState.commonField, 2);
+  EXPECT_EQ(session.pageState.commonField, 2);
   EXPECT_TRUE(barLit(2, 2));
 }
 
 TEST_F(CommonPageKeys, AltF2FlipsPartialTwoAndKeepsTheSelection) {
   pressKeys("F5 Down Down Down Down");  // partial 2 selected
-  ASSERT_EQ(pageState.commonField, 4);
+  ASSERT_EQ(session.pageState.commonField, 4);
   EXPECT_TRUE(valueShown(4, "On ", true));
   pressKeys("Alt-F2");
   EXPECT_EQ(commonByte(voiceSession.workingVoice, partialSwitchOffset), 0x0D);

@@ -20,7 +20,7 @@ class Envelopes : public GraphicsScreen {
  protected:
   void SetUp() override {
     GraphicsScreen::SetUp();
-    grGetViewport(&screenViewport);
+    grGetViewport(&drawing.screenViewport);
     std::memset(voiceSession.workingVoice, 0, voiceImageSize);
   }
   void TearDown() override {

@@ -20,7 +20,7 @@ class OverviewPage : public PageScreen {
  protected:
   // The header band's window, as the header draws in it.
   static void headerWindow() {
-    grSetViewport(0, 0, screenViewport.right, screenHeightPart(0.2), true);
+    grSetViewport(0, 0, drawing.screenViewport.right, screenHeightPart(0.2), true);
     setWorldWindow(0, 0, 600, 50);
   }
   // The quadrant of a partial with the window its wave lines use.
@@ -48,7 +48,7 @@ TEST_F(OverviewPage, AreasShareTheirBordersOnEveryAdapter) {
     // Inside the frames, next to the shared borders, nothing is lit.
     EXPECT_FALSE(lit(middle - 1, top + 2) || lit(middle + 1, top + 2) || lit(3, centre - 1) || lit(3, centre + 1))
         << adapter.name;
-    EXPECT_EQ(lowResolution, bottom == 199) << adapter.name;
+    EXPECT_EQ(drawing.lowResolution, bottom == 199) << adapter.name;
   }
 }
 
@@ -235,7 +235,7 @@ TEST_F(OverviewPage, HelpLineSitsLowerInAShallowFrame) {
     drawOverview();
     // The help line's viewport and window stay in force.
     EXPECT_TRUE(textAtWorld(5, adapter.lowResolution ? 78 : 70, help)) << adapter.name;
-    EXPECT_EQ(windowViewport.top, int(0.95 * grMaxY())) << adapter.name;
+    EXPECT_EQ(drawing.windowViewport.top, int(0.95 * grMaxY())) << adapter.name;
   }
 }
 

@@ -29,12 +29,12 @@ struct ScreenReading {
   static void start(const Adapter& adapter) {
     grInit(adapter.driver, adapter.mode);
     ASSERT_EQ(grResult(), graphicsOk) << adapter.name;
-    grGetViewport(&screenViewport);
-    windowViewport = screenViewport;
-    lowResolution = adapter.lowResolution;
+    grGetViewport(&drawing.screenViewport);
+    drawing.windowViewport = drawing.screenViewport;
+    drawing.lowResolution = adapter.lowResolution;
   }
   static void fullScreen() {
-    grSetViewport(screenViewport.left, screenViewport.top, screenViewport.right, screenViewport.bottom, true);
+    grSetViewport(drawing.screenViewport.left, drawing.screenViewport.top, drawing.screenViewport.right, drawing.screenViewport.bottom, true);
   }
 
   // Absolute screen pixel, 0 outside the screen.
@@ -79,7 +79,7 @@ struct ScreenReading {
   static Pixel worldPixel(double x, double y) {
     int px, py;
     worldToPixel(x, y, &px, &py);
-    return {px + windowViewport.left, py + windowViewport.top};
+    return {px + drawing.windowViewport.left, py + drawing.windowViewport.top};
   }
 };
 

@@ -31,17 +31,17 @@ class PartialPage : public HeadlessTest {
     start(vgaDriver, vgaHiMode, false);
   }
   void TearDown() override {
-    lowResolution = false;
-    pageState.page = overviewPage;
-    voiceSession.currentPartial = pageState.field = 0;
+    drawing.lowResolution = false;
+    session.pageState.page = overviewPage;
+    voiceSession.currentPartial = session.pageState.field = 0;
     session.running = true;
     HeadlessTest::TearDown();
   }
   static void start(int driver, int mode, bool low) {
     grInit(driver, mode);
     ASSERT_EQ(grResult(), graphicsOk);
-    grGetViewport(&screenViewport);
-    lowResolution = low;
+    grGetViewport(&drawing.screenViewport);
+    drawing.lowResolution = low;
   }
   static int at(int x, int y) {
     GraphicsPicture p = grPicture();
@@ -105,12 +105,12 @@ TEST_F(PartialPage, ValuesStandAfterTheirLabelsInColumnsUnderTheHeadings) {
     setWorldWindow(c.x0, c.y0, c.x1, c.y1);
     int px, py;
     worldToPixel(c.x, c.y, &px, &py);
-    EXPECT_EQ(fieldPosition[c.field].x, px + 8 * c.characters) << "field " << c.field;
-    EXPECT_EQ(fieldPosition[c.field].y, py) << "field " << c.field;
+    EXPECT_EQ(drawing.fieldPosition[c.field].x, px + 8 * c.characters) << "field " << c.field;
+    EXPECT_EQ(drawing.fieldPosition[c.field].y, py) << "field " << c.field;
   }
   // The TVF and pitch level rows line up with the TVA row's columns.
-  EXPECT_EQ(fieldPosition[tvfLevel1Field].x, fieldPosition[tvaLevel1Field].x);
-  EXPECT_EQ(fieldPosition[pitchEndLevelField].x - fieldPosition[pitchLevel0Field].x, 4 * 32);
+  EXPECT_EQ(drawing.fieldPosition[tvfLevel1Field].x, drawing.fieldPosition[tvaLevel1Field].x);
+  EXPECT_EQ(drawing.fieldPosition[pitchEndLevelField].x - drawing.fieldPosition[pitchLevel0Field].x, 4 * 32);
 }
 
 // A page label that shows a range before its value shows the numbers of the
@@ -149,7 +149,7 @@ TEST_F(PartialPage, HighlightBarsCoverTheValueFromTheRowAboveItsText) {
                          {benderField, 25}};
   for (const Case& c : cases) {
     highlightPartialField(c.field);
-    int x = fieldPosition[c.field].x, y = fieldPosition[c.field].y;
+    int x = drawing.fieldPosition[c.field].x, y = drawing.fieldPosition[c.field].y;
     EXPECT_EQ(at(x, y - 1), 15) << c.field;
     EXPECT_EQ(at(x + c.width - 1, y - 1), 15) << c.field;
     EXPECT_EQ(at(x + c.width - 1, y + 7), 15) << c.field;
@@ -163,7 +163,7 @@ TEST_F(PartialPage, HighlightBarsCoverTheValueFromTheRowAboveItsText) {
   // The selected value is black on the bar, the same text as unselected.
   partialByte(voiceSession.workingVoice, 0, fieldOffset[wgPitchField]) = 37;
   highlightPartialField(wgPitchField);
-  int x = fieldPosition[wgPitchField].x, y = fieldPosition[wgPitchField].y;
+  int x = drawing.fieldPosition[wgPitchField].x, y = drawing.fieldPosition[wgPitchField].y;
   std::vector<uint8_t> shown = region(x, y - 1, x + 24, y + 7);
   EXPECT_EQ(shown, written(x, y, "C#4", 0, 15, 24));
 }
@@ -181,8 +181,8 @@ TEST_F(PartialPage, PromptLineSitsAtSevenEighthsOfTheScreenHeight) {
     drawPartialPage(0);
     highlightPartialField(waveformField);
     EXPECT_EQ(promptLineY(), c.row);
-    EXPECT_EQ(promptPosition.y, c.row);
-    EXPECT_EQ(promptPosition.x, 4 + 8 * int(std::strlen(fieldLabel[waveformField])));
+    EXPECT_EQ(drawing.promptPosition.y, c.row);
+    EXPECT_EQ(drawing.promptPosition.x, 4 + 8 * int(std::strlen(fieldLabel[waveformField])));
     std::vector<uint8_t> shown = region(4, c.row - 1, 404, c.row + 7);
     EXPECT_EQ(shown, written(4, c.row, "WForm(0-3 = Sq1/Sw1/Sq2/Sw2):", 15, 0, 400)) << c.row;
   }
@@ -197,7 +197,7 @@ TEST_F(PartialPage, AShorterPromptLeavesNothingOfALongerOne) {
   unhighlightPartialField(waveformField);
   highlightPartialField(pitchKeyfollowField);
   EXPECT_EQ(region(0, y - 2, 639, y + 10), alone);
-  EXPECT_EQ(promptPosition.x, 4 + 8 * 22);
+  EXPECT_EQ(drawing.promptPosition.x, 4 + 8 * 22);
 }
 
 TEST_F(PartialPage, ThreeValuesAreUnalignedOnlyUntilTheirFirstRedraw) {
@@ -212,7 +212,7 @@ TEST_F(PartialPage, ThreeValuesAreUnalignedOnlyUntilTheirFirstRedraw) {
   };
   const Case cases[] = {{pulseWidthField, "5", "  5"}, {pulseWidthVelocityField, "-7", " -7"}, {finePitchField, "8", "  8"}};
   for (const Case& c : cases) {
-    int x = fieldPosition[c.field].x, y = fieldPosition[c.field].y;
+    int x = drawing.fieldPosition[c.field].x, y = drawing.fieldPosition[c.field].y;
     std::vector<uint8_t> first = region(x, y - 1, x + 24, y + 7);
     highlightPartialField(c.field);
     unhighlightPartialField(c.field);
@@ -224,9 +224,9 @@ TEST_F(PartialPage, ThreeValuesAreUnalignedOnlyUntilTheirFirstRedraw) {
 
 TEST_F(PartialPage, TheWaveformStepRedrawsTheWaveNameOfTheNewBank) {
   partialByte(voiceSession.workingVoice, 1, fieldOffset[waveformField]) = 1;
-  pageState.field = waveformField;
+  session.pageState.field = waveformField;
   press("F2");
-  int x = fieldPosition[pcmWaveField].x, y = fieldPosition[pcmWaveField].y;
+  int x = drawing.fieldPosition[pcmWaveField].x, y = drawing.fieldPosition[pcmWaveField].y;
   std::vector<uint8_t> before = region(x, y - 1, x + 248, y + 7);
   EXPECT_EQ(before, written(x, y, "(  1) Bass Drum 1", 15, 0, 248));
   press("\"+\"");
@@ -275,7 +275,7 @@ TEST_F(PartialPage, LowResolutionMovesTheHelpLineAndSwitchWordsUp) {
 TEST_F(PartialPage, ShowsThePartialNumberAndThatPartialsValues) {
   partialByte(voiceSession.workingVoice, 1, fieldOffset[tvaLevel1Field]) = 77;
   partialByte(voiceSession.workingVoice, 0, fieldOffset[tvaLevel1Field]) = 11;
-  pageState.field = tvfSustainLevelField;
+  session.pageState.field = tvfSustainLevelField;
   press("F2");
   EXPECT_EQ(voiceSession.currentPartial, 1);
   setWorldWindow(0, 0, 100, 100);
@@ -283,7 +283,7 @@ TEST_F(PartialPage, ShowsThePartialNumberAndThatPartialsValues) {
   worldToPixel(95, 98, &x, &y);
   EXPECT_EQ(region(x, y - 1, x + 15, y + 7), written(x, y, "P2", 15, 0, 15));
   // Field 20 is highlighted; field 0 stands plain with partial 2's value.
-  x = fieldPosition[tvaLevel1Field].x, y = fieldPosition[tvaLevel1Field].y;
+  x = drawing.fieldPosition[tvaLevel1Field].x, y = drawing.fieldPosition[tvaLevel1Field].y;
   EXPECT_EQ(region(x, y - 1, x + 23, y + 7), written(x, y, " 77", 15, 0, 23));
 }
 

@@ -9,8 +9,8 @@
 
 void startEditorOnOverview() {
   ASSERT_TRUE(startGraphics());
-  grGetViewport(&screenViewport);
-  windowViewport = screenViewport;
+  grGetViewport(&drawing.screenViewport);
+  drawing.windowViewport = drawing.screenViewport;
   showOverview();
 }
 

@@ -1,6 +1,7 @@
 // Drawing the overview and the common page into the framebuffer at 640 x 480.
 #include <benchmark/benchmark.h>
 
+#include "editor/commands.h"
 #include "editor/pages.h"
 #include "platform/graphics.h"
 #include "screens/common_page.h"
@@ -20,7 +21,7 @@ void startScreen() {
 
 void BM_DrawOverview(benchmark::State& state) {
   startScreen();
-  for (auto _ : state) drawOverview();
+  for (auto _ : state) drawOverview(pageHelpLine(overviewPage));
   grClose();
 }
 BENCHMARK(BM_DrawOverview)->Unit(benchmark::kMicrosecond);

@@ -3,6 +3,7 @@
 
 #include <cstring>
 
+#include "editor/commands.h"
 #include "editor/editor_session.h"
 #include "editor/pages.h"
 #include "platform/graphics.h"
@@ -20,13 +21,13 @@ void startPage() {
   grGetViewport(&drawing.screenViewport);
   drawing.lowResolution = false;
   for (int i = 8; i < 254; ++i) voiceSession.workingVoice[i] = uint8_t((i * 37) % 90);
-  drawPartialPage(0);
+  drawPartialPage(0, pageHelpLine(partialPage));
 }
 
 void BM_DrawPartialPage(benchmark::State& state) {
   startPage();
   for (auto _ : state) {
-    drawPartialPage(0);
+    drawPartialPage(0, pageHelpLine(partialPage));
     highlightPartialField(session.pageState.field);
   }
   grClose();

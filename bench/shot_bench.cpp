@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <string>
 
+#include "editor/commands.h"
 #include "host/png_writer.h"
 #include "host/screen_render.h"
 #include "platform/console.h"
@@ -34,7 +35,7 @@ void BM_ShotOfTheOverview(benchmark::State& state) {
   grGetViewport(&drawing.screenViewport);
   drawing.lowResolution = false;
   loadInitialisedVoice();
-  drawOverview();
+  drawOverview(pageHelpLine(overviewPage));
   takeShots(state);
   grClose();
 }

@@ -11,7 +11,7 @@
 #include "editor/pages.h"
 #include "editor/undo_history.h"
 #include "fields/area_fields.h"
-#include "fields/area_page_rows.h"
+#include "fields/page_rows.h"
 #include "fields/value_entry.h"
 #include "fields/value_format.h"
 #include "operations/area_records.h"
@@ -85,7 +85,7 @@ bool askOnPromptLine(const char* question, char* text, int length) {
 // The box that says what came of a command, then the page again.
 void sayOnPage(const std::string& text) {
   showNoticeBox(text.c_str(), areaNoticeMs);
-  showAreaPage(areaPageShown());
+  redrawCurrentPage();
 }
 
 // The file a page's record is loaded from: the name typed, with ".syx"
@@ -106,7 +106,7 @@ std::string pageSaveName(const char* typed) {
 
 void keepPageAreas(const std::string& origin) {
   EditedArea areas[2];
-  int count = areasOfPage(areaPageShown(), areas);
+  int count = areasOfPage(pageShown(), areas);
   for (int i = 0; i < count; ++i) keepArea(areas[i], origin);
 }
 
@@ -126,14 +126,14 @@ bool stepAreaField(int key) {
     return false;
   }
   bool taken = takeValue(field, changed);
-  highlightAreaField(session.pageState.areaItem[areaPageShown()], row);
+  highlightAreaField(session.pageState.areaItem[pageShown()], row);
   return taken;
 }
 
 bool typeAreaField(int firstKey) {
   const AreaField& field = selectedAreaField();
   int row = selectedAreaRow();
-  int item = session.pageState.areaItem[areaPageShown()];
+  int item = session.pageState.areaItem[pageShown()];
   highlightAreaField(item, row);  // the position after the prompt
   if (firstKey != otherKey) unreadKeyCode(firstKey);
   // The line takes the field's longest text: whatever the page shows can be typed back.
@@ -151,21 +151,18 @@ bool typeAreaField(int firstKey) {
     taken = takeValue(field, changed);
   } else if (int value = parseAreaText(text, field.kind); value >= 0) {
     if (field.kind == reserveKind && value > partialsFree(voiceSession.areaWorking[editedSystem], row)) {
-      drawAreaPage(areaPageShown(), session.pageState.areaTop[areaPageShown()]);  // the typed text off the page
-      highlightAreaField(item, row);
+      redrawCurrentPage();  // the typed text off the page
       refuseReserve(row);
       return false;
     }
     setAreaValue(changed, field, row, value);
     taken = takeValue(field, changed);
   } else {
-    drawAreaPage(areaPageShown(), session.pageState.areaTop[areaPageShown()]);
-    highlightAreaField(item, row);
+    redrawCurrentPage();
     refuseOnPrompt(areaFieldName(field) + ": " + areaRangeText(field.kind));
     return false;
   }
-  drawAreaPage(areaPageShown(), session.pageState.areaTop[areaPageShown()]);
-  highlightAreaField(item, row);
+  redrawCurrentPage();
   return taken;
 }
 
@@ -173,8 +170,8 @@ bool typeAreaField(int firstKey) {
 // above it; Left and Right through the singles or the grid's columns. On the patch page the grid is turned:
 // Up and Down go through its fields, Left and Right between upper and lower.
 bool moveAreaSelection(int key) {
-  AreaPage page = areaPageShown();
-  const AreaPageFields& fields = areaPageFields[page];
+  EditPage page = pageShown();
+  const AreaPageFields& fields = pageFields(page);
   int item = session.pageState.areaItem[page], row = session.pageState.areaRow[page];
   bool grid = isGridItem(page, item);
   int column = item - fields.singleCount;
@@ -216,8 +213,8 @@ bool moveAreaSelection(int key) {
 }
 
 bool pageAreaRows(int key) {
-  AreaPage page = areaPageShown();
-  int shown = areaRowsShown(page), rows = areaPageFields[page].rows;
+  EditPage page = pageShown();
+  int shown = areaRowsShown(page), rows = pageFields(page).rows;
   int top = session.pageState.areaTop[page] + (key == extendedKey(pageUpScan) ? -shown : shown);
   if (top < 0 || top >= rows) {
     speakerBeep();
@@ -226,13 +223,13 @@ bool pageAreaRows(int key) {
   session.pageState.areaTop[page] = top;
   int row = session.pageState.areaRow[page] % shown + top;
   session.pageState.areaRow[page] = row < rows ? row : rows - 1;
-  showAreaPage(page);
+  showPage(page);
   return true;
 }
 
 bool fetchPageAreas(int) {
   EditedArea areas[2];
-  int count = areasOfPage(areaPageShown(), areas);
+  int count = areasOfPage(pageShown(), areas);
   for (int i = 0; i < count; ++i) {
     LinkResult result = fetchArea(areas[i]);
     if (result != linkDone) {
@@ -243,10 +240,10 @@ bool fetchPageAreas(int) {
   return true;
 }
 
-bool playAreaRow(int) {
-  AreaPage page = areaPageShown();
+bool playOnPage(int) {
+  EditPage page = pageShown();
   int row = session.pageState.areaRow[page];
-  switch (areaPageRows[page].play) {
+  switch (pageRows[page].play) {
     case playRowKey: {
       int channel = channelOf(rhythmPart);
       if (channel > 0) saySendResult(playNoteOnChannel(firstKeyNote + row, channel));
@@ -268,15 +265,15 @@ void fetchToneAfterChange() {
 }
 
 bool memorizeAreaPage(int) {
-  AreaPage page = areaPageShown();
-  const AreaPageRow& rowOfPage = areaPageRows[page];
+  EditPage page = pageShown();
+  const PageRow& rowOfPage = pageRows[page];
   int part = session.pageState.areaRow[page], slot = -1;
   char text[typedTextSize], question[64];
   if (rowOfPage.store == storeWholeMemory) {
     // The rhythm setup memory holds one setup: storing replaces all of it.
     showAreaPrompt(("Write the rhythm setup over " + theInstrument() + "'s rhythm setup memory? (Y/N)").c_str());
     if (!readYesOrNo()) {
-      showAreaPage(page);
+      showPage(page);
       return false;
     }
   } else {
@@ -292,7 +289,7 @@ bool memorizeAreaPage(int) {
     slot = typed ? parseMemorySlot(text) : -1;
     if (slot < 0) {
       if (typed) speakerBeep();
-      showAreaPage(page);
+      showPage(page);
       return false;
     }
   }
@@ -311,12 +308,12 @@ bool memorizeAreaPage(int) {
 // the name cannot be a file here ("Not saved: No "/" in a file name").
 bool askPageFileName(const char* verb, const char* preposition, const char* failed, char* text) {
   char question[48];
-  std::snprintf(question, sizeof question, "%s the %s %s (.syx): ", verb, areaPageRows[areaPageShown()].recordNoun, preposition);
+  std::snprintf(question, sizeof question, "%s the %s %s (.syx): ", verb, pageRows[pageShown()].recordNoun, preposition);
   showAreaPrompt(question);
   bool typed = readTypedName(text, fileNameSize - 1, areaPromptColumnsLeft()) != -1;
   for (int i = int(std::strlen(text)) - 1; typed && i >= 0 && text[i] == ' '; --i) text[i] = 0;
   if (!typed || text[0] == 0) {
-    showAreaPage(areaPageShown());
+    redrawCurrentPage();
     return false;
   }
   if (const char* refusal = fileNameRefusal(text)) {
@@ -333,11 +330,11 @@ bool saveAreaPage(int) {
   if (dosFileExists(name.c_str())) {
     showAreaPrompt(overwriteQuestion);
     if (!readYesOrNo()) {
-      showAreaPage(areaPageShown());
+      redrawCurrentPage();
       return false;
     }
   }
-  std::vector<uint8_t> file = areaPageFile(areaPageShown());
+  std::vector<uint8_t> file = areaPageFile(pageShown());
   if (!dosReplaceFile(name.c_str(), file.data(), file.size(), &reason)) {
     sayOnPage("Not saved: " + reason);
     return false;
@@ -353,11 +350,11 @@ bool loadAreaPage(int) {
   std::string name = pageFileName(text), reason;
   std::vector<uint8_t> file;
   EditedArea areas[2];
-  int count = areasOfPage(areaPageShown(), areas);
+  int count = areasOfPage(pageShown(), areas);
   uint8_t before[2][editedAreaLargest];
   for (int i = 0; i < count; ++i) std::memcpy(before[i], voiceSession.areaWorking[areas[i]], editedAreaLargest);
   if (!dosReadFile(name.c_str(), pageFileMost, &file, &reason) || file.size() > pageFileMost ||
-      !takeAreaPageFile(areaPageShown(), file, &reason)) {
+      !takeAreaPageFile(pageShown(), file, &reason)) {
     if (file.size() > pageFileMost) reason = "The file is too long for one record";
     sayOnPage("Not loaded: " + reason);
     return false;
@@ -369,7 +366,7 @@ bool loadAreaPage(int) {
     std::memcpy(voiceSession.areaWorking[areas[i]], before[i], editedAreaLargest);
   }
   if (!mayReplaceEditedTone(areas[0], before[0], loaded[0], askOnAreaPrompt)) {
-    showAreaPage(areaPageShown());
+    redrawCurrentPage();
     return false;
   }
   for (int i = 0; i < count; ++i) std::memcpy(voiceSession.areaWorking[areas[i]], loaded[i], editedAreaLargest);

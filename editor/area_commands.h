@@ -8,7 +8,7 @@ bool typeAreaField(int firstKey);  // typed entry, from the key that began it (o
 bool moveAreaSelection(int key);   // the arrow keys
 bool pageAreaRows(int key);        // PgUp, PgDn: the rhythm setup's keys a screen at a time
 bool fetchPageAreas(int key);      // Alt-G: the page's areas from the instrument
-bool playAreaRow(int key);         // Space: the selected rhythm key, or a note on the selected part's channel
+bool playOnPage(int key);  // Space: as the page's row says: the test note, the selected rhythm key, or a note on the selected part's channel
 // Alt-M: the patch into the patch memory slot typed, the selected part's
 // timbre into the timbre memory slot typed, or the rhythm setup into its
 // memory; read back, and what came of it said in a box.

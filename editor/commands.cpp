@@ -1,6 +1,7 @@
 #include "editor/commands.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <string>
 #include <utility>
@@ -15,12 +16,12 @@
 #include "fields/field_sending.h"
 #include "fields/value_entry.h"
 #include "operations/area_differences.h"
-#include "operations/operations_session.h"
 #include "operations/played_areas.h"
 #include "operations/copy_restore.h"
 #include "operations/difference_list.h"
 #include "operations/initialize.h"
 #include "operations/instrument_commands.h"
+#include "operations/operations_session.h"
 #include "operations/random_voice.h"
 #include "operations/setup_screen.h"
 #include "operations/source_browser.h"
@@ -59,9 +60,8 @@ struct StepTarget {
 
 StepTarget stepTarget(ChangeKind change) {
   switch (change) {
-    case selectedField:
-      if (session.pageState.page == partialPage)
-        return {parameterStep, partialParameterAddress(voiceSession.currentPartial, fieldOffset[session.pageState.field])};
+    case partialField: return {parameterStep, partialParameterAddress(voiceSession.currentPartial, fieldOffset[session.pageState.field])};
+    case commonField:
       return {session.pageState.commonField == nameField ? nameStep : parameterStep, commonFieldOffset[session.pageState.commonField]};
     case switchByte: return {parameterStep, partialSwitchOffset};
     default: return {voiceStep, 0};
@@ -174,28 +174,22 @@ bool typeCommonValue(int firstKey) {
 
 bool flipPartialSwitch(int key) {
   commonByte(voiceSession.workingVoice, partialSwitchOffset) ^= 1 << (key - extendedKey(altF1Scan));
-  if (session.pageState.page == commonPage) {
-    for (CommonField field = firstSwitchField; field <= lastSwitchField; ++field) unhighlightCommonField(field);
-    highlightCommonField(session.pageState.commonField);
-  } else if (session.pageState.page == partialPage) {
-    drawPartialSwitchStrip();
-  } else {
-    drawOverview();
+  showPartialSwitches();
+  return true;
+}
+
+bool movePartialSelection(int key) {
+  switch (key) {
+    case extendedKey(leftScan): selectField(fieldLeft[session.pageState.field]); break;
+    case extendedKey(rightScan): selectField(fieldRight[session.pageState.field]); break;
+    case extendedKey(upScan): selectField(fieldUp[session.pageState.field]); break;
+    default: selectField(fieldDown[session.pageState.field]); break;
   }
   return true;
 }
 
-bool moveSelection(int key) {
-  switch (key) {
-    case extendedKey(leftScan): selectField(fieldLeft[session.pageState.field]); break;
-    case extendedKey(rightScan): selectField(fieldRight[session.pageState.field]); break;
-    case extendedKey(upScan):
-      selectField(session.pageState.page == partialPage ? fieldUp[session.pageState.field] : commonFieldUp[session.pageState.commonField]);
-      break;
-    default:
-      selectField(session.pageState.page == partialPage ? fieldDown[session.pageState.field] : commonFieldDown[session.pageState.commonField]);
-      break;
-  }
+bool moveCommonSelection(int key) {
+  selectField(key == extendedKey(upScan) ? commonFieldUp[session.pageState.commonField] : commonFieldDown[session.pageState.commonField]);
   return true;
 }
 
@@ -207,7 +201,8 @@ bool initialize(int) {
 }
 
 bool copyOrRestoreItem(int) {
-  return copyOrRestore(voiceSession.workingVoice, voiceSession.snapshotVoice, session.pageState.page == partialPage ? voiceSession.currentPartial : 0);
+  // Its first target is the partial the page edits, if it edits one.
+  return copyOrRestore(voiceSession.workingVoice, voiceSession.snapshotVoice, pageRows[pageShown()].edits == editsOnePartial ? voiceSession.currentPartial : 0);
 }
 
 // The Save box; a voice written is confirmed on the page, drawn again, for a moment.
@@ -224,7 +219,7 @@ bool saveAndConfirm(int) {
 // Where the kept bytes of the area page shown came from (its first area's).
 const char* pageKeptOrigin() {
   EditedArea areas[2];
-  areasOfPage(areaPageShown(), areas);
+  areasOfPage(pageShown(), areas);
   return voiceSession.areaKeptOrigin[areas[0]].c_str();
 }
 
@@ -247,67 +242,80 @@ bool endSession(int) {
 }
 
 // Each row is one command; the first row that names the key on the page
-// shown runs. Typed entry takes the plain keys no row before it names.
+// shown runs, and typed entry takes the plain keys no row names there. The
+// help lines say the rows' words in the rows' order: the keys', then the Alt
+// commands', then Esc's.
+constexpr PageSet besideOverview = everyPage & PageSet(~pageBit(overviewPage));  // where Esc goes back to it
+
 const Command commands[] = {
-    // key                        pages          routine                                      change       sent   redrawn
-    {escapeKey, onPartialPage | onCommonPage | onAreaPages, [](int) { showOverview(); return true; }, noChange, false, false},
-    {escapeKey, onOverview, endSession, noChange, false, false},
-    {extendedKey(altEScan), onEveryPage, endSession, noChange, false, false},
-    {spaceKey, onRhythmPage | onPartsPage, playAreaRow, noChange, false, false},
-    {spaceKey, onEveryPage, [](int) { saySendResult(toggleTestNote()); return true; }, noChange, false, false},
-    {ctrlZKey, onEveryPage, [](int) { return undoOrRedo(true); }, noChange, false, false},
-    {extendedKey(altZScan), onEveryPage, [](int) { return undoOrRedo(true); }, noChange, false, false},
-    {ctrlYKey, onEveryPage, [](int) { return undoOrRedo(false); }, noChange, false, false},
-    {extendedKey(altYScan), onEveryPage, [](int) { return undoOrRedo(false); }, noChange, false, false},
-    {'+', onPartialPage, stepPartialValue, selectedField, true, false},
-    {'=', onPartialPage, stepPartialValue, selectedField, true, false},
-    {'_', onPartialPage, stepPartialValue, selectedField, true, false},
-    {otherKey, onPartialPage, typePartialValue, selectedField, true, false},
-    {otherKey, onCommonPage, typeCommonValue, selectedField, true, false},
-    {'+', onAreaPages, stepAreaField, areaField, true, false},
-    {'=', onAreaPages, stepAreaField, areaField, true, false},
-    {'_', onAreaPages, stepAreaField, areaField, true, false},
-    {otherKey, onAreaPages, typeAreaField, areaField, true, false},
+    // key                        pages          routine                                      change       sent   redrawn  help
+    {spaceKey, everyPage, playOnPage, noChange, false, false},
+    {ctrlZKey, everyPage, [](int) { return undoOrRedo(true); }, noChange, false, false},
+    {extendedKey(altZScan), everyPage, [](int) { return undoOrRedo(true); }, noChange, false, false},
+    {ctrlYKey, everyPage, [](int) { return undoOrRedo(false); }, noChange, false, false},
+    {extendedKey(altYScan), everyPage, [](int) { return undoOrRedo(false); }, noChange, false, false},
+    {'+', pageBit(partialPage), stepPartialValue, partialField, true, false},
+    {'=', pageBit(partialPage), stepPartialValue, partialField, true, false},
+    {'_', pageBit(partialPage), stepPartialValue, partialField, true, false},
+    {otherKey, pageBit(partialPage), typePartialValue, partialField, true, false},
+    {otherKey, pageBit(commonPage), typeCommonValue, commonField, true, false},
+    {'+', areaPages, stepAreaField, areaField, true, false},
+    {'=', areaPages, stepAreaField, areaField, true, false},
+    {'_', areaPages, stepAreaField, areaField, true, false},
+    {otherKey, areaPages, typeAreaField, areaField, true, false},
 
-    {extendedKey(f1Scan), onEveryPage, [](int) { showPartialPage(0); return true; }, noChange, false, false},
-    {extendedKey(f2Scan), onEveryPage, [](int) { showPartialPage(1); return true; }, noChange, false, false},
-    {extendedKey(f3Scan), onEveryPage, [](int) { showPartialPage(2); return true; }, noChange, false, false},
-    {extendedKey(f4Scan), onEveryPage, [](int) { showPartialPage(3); return true; }, noChange, false, false},
-    {extendedKey(f5Scan), onEveryPage, [](int) { showCommonPage(); return true; }, noChange, false, false},
-    {extendedKey(f6Scan), onEveryPage, [](int) { showAreaPage(patchPage); return true; }, noChange, false, false},
-    {extendedKey(f7Scan), onEveryPage, [](int) { showAreaPage(rhythmPage); return true; }, noChange, false, false},
-    {extendedKey(f8Scan), onEveryPage, [](int) { showAreaPage(partsPage); return true; }, noChange, false, false},
-    {extendedKey(altF1Scan), onTonePages, flipPartialSwitch, switchByte, true, false},
-    {extendedKey(altF1Scan + 1), onTonePages, flipPartialSwitch, switchByte, true, false},
-    {extendedKey(altF1Scan + 2), onTonePages, flipPartialSwitch, switchByte, true, false},
-    {extendedKey(altF4Scan), onTonePages, flipPartialSwitch, switchByte, true, false},
-    {extendedKey(leftScan), onAreaPages, moveAreaSelection, noChange, false, false},
-    {extendedKey(rightScan), onAreaPages, moveAreaSelection, noChange, false, false},
-    {extendedKey(upScan), onAreaPages, moveAreaSelection, noChange, false, false},
-    {extendedKey(downScan), onAreaPages, moveAreaSelection, noChange, false, false},
-    {extendedKey(pageUpScan), onRhythmPage, pageAreaRows, noChange, false, false},
-    {extendedKey(pageDownScan), onRhythmPage, pageAreaRows, noChange, false, false},
-    {extendedKey(altGScan), onAreaPages, fetchPageAreas, pageAreas, false, true},
-    {extendedKey(altMScan), onAreaPages, memorizeAreaPage, noChange, false, false},
-    {extendedKey(altSScan), onAreaPages, saveAreaPage, noChange, false, false},
-    {extendedKey(altLScan), onAreaPages, loadAreaPage, pageAreasSent, false, true},
-    {extendedKey(altDScan), onAreaPages,
-     [](int) { inTextMode([] { showDifferenceList(pageKeptOrigin(), areaDifferenceEntries(areaPageShown())); }); return true; },
-     noChange, false, true},
-    {extendedKey(leftScan), onPartialPage, moveSelection, noChange, false, false},
-    {extendedKey(rightScan), onPartialPage, moveSelection, noChange, false, false},
-    {extendedKey(upScan), onPartialPage | onCommonPage, moveSelection, noChange, false, false},
-    {extendedKey(downScan), onPartialPage | onCommonPage, moveSelection, noChange, false, false},
-    {extendedKey(pageUpScan), onEveryPage, [](int) { saySendResult(playNoteRun(true)); return true; }, noChange, false, false},
-    {extendedKey(pageDownScan), onEveryPage, [](int) { saySendResult(playNoteRun(false)); return true; }, noChange, false, false},
+    {extendedKey(f1Scan), everyPage, [](int) { showPartialPage(0); return true; }, noChange, false, false,
+     {{"F1-F4=Parts 1-4", pageBit(partialPage), false}, {"F1-F4=Parts", pageBit(overviewPage), false}}},
+    {extendedKey(f2Scan), everyPage, [](int) { showPartialPage(1); return true; }, noChange, false, false},
+    {extendedKey(f3Scan), everyPage, [](int) { showPartialPage(2); return true; }, noChange, false, false},
+    {extendedKey(f4Scan), everyPage, [](int) { showPartialPage(3); return true; }, noChange, false, false},
+    {extendedKey(f5Scan), everyPage, [](int) { showPage(commonPage); return true; }, noChange, false, false,
+     {{"F5=Com", tonePages, false}}},
+    {extendedKey(f6Scan), everyPage, [](int) { showPage(patchPage); return true; }, noChange, false, false,
+     {{"F6=Patch", areaPages, false}}},
+    {extendedKey(f7Scan), everyPage, [](int) { showPage(rhythmPage); return true; }, noChange, false, false,
+     {{"F7=Rhythm", areaPages, false}}},
+    {extendedKey(f8Scan), everyPage, [](int) { showPage(partsPage); return true; }, noChange, false, false,
+     {{"F8=Parts", areaPages, false}}},
+    {extendedKey(f10Scan), everyPage, [](int) { inTextMode(runSetupScreen); startGraphicsOnChosenAdapter(); return true; },
+     noChange, false, true, {{"F10=Setup", pageBit(overviewPage), false}}},
+    {extendedKey(altF1Scan), tonePages, flipPartialSwitch, switchByte, true, false},
+    {extendedKey(altF1Scan + 1), tonePages, flipPartialSwitch, switchByte, true, false},
+    {extendedKey(altF1Scan + 2), tonePages, flipPartialSwitch, switchByte, true, false},
+    {extendedKey(altF4Scan), tonePages, flipPartialSwitch, switchByte, true, false},
+    {extendedKey(leftScan), areaPages, moveAreaSelection, noChange, false, false},
+    {extendedKey(rightScan), areaPages, moveAreaSelection, noChange, false, false},
+    {extendedKey(upScan), areaPages, moveAreaSelection, noChange, false, false},
+    {extendedKey(downScan), areaPages, moveAreaSelection, noChange, false, false},
+    {extendedKey(leftScan), pageBit(partialPage), movePartialSelection, noChange, false, false},
+    {extendedKey(rightScan), pageBit(partialPage), movePartialSelection, noChange, false, false},
+    {extendedKey(upScan), pageBit(partialPage), movePartialSelection, noChange, false, false},
+    {extendedKey(downScan), pageBit(partialPage), movePartialSelection, noChange, false, false},
+    {extendedKey(upScan), pageBit(commonPage), moveCommonSelection, noChange, false, false},
+    {extendedKey(downScan), pageBit(commonPage), moveCommonSelection, noChange, false, false},
+    {extendedKey(pageUpScan), pageBit(rhythmPage), pageAreaRows, noChange, false, false},
+    {extendedKey(pageDownScan), pageBit(rhythmPage), pageAreaRows, noChange, false, false},
+    {extendedKey(pageUpScan), everyPage, [](int) { saySendResult(playNoteRun(true)); return true; }, noChange, false, false},
+    {extendedKey(pageDownScan), everyPage, [](int) { saySendResult(playNoteRun(false)); return true; }, noChange, false, false},
 
+    {extendedKey(altCScan), tonePages, copyOrRestoreItem, wholeVoice, true, true, {{"Copy", tonePages, true}}},
+    {extendedKey(altGScan), areaPages, fetchPageAreas, pageAreas, false, true, {{"Get", areaPages, true}}},
+    {extendedKey(altGScan), tonePages, [](int) { return fetchVoice(); }, wholeVoice, false, true, {{"Get", tonePages, true}}},
+    {extendedKey(altIScan), tonePages, initialize, wholeVoice, true, true, {{"Init", tonePages, true}}},
+    {extendedKey(altMScan), areaPages, memorizeAreaPage, noChange, false, false, {{"Memorize", areaPages, true}}},
     // Memorize stores the working voice in the instrument and makes it the snapshot.
-    {extendedKey(altMScan), onEveryPage, [](int) { copyBytes(voiceSession.snapshotVoice, voiceSession.workingVoice, voiceImageSize); memorize(); return true; },
-     noChange, false, false},
-    {extendedKey(altSScan), onEveryPage, saveAndConfirm, noChange, false, false},
+    {extendedKey(altMScan), tonePages, [](int) { copyBytes(voiceSession.snapshotVoice, voiceSession.workingVoice, voiceImageSize); memorize(); return true; },
+     noChange, false, false, {{"Mem", tonePages, true}}},
+    {extendedKey(altSScan), areaPages, saveAreaPage, noChange, false, false, {{"Save", areaPages, true}}},
+    {extendedKey(altLScan), areaPages, loadAreaPage, pageAreasSent, false, true, {{"Load", areaPages, true}}},
+    {extendedKey(altPScan), areaPages, [](int) { printListing(areaPageListing(pageShown())); return true; }, noChange, false, false,
+     {{"Print", areaPages, true}}},
+    {extendedKey(altPScan), tonePages, [](int) { printVoice(); return true; }, noChange, false, false, {{"Print", tonePages, true}}},
+    {extendedKey(altRScan), tonePages, [](int) { newVoice(0); randomVoice(); return true; }, wholeVoice, true, true,
+     {{"Random", tonePages, true}}},
     // The chosen voice is sent while the text screen is still up, so a notice
     // of the link shows there.
-    {extendedKey(altLScan), onEveryPage,
+    {extendedKey(altLScan), tonePages,
      [](int) {
        inTextMode([] {
          chooseVoiceSource(voiceSession.workingVoice);
@@ -316,29 +324,54 @@ const Command commands[] = {
        startGraphicsOnChosenAdapter();  // F10 in the browser may have chosen another
        return true;
      },
-     wholeVoice, false, true},
-    {extendedKey(altGScan), onEveryPage, [](int) { return fetchVoice(); }, wholeVoice, false, true},
-    {extendedKey(f10Scan), onEveryPage, [](int) { inTextMode(runSetupScreen); startGraphicsOnChosenAdapter(); return true; }, noChange, false, true},
+     wholeVoice, false, true, {{"Load", tonePages, true}}},
+    {extendedKey(altSScan), tonePages, saveAndConfirm, noChange, false, false, {{"Save", tonePages, true}}},
+    {extendedKey(altEScan), everyPage, endSession, noChange, false, false, {{"Exit", tonePages, true}}},
     // A tone, patch or timbre taken on the librarian's screens is sent from there; one undo takes it back.
-    {extendedKey(altBScan), onEveryPage, [](int) { inTextMode(showToneMemory); noteToneNames(); return true; }, voiceAndAreas, false, true},
-    {extendedKey(altIScan), onTonePages, initialize, wholeVoice, true, true},
-    {extendedKey(altRScan), onTonePages, [](int) { newVoice(0); randomVoice(); return true; }, wholeVoice, true, true},
-    {extendedKey(altCScan), onTonePages, copyOrRestoreItem, wholeVoice, true, true},
-    {extendedKey(altPScan), onTonePages, [](int) { printVoice(); return true; }, noChange, false, false},
-    {extendedKey(altPScan), onAreaPages, [](int) { printListing(areaPageListing(areaPageShown())); return true; }, noChange, false, false},
-    {extendedKey(altAScan), onEveryPage, [](int) { startComparing(); return true; }, noChange, false, false},
-    {extendedKey(altDScan), onEveryPage,
+    {extendedKey(altBScan), everyPage, [](int) { inTextMode(showToneMemory); noteToneNames(); return true; }, voiceAndAreas, false, true},
+    {extendedKey(altAScan), everyPage, [](int) { startComparing(); return true; }, noChange, false, false},
+    {extendedKey(altDScan), areaPages,
+     [](int) { inTextMode([] { showDifferenceList(pageKeptOrigin(), areaDifferenceEntries(pageShown())); }); return true; },
+     noChange, false, true},
+    {extendedKey(altDScan), tonePages,
      [](int) { inTextMode([] { showDifferences(voiceSession.keptVoiceOrigin.c_str(), voiceSession.keptVoice, voiceSession.workingVoice); }); return true; },
      noChange, false, true},
+    {escapeKey, besideOverview, [](int) { showPage(overviewPage); return true; }, noChange, false, false,
+     {{"[ESC]=Main", besideOverview, false}}},
+    {escapeKey, pageBit(overviewPage), endSession, noChange, false, false},
 };
 
-uint8_t pageShown() {
-  if (onAreaPage()) return uint8_t(onPatchPage << int(areaPageShown()));  // the area pages' bits stand in their order
-  switch (session.pageState.page) {
-    case partialPage: return onPartialPage;
-    case commonPage: return onCommonPage;
-    default: return onOverview;
+// The row the key runs on the page: the first that names the key there, else
+// for a plain key the first that takes typed entry there.
+const Command* commandOn(EditPage page, int key) {
+  for (const Command& command : commands)
+    if ((command.pages & pageBit(page)) && command.key == key) return &command;
+  if (key >= extendedKey(0)) return nullptr;
+  for (const Command& command : commands)
+    if ((command.pages & pageBit(page)) && command.key == otherKey) return &command;
+  return nullptr;
+}
+
+std::string buildHelpLine(EditPage page) {
+  PageHelp layout = pageRows[page].help;
+  std::string line;
+  if (layout == noHelpLine) return line;
+  bool afterCommand = false;
+  for (const Command& command : commands) {
+    if (commandOn(page, command.key) != &command) continue;  // the page runs another row for the key
+    for (const HelpWord& help : command.help) {
+      if (!help.word || !(help.pages & pageBit(page))) continue;
+      if (help.altCommand && afterCommand) {
+        line += '/';
+      } else {
+        if (!line.empty()) line += ' ';
+        if (help.altCommand && layout == helpAltCommands) line += "Alt: ";
+      }
+      line += help.word;
+      afterCommand = help.altCommand;
+    }
   }
+  return line;
 }
 
 // An area page's change: one undo step an area changed, and the bytes the
@@ -352,7 +385,7 @@ void runAreaCommand(const Command& command, int key) {
     areas[0] = field.area;
     areaSentRun(field, selectedAreaRow(), &first, &count);
   } else {
-    areaCount = areasOfPage(areaPageShown(), areas);
+    areaCount = areasOfPage(pageShown(), areas);
   }
   uint8_t before[editedAreaLargest];
   std::memcpy(before, voiceSession.areaWorking[areas[0]], editedAreaLargest);
@@ -368,13 +401,6 @@ void runAreaCommand(const Command& command, int key) {
   if (done && (command.sendsChange || command.change == pageAreasSent) &&
       changesEditedTone(areas[0], before, voiceSession.areaWorking[areas[0]]))
     fetchToneAfterChange();
-}
-
-const Command* commandFor(int key) {
-  bool plain = key < extendedKey(0);
-  for (const Command& command : commands)
-    if ((command.pages & pageShown()) && (command.key == key || (plain && command.key == otherKey))) return &command;
-  return nullptr;
 }
 
 // The rule for every command, stated once here.
@@ -405,9 +431,18 @@ void runCommand(const Command& command, int key) {
 }  // namespace
 
 bool runKeyCommand(int key) {
-  const Command* command = commandFor(key);
+  const Command* command = commandOn(pageShown(), key);
   if (command) runCommand(*command, key);
   return command != nullptr;
 }
 
 void stepSelectedField(bool up) { runKeyCommand(up ? '+' : '_'); }
+
+const char* pageHelpLine(EditPage page) {
+  static const std::array<std::string, editPageCount> lines = [] {
+    std::array<std::string, editPageCount> built;
+    for (int each = 0; each < editPageCount; ++each) built[each] = buildHelpLine(EditPage(each));
+    return built;
+  }();
+  return lines[page].c_str();
+}

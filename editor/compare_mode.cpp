@@ -31,15 +31,15 @@ void swapCompared(bool start) {
 }  // namespace
 
 void startComparing() {
-  if (onAreaPage()) {
-    session.compare.comparedAreaCount = areasOfPage(areaPageShown(), session.compare.comparedAreas);
+  // A page of areas compares its areas; the tone's pages, the tone.
+  session.compare.comparedAreaCount = areasOfPage(pageShown(), session.compare.comparedAreas);
+  if (session.compare.comparedAreaCount) {
     session.comparing = true;
     swapCompared(true);
     redrawCurrentPage();
     drawCompareMark(utf8ToCp437(voiceSession.areaKeptOrigin[session.compare.comparedAreas[0]], '?').c_str());
     return;
   }
-  session.compare.comparedAreaCount = 0;
   copyBytes(session.compare.setAsideVoice, voiceSession.workingVoice, voiceImageSize);
   copyBytes(voiceSession.workingVoice, voiceSession.keptVoice, voiceImageSize);
   session.comparing = true;

@@ -151,7 +151,7 @@ PointerOutcome pressOnCommonPage(const MouseEvent& event) {
 // The area pages: a value of the page drawn last, by item and row.
 bool areaValueAt(const MouseEvent& event, int* item, int* row) { return areaFieldAt(event.x, event.y, item, row); }
 bool isSelectedAreaValue(int item, int row) {
-  AreaPage page = areaPageShown();
+  EditPage page = pageShown();
   return item == session.pageState.areaItem[page] && (!isGridItem(page, item) || row == session.pageState.areaRow[page]);
 }
 
@@ -170,12 +170,19 @@ void wheelOnAreaPage(const MouseEvent& event) {
   for (int n = event.notches; n != 0; n += n > 0 ? -1 : 1) keyboardPut(n > 0 ? '+' : '_');
 }
 
-void pressOnOverview(const MouseEvent& event) {
+// The key of what lies under the press, the first that does.
+int overviewKeyAt(const MouseEvent& event) {
   for (int partial = 0; partial < partialCount; ++partial)
-    if (drawing.overviewSwitchBox[partial].contains(event.x, event.y)) return putScan(altF1Scan + partial);
-  if (drawing.overviewCommonBox.contains(event.x, event.y)) return putScan(f5Scan);
+    if (drawing.overviewSwitchBox[partial].contains(event.x, event.y)) return altF1Scan + partial;
+  if (drawing.overviewCommonBox.contains(event.x, event.y)) return f5Scan;
   for (int partial = 0; partial < partialCount; ++partial)
-    if (drawing.overviewPartialBox[partial].contains(event.x, event.y)) return putScan(f1Scan + partial);
+    if (drawing.overviewPartialBox[partial].contains(event.x, event.y)) return f1Scan + partial;
+  return 0;
+}
+
+PointerOutcome pressOnOverview(const MouseEvent& event) {
+  if (int scan = overviewKeyAt(event)) putScan(scan);
+  return pointerDone;
 }
 
 void wheelOnPartialPage(const MouseEvent& event) {
@@ -183,6 +190,26 @@ void wheelOnPartialPage(const MouseEvent& event) {
   if (field < 0) return;
   if (field != session.pageState.field) selectField(field);
   for (int n = event.notches; n != 0; n += n > 0 ? -1 : 1) keyboardPut(n > 0 ? '+' : '_');
+}
+
+// What a press and the wheel do on a page, by what the page edits.
+struct PagePointer {
+  PageEdits edits;
+  PointerOutcome (*press)(const MouseEvent& event);
+  void (*wheel)(const MouseEvent& event);  // nullptr where the wheel does nothing
+};
+
+constexpr PagePointer pagePointers[] = {
+    {editsWholeTone, pressOnOverview, nullptr},
+    {editsOnePartial, pressOnPartialPage, wheelOnPartialPage},
+    {editsToneCommon, pressOnCommonPage, nullptr},
+    {editsAreas, pressOnAreaPage, wheelOnAreaPage},
+};
+
+const PagePointer& pointerOnPageShown() {
+  for (const PagePointer& pointer : pagePointers)
+    if (pointer.edits == pageRows[pageShown()].edits) return pointer;
+  return pagePointers[0];
 }
 
 }  // namespace
@@ -216,14 +243,9 @@ PointerOutcome handlePagePointer() {
   if (event.kind == MouseEvent::press && event.button == rightButton) {
     keyboardPut(escapeKey);
   } else if (event.kind == MouseEvent::press && event.button == leftButton) {
-    if (session.pageState.page == partialPage) return pressOnPartialPage(event);
-    if (session.pageState.page == commonPage) return pressOnCommonPage(event);
-    if (onAreaPage()) return pressOnAreaPage(event);
-    pressOnOverview(event);
-  } else if (event.kind == MouseEvent::wheel && session.pageState.page == partialPage) {
-    wheelOnPartialPage(event);
-  } else if (event.kind == MouseEvent::wheel && onAreaPage()) {
-    wheelOnAreaPage(event);
+    return pointerOnPageShown().press(event);
+  } else if (event.kind == MouseEvent::wheel && pointerOnPageShown().wheel) {
+    pointerOnPageShown().wheel(event);
   }
   return pointerDone;
 }

@@ -1,7 +1,7 @@
 #include "editor/pages.h"
 
+#include "editor/commands.h"
 #include "editor/editor_session.h"
-#include "fields/area_page_rows.h"
 #include "screens/area_pages.h"
 #include "screens/common_page.h"
 #include "screens/overview_page.h"
@@ -9,81 +9,114 @@
 #include "voice/voice_image.h"
 #include "voice/voice_session.h"
 
-void showOverview() {
-  drawOverview();
-  session.pageState.page = overviewPage;
+namespace {
+
+void drawWholeTone() { drawOverview(pageHelpLine(pageShown())); }
+
+void drawPartialShown() {
+  drawPartialPage(voiceSession.currentPartial, pageHelpLine(pageShown()));
+  highlightPartialField(session.pageState.field);
+}
+
+void drawCommonShown() {
+  drawCommonPage();
+  highlightCommonField(session.pageState.commonField);
+}
+
+void drawAreasShown() {
+  EditPage page = pageShown();
+  drawAreaPage(page, session.pageState.areaTop[page], pageHelpLine(page));
+  highlightAreaField(session.pageState.areaItem[page], selectedAreaRow());
+}
+
+void selectPartialField(int field) {
+  unhighlightPartialField(session.pageState.field);
+  session.pageState.field = field;
+  highlightPartialField(field);
+}
+
+void selectCommonField(int field) {
+  unhighlightCommonField(session.pageState.commonField);
+  session.pageState.commonField = field;
+  highlightCommonField(field);
+}
+
+void selectNothing(int) {}
+
+void showCommonSwitches() {
+  for (CommonField field = firstSwitchField; field <= lastSwitchField; ++field) unhighlightCommonField(field);
+  highlightCommonField(session.pageState.commonField);
+}
+
+// How the editor draws and selects on a page, by what the page edits.
+struct PageWork {
+  PageEdits edits;
+  void (*draw)();              // the whole page, its selection highlighted
+  void (*select)(int field);   // selectField
+  void (*showSwitches)();      // after the partial switches changed; nullptr where none show
+};
+
+constexpr PageWork pageWork[] = {
+    {editsWholeTone, drawWholeTone, selectNothing, drawWholeTone},
+    {editsOnePartial, drawPartialShown, selectPartialField, drawPartialSwitchStrip},
+    {editsToneCommon, drawCommonShown, selectCommonField, showCommonSwitches},
+    {editsAreas, drawAreasShown, selectNothing, nullptr},
+};
+
+constexpr bool pageWorkInOrder() {
+  for (int edits = 0; edits < int(sizeof pageWork / sizeof pageWork[0]); ++edits)
+    if (pageWork[edits].edits != edits) return false;
+  return true;
+}
+static_assert(pageWorkInOrder(), "pageWork stands in the order of PageEdits");
+
+const PageWork& workOfPageShown() { return pageWork[pageRows[pageShown()].edits]; }
+
+}  // namespace
+
+EditPage pageShown() { return session.pageState.page; }
+
+void showPage(EditPage page) {
+  session.pageState.page = page;
+  workOfPageShown().draw();
 }
 
 void showPartialPage(int partial) {
   voiceSession.currentPartial = partial;
-  drawPartialPage(partial);
-  highlightPartialField(session.pageState.field);
-  session.pageState.page = partialPage;
+  showPage(partialPage);
 }
 
-void showCommonPage() {
-  drawCommonPage();
-  highlightCommonField(session.pageState.commonField);
-  session.pageState.page = commonPage;
-}
-
-void showAreaPage(AreaPage page) {
-  session.pageState.page = EditPage(int(patchEditPage) + int(page));
-  drawAreaPage(page, session.pageState.areaTop[page]);
-  highlightAreaField(session.pageState.areaItem[page], selectedAreaRow());
-}
-
-bool onAreaPage() { return session.pageState.page >= patchEditPage; }
-
-AreaPage areaPageShown() { return AreaPage(session.pageState.page - patchEditPage); }
-
-int areasOfPage(AreaPage page, EditedArea* areas) {
-  const AreaPageRow& row = areaPageRows[page];
+int areasOfPage(EditPage page, EditedArea* areas) {
+  const PageRow& row = pageRows[page];
   for (int i = 0; i < row.areaCount; ++i) areas[i] = row.areas[i];
   return row.areaCount;
 }
 
-const AreaField& selectedAreaField() { return areaItemField(areaPageShown(), session.pageState.areaItem[areaPageShown()]); }
+const AreaField& selectedAreaField() { return areaItemField(pageShown(), session.pageState.areaItem[pageShown()]); }
 
 int selectedAreaRow() {
-  AreaPage page = areaPageShown();
+  EditPage page = pageShown();
   return isGridItem(page, session.pageState.areaItem[page]) ? session.pageState.areaRow[page] : 0;
 }
 
 void selectAreaField(int item, int row) {
-  AreaPage page = areaPageShown();
+  EditPage page = pageShown();
   unhighlightAreaField(session.pageState.areaItem[page], selectedAreaRow());
   session.pageState.areaItem[page] = item;
   if (isGridItem(page, item)) session.pageState.areaRow[page] = row;
   int shown = areaRowsShown(page), top = session.pageState.areaTop[page];
   if (isGridItem(page, item) && (row < top || row >= top + shown)) {
     session.pageState.areaTop[page] = row / shown * shown;
-    showAreaPage(page);
+    showPage(page);
     return;
   }
   highlightAreaField(item, selectedAreaRow());
 }
 
-void redrawCurrentPage() {
-  if (onAreaPage()) {
-    showAreaPage(areaPageShown());
-  } else if (session.pageState.page == commonPage) {
-    showCommonPage();
-  } else if (session.pageState.page == partialPage) {
-    showPartialPage(voiceSession.currentPartial);
-  } else {
-    drawOverview();
-  }
-}
+void redrawCurrentPage() { workOfPageShown().draw(); }
 
-void selectField(int field) {
-  if (session.pageState.page == partialPage) {
-    unhighlightPartialField(session.pageState.field);
-    session.pageState.field = field;
-    highlightPartialField(field);
-  } else if (session.pageState.page == commonPage) {
-    unhighlightCommonField(session.pageState.commonField);
-    session.pageState.commonField = field;
-    highlightCommonField(field);
-  }
+void selectField(int field) { workOfPageShown().select(field); }
+
+void showPartialSwitches() {
+  if (const auto show = workOfPageShown().showSwitches) show();
 }

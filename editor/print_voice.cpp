@@ -60,8 +60,8 @@ std::string voiceListing() {
   return text;
 }
 
-std::string areaPageListing(AreaPage page) {
-  const AreaPageFields& fields = areaPageFields[page];
+std::string areaPageListing(EditPage page) {
+  const AreaPageFields& fields = pageFields(page);
   std::string text = std::string("Tessaline ") + areaPageTitle(page) + " listing\n\n";
   char value[valueTextSize];
   for (int item = 0; item < fields.singleCount; ++item) {

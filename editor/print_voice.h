@@ -13,7 +13,7 @@ std::string voiceListing();
 // The page's single fields, then each grid row under its heading ("Upper",
 // "Key C#1", "Part R") with its fields, each field with its prompt and its
 // value as the page shows it, in the voice listing's columns.
-std::string areaPageListing(AreaPage page);
+std::string areaPageListing(EditPage page);
 // The listing to the printer, then a box like Memorize's says where it went:
 // the printer, the file's name, or why neither took it ("Not printed: the
 // printer did not answer" for a spooler that did not take it in time).

@@ -50,7 +50,7 @@ void startEditing() {
   inTextMode([] { chooseVoiceSource(voiceSession.workingVoice); });
   startGraphicsOnChosenAdapter();
   copyBytes(voiceSession.snapshotVoice, voiceSession.workingVoice, voiceImageSize);
-  showOverview();
+  showPage(overviewPage);
 }
 
 void shutDown() {

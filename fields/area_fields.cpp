@@ -127,38 +127,41 @@ void appendToneName(char* buffer, int slot) {
 
 }  // namespace
 
-const AreaPageFields areaPageFields[areaPageCount] = {
-    {patchSingles, countOf(patchSingles), patchColumns, countOf(patchColumns), 2, patchRowNames, nullptr},
-    {nullptr, 0, rhythmColumns, countOf(rhythmColumns), memoryAreas[rhythmSetupTemporaryArea].recordCount, nullptr, "Key"},
-    {partsSingles, countOf(partsSingles), partsColumns, countOf(partsColumns), reserveParts, partRowNames, "Part"},
-};
+const AreaPageFields patchPageFields = {patchSingles, countOf(patchSingles), patchColumns, countOf(patchColumns), 2,
+                                        patchRowNames, nullptr};
+const AreaPageFields rhythmPageFields = {nullptr, 0, rhythmColumns, countOf(rhythmColumns),
+                                         memoryAreas[rhythmSetupTemporaryArea].recordCount, nullptr, "Key"};
+const AreaPageFields partsPageFields = {partsSingles, countOf(partsSingles), partsColumns, countOf(partsColumns),
+                                        reserveParts, partRowNames, "Part"};
 
-const AreaField& areaItemField(AreaPage page, int item) {
-  const AreaPageFields& fields = areaPageFields[page];
+const AreaPageFields& pageFields(EditPage page) { return *pageRows[page].fields; }
+
+const AreaField& areaItemField(EditPage page, int item) {
+  const AreaPageFields& fields = pageFields(page);
   return item < fields.singleCount ? fields.singles[item] : fields.columns[item - fields.singleCount];
 }
 
-int areaItemCount(AreaPage page) { return areaPageFields[page].singleCount + areaPageFields[page].columnCount; }
+int areaItemCount(EditPage page) { return pageFields(page).singleCount + pageFields(page).columnCount; }
 
-bool isGridItem(AreaPage page, int item) { return item >= areaPageFields[page].singleCount; }
+bool isGridItem(EditPage page, int item) { return item >= pageFields(page).singleCount; }
 
-bool areaFieldHasRow(AreaPage page, const AreaField& field, int row) {
-  int rows = field.rowStride == 0 ? 1 : field.rows ? field.rows : areaPageFields[page].rows;
+bool areaFieldHasRow(EditPage page, const AreaField& field, int row) {
+  int rows = field.rowStride == 0 ? 1 : field.rows ? field.rows : pageFields(page).rows;
   return row >= 0 && row < rows;
 }
 
 int areaFieldOffset(const AreaField& field, int row) { return field.offset + row * field.rowStride; }
 
-void areaRowName(AreaPage page, int row, char* name) {
-  const AreaPageFields& fields = areaPageFields[page];
+void areaRowName(EditPage page, int row, char* name) {
+  const AreaPageFields& fields = pageFields(page);
   if (fields.rowName) std::snprintf(name, recordLabelSize, "%s", fields.rowName[row]);
   else recordLabel(memoryAreas[editedAreaId[fields.columns[0].area]], row, name);
 }
 
-void areaRowHeading(AreaPage page, int row, char* heading) {
+void areaRowHeading(EditPage page, int row, char* heading) {
   char name[recordLabelSize];
   areaRowName(page, row, name);
-  const char* word = areaPageFields[page].rowWord;
+  const char* word = pageFields(page).rowWord;
   std::snprintf(heading, areaRowHeadingSize, "%s%s%s", word ? word : "", word ? " " : "", name);
 }
 

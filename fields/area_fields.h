@@ -7,11 +7,10 @@
 #include <cstdint>
 #include <string>
 
+#include "fields/page_rows.h"
 #include "voice/edited_areas.h"
 #include "voice/instrument_model.h"
 #include "voice/record_maps.h"
-
-enum AreaPage : uint8_t { patchPage, rhythmPage, partsPage, areaPageCount };
 
 struct AreaField {
   const char* label;   // on the page: a single's row, a grid's column heading
@@ -32,21 +31,22 @@ struct AreaPageFields {
   const char* const* rowName;  // each row's name, or nullptr where the area's record labels name them
   const char* rowWord;         // what a row is, said before its name ("Key", "Part"), or nullptr
 };
-extern const AreaPageFields areaPageFields[areaPageCount];
+// The fields of a page of areas (its row's).
+const AreaPageFields& pageFields(EditPage page);
 
 // The field of item n of a page: the singles, then the grid's columns.
-const AreaField& areaItemField(AreaPage page, int item);
-int areaItemCount(AreaPage page);
-bool isGridItem(AreaPage page, int item);
-bool areaFieldHasRow(AreaPage page, const AreaField& field, int row);
+const AreaField& areaItemField(EditPage page, int item);
+int areaItemCount(EditPage page);
+bool isGridItem(EditPage page, int item);
+bool areaFieldHasRow(EditPage page, const AreaField& field, int row);
 int areaFieldOffset(const AreaField& field, int row);
 
 // A grid row's name as the grid shows it ("Upper", "C#1", "R"), and with the
 // word for what it is before it ("Upper", "Key C#1", "Part R"), as the prompt
 // and the printed listing name it.
 enum { areaRowHeadingSize = 16 };
-void areaRowName(AreaPage page, int row, char* name);  // recordLabelSize bytes
-void areaRowHeading(AreaPage page, int row, char* heading);  // areaRowHeadingSize bytes
+void areaRowName(EditPage page, int row, char* name);  // recordLabelSize bytes
+void areaRowHeading(EditPage page, int row, char* heading);  // areaRowHeadingSize bytes
 
 // The value as stored (group x 64 + number for a tone), and storing one.
 int areaValue(const uint8_t* bytes, const AreaField& field, int row);

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <string>
 
+#include "editor/commands.h"
 #include "editor/editor_session.h"
 #include "editor/print_voice.h"
 #include "editor/startup.h"
@@ -35,9 +36,9 @@ void writeFile(const std::string& path, const uint8_t* data, std::size_t size) {
 }
 
 void drawEveryPage() {
-  drawOverview();
+  drawOverview(pageHelpLine(overviewPage));
   for (int partial = 0; partial < partialCount; ++partial) {
-    drawPartialPage(partial);
+    drawPartialPage(partial, pageHelpLine(partialPage));
     for (PartialField field = 0; field < partialFieldCount; ++field) {
       highlightPartialField(field);
       unhighlightPartialField(field);

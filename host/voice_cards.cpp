@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <set>
 
+#include "editor/commands.h"
 #include "editor/startup.h"
 #include "host/bounded_file.h"
 #include "host/png_writer.h"
@@ -62,10 +63,10 @@ void captureTile(IndexedPicture* tile) {
 
 // The voice's pages in reading order: the overview, partials 1 to 4, the common page.
 void drawTiles(IndexedPicture tiles[tileCount]) {
-  drawOverview();
+  drawOverview(pageHelpLine(overviewPage));
   captureTile(&tiles[0]);
   for (int partial = 0; partial < partialCount; ++partial) {
-    drawPartialPage(partial);
+    drawPartialPage(partial, pageHelpLine(partialPage));
     captureTile(&tiles[1 + partial]);
   }
   drawCommonPage();

@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "fields/area_page_rows.h"
+#include "fields/page_rows.h"
 #include "fields/value_format.h"
 #include "operations/difference_list.h"
 #include "voice/voice_session.h"
@@ -19,9 +19,9 @@ bool fieldDiffers(const AreaField& field, int row) {
 
 }  // namespace
 
-std::vector<std::string> areaDifferenceEntries(AreaPage page) {
+std::vector<std::string> areaDifferenceEntries(EditPage page) {
   std::vector<std::string> entries;
-  const AreaPageFields& fields = areaPageFields[page];
+  const AreaPageFields& fields = pageFields(page);
   char before[valueTextSize], after[valueTextSize], where[areaRowHeadingSize];
   auto add = [&](const AreaField& field, int row, const char* at) {
     if (!fieldDiffers(field, row)) return;
@@ -29,7 +29,7 @@ std::vector<std::string> areaDifferenceEntries(AreaPage page) {
     areaValueText(after, voiceSession.areaWorking[field.area], field, row);
     entries.push_back(differenceEntryText(at, field.label, before, after));
   };
-  for (int item = 0; item < fields.singleCount; ++item) add(fields.singles[item], 0, areaPageRows[page].singlesWhere);
+  for (int item = 0; item < fields.singleCount; ++item) add(fields.singles[item], 0, pageRows[page].singlesWhere);
   for (int row = 0; row < fields.rows; ++row) {
     areaRowHeading(page, row, where);
     for (int column = 0; column < fields.columnCount; ++column)

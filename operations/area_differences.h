@@ -8,4 +8,4 @@
 
 // One entry a field and row, in the page's order: the singles, then the
 // grid row by row ("Upper", "C#2", "Part 3").
-std::vector<std::string> areaDifferenceEntries(AreaPage page);
+std::vector<std::string> areaDifferenceEntries(EditPage page);

@@ -27,8 +27,8 @@ int parseMemorySlot(const char* text) {
   return bank * 64 + (text[1] - '1') * 8 + (text[2] - '1');
 }
 
-LinkResult memorizePageRecord(AreaPage page, int part, int slot) {
-  const AreaPageRow& row = areaPageRows[page];
+LinkResult memorizePageRecord(EditPage page, int part, int slot) {
+  const PageRow& row = pageRows[page];
   const MemoryArea& memory = modelArea(row.storeArea);
   const uint8_t* record = voiceSession.areaWorking[row.areas[0]];
   if (row.store == storePartInSlot) record += part * memoryAreas[editedAreaId[row.areas[0]]].recordStride;
@@ -37,10 +37,10 @@ LinkResult memorizePageRecord(AreaPage page, int part, int slot) {
   return storeRecords(row.storeArea, slot, 1, record, held);
 }
 
-std::vector<uint8_t> areaPageFile(AreaPage page) {
+std::vector<uint8_t> areaPageFile(EditPage page) {
   std::vector<uint8_t> file;
-  const EditedArea* areas = areaPageRows[page].areas;
-  int count = areaPageRows[page].areaCount;
+  const EditedArea* areas = pageRows[page].areas;
+  int count = pageRows[page].areaCount;
   for (int i = 0; i < count; ++i) {
     int start = 0, size = areaRange(areas[i], &start);
     for (int address = start; address < start + size;) {
@@ -54,9 +54,9 @@ std::vector<uint8_t> areaPageFile(AreaPage page) {
   return file;
 }
 
-bool takeAreaPageFile(AreaPage page, const std::vector<uint8_t>& file, std::string* reason) {
-  const EditedArea* areas = areaPageRows[page].areas;
-  int count = areaPageRows[page].areaCount;
+bool takeAreaPageFile(EditPage page, const std::vector<uint8_t>& file, std::string* reason) {
+  const EditedArea* areas = pageRows[page].areas;
+  int count = pageRows[page].areaCount;
   uint8_t taken[2][editedAreaLargest];
   bool filled[2][editedAreaLargest] = {};
   for (std::size_t at = 0; at < file.size();) {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "fields/area_fields.h"
-#include "fields/area_page_rows.h"
+#include "fields/page_rows.h"
 #include "voice/link_result.h"
 
 // "A11" ... "B88" (either case) as a slot 0 ... 127 of patch or timbre memory, or -1.
@@ -18,10 +18,10 @@ int parseMemorySlot(const char* text);
 // memory slot, a part's timbre (parts 1 ... 8) into timbre memory slot, or
 // the rhythm setup over the rhythm setup memory (slot unused); linkNotStored
 // when the instrument holds something else.
-LinkResult memorizePageRecord(AreaPage page, int part, int slot);
+LinkResult memorizePageRecord(EditPage page, int part, int slot);
 
 // The page's areas as the instrument's own data sets (device 10h): one record.
-std::vector<uint8_t> areaPageFile(AreaPage page);
+std::vector<uint8_t> areaPageFile(EditPage page);
 // Takes a file's data sets into the page's working areas when they hold every
 // byte of them; otherwise false with the reason and nothing changed.
-bool takeAreaPageFile(AreaPage page, const std::vector<uint8_t>& file, std::string* reason);
+bool takeAreaPageFile(EditPage page, const std::vector<uint8_t>& file, std::string* reason);

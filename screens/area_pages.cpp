@@ -32,24 +32,40 @@ struct GridPlace {
 };
 
 struct PagePlace {
+  EditPage page;
   const char* title;
   const SinglePlace* singles;
   GridPlace grid;
   int dividerColumn;  // a line between singles and grid, or 0
 };
 
-const SinglePlace patchSinglePlaces[] = {
+constexpr SinglePlace patchSinglePlaces[] = {
     {2, 16, 4}, {2, 16, 6}, {2, 16, 8}, {2, 16, 10}, {2, 16, 12}, {2, 16, 14}, {2, 16, 16}, {2, 16, 18},
 };
-const SinglePlace partsSinglePlaces[] = {{2, 15, 3.5}, {22, 30, 3.5}, {45, 51, 3.5}, {56, 63, 3.5}};
+constexpr SinglePlace partsSinglePlaces[] = {{2, 15, 3.5}, {22, 30, 3.5}, {45, 51, 3.5}, {56, 63, 3.5}};
 
 // A tone with its name ("i23 Hollow Pad") has two blank cells before the next
 // column, so that it does not read as one with the value beside it.
-const PagePlace pagePlaces[areaPageCount] = {
-    {"Patch", patchSinglePlaces, {true, 4, 6, 2, 2, 35, {49, 65}}, 33},
-    {"Rhythm Setup", nullptr, {false, 3.2, 4.5, 1, 16, 4, {10, 28, 36, 43}}, 0},
-    {"Parts and System", partsSinglePlaces, {false, 5.5, 7, 1.5, 9, 2, {7, 23, 29, 34, 40, 47, 54, 60, 68, 75}}, 0},
+constexpr PagePlace pagePlaces[] = {
+    {patchPage, "Patch", patchSinglePlaces, {true, 4, 6, 2, 2, 35, {49, 65}}, 33},
+    {rhythmPage, "Rhythm Setup", nullptr, {false, 3.2, 4.5, 1, 16, 4, {10, 28, 36, 43}}, 0},
+    {partsPage, "Parts and System", partsSinglePlaces, {false, 5.5, 7, 1.5, 9, 2, {7, 23, 29, 34, 40, 47, 54, 60, 68, 75}}, 0},
 };
+
+constexpr const PagePlace* findPlace(EditPage page) {
+  for (const PagePlace& place : pagePlaces)
+    if (place.page == page) return &place;
+  return nullptr;
+}
+
+constexpr bool everyAreaPageHasPlaces() {
+  for (const PageRow& row : pageRows)
+    if (isAreaPage(row.page) && !findPlace(row.page)) return false;
+  return true;
+}
+static_assert(everyAreaPageHasPlaces(), "each page of areas has its places here");
+
+const PagePlace& placeOf(EditPage page) { return *findPlace(page); }
 
 
 int screenHeight() { return drawing.screenViewport.bottom - drawing.screenViewport.top + 1; }
@@ -65,8 +81,8 @@ void textAt(int column, double line, const char* text) {
 
 // Where the value of an item's row stands; false when the row is not on the screen.
 bool valuePlace(int item, int row, int* x, int* y) {
-  const PagePlace& place = pagePlaces[drawing.shownAreaPage];
-  const AreaPageFields& fields = areaPageFields[drawing.shownAreaPage];
+  const PagePlace& place = placeOf(drawing.shownAreaPage);
+  const AreaPageFields& fields = pageFields(drawing.shownAreaPage);
   if (!isGridItem(drawing.shownAreaPage, item)) {
     *x = columnX(place.singles[item].valueColumn);
     *y = lineY(place.singles[item].line);
@@ -117,8 +133,8 @@ void clearPromptLine() {
 void rowName(int row, char* name) { areaRowName(drawing.shownAreaPage, row, name); }
 
 void drawGrid() {
-  const AreaPageFields& fields = areaPageFields[drawing.shownAreaPage];
-  const GridPlace& grid = pagePlaces[drawing.shownAreaPage].grid;
+  const AreaPageFields& fields = pageFields(drawing.shownAreaPage);
+  const GridPlace& grid = placeOf(drawing.shownAreaPage).grid;
   char name[recordLabelSize];
   if (grid.turned) {
     for (int row = 0; row < fields.rows; ++row) {
@@ -150,14 +166,14 @@ void drawGrid() {
 
 }  // namespace
 
-const char* areaPageTitle(AreaPage page) { return pagePlaces[page].title; }
-bool areaGridTurned(AreaPage page) { return pagePlaces[page].grid.turned; }
-int areaRowsShown(AreaPage page) { return pagePlaces[page].grid.rowsShown; }
+const char* areaPageTitle(EditPage page) { return placeOf(page).title; }
+bool areaGridTurned(EditPage page) { return placeOf(page).grid.turned; }
+int areaRowsShown(EditPage page) { return placeOf(page).grid.rowsShown; }
 
-void drawAreaPage(AreaPage page, int topRow) {
+void drawAreaPage(EditPage page, int topRow, const char* helpLine) {
   drawing.shownAreaPage = page;
   drawing.shownAreaTop = topRow;
-  const PagePlace& place = pagePlaces[page];
+  const PagePlace& place = placeOf(page);
   grClearDevice();
   fullScreen();
   grSetColor(15);
@@ -175,7 +191,7 @@ void drawAreaPage(AreaPage page, int topRow) {
   grLine(0, lineY(promptLine - 1), right, lineY(promptLine - 1));
   if (place.dividerColumn) grLine(columnX(place.dividerColumn), lineY(2.5), columnX(place.dividerColumn), lineY(promptLine - 1));
 
-  const AreaPageFields& fields = areaPageFields[page];
+  const AreaPageFields& fields = pageFields(page);
   for (int item = 0; item < fields.singleCount; ++item) {
     char label[32];
     std::snprintf(label, sizeof label, "%s:", fields.singles[item].label);
@@ -186,7 +202,7 @@ void drawAreaPage(AreaPage page, int topRow) {
   // In the middle of the help line's band, where the compare mark's text stands.
   int helpTop = screenHeightPart(helpBandTop);
   grMoveTo(columnX(promptColumn), helpTop + (bottom - helpTop + 1 - textHeight) / 2);
-  grOutText(areaPageRows[page].helpLine);
+  grOutText(helpLine);
 }
 
 void highlightAreaField(int item, int row) {
@@ -216,7 +232,7 @@ int areaPromptColumnsLeft() { return (columnX(promptColumn + promptColumns) - gr
 bool areaFieldAt(int x, int y, int* item, int* row) {
   x -= drawing.screenViewport.left;
   y -= drawing.screenViewport.top;
-  const AreaPageFields& fields = areaPageFields[drawing.shownAreaPage];
+  const AreaPageFields& fields = pageFields(drawing.shownAreaPage);
   for (int i = 0; i < areaItemCount(drawing.shownAreaPage); ++i) {
     const AreaField& field = areaItemField(drawing.shownAreaPage, i);
     int rows = isGridItem(drawing.shownAreaPage, i) ? fields.rows : 1;

@@ -5,20 +5,20 @@
 // cells, each 8 pixels wide and a 25th of the screen high, so that every
 // adapter, 200 lines or 480, shows all of a page.
 #include "fields/area_fields.h"
-#include "fields/area_page_rows.h"
+#include "fields/page_rows.h"
 
 #include "screens/drawing_state.h"
 
 // What was drawn last is drawing.shownAreaPage and drawing.shownAreaTop (the
 // rhythm setup shows 16 keys at a time).
 
-// Each page's help line (its row's) stands at its foot, in the band the compare mark covers.
+// The help line given stands at the page's foot, in the band the compare mark covers.
 
-const char* areaPageTitle(AreaPage page);  // "Patch", "Rhythm Setup", "Parts and System"
-int areaRowsShown(AreaPage page);  // the grid rows one screen holds
+const char* areaPageTitle(EditPage page);  // "Patch", "Rhythm Setup", "Parts and System"
+int areaRowsShown(EditPage page);  // the grid rows one screen holds
 // The grid stands turned (the patch's): its records are columns, its fields lines.
-bool areaGridTurned(AreaPage page);
-void drawAreaPage(AreaPage page, int topRow);
+bool areaGridTurned(EditPage page);
+void drawAreaPage(EditPage page, int topRow, const char* helpLine);
 // A field of the page drawn last, by item (areaItemField) and grid row: on
 // its bar (selected) or plain. The highlight also shows its prompt and leaves
 // the position just after it, for typed entry.

@@ -44,7 +44,7 @@ struct DrawingState {
   int16_t commonFieldY[commonFieldCount] = {};
 
   // The patch, rhythm setup or parts page drawn last, and its first grid row shown.
-  AreaPage shownAreaPage = patchPage;
+  EditPage shownAreaPage = patchPage;
   int shownAreaTop = 0;
 
   // The overview: the header (name, switches, structures), each partial's

@@ -10,7 +10,7 @@
 #include "voice/voice_image.h"
 #include "voice/voice_session.h"
 
-void drawOverview() {
+void drawOverview(const char* helpLine) {
   grClearDevice();
   grSetViewport(drawing.screenViewport.left, drawing.screenViewport.top, drawing.screenViewport.right, drawing.screenViewport.bottom, true);
   drawOverviewHeader();
@@ -21,7 +21,7 @@ void drawOverview() {
       drawPartialOffPanel(partial);
     }
   }
-  drawOverviewHelpLine();
+  drawOverviewHelpLine(helpLine);
 }
 
 namespace {
@@ -74,14 +74,14 @@ void drawOverviewHeader() {
   drawStructurePanel(1, commonByte(voiceSession.workingVoice, structure34Offset) + structureNumberBias);
 }
 
-void drawOverviewHelpLine() {
+void drawOverviewHelpLine(const char* helpLine) {
   grSetViewport(drawing.screenViewport.left, screenHeightPart(helpBandTop), drawing.screenViewport.right, drawing.screenViewport.bottom, true);
   grSetColor(15);
   grSetLineStyle(solidLine, normalWidth);
   setWorldWindow(0, 0, 100, 100);
   worldRectangle(0, 0, 100, 100);
   worldMoveTo(5, drawing.lowResolution ? 78 : 70);  // the 8-pixel text needs more of a shallow frame
-  grOutText("F1-F4=Parts F5=Com F10=Setup Copy/Get/Init/Mem/Print/Random/Load/Save/Exit");
+  grOutText(helpLine);
 }
 
 void drawPartialSwitch(int partial) {

@@ -2,7 +2,8 @@
 // The whole timbre on one page: header with name, switches, envelope mode
 // and structures, a summary per partial, and the help line.
 
-void drawOverview();
+// The help line given stands framed at the foot.
+void drawOverview(const char* helpLine);
 void drawOverviewHeader();
-void drawOverviewHelpLine();
+void drawOverviewHelpLine(const char* helpLine);
 void drawPartialSwitch(int partial);  // "On" or "Off" at the current position

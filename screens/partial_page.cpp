@@ -15,8 +15,6 @@ namespace {
 enum { white = 15, black = 0 };
 enum { promptLeft = 4, promptRight = 404 };
 
-const char helpLine[] = "F1-F4=Parts 1-4 F5=Com Copy/Get/Init/Mem/Print/Random/Load/Save/Exit [ESC]=Main";
-
 // On the first drawing three fields are written as plain unaligned numbers;
 // every later redraw uses the three-column form.
 void firstValueText(char* buffer, int partial, PartialField field) {
@@ -53,7 +51,7 @@ int partialValueBarWidth(FieldKind kind) { return 8 * valueKinds[kind].barCharac
 
 int promptLineY() { return int(0.875 * (drawing.screenViewport.bottom - drawing.screenViewport.top)); }
 
-void drawPartialPage(int partial) {
+void drawPartialPage(int partial, const char* helpLine) {
   drawing.partialShown = partial;
   grClearDevice();
   grSetViewport(drawing.screenViewport.left, drawing.screenViewport.top, drawing.screenViewport.right, drawing.screenViewport.bottom, true);
@@ -82,10 +80,10 @@ void drawPartialPage(int partial) {
   drawPitchEnvelope(partial);
   setWorldWindow(-410, -225, 600, 435);
   drawRows(partial, pitchRows, pitchRowCount);
-  drawWavePanel(partial);
+  drawWavePanel(partial, helpLine);
 }
 
-void drawWavePanel(int partial) {
+void drawWavePanel(int partial, const char* helpLine) {
   setWorldWindow(0, 0, 600, 400);
   drawRows(partial, waveRows, waveRowCount);
   worldLine(0, 25, 600, 25);

@@ -12,8 +12,8 @@
 
 // Draws partial's page and records fieldPosition; highlights nothing. The
 // values drawn later at those positions are that partial's.
-void drawPartialPage(int partial);
-void drawWavePanel(int partial);    // wave rows, switch strip and help line
+void drawPartialPage(int partial, const char* helpLine);
+void drawWavePanel(int partial, const char* helpLine);  // wave rows, switch strip and the help line given
 void drawPartialValue(PartialField field);  // at its recorded position, current colour, erases nothing
 void highlightPartialField(PartialField field);  // also shows its prompt, records promptPosition
 void unhighlightPartialField(PartialField field);

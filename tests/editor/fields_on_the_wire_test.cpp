@@ -258,10 +258,10 @@ const AreaRow partsRows[] = {
     {"F8", false, "Pan", 8, systemArea + 42, 1, {14}, nullptr, {}},  // parts 1-8
 };
 
-AreaPage pageOfKey(const std::string& key) { return key == "F6" ? patchPage : key == "F7" ? rhythmPage : partsPage; }
+EditPage pageOfKey(const std::string& key) { return key == "F6" ? patchPage : key == "F7" ? rhythmPage : partsPage; }
 
 // The item of the page that stands under the label, among the singles or the grid's columns.
-int itemOf(AreaPage page, bool single, const char* label) {
+int itemOf(EditPage page, bool single, const char* label) {
   for (int item = 0; item < areaItemCount(page); ++item)
     if (isGridItem(page, item) != single && std::string(areaItemField(page, item).label) == label) return item;
   return -1;
@@ -277,7 +277,7 @@ class AreaFieldsOnTheWireTest : public FieldsOnTheWireTest {
   }
   void select(const char* pageKey, bool single, const char* label, int row) {
     pressKeys(pageKey);
-    AreaPage page = pageOfKey(pageKey);
+    EditPage page = pageOfKey(pageKey);
     int item = itemOf(page, single, label);
     ASSERT_GE(item, 0) << label;
     selectAreaField(item, row);

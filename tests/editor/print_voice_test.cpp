@@ -240,10 +240,9 @@ TEST_F(PrintVoiceTest, AnAreaPagesListingHoldsEveryFieldUnderItsRow) {
   voiceSession.areaWorking[editedRhythmSetup][84 * 4] = 127;  // C8: Off
   voiceSession.areaWorking[editedSystem][49] = 5;             // part 8's pan
 
-  for (int p = 0; p < areaPageCount; ++p) {
-    AreaPage page = AreaPage(p);
+  for (EditPage page : {patchPage, rhythmPage, partsPage}) {
     SCOPED_TRACE(int(page));
-    const AreaPageFields& fields = areaPageFields[page];
+    const AreaPageFields& fields = pageFields(page);
     std::vector<std::string> all = lines(areaPageListing(page));
     for (int item = 0; item < fields.singleCount; ++item) {
       char value[valueTextSize];
@@ -268,7 +267,7 @@ TEST_F(PrintVoiceTest, AnAreaPagesListingHoldsEveryFieldUnderItsRow) {
     }
   }
   const struct {
-    AreaPage page;
+    EditPage page;
     const char* heading;  // "" for the page's single fields
     const char* prompt;
     const char* value;

@@ -16,15 +16,15 @@ std::string text(const uint8_t* bytes, const AreaField& field, int row = 0) {
   return buffer;
 }
 
-const AreaField& single(AreaPage page, int item) { return areaPageFields[page].singles[item]; }
-const AreaField& column(AreaPage page, int c) { return areaPageFields[page].columns[c]; }
+const AreaField& single(EditPage page, int item) { return pageFields(page).singles[item]; }
+const AreaField& column(EditPage page, int c) { return pageFields(page).columns[c]; }
 
 // Every value a field can hold is shown as a text that typed entry takes
 // back to the same value: what the page shows can always be typed.
 TEST(AreaFieldsTest, EveryShownValueTypesBackToItself) {
-  for (int page = 0; page < areaPageCount; ++page)
-    for (int item = 0; item < areaItemCount(AreaPage(page)); ++item) {
-      const AreaField& field = areaItemField(AreaPage(page), item);
+  for (EditPage page : {patchPage, rhythmPage, partsPage})
+    for (int item = 0; item < areaItemCount(page); ++item) {
+      const AreaField& field = areaItemField(page, item);
       if (field.kind == patchNameKind) continue;
       uint8_t bytes[editedAreaLargest] = {};
       for (int value = 0; value <= valueKinds[field.kind].maximum; ++value) {

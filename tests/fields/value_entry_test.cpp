@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "editor/commands.h"
 #include "editor/editor_session.h"
 #include "editor/pages.h"
 #include "editor/main_loop.h"
@@ -270,14 +271,14 @@ TEST_F(PartialTypedEntry, AnAcceptedValueIsStoredShownAndSent) {
   EXPECT_EQ(Bytes(mpu.messages()[0].begin() + 5, mpu.messages()[0].begin() + 9), (Bytes{0x04, 0x00, 0x7E, 12}));
   // The page shows exactly what drawing it afresh with the field selected shows.
   std::vector<uint8_t> shown = screenPixels();
-  drawPartialPage(1);
+  drawPartialPage(1, pageHelpLine(partialPage));
   highlightPartialField(tvaLevel1Field);
   EXPECT_EQ(screenPixels(), shown);
 }
 
 TEST_F(PartialTypedEntry, ARejectedValueLeavesTheVoiceAndTheFieldAsTheyWere) {
   partialByte(voiceSession.workingVoice, 1, 54) = 33;
-  drawPartialPage(1);
+  drawPartialPage(1, pageHelpLine(partialPage));
   highlightPartialField(tvaLevel1Field);
   std::vector<uint8_t> before = screenPixels();
   VoiceImage voice;

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "editor/commands.h"
 #include "editor/startup.h"
 #include "host/command_line.h"
 #include "host/screen_render.h"
@@ -121,8 +122,8 @@ TEST_F(VoiceCardsTest, TilesAreThePagesOfTheVoiceOnEachAdapter) {
     ASSERT_EQ(image.width, 3 * width + 4 * gap) << adapter.name;
     ASSERT_EQ(image.height, band + 2 * height + 2 * gap) << adapter.name;
     for (int tile = 0; tile < 6; ++tile) {
-      if (tile == 0) drawOverview();
-      else if (tile <= 4) drawPartialPage(tile - 1);
+      if (tile == 0) drawOverview(pageHelpLine(overviewPage));
+      else if (tile <= 4) drawPartialPage(tile - 1, pageHelpLine(partialPage));
       else drawCommonPage();
       EXPECT_EQ(tileMismatches(image, gap + tile % 3 * (width + gap), band + tile / 3 * (height + gap)), 0)
           << adapter.name << " tile " << tile;

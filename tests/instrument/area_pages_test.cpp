@@ -198,7 +198,7 @@ TEST_F(AreaPagesTest, EveryShownValueCanBeTypedAndARefusalSaysTheRange) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.typed);
-    for (int page = 0; page < areaPageCount; ++page) session.pageState.areaItem[page] = session.pageState.areaRow[page] = 0;
+    for (int page = 0; page < editPageCount; ++page) session.pageState.areaItem[page] = session.pageState.areaRow[page] = 0;
     runKeys(std::string(c.keys).insert(2, " Alt-G"));
     sent();
     speakerTones.clear();
@@ -647,5 +647,44 @@ TEST_F(AreaPagesTest, EachPagesQuestionsNameItsRecord) {
     }
     EXPECT_TRUE(sent().empty());
     EXPECT_EQ(filesHere(), std::vector<std::string>{});
+  }
+}
+
+// Each command works on the pages its row names, as the pages' rows say what
+// they edit: Get asks for the areas of the page shown (on the tone's pages
+// the tone), a partial switch flips on the tone's pages only, and Esc goes
+// back to the overview from every other page and ends the session there.
+TEST_F(AreaPagesTest, EachPagesCommandsWorkOnWhatThePageEdits) {
+  const struct Case {
+    const char* keys;  // from the overview
+    EditPage page;
+    Lines get;      // what Alt-G asks for
+    bool switches;  // Alt-F1 flips partial 1's switch
+  } cases[] = {
+      {"F3", partialPage, {request(0x04, 0x00, 0x00, 246)}, true},
+      {"F5", commonPage, {request(0x04, 0x00, 0x00, 246)}, true},
+      {"F6", patchPage, {request(0x03, 0x04, 0x00, 38)}, false},
+      {"F7", rhythmPage, {request(0x03, 0x01, 0x10, 340)}, false},
+      {"F8", partsPage, {request(0x03, 0x00, 0x00, 144), request(0x10, 0x00, 0x00, 50)}, false},
+      {"", overviewPage, {request(0x04, 0x00, 0x00, 246)}, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.keys);
+    runKeys(c.keys);
+    EXPECT_EQ(pageShown(), c.page);
+    sent();
+    runKeys("Alt-G");
+    EXPECT_EQ(sent(), c.get);
+    int switches = held(0x04, 0x00, 0x0C)[0];
+    runKeys("Alt-F1");
+    if (c.switches) {
+      EXPECT_EQ(held(0x04, 0x00, 0x0C)[0], switches ^ 1);
+      EXPECT_EQ(sent(), (Lines{dataSet(0x04, 0x00, 0x0C, {uint8_t(switches ^ 1)})}));
+    } else {
+      EXPECT_TRUE(sent().empty());
+    }
+    runKeys("Esc");
+    EXPECT_EQ(pageShown(), overviewPage);
+    EXPECT_EQ(session.running, c.page != overviewPage);
   }
 }

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "editor/commands.h"
 #include "editor/editor_session.h"
 #include "editor/pages.h"
 #include "editor/main_loop.h"
@@ -47,7 +48,7 @@ class EditorWithInstrumentTest : public HeadlessTest {
       voiceSession.currentPartial = 0;
       voiceSession.testNoteSounding = false;
       session.running = true;
-      drawOverview();
+      drawOverview(pageHelpLine(overviewPage));
       while (session.running) handleKey();
       return 0;
     });

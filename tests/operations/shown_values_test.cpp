@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "editor/commands.h"
 #include "fields/area_fields.h"
 #include "operations/area_differences.h"
 #include "operations/memory_differences.h"
@@ -42,7 +43,7 @@ const Bytes systemAfter = {70, 2, 3, 5,
                            14, 1, 2, 3, 4, 5, 6, 13};            // pan, parts 1 ... 8
 
 struct Shown {
-  AreaPage page;
+  EditPage page;
   int item, row;
   const char* record;     // as the differences between dumps name it
   const char* parameter;
@@ -197,13 +198,13 @@ TEST_F(ShownValues, EveryFieldReadsTheSameOnItsPageInAltDInVAndInCompare) {
     vList.push_back(difference.text);
   std::vector<std::string> compared = compareThroughTheProgram(before, after);
 
-  std::vector<std::string> altD[areaPageCount];
-  for (int page = 0; page < areaPageCount; ++page) altD[page] = areaDifferenceEntries(AreaPage(page));
+  std::vector<std::string> altD[editPageCount];
+  for (EditPage page : {patchPage, rhythmPage, partsPage}) altD[page] = areaDifferenceEntries(page);
 
-  AreaPage drawn = areaPageCount;
+  EditPage drawn = editPageCount;
   for (const Shown& field : everyField()) {
     SCOPED_TRACE(std::string(field.record) + " " + field.parameter);
-    if (field.page != drawn) drawAreaPage(drawn = field.page, 0);
+    if (field.page != drawn) drawAreaPage(drawn = field.page, 0, pageHelpLine(field.page));
     int x, y;
     ASSERT_TRUE(areaValuePosition(field.item, field.row, &x, &y));
     EXPECT_TRUE(showsText(x, y, field.after));

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "editor/commands.h"
 #include "fields/value_format.h"
 #include "tests/screens/page_test_screen.h"
 #include "voice/voice_session.h"
@@ -21,10 +22,10 @@ struct Bar {
 };
 
 // The longest text each kind shows, so that the bars are tried at their widest.
-void fillWithWidestValues(AreaPage page) {
+void fillWithWidestValues(EditPage page) {
   for (int item = 0; item < areaItemCount(page); ++item) {
     const AreaField& field = areaItemField(page, item);
-    for (int row = 0; row < areaPageFields[page].rows; ++row) {
+    for (int row = 0; row < pageFields(page).rows; ++row) {
       if (!areaFieldHasRow(page, field, row)) continue;
       int widest = 0, widestLength = -1;
       for (int value = 0; value <= valueKinds[field.kind].maximum; ++value) {
@@ -50,18 +51,17 @@ class AreaPages : public PageScreen {
 TEST_F(AreaPages, EveryValueStandsOnABarOfItsOwnOnEveryAdapter) {
   std::strcpy(fieldsState.memoryToneName[0], "WWWWWWWWWW");
   for (const Adapter& adapter : everyAdapter) {
-    for (int p = 0; p < areaPageCount; ++p) {
-      AreaPage page = AreaPage(p);
+    for (EditPage page : {patchPage, rhythmPage, partsPage}) {
       grClose();
       start(adapter);
       fillWithWidestValues(page);
-      for (int top = 0; top < areaPageFields[page].rows; top += areaRowsShown(page)) {
-        drawAreaPage(page, top);
+      for (int top = 0; top < pageFields(page).rows; top += areaRowsShown(page)) {
+        drawAreaPage(page, top, pageHelpLine(page));
         int promptTop = int(22.0 * (drawing.screenViewport.bottom + 1) / 25) - 1;
         std::vector<Bar> bars;
         for (int item = 0; item < areaItemCount(page); ++item) {
           const AreaField& field = areaItemField(page, item);
-          for (int row = 0; row < areaPageFields[page].rows; ++row) {
+          for (int row = 0; row < pageFields(page).rows; ++row) {
             int x, y;
             if (!areaValuePosition(item, row, &x, &y)) continue;
             // One row above the text and one below; on 200 lines the text's own 8 rows.
@@ -94,7 +94,7 @@ TEST_F(AreaPages, EveryValueStandsOnABarOfItsOwnOnEveryAdapter) {
 
 // The rhythm setup shows 16 keys a screen: the second screen starts at E2.
 TEST_F(AreaPages, TheRhythmSetupShowsSixteenKeysAScreen) {
-  drawAreaPage(rhythmPage, 16);
+  drawAreaPage(rhythmPage, 16, pageHelpLine(rhythmPage));
   int x, y;
   EXPECT_FALSE(areaValuePosition(0, 15, &x, &y));
   ASSERT_TRUE(areaValuePosition(0, 16, &x, &y));
@@ -102,13 +102,13 @@ TEST_F(AreaPages, TheRhythmSetupShowsSixteenKeysAScreen) {
   ASSERT_TRUE(areaValuePosition(0, 31, &x, &y));
   EXPECT_TRUE(showsText(4 * 8, y, "G3"));
   EXPECT_FALSE(areaValuePosition(0, 32, &x, &y));
-  drawAreaPage(rhythmPage, 80);  // the last screen: C8 is the 85th key
+  drawAreaPage(rhythmPage, 80, pageHelpLine(rhythmPage));  // the last screen: C8 is the 85th key
   ASSERT_TRUE(areaValuePosition(0, 84, &x, &y));
   EXPECT_TRUE(showsText(4 * 8, y, "C8"));
 }
 
 TEST_F(AreaPages, TheSelectedValueIsReversedAndItsPromptShown) {
-  drawAreaPage(partsPage, 0);
+  drawAreaPage(partsPage, 0, pageHelpLine(partsPage));
   highlightAreaField(4 + 7, 2);  // part 3's reserve
   int x, y;
   ASSERT_TRUE(areaValuePosition(4 + 7, 2, &x, &y));
@@ -125,10 +125,10 @@ TEST_F(AreaPages, TheHelpLineStandsWholeInTheCompareMarksBand) {
     grClose();
     start(adapter);
     int bandTop = screenHeightPart(helpBandTop), bottom = drawing.screenViewport.bottom;
-    for (int page = 0; page < areaPageCount; ++page) {
-      drawAreaPage(AreaPage(page), 0);
+    for (EditPage page : {patchPage, rhythmPage, partsPage}) {
+      drawAreaPage(page, 0, pageHelpLine(page));
       int y = bandTop + (bottom - bandTop + 1 - 8) / 2;
-      EXPECT_TRUE(showsText(16, y, areaHelpLine)) << adapter.name << " page " << page;
+      EXPECT_TRUE(showsText(16, y, pageHelpLine(page))) << adapter.name << " page " << int(page);
       EXPECT_LT(y + 7, bottom) << adapter.name << ": on the frame";
       EXPECT_EQ(litIn(1, bandTop, drawing.screenViewport.right - 1, y - 1), 0) << adapter.name << ": something else in the band";
     }

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <vector>
 
+#include "editor/commands.h"
 #include "editor/pages.h"
 #include "screens/partial_page.h"
 #include "screens/world_drawing.h"
@@ -111,7 +112,7 @@ TEST_F(Envelopes, RedrawingAGraphChangesOnlyItsArea) {
   set(0, tvaEnvLevel1Offset, 4, 100);
   set(0, tvfEnvLevel1Offset, 4, 100);
   set(0, pitchEnvLevel0Offset, 5, 100);
-  drawPartialPage(0);
+  drawPartialPage(0, pageHelpLine(partialPage));
   struct Case {
     void (*draw)(int);
     int offset;
@@ -141,7 +142,7 @@ TEST_F(Envelopes, RedrawingAGraphChangesOnlyItsArea) {
 }
 
 TEST_F(Envelopes, RedrawingTheTvaGraphKeepsThePartialLabel) {
-  drawPartialPage(2);
+  drawPartialPage(2, pageHelpLine(partialPage));
   std::vector<uint8_t> before = screen();
   set(2, tvaEnvLevel1Offset, 4, 100);  // a graph along the top of its area
   drawTvaEnvelope(2);

@@ -2,6 +2,7 @@
 // bias ticks and slopes, at the pixel sizes each screen height gives.
 #include <gtest/gtest.h>
 
+#include "editor/commands.h"
 #include "screens/overview_keyboard.h"
 #include "screens/overview_page.h"
 #include "screens/overview_partial.h"
@@ -115,7 +116,7 @@ TEST_F(OverviewKeyboard, SlopesEndWhereTheirSteepnessAndTheKeyboardEndsSay) {
 TEST_F(OverviewKeyboard, SummaryPutsTheKeyboardAtWorldZeroFifty) {
   loadZeroVoice();
   commonByte(voiceSession.workingVoice, partialSwitchOffset) = 1;
-  drawOverview();
+  drawOverview(pageHelpLine(overviewPage));
   drawPartialFrame(0);
   setWorldWindow(-30, -110, 600, 440);
   Pixel corner = worldPixel(0, 50), baseline = worldPixel(0, 100);

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <random>
 
+#include "editor/commands.h"
 #include "screens/envelope_panels.h"
 #include "screens/overview_partial.h"
 #include "screens/world_drawing.h"
@@ -39,7 +40,7 @@ TEST_F(OverviewPage, AreasShareTheirBordersOnEveryAdapter) {
     grClose();
     start(adapter);
     loadZeroVoice();
-    drawOverview();
+    drawOverview(pageHelpLine(overviewPage));
     int right = grMaxX(), bottom = grMaxY(), middle = right / 2;
     int top = int(0.2 * bottom), centre = int(0.575 * bottom), help = int(0.95 * bottom);
     for (int x : {0, middle, right})
@@ -54,7 +55,7 @@ TEST_F(OverviewPage, AreasShareTheirBordersOnEveryAdapter) {
 
 TEST_F(OverviewPage, AllPartialsOffShowFramesWithOff) {
   loadZeroVoice();
-  drawOverview();
+  drawOverview(pageHelpLine(overviewPage));
   for (int partial = 0; partial < partialCount; ++partial) {
     drawPartialFrame(partial);
     std::string label = "P" + std::to_string(partial + 1);
@@ -77,7 +78,7 @@ TEST_F(OverviewPage, HeaderShowsSwitchesEnvelopeModeAndName) {
   loadInitialisedVoice();
   commonByte(voiceSession.workingVoice, partialSwitchOffset) = 0x0A;  // partials 2 and 4
   commonByte(voiceSession.workingVoice, envelopeModeOffset) = 1;
-  drawOverview();
+  drawOverview(pageHelpLine(overviewPage));
   headerWindow();
   EXPECT_TRUE(textAtWorld(120, 15, "Part1: Off") && textAtWorld(200, 15, "Part2: On"));
   EXPECT_TRUE(textAtWorld(300, 15, "Part3: Off") && textAtWorld(380, 15, "Part4: On"));
@@ -105,7 +106,7 @@ TEST_F(OverviewPage, ALongNameIsNarrowedToStopShortOfTheEnvelopeMode) {
       loadZeroVoice();
       std::string padded = (c.name + std::string(nameLength, ' ')).substr(0, nameLength);
       std::memcpy(&commonByte(voiceSession.workingVoice, nameOffset), padded.data(), nameLength);
-      drawOverview();
+      drawOverview(pageHelpLine(overviewPage));
       headerWindow();
       EXPECT_TRUE(textAtWorld(370, 40, "Env Mode: Normal"));
       Pixel name = worldPixel(250, 49), env = worldPixel(370, 40);
@@ -138,19 +139,19 @@ TEST_F(OverviewPage, TvaLevelBarAgainstItsOutline) {
   loadZeroVoice();
   commonByte(voiceSession.workingVoice, partialSwitchOffset) = 1;
   partialByte(voiceSession.workingVoice, 0, 41) = 100;
-  drawOverview();
+  drawOverview(pageHelpLine(overviewPage));
   EXPECT_EQ(litIn(5, 101, 11, 221), 7 * 121) << "level 100 fills the outline";
   EXPECT_EQ(litIn(5, 100, 11, 100) + litIn(5, 222, 11, 224) + litIn(4, 101, 4, 223) + litIn(12, 101, 12, 223), 0);
 
   partialByte(voiceSession.workingVoice, 0, 41) = 0;
-  drawOverview();
+  drawOverview(pageHelpLine(overviewPage));
   EXPECT_EQ(litIn(5, 221, 11, 223), 7 * 3) << "level 0 lies just under the outline";
   EXPECT_EQ(litIn(6, 102, 10, 220), 0) << "an empty outline";
   EXPECT_EQ(litIn(5, 101, 11, 101), 7);
   EXPECT_EQ(litIn(5, 101, 5, 221) + litIn(11, 101, 11, 221), 2 * 121);
 
   partialByte(voiceSession.workingVoice, 0, 41) = 255;  // only from a file: clipped by the quadrant
-  drawOverview();
+  drawOverview(pageHelpLine(overviewPage));
   EXPECT_EQ(litIn(5, 96, 11, 221), 7 * 126);
   EXPECT_TRUE(lit(5, 95)) << "the frame";
 }
@@ -159,7 +160,7 @@ TEST_F(OverviewPage, EnvelopeGraphsShareTheSustainEndOfAllPartials) {
   loadZeroVoice();
   commonByte(voiceSession.workingVoice, partialSwitchOffset) = 1;
   for (int o = 54; o <= 57; ++o) partialByte(voiceSession.workingVoice, 0, o) = 100;  // TVA levels of partial 1
-  drawOverview();
+  drawOverview(pageHelpLine(overviewPage));
   drawPartialFrame(0);
   setWorldWindow(-30, -440, 600, 110);
   Pixel early = worldPixel(99, 100), late = worldPixel(499, 100);
@@ -169,7 +170,7 @@ TEST_F(OverviewPage, EnvelopeGraphsShareTheSustainEndOfAllPartials) {
   // Long times in switched-off partial 4 move partial 1's release start.
   for (int o = 49; o <= 52; ++o) partialByte(voiceSession.workingVoice, 3, o) = 100;
   ASSERT_EQ(sustainEndTime(), 500);
-  drawOverview();
+  drawOverview(pageHelpLine(overviewPage));
   EXPECT_TRUE(lit(late.x, late.y));
 }
 
@@ -187,7 +188,7 @@ TEST_F(OverviewPage, WaveLinesOfSynthAndPcmPartials) {
   partialByte(voiceSession.workingVoice, 1, 0) = 0;
   partialByte(voiceSession.workingVoice, 1, 1) = 0;
   partialByte(voiceSession.workingVoice, 1, 2) = 16;
-  drawOverview();
+  drawOverview(pageHelpLine(overviewPage));
 
   waveWindow(0);
   EXPECT_TRUE(textAtWorld(5, 85, "Wave:( 33) Acoustic Piano High"));
@@ -220,7 +221,7 @@ TEST_F(OverviewPage, SynthWaveformWordsForEveryByte) {
   for (const Case& c : cases) {
     loadInitialisedVoice();
     partialByte(voiceSession.workingVoice, 0, 4) = uint8_t(c.waveform);
-    drawOverview();
+    drawOverview(pageHelpLine(overviewPage));
     waveWindow(0);
     EXPECT_TRUE(textAtWorld(5, 85, c.text)) << c.waveform;
   }
@@ -232,7 +233,7 @@ TEST_F(OverviewPage, HelpLineSitsLowerInAShallowFrame) {
     grClose();
     start(adapter);
     loadZeroVoice();
-    drawOverview();
+    drawOverview(pageHelpLine(overviewPage));
     // The help line's viewport and window stay in force.
     EXPECT_TRUE(textAtWorld(5, adapter.lowResolution ? 78 : 70, help)) << adapter.name;
     EXPECT_EQ(drawing.windowViewport.top, int(0.95 * grMaxY())) << adapter.name;
@@ -248,7 +249,7 @@ TEST_F(OverviewPage, EveryByteValueIsDrawnOnEveryAdapter) {
     for (int value = 0; value < 256; value += adapter.driver == vgaDriver ? 1 : 17) {
       std::memset(voiceSession.workingVoice, value, voiceImageSize);
       commonByte(voiceSession.workingVoice, partialSwitchOffset) = 15;
-      drawOverview();
+      drawOverview(pageHelpLine(overviewPage));
       headerWindow();
       ASSERT_TRUE(textAtWorld(120, 15, "Part1: On")) << adapter.name << " " << value;
     }
@@ -259,7 +260,7 @@ TEST_F(OverviewPage, EveryByteValueIsDrawnOnEveryAdapter) {
   std::mt19937 random(7);
   for (int voice = 0; voice < 300; ++voice) {
     for (uint8_t& byte : voiceSession.workingVoice) byte = uint8_t(random());
-    drawOverview();
+    drawOverview(pageHelpLine(overviewPage));
   }
 }
 

@@ -68,16 +68,18 @@ struct Tour {
 // patch's grid is turned: Up and Down go through its fields, Left and Right
 // between upper and lower, so it is walked in a zig-zag.
 void addAreaPages(Tour* tour, bool fetched) {
-  const char* const pageKeys[areaPageCount] = {"F6", "F7", "F8"};
-  const char* const pageNames[areaPageCount] = {"patch", "rhythm", "parts"};
-  for (int p = 0; p < areaPageCount; ++p) {
-    const AreaPageFields& fields = areaPageFields[p];
+  const struct {
+    EditPage page;
+    const char *key, *name;
+  } tourPages[] = {{patchPage, "F6", "patch"}, {rhythmPage, "F7", "rhythm"}, {partsPage, "F8", "parts"}};
+  for (const auto& [p, pageKey, pageName] : tourPages) {
+    const AreaPageFields& fields = pageFields(p);
     std::vector<std::string> shots;
     auto step = [&](const std::string& keys) {
-      shots.push_back(std::string(pageNames[p]) + "-" + std::to_string(shots.size()));
+      shots.push_back(std::string(pageName) + "-" + std::to_string(shots.size()));
       tour->script += keys + " shot:" + shots.back() + "\n";
     };
-    step(std::string(pageKeys[p]) + (fetched ? " Alt-G" : ""));
+    step(std::string(pageKey) + (fetched ? " Alt-G" : ""));
     tour->pageShots.push_back(shots.front());
     if (p == patchPage) {
       for (int item = 1; item < fields.singleCount; ++item) step("Down");
@@ -93,7 +95,7 @@ void addAreaPages(Tour* tour, bool fetched) {
         if (row > 0) step("Right Down");  // back to the first field, then the next row
         int columns = 0;
         for (int column = 0; column < fields.columnCount; ++column)
-          columns += areaFieldHasRow(AreaPage(p), fields.columns[column], row);
+          columns += areaFieldHasRow(p, fields.columns[column], row);
         for (int column = 1; column < columns; ++column) step("Right");
       }
     }

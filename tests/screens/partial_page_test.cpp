@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "editor/commands.h"
 #include "editor/editor_session.h"
 #include "editor/pages.h"
 #include "editor/main_loop.h"
@@ -84,7 +85,7 @@ class PartialPage : public HeadlessTest {
 };
 
 TEST_F(PartialPage, ValuesStandAfterTheirLabelsInColumnsUnderTheHeadings) {
-  drawPartialPage(0);
+  drawPartialPage(0, pageHelpLine(partialPage));
   struct Case {
     PartialField field;
     double x0, y0, x1, y1;  // the section's window
@@ -139,7 +140,7 @@ TEST(PartialPageLayout, LabelRangesAreTheKindsRanges) {
 }
 
 TEST_F(PartialPage, HighlightBarsCoverTheValueFromTheRowAboveItsText) {
-  drawPartialPage(0);
+  drawPartialPage(0, pageHelpLine(partialPage));
   struct Case {
     PartialField field;
     int width;
@@ -178,7 +179,7 @@ TEST_F(PartialPage, PromptLineSitsAtSevenEighthsOfTheScreenHeight) {
                         {cgaDriver, cgaHiMode, true, 174}};
   for (const Case& c : cases) {
     start(c.driver, c.mode, c.low);
-    drawPartialPage(0);
+    drawPartialPage(0, pageHelpLine(partialPage));
     highlightPartialField(waveformField);
     EXPECT_EQ(promptLineY(), c.row);
     EXPECT_EQ(drawing.promptPosition.y, c.row);
@@ -189,7 +190,7 @@ TEST_F(PartialPage, PromptLineSitsAtSevenEighthsOfTheScreenHeight) {
 }
 
 TEST_F(PartialPage, AShorterPromptLeavesNothingOfALongerOne) {
-  drawPartialPage(0);
+  drawPartialPage(0, pageHelpLine(partialPage));
   highlightPartialField(pitchKeyfollowField);
   int y = promptLineY();
   std::vector<uint8_t> alone = region(0, y - 2, 639, y + 10);
@@ -204,7 +205,7 @@ TEST_F(PartialPage, ThreeValuesAreUnalignedOnlyUntilTheirFirstRedraw) {
   partialByte(voiceSession.workingVoice, 0, fieldOffset[pulseWidthField]) = 5;   // pulse width 5
   partialByte(voiceSession.workingVoice, 0, fieldOffset[pulseWidthVelocityField]) = 0;   // -7
   partialByte(voiceSession.workingVoice, 0, fieldOffset[finePitchField]) = 58;  // +8
-  drawPartialPage(0);
+  drawPartialPage(0, pageHelpLine(partialPage));
   struct Case {
     PartialField field;
     const char* first;
@@ -261,7 +262,7 @@ TEST_F(PartialPage, ASwitchFlipRedrawsOnlyItsCell) {
 TEST_F(PartialPage, LowResolutionMovesTheHelpLineAndSwitchWordsUp) {
   for (bool low : {false, true}) {
     start(cgaDriver, cgaHiMode, low);
-    drawPartialPage(0);
+    drawPartialPage(0, pageHelpLine(partialPage));
     setWorldWindow(0, 0, 600, 400);
     int hx, hy, sx, sy;
     worldToPixel(5, low ? 20 : 16, &hx, &hy);
@@ -292,7 +293,7 @@ TEST_F(PartialPage, ShowsThePartialNumberAndThatPartialsValues) {
 TEST_F(PartialPage, EveryByteValueOfEveryFieldIsDrawn) {
   for (int value = 0; value < 256; ++value) {
     std::memset(voiceSession.workingVoice, value, voiceImageSize);
-    drawPartialPage(value % partialCount);
+    drawPartialPage(value % partialCount, pageHelpLine(partialPage));
     for (PartialField field = 0; field < partialFieldCount; ++field) {
       highlightPartialField(field);
       unhighlightPartialField(field);

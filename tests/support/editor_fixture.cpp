@@ -11,7 +11,7 @@ void startEditorOnOverview() {
   ASSERT_TRUE(startGraphics());
   grGetViewport(&drawing.screenViewport);
   drawing.windowViewport = drawing.screenViewport;
-  showOverview();
+  showPage(overviewPage);
 }
 
 void pressKeys(const std::string& script) {

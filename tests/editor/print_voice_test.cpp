@@ -20,6 +20,7 @@
 #include "tests/support/editor_fixture.h"
 #include "tests/support/headless_fixture.h"
 #include "screens/link_notices.h"
+#include "tests/support/area_page_list.h"
 #include "voice/edited_areas.h"
 #include "voice/voice_image.h"
 #include "voice/voice_session.h"
@@ -240,7 +241,7 @@ TEST_F(PrintVoiceTest, AnAreaPagesListingHoldsEveryFieldUnderItsRow) {
   voiceSession.areaWorking[editedRhythmSetup][84 * 4] = 127;  // C8: Off
   voiceSession.areaWorking[editedSystem][49] = 5;             // part 8's pan
 
-  for (EditPage page : {patchPage, rhythmPage, partsPage}) {
+  for (EditPage page : areaPageList) {
     SCOPED_TRACE(int(page));
     const AreaPageFields& fields = pageFields(page);
     std::vector<std::string> all = lines(areaPageListing(page));

@@ -7,6 +7,7 @@
 
 #include "fields/area_fields.h"
 #include "fields/value_format.h"
+#include "tests/support/area_page_list.h"
 
 namespace {
 
@@ -22,7 +23,7 @@ const AreaField& column(EditPage page, int c) { return pageFields(page).columns[
 // Every value a field can hold is shown as a text that typed entry takes
 // back to the same value: what the page shows can always be typed.
 TEST(AreaFieldsTest, EveryShownValueTypesBackToItself) {
-  for (EditPage page : {patchPage, rhythmPage, partsPage})
+  for (EditPage page : areaPageList)
     for (int item = 0; item < areaItemCount(page); ++item) {
       const AreaField& field = areaItemField(page, item);
       if (field.kind == patchNameKind) continue;

@@ -18,6 +18,7 @@
 #include "operations/memory_dump_file.h"
 #include "screens/area_pages.h"
 #include "tests/screens/page_test_screen.h"
+#include "tests/support/area_page_list.h"
 #include "tests/support/roland_data_set.h"
 #include "tests/support/temp_paths.h"
 #include "voice/voice_session.h"
@@ -199,7 +200,7 @@ TEST_F(ShownValues, EveryFieldReadsTheSameOnItsPageInAltDInVAndInCompare) {
   std::vector<std::string> compared = compareThroughTheProgram(before, after);
 
   std::vector<std::string> altD[editPageCount];
-  for (EditPage page : {patchPage, rhythmPage, partsPage}) altD[page] = areaDifferenceEntries(page);
+  for (EditPage page : areaPageList) altD[page] = areaDifferenceEntries(page);
 
   EditPage drawn = editPageCount;
   for (const Shown& field : everyField()) {

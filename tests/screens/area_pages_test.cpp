@@ -13,6 +13,7 @@
 #include "editor/commands.h"
 #include "fields/value_format.h"
 #include "tests/screens/page_test_screen.h"
+#include "tests/support/area_page_list.h"
 #include "voice/voice_session.h"
 
 namespace {
@@ -51,7 +52,7 @@ class AreaPages : public PageScreen {
 TEST_F(AreaPages, EveryValueStandsOnABarOfItsOwnOnEveryAdapter) {
   std::strcpy(fieldsState.memoryToneName[0], "WWWWWWWWWW");
   for (const Adapter& adapter : everyAdapter) {
-    for (EditPage page : {patchPage, rhythmPage, partsPage}) {
+    for (EditPage page : areaPageList) {
       grClose();
       start(adapter);
       fillWithWidestValues(page);
@@ -125,7 +126,7 @@ TEST_F(AreaPages, TheHelpLineStandsWholeInTheCompareMarksBand) {
     grClose();
     start(adapter);
     int bandTop = screenHeightPart(helpBandTop), bottom = drawing.screenViewport.bottom;
-    for (EditPage page : {patchPage, rhythmPage, partsPage}) {
+    for (EditPage page : areaPageList) {
       drawAreaPage(page, 0, pageHelpLine(page));
       int y = bandTop + (bottom - bandTop + 1 - 8) / 2;
       EXPECT_TRUE(showsText(16, y, pageHelpLine(page))) << adapter.name << " page " << int(page);

@@ -42,9 +42,9 @@ void drawLinkStatus() {
       grOutText(utf8ToCp437(notice.substr(colon + 2), '?').c_str());
     }
   }
-  if (midiLinkName.empty()) return;
+  if (midiLinkName().empty()) return;
   int unit = voiceSession.unitDeviceId - d10DeviceId + firstUnitNumber;
-  std::string status = "MIDI " + utf8ToCp437(midiLinkName, '?') + " \xFA unit " + std::to_string(unit) + " \xFA part " +
+  std::string status = "MIDI " + utf8ToCp437(midiLinkName(), '?') + " \xFA unit " + std::to_string(unit) + " \xFA part " +
                        std::to_string(voiceSession.editedPart) + (setupState.host ? " \xFA F10 = Setup" : "");
   worldMoveTo(10, 6);
   grOutText(status.c_str());

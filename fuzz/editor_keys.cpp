@@ -105,7 +105,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   resetFuzzPlatform();
   freshDirectory();
   std::string error;
-  if (!connectMidiLink(makeSimulatedInstrumentBackend(SimulatedInstrument::noisy, nullptr), "", &error)) fuzzFailure("no link");
+  if (!connectMidiLink(makeSimulatedInstrumentBackend(SimulatedInstrument::noisy, nullptr), "", "", &error)) fuzzFailure("no link");
   const Adapter& adapter = adapters[data[0] % 5];
   grChooseAdapter(adapter.driver, adapter.mode);
   typeFuzzCodes(data + 1, size - 1);

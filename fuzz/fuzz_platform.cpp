@@ -7,16 +7,10 @@
 #include <filesystem>
 
 #include "host/headless_host.h"
-#include "platform/console.h"
-#include "platform/graphics.h"
-#include "platform/keyboard.h"
 #include "platform/mpu401_emulation.h"
 
 void resetFuzzPlatform() {
-  installHeadlessHost(fuzzScratchDirectory());
-  keyboardClear();
-  grClose();
-  conReset();
+  installHeadlessHost(fuzzScratchDirectory());  // and with it the PC's devices as a session finds them
   attachMpuBackend(nullptr);
 }
 

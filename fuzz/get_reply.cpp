@@ -49,7 +49,7 @@ bool isValidDataSet(const uint8_t* m) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   resetFuzzPlatform();
   std::string error;
-  if (!connectMidiLink(std::make_unique<ReplyingBackend>(data, size), "", &error)) fuzzFailure("no link");
+  if (!connectMidiLink(std::make_unique<ReplyingBackend>(data, size), "", "", &error)) fuzzFailure("no link");
   VoiceImage before;
   for (int i = 0; i < voiceImageSize; ++i) before[i] = voiceSession.workingVoice[i] = static_cast<uint8_t>(i * 7);
   fetchVoice();

@@ -67,7 +67,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   voiceSession.workingVoice[255] = 0xF7;
   copyBytes(voiceSession.snapshotVoice, voiceSession.workingVoice, voiceImageSize);
   std::string error;
-  if (!connectMidiLink(makeSimulatedInstrumentBackend(SimulatedInstrument::quiet, simulatedStartTone), "", &error))
+  if (!connectMidiLink(makeSimulatedInstrumentBackend(SimulatedInstrument::quiet, simulatedStartTone), "", "", &error))
     fuzzFailure("no link");
 
   grChooseAdapter(vgaDriver, vgaHiMode);

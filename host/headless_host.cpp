@@ -17,17 +17,11 @@
 #include "platform/keyboard.h"
 #include "platform/mouse.h"
 #include "platform/mpu401_emulation.h"
+#include "platform/pc_devices.h"
 #include "platform/pointer_keys.h"
 
 namespace {
 
-uint64_t virtualNow = 0;
-// With a host MIDI port the instrument keeps real time, and so do the
-// script's waits: the clock is then the real one, counted from the start.
-bool realTime = false;
-uint64_t realStartMs = 0;
-
-uint64_t headlessMs() { return realTime ? realTimeMs() - realStartMs : virtualNow; }
 // A script: a text read as it is played, or steps made already.
 struct ScriptSource {
   std::deque<ScriptStep> made;
@@ -43,29 +37,40 @@ struct ScriptPlay {
   bool waitedForKey = false;
   uint64_t bytesAtLastWait = 0;
 };
-ScriptPlay play;
-std::string shotDir;
+// The headless host's run: installHeadlessHost() starts it afresh.
+struct HeadlessRun {
+  uint64_t virtualNow = 0;
+  // With a host MIDI port the instrument keeps real time, and so do the
+  // script's waits: the clock is then the real one, counted from the start.
+  bool realTime = false;
+  uint64_t realStartMs = 0;
+  ScriptPlay play;
+  std::string shotDir;
+};
+HeadlessRun headless;
+
+uint64_t headlessMs() { return headless.realTime ? realTimeMs() - headless.realStartMs : headless.virtualNow; }
 
 // The step to play next; nullptr when every script has been played.
 const ScriptStep* nextStep() {
-  while (!play.haveCurrent && !play.sources.empty()) {
-    ScriptSource& source = play.sources.front();
+  while (!headless.play.haveCurrent && !headless.play.sources.empty()) {
+    ScriptSource& source = headless.play.sources.front();
     if (!source.made.empty()) {
-      play.current = std::move(source.made.front());
+      headless.play.current = std::move(source.made.front());
       source.made.pop_front();
-      play.haveCurrent = true;
-    } else if (source.text.next(&play.current)) {
-      play.haveCurrent = true;
+      headless.play.haveCurrent = true;
+    } else if (source.text.next(&headless.play.current)) {
+      headless.play.haveCurrent = true;
     } else {
-      play.sources.pop_front();
+      headless.play.sources.pop_front();
     }
   }
-  return play.haveCurrent ? &play.current : nullptr;
+  return headless.play.haveCurrent ? &headless.play.current : nullptr;
 }
-void stepPlayed() { play.haveCurrent = false; }
+void stepPlayed() { headless.play.haveCurrent = false; }
 
 void writeShot(const std::string& name) {
-  std::filesystem::path base = std::filesystem::path(shotDir) / name;
+  std::filesystem::path base = std::filesystem::path(headless.shotDir) / name;
   IndexedPicture picture;
   renderScreen(&picture, false);
   std::string error;
@@ -97,14 +102,14 @@ bool pointerBusy() { return mouseCount() > 0 || pointerWalking(); }
 void playScript(bool shotsAllowed, bool idle) {
   while (const ScriptStep* step = nextStep()) {
     if (step->kind == ScriptStep::wait) {
-      play.scriptTime += step->waitMs;
+      headless.play.scriptTime += step->waitMs;
       stepPlayed();
       continue;
     }
-    if (play.scriptTime > headlessMs()) return;
+    if (headless.play.scriptTime > headlessMs()) return;
     if (step->kind == ScriptStep::untilIdle) {
       if (!idle || keyboardCount() > 0 || pointerBusy()) return;
-      play.scriptTime = headlessMs();  // the waits after it count from here
+      headless.play.scriptTime = headlessMs();  // the waits after it count from here
       stepPlayed();
       continue;
     }
@@ -133,15 +138,15 @@ void headlessWait(unsigned maxMs) {
   playScript(false, false);
   uint64_t now = headlessMs(), until = now + maxMs;
   // Stop where the next step is due, so the program sees it then.
-  if (nextStep() && play.scriptTime > now && play.scriptTime < until) until = play.scriptTime;
-  if (realTime) realTimeWait(static_cast<unsigned>(until - now));
-  else virtualNow = until;
+  if (nextStep() && headless.play.scriptTime > now && headless.play.scriptTime < until) until = headless.play.scriptTime;
+  if (headless.realTime) realTimeWait(static_cast<unsigned>(until - now));
+  else headless.virtualNow = until;
   endIfSignalled();
   playScript(false, false);
 }
 
 void headlessWake() {
-  if (realTime) realTimeWake();
+  if (headless.realTime) realTimeWake();
 }
 void noTone(unsigned) {}
 
@@ -153,9 +158,9 @@ void noTone(unsigned) {}
 bool idleNow(bool waiting) {
   if (!waiting) return false;
   uint64_t passed = midiBytesPassed();
-  bool idle = play.waitedForKey && passed == play.bytesAtLastWait && midiOutputDone();
-  play.waitedForKey = true;
-  play.bytesAtLastWait = passed;
+  bool idle = headless.play.waitedForKey && passed == headless.play.bytesAtLastWait && midiOutputDone();
+  headless.play.waitedForKey = true;
+  headless.play.bytesAtLastWait = passed;
   return idle;
 }
 
@@ -171,21 +176,22 @@ const Host headlessHost = {headlessMs, headlessWait, headlessWake, noTone, scrip
 }  // namespace
 
 void installHeadlessHost(const std::string& shotDirectory, bool realClock) {
-  virtualNow = 0;
-  realTime = realClock;
-  realStartMs = realTimeMs();
-  play = ScriptPlay();
-  mouseClear();
-  shotDir = shotDirectory;
+  headless = HeadlessRun{};
+  headless.realTime = realClock;
+  headless.realStartMs = realTimeMs();
+  headless.shotDir = shotDirectory;
+  resetPcDevices();
   resetSessionEnd();
   installHost(&headlessHost);
 }
 
 void appendHeadlessScript(const std::vector<ScriptStep>& moreSteps) {
-  play.sources.push_back({std::deque<ScriptStep>(moreSteps.begin(), moreSteps.end()), KeyScriptReader("")});
+  headless.play.sources.push_back({std::deque<ScriptStep>(moreSteps.begin(), moreSteps.end()), KeyScriptReader("")});
 }
 
-void appendHeadlessScript(std::string script) { play.sources.push_back({{}, KeyScriptReader(std::move(script))}); }
+void appendHeadlessScript(std::string script) {
+  headless.play.sources.push_back({{}, KeyScriptReader(std::move(script))});
+}
 
 bool startHeadlessHost(const std::string& scriptPath, const std::string& shotDirectory, bool realClock, std::string* error) {
   std::string text;

@@ -1,6 +1,7 @@
 #include "host/memory_commands.h"
 
 #include <cstdio>
+#include <memory>
 #include <string>
 
 #include "host/headless_host.h"
@@ -18,8 +19,11 @@ namespace {
 
 constexpr int doneStatus = 0, failedStatus = 1, usageStatus = 2;
 
-// One line on standard error each time an area begins and ends.
-MemoryProgress lastShown = {"", -1, 0, 0};
+// One line on standard error each time an area begins and ends. The hook is
+// a plain function, so what it last showed is kept here, for the one command
+// a process runs (runMemoryCommand starts it afresh).
+const MemoryProgress nothingShown = {"", -1, 0, 0};
+MemoryProgress lastShown = nothingShown;
 bool printProgress(const MemoryProgress& progress) {
   bool areaDone = progress.done == progress.total;
   bool newArea = progress.place != lastShown.place || std::string(progress.doing) != lastShown.doing;
@@ -67,7 +71,8 @@ void printIndented(const std::string& entry) {
 }
 
 int backUp(const std::string& path) {
-  static MemoryDump dump;
+  auto dumpRead = std::make_unique<MemoryDump>();  // too large for the stack
+  MemoryDump& dump = *dumpRead;
   std::string reason;
   // Before the instrument is read: a backup that cannot be kept is not worth its time.
   if (!dosCanReplaceOrdinaryFile(path.c_str(), &reason)) {
@@ -91,8 +96,9 @@ int backUp(const std::string& path) {
 }
 
 int restore(const std::string& path) {
-  static MemoryDump file;
-  if (!loadFile(path, &file)) return failedStatus;
+  auto fileRead = std::make_unique<MemoryDump>();
+  const MemoryDump& file = *fileRead;
+  if (!loadFile(path, fileRead.get())) return failedStatus;
   std::string instrument = linkedInstrumentText();
   std::fprintf(stderr, "%s holds %s\nRestoring it to %s\n", path.c_str(), holdingText(file).c_str(), instrument.c_str());
   RestoreReport report = restoreMemory(file, printProgress);
@@ -101,7 +107,8 @@ int restore(const std::string& path) {
 }
 
 int compare(const HostSettings& settings) {
-  static MemoryDump a, b;
+  auto dumps = std::make_unique<MemoryDump[]>(2);
+  MemoryDump &a = dumps[0], &b = dumps[1];
   const std::string& first = settings.comparePaths[0];
   if (!loadFile(first, &a)) return failedStatus;
   std::vector<MemoryDifference> differences;
@@ -133,6 +140,7 @@ int compare(const HostSettings& settings) {
 
 int runMemoryCommand(const HostSettings& settings, const std::function<void()>& linkOpened) {
   installHeadlessHost(".", isHostMidiLink(settings.midi));
+  lastShown = nothingShown;
   bool needsInstrument = settings.comparePaths.size() != 2;
   std::string error;
   bool logRefused = false;

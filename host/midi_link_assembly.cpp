@@ -1,5 +1,6 @@
 #include "host/midi_link_assembly.h"
 
+#include <memory>
 #include <vector>
 
 #include "host/bounded_file.h"
@@ -29,10 +30,11 @@ bool readVoiceData(const std::string& path, std::vector<uint8_t>* data, std::str
 
 // The tones of a bank file over the simulated instrument's own, slot by slot.
 bool loadInstrumentBank(const std::string& path, SimulatedInstrument* instrument, std::string* error) {
-  static ToneBank bank;
+  auto read = std::make_unique<ToneBank>();  // too large for the stack
+  const ToneBank& bank = *read;
   BankReadCounts counts;
   std::string problem;
-  if (loadBankFile(path.c_str(), &bank, &counts, &problem) != bankLoaded) {
+  if (loadBankFile(path.c_str(), read.get(), &counts, &problem) != bankLoaded) {
     *error = "cannot use " + path + " as a bank: " + problem;
     return false;
   }
@@ -46,10 +48,11 @@ bool loadInstrumentBank(const std::string& path, SimulatedInstrument* instrument
 // What a dump file holds (any of the instrument's memory areas) over the
 // simulated instrument's own, byte by byte.
 bool loadInstrumentDump(const std::string& path, SimulatedInstrument* instrument, std::string* error) {
-  static MemoryDump dump;
+  auto read = std::make_unique<MemoryDump>();
+  const MemoryDump& dump = *read;
   DumpReadCounts counts;
   std::string problem;
-  if (!loadDumpFile(path.c_str(), &dump, &counts, &problem)) {
+  if (!loadDumpFile(path.c_str(), read.get(), &counts, &problem)) {
     *error = "cannot use " + path + " as a dump: " + problem;
     return false;
   }
@@ -143,11 +146,10 @@ bool openMidiLink(const MidiSettings& settings, std::string* error, bool* logRef
     *error = reason;
     return false;
   }
-  if (!connectMidiLink(std::move(backend), settings.logPath, error)) {
+  if (!connectMidiLink(std::move(backend), settings.link, settings.logPath, error)) {
     if (logRefused) *logRefused = true;
     return false;
   }
-  midiLinkName = settings.link;
   forgetTheLink();
   return true;
 }

@@ -45,6 +45,7 @@ void drawCell(IndexedPicture* picture, int column, int row, const TextCell& cell
 
 void renderText(IndexedPicture* picture, bool showCursor) {
   picture->ofText = true;
+  picture->drawnCells.clear();  // drawn whole, perhaps without the cursor: an update draws it whole again
   picture->width = textScreenWidth;
   picture->height = textScreenHeight;
   picture->pixels.resize(static_cast<std::size_t>(textScreenWidth) * textScreenHeight);
@@ -106,29 +107,27 @@ ChangedRows updateGraphics(IndexedPicture* picture) {
   return rows;
 }
 
-// The cells and cursor the text picture was last drawn from.
-TextCell shownCells[consoleColumns * consoleRows];
-int shownCursorColumn = 0, shownCursorRow = 0;
-
 ChangedRows updateText(IndexedPicture* picture) {
   int cursorColumn = 0, cursorRow = 0;
   conCursor(&cursorColumn, &cursorRow);
   const TextCell* cells = conCells();
+  constexpr std::size_t cellCount = consoleColumns * consoleRows;
   if (!picture->ofText || picture->width != textScreenWidth || picture->height != textScreenHeight ||
-      !std::equal(textColours, textColours + pictureColours, picture->palette)) {
+      !std::equal(textColours, textColours + pictureColours, picture->palette) || picture->drawnCells.size() != cellCount) {
     renderText(picture, true);
-    std::copy(cells, cells + consoleColumns * consoleRows, shownCells);
-    shownCursorColumn = cursorColumn;
-    shownCursorRow = cursorRow;
+    picture->drawnCells.assign(cells, cells + cellCount);
+    picture->drawnCursorColumn = cursorColumn;
+    picture->drawnCursorRow = cursorRow;
     return ChangedRows::all(textScreenWidth, textScreenHeight);
   }
+  const int shownCursorColumn = picture->drawnCursorColumn, shownCursorRow = picture->drawnCursorRow;
   bool cursorMoved = cursorColumn != shownCursorColumn || cursorRow != shownCursorRow;
   ChangedRows rows;
   for (int row = 0; row < consoleRows; ++row) {
     bool cursorRowChanged = cursorMoved && (row + 1 == cursorRow || row + 1 == shownCursorRow);
     for (int column = 0; column < consoleColumns; ++column) {
       const TextCell& cell = cells[row * consoleColumns + column];
-      TextCell& shown = shownCells[row * consoleColumns + column];
+      TextCell& shown = picture->drawnCells[row * consoleColumns + column];
       bool cursorCell = cursorRowChanged && (column + 1 == cursorColumn || column + 1 == shownCursorColumn);
       if (!cursorCell && cell.character == shown.character && cell.attribute == shown.attribute) continue;
       shown = cell;
@@ -136,8 +135,8 @@ ChangedRows updateText(IndexedPicture* picture) {
       extend(&rows, row * glyphHeight, (row + 1) * glyphHeight, column * glyphWidth, (column + 1) * glyphWidth);
     }
   }
-  shownCursorColumn = cursorColumn;
-  shownCursorRow = cursorRow;
+  picture->drawnCursorColumn = cursorColumn;
+  picture->drawnCursorRow = cursorRow;
   return rows;
 }
 

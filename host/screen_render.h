@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/console.h"
+
 enum { pictureColours = 16 };
 
 struct IndexedPicture {
@@ -13,6 +15,10 @@ struct IndexedPicture {
   std::vector<uint8_t> pixels;            // width * height colour indices 0..15, row by row
   uint32_t palette[pictureColours] = {};  // 0xRRGGBB
   bool ofText = false;                    // drawn from the text screen
+  // What updateScreenPicture last drew a text picture from: the cells (none
+  // until it has) and the cursor's place, 1-based.
+  std::vector<TextCell> drawnCells;
+  int drawnCursorColumn = 0, drawnCursorRow = 0;
 };
 
 enum { textScreenWidth = 640, textScreenHeight = 400 };

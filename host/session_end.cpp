@@ -16,18 +16,30 @@ namespace {
 
 constexpr int signalStatusBase = 128;
 
-std::atomic<int> endSignal{0};  // the first end signal to come
+// What the signal handler touches, kept apart from the session's own state:
+// the first end signal to come, a lock-free atomic as a handler may only
+// touch, and the pipe it writes to, made once for the process by
+// catchEndSignals() and never closed (the handler may run at any time).
+struct EndSignalNotes {
+  std::atomic<int> first{0};
+  int wakePipe[2] = {-1, -1};
+};
 static_assert(std::atomic<int>::is_always_lock_free, "a signal handler may only touch lock-free atomics");
-int wakePipe[2] = {-1, -1};
-int closes = 0;
-bool endingAtOnce = false;  // the end at once has begun: nothing throws again
+EndSignalNotes endSignals;
+
+// How far a session's end has come: resetSessionEnd() starts it afresh.
+struct SessionEnding {
+  int closes = 0;             // the window's closes
+  bool endingAtOnce = false;  // the end at once has begun: nothing throws again
+};
+SessionEnding ending;
 
 void noteSignal(int number) {
   int savedErrno = errno;
   int none = 0;
-  endSignal.compare_exchange_strong(none, number);
+  endSignals.first.compare_exchange_strong(none, number);
   char byte = 0;
-  ssize_t ignored = write(wakePipe[1], &byte, 1);
+  ssize_t ignored = write(endSignals.wakePipe[1], &byte, 1);
   (void)ignored;
   errno = savedErrno;
 }
@@ -37,23 +49,23 @@ void noteSignal(int number) {
 void wakeOnSignals() {
   char byte;
   for (;;) {
-    ssize_t got = read(wakePipe[0], &byte, 1);
+    ssize_t got = read(endSignals.wakePipe[0], &byte, 1);
     if (got == 1) host().wake();
     else if (got == 0 || errno != EINTR) return;
   }
 }
 
 void endAtOnce(int status) {
-  if (endingAtOnce) return;
-  endingAtOnce = true;
+  if (ending.endingAtOnce) return;
+  ending.endingAtOnce = true;
   throw HostExit{status, true};
 }
 
 }  // namespace
 
 void catchEndSignals() {
-  if (wakePipe[0] >= 0 || pipe2(wakePipe, O_CLOEXEC) != 0) return;
-  fcntl(wakePipe[1], F_SETFL, O_NONBLOCK);  // a handler never blocks, however many signals come
+  if (endSignals.wakePipe[0] >= 0 || pipe2(endSignals.wakePipe, O_CLOEXEC) != 0) return;
+  fcntl(endSignals.wakePipe[1], F_SETFL, O_NONBLOCK);  // a handler never blocks, however many signals come
   std::thread(wakeOnSignals).detach();
   struct sigaction action {};
   action.sa_handler = noteSignal;
@@ -69,16 +81,15 @@ void catchEndSignals() {
 }
 
 void endIfSignalled() {
-  if (int number = endSignal.load()) endAtOnce(signalStatusBase + number);
+  if (int number = endSignals.first.load()) endAtOnce(signalStatusBase + number);
 }
 
 void windowClosed() {
-  if (++closes > 1) endAtOnce(0);
+  if (++ending.closes > 1) endAtOnce(0);
   requestEnd();
 }
 
 void resetSessionEnd() {
-  endSignal = 0;
-  closes = 0;
-  endingAtOnce = false;
+  endSignals.first = 0;
+  ending = SessionEnding{};
 }

@@ -22,6 +22,7 @@
 #include "platform/host.h"
 #include "platform/keyboard.h"
 #include "platform/mouse.h"
+#include "platform/pc_devices.h"
 #include "platform/timing.h"
 
 namespace {
@@ -186,7 +187,7 @@ void present() {
   mustPresent = false;
 }
 
-bool pictureChanged() { return mustPresent || displayGeneration != presentedGeneration; }
+bool pictureChanged() { return mustPresent || displayGeneration() != presentedGeneration; }
 
 // Milliseconds until a changed picture may be shown (0: now); -1 when nothing changed.
 int msUntilPresent() {
@@ -199,7 +200,7 @@ int msUntilPresent() {
 // up the program's first drawing for a frame.
 void presentIfDue() {
   if (msUntilPresent() != 0) return;
-  presentedGeneration = displayGeneration;
+  presentedGeneration = displayGeneration();
   present();
   if (!presentedOnce) lastPresentMs = 0;
   presentedOnce = true;
@@ -574,8 +575,8 @@ extern "C" bool tessalineOpenWindow(std::string* error) {
   SDL_EventState(SDL_KEYUP, SDL_IGNORE);
   wakeEventType = SDL_RegisterEvents(1);
   openDisplayWait(window);
+  resetPcDevices();
   resetSessionEnd();
-  mouseClear();
   leftHeld = false;
   mustPresent = true;
   presentedOnce = false;

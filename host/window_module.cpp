@@ -9,9 +9,14 @@
 
 namespace {
 
-void* module = nullptr;
-decltype(&tessalineOpenWindow) openWindow = nullptr;
-decltype(&tessalineCloseWindow) closeWindow = nullptr;
+// The window module once loaded: it stays loaded for the process, with the
+// SDL libraries it brought.
+struct LoadedWindowModule {
+  void* handle = nullptr;
+  decltype(&tessalineOpenWindow) openWindow = nullptr;
+  decltype(&tessalineCloseWindow) closeWindow = nullptr;
+};
+LoadedWindowModule windowModule;
 
 std::string programDirectory() {
   char path[PATH_MAX];
@@ -24,24 +29,25 @@ std::string programDirectory() {
 // Installed, the module lies in lib/tessaline/modules beside the program's
 // bin; in the build tree, next to the program.
 bool loadModule(std::string* error) {
-  if (module) return true;
+  if (windowModule.handle) return true;
   std::string directory = programDirectory(), reasons;
   for (const std::string& path : {directory + "/../lib/tessaline/modules/" TESSALINE_WINDOW_MODULE,
                                   directory + "/" TESSALINE_WINDOW_MODULE}) {
-    module = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
-    if (module) break;
+    windowModule.handle = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (windowModule.handle) break;
     if (access(path.c_str(), F_OK) == 0) reasons = dlerror();  // there, but it would not load
   }
-  if (!module) {
+  if (!windowModule.handle) {
     *error = "cannot open a window: " + (reasons.empty() ? "the window module " TESSALINE_WINDOW_MODULE " is missing" : reasons);
     return false;
   }
-  openWindow = reinterpret_cast<decltype(openWindow)>(dlsym(module, "tessalineOpenWindow"));
-  closeWindow = reinterpret_cast<decltype(closeWindow)>(dlsym(module, "tessalineCloseWindow"));
-  if (!openWindow || !closeWindow) {
+  LoadedWindowModule& loaded = windowModule;
+  loaded.openWindow = reinterpret_cast<decltype(loaded.openWindow)>(dlsym(loaded.handle, "tessalineOpenWindow"));
+  loaded.closeWindow = reinterpret_cast<decltype(loaded.closeWindow)>(dlsym(loaded.handle, "tessalineCloseWindow"));
+  if (!loaded.openWindow || !loaded.closeWindow) {
     *error = "cannot open a window: " TESSALINE_WINDOW_MODULE " is not this program's window module";
-    dlclose(module);
-    module = nullptr;
+    dlclose(windowModule.handle);
+    windowModule.handle = nullptr;
     return false;
   }
   return true;
@@ -49,8 +55,8 @@ bool loadModule(std::string* error) {
 
 }  // namespace
 
-bool startWindowHost(std::string* error) { return loadModule(error) && openWindow(error); }
+bool startWindowHost(std::string* error) { return loadModule(error) && windowModule.openWindow(error); }
 
 void stopWindowHost() {
-  if (closeWindow) closeWindow();
+  if (windowModule.closeWindow) windowModule.closeWindow();
 }

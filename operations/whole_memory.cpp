@@ -273,9 +273,9 @@ std::string restoreOutcomeText(const RestoreReport& report, const std::string& i
 }
 
 std::string linkedInstrumentText() {
-  if (midiLinkName.empty()) return "";
-  if (midiLinkName.rfind("virtual", 0) == 0) return "the simulated " + std::string(modelName()) + " (no instrument)";
-  return theInstrument() + " on " + midiLinkName;
+  if (midiLinkName().empty()) return "";
+  if (midiLinkName().rfind("virtual", 0) == 0) return "the simulated " + std::string(modelName()) + " (no instrument)";
+  return theInstrument() + " on " + midiLinkName();
 }
 
 const char* memoryLinkProblem(LinkResult result) {

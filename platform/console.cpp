@@ -14,88 +14,94 @@ namespace {
 constexpr uint8_t lightGreyOnBlack = 0x07;
 constexpr int deleteCode = 0x7F;  // DEL (Ctrl-Backspace): a control code, though the page shows a house for it
 
-TextCell cells[consoleColumns * consoleRows];
-// The text window in screen coordinates, both corners included.
-int windowLeft = 1, windowTop = 1, windowRight = consoleColumns, windowBottom = consoleRows;
-int cursorX = 1, cursorY = 1;  // screen coordinates
-uint8_t attribute = lightGreyOnBlack;
+// The console as the adapter holds it: the cells, the text window in screen
+// coordinates (both corners included), the cursor and the attribute in
+// force. A session's screen: conReset() starts it afresh.
+struct ConsoleState {
+  TextCell cells[consoleColumns * consoleRows]{};
+  int windowLeft = 1, windowTop = 1, windowRight = consoleColumns, windowBottom = consoleRows;
+  int cursorX = 1, cursorY = 1;  // screen coordinates
+  uint8_t attribute = lightGreyOnBlack;
+  constexpr ConsoleState() {
+    for (TextCell& cell : cells) cell = TextCell{' ', lightGreyOnBlack};
+  }
+};
+ConsoleState console;
 
-struct Blank {
-  Blank() { conReset(); }
-} initialScreen;
-
-TextCell& cellAt(int x, int y) { return cells[(y - 1) * consoleColumns + (x - 1)]; }
+TextCell& cellAt(int x, int y) { return console.cells[(y - 1) * consoleColumns + (x - 1)]; }
 
 int clampTo(int value, int low, int high) { return value < low ? low : value > high ? high : value; }
 
 void scrollWindowUp() {
-  for (int y = windowTop; y < windowBottom; ++y)
-    for (int x = windowLeft; x <= windowRight; ++x) cellAt(x, y) = cellAt(x, y + 1);
-  for (int x = windowLeft; x <= windowRight; ++x) cellAt(x, windowBottom) = TextCell{' ', attribute};
+  for (int y = console.windowTop; y < console.windowBottom; ++y)
+    for (int x = console.windowLeft; x <= console.windowRight; ++x) cellAt(x, y) = cellAt(x, y + 1);
+  for (int x = console.windowLeft; x <= console.windowRight; ++x)
+    cellAt(x, console.windowBottom) = TextCell{' ', console.attribute};
 }
 
 void newLine() {
-  cursorX = windowLeft;
-  if (cursorY < windowBottom) ++cursorY;
+  console.cursorX = console.windowLeft;
+  if (console.cursorY < console.windowBottom) ++console.cursorY;
   else scrollWindowUp();
 }
 
 void putOne(unsigned char c) {
   switch (c) {
     case '\n': newLine(); return;
-    case '\r': cursorX = windowLeft; return;
+    case '\r': console.cursorX = console.windowLeft; return;
     case '\b':
-      if (cursorX > windowLeft) --cursorX;
+      if (console.cursorX > console.windowLeft) --console.cursorX;
       return;
     default:
       break;
   }
-  cellAt(cursorX, cursorY) = TextCell{c, attribute};
-  if (cursorX < windowRight) ++cursorX;
+  cellAt(console.cursorX, console.cursorY) = TextCell{c, console.attribute};
+  if (console.cursorX < console.windowRight) ++console.cursorX;
   else newLine();
 }
 
 }  // namespace
 
 void conReset() {
-  windowLeft = 1, windowTop = 1, windowRight = consoleColumns, windowBottom = consoleRows;
-  attribute = lightGreyOnBlack;
-  conModeSet();
+  console = ConsoleState{};
+  conModeSet();  // for what the mode's setting does beside: a walk ends, the host shows the screen
 }
 
 void conModeSet() {
   endPointerWalk();  // a walk's screen is gone with the mode
-  for (TextCell& cell : cells) cell = TextCell{' ', lightGreyOnBlack};
-  cursorX = windowLeft, cursorY = windowTop;
+  for (TextCell& cell : console.cells) cell = TextCell{' ', lightGreyOnBlack};
+  console.cursorX = console.windowLeft, console.cursorY = console.windowTop;
   markDisplayChanged();
 }
 
 // Like the PC's: a window that does not fit the screen is ignored.
 void conWindow(int left, int top, int right, int bottom) {
   if (left < 1 || top < 1 || right > consoleColumns || bottom > consoleRows || left > right || top > bottom) return;
-  windowLeft = left, windowTop = top, windowRight = right, windowBottom = bottom;
-  cursorX = left, cursorY = top;
+  console.windowLeft = left, console.windowTop = top, console.windowRight = right, console.windowBottom = bottom;
+  console.cursorX = left, console.cursorY = top;
   markDisplayChanged();
 }
 
 void conClear() {
-  for (int y = windowTop; y <= windowBottom; ++y)
-    for (int x = windowLeft; x <= windowRight; ++x) cellAt(x, y) = TextCell{' ', attribute};
-  cursorX = windowLeft, cursorY = windowTop;
+  for (int y = console.windowTop; y <= console.windowBottom; ++y)
+    for (int x = console.windowLeft; x <= console.windowRight; ++x) cellAt(x, y) = TextCell{' ', console.attribute};
+  console.cursorX = console.windowLeft, console.cursorY = console.windowTop;
   markDisplayChanged();
 }
 
 void conGotoXY(int x, int y) {
-  cursorX = clampTo(windowLeft + x - 1, windowLeft, windowRight);
-  cursorY = clampTo(windowTop + y - 1, windowTop, windowBottom);
+  console.cursorX = clampTo(console.windowLeft + x - 1, console.windowLeft, console.windowRight);
+  console.cursorY = clampTo(console.windowTop + y - 1, console.windowTop, console.windowBottom);
   markDisplayChanged();
 }
 
-int conWhereX() { return cursorX - windowLeft + 1; }
-int conWhereY() { return cursorY - windowTop + 1; }
+int conWhereX() { return console.cursorX - console.windowLeft + 1; }
+int conWhereY() { return console.cursorY - console.windowTop + 1; }
 
-void conTextColor(int colour) { attribute = static_cast<uint8_t>((attribute & 0xF0) | (colour & 0x0F)); }
-void conTextBackground(int colour) { attribute = static_cast<uint8_t>((attribute & 0x0F) | ((colour & 0x07) << 4)); }
+void conTextColor(int colour) { console.attribute = static_cast<uint8_t>((console.attribute & 0xF0) | (colour & 0x0F)); }
+void conTextBackground(int colour) {
+  console.attribute = static_cast<uint8_t>((console.attribute & 0x0F) | ((colour & 0x07) << 4));
+}
 
 void conPutChar(unsigned char c) {
   putOne(c);
@@ -179,17 +185,17 @@ int conReadLine(char* buffer, int maxLength, bool escCancels) { return readLine(
 int conEditLine(char* buffer, int maxLength, bool escCancels) {
   int length = 0;
   while (length < maxLength && buffer[length]) ++length;
-  uint8_t normal = attribute;
-  attribute = static_cast<uint8_t>((normal & 0x0F) << 4 | (normal & 0x70) >> 4);  // reversed
+  uint8_t normal = console.attribute;
+  console.attribute = static_cast<uint8_t>((normal & 0x0F) << 4 | (normal & 0x70) >> 4);  // reversed
   for (int i = 0; i < length; ++i) putOne(static_cast<unsigned char>(buffer[i]));
-  attribute = normal;
+  console.attribute = normal;
   markDisplayChanged();
   return readLine(buffer, length, maxLength, escCancels, length > 0);
 }
 
-const TextCell* conCells() { return cells; }
+const TextCell* conCells() { return console.cells; }
 
 void conCursor(int* column, int* row) {
-  *column = cursorX;
-  *row = cursorY;
+  *column = console.cursorX;
+  *row = console.cursorY;
 }

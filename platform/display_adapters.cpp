@@ -31,8 +31,13 @@ constexpr uint32_t fourColours[16] = {0x000000, 0x55FFFF, 0xFF55FF, 0xFFFFFF, 0x
 constexpr uint32_t twoColours[16] = {0x000000, 0xFFFFFF, 0xFFFFFF, 0xFFFFFF, 0xFFFFFF, 0xFFFFFF, 0xFFFFFF, 0xFFFFFF,
                                      0xFFFFFF, 0xFFFFFF, 0xFFFFFF, 0xFFFFFF, 0xFFFFFF, 0xFFFFFF, 0xFFFFFF, 0xFFFFFF};
 
-int chosenDriver = vgaDriver;
-int chosenMode = vgaHiMode;
+// The adapter detection reports: the process's, chosen at start and on the
+// setup screen, and kept while graphics opens and closes.
+struct ChosenAdapter {
+  int driver = vgaDriver;
+  int mode = vgaHiMode;
+};
+ChosenAdapter chosenAdapter;
 
 }  // namespace
 
@@ -53,16 +58,16 @@ const uint32_t* paletteFor(int colours) {
 }
 
 void grChooseAdapter(int driver, int mode) {
-  chosenDriver = driver;
-  chosenMode = mode;
+  chosenAdapter.driver = driver;
+  chosenAdapter.mode = mode;
 }
 
 void grDetect(int* driver, int* mode) {
-  *driver = chosenDriver;
-  *mode = chosenMode;
+  *driver = chosenAdapter.driver;
+  *mode = chosenAdapter.mode;
 }
 
 int grDetectedModeWidth() {
-  const DisplayMode* display = findDisplayMode(chosenDriver, chosenMode);
+  const DisplayMode* display = findDisplayMode(chosenAdapter.driver, chosenAdapter.mode);
   return display ? display->width : 640;
 }

@@ -5,21 +5,29 @@
 #include <condition_variable>
 #include <mutex>
 
-uint32_t displayGeneration = 0;
-
 namespace {
 
-// Until a front end installs itself: real time, sleeps that a wake() ends, no sound.
-std::mutex wakeMutex;
-std::condition_variable wakeSignal;
-bool wakePending = false;
+// Until a front end installs itself: real time, sleeps that a wake() ends, no
+// sound. A wake comes from any thread (a MIDI port's, the one that takes the
+// end signals), hence the lock; it is the process's, as those threads are.
+struct RealTimeWake {
+  std::mutex mutex;
+  std::condition_variable signal;
+  bool pending = false;
+};
+RealTimeWake realTime;
 
 void silentTone(unsigned) {}
 void noKeyboardEvents(bool) {}
 
 const Host defaultHost = {realTimeMs, realTimeWait, realTimeWake, silentTone, noKeyboardEvents};
-// Read by a thread that wakes the host on a signal, too.
+// The process's host table, installed by the front end as it starts; read
+// by the thread that wakes the host on a signal, too, hence atomic.
 std::atomic<const Host*> installedHost{&defaultHost};
+
+// The changes counted since the process started: a host compares the count
+// with the one it last presented, so it never goes back.
+uint32_t displayChanges = 0;
 
 }  // namespace
 
@@ -29,18 +37,21 @@ uint64_t realTimeMs() {
 }
 
 void realTimeWait(unsigned maxMs) {
-  std::unique_lock<std::mutex> lock(wakeMutex);
-  wakeSignal.wait_for(lock, std::chrono::milliseconds(maxMs), [] { return wakePending; });
-  wakePending = false;
+  std::unique_lock<std::mutex> lock(realTime.mutex);
+  realTime.signal.wait_for(lock, std::chrono::milliseconds(maxMs), [] { return realTime.pending; });
+  realTime.pending = false;
 }
 
 void realTimeWake() {
   {
-    std::lock_guard<std::mutex> lock(wakeMutex);
-    wakePending = true;
+    std::lock_guard<std::mutex> lock(realTime.mutex);
+    realTime.pending = true;
   }
-  wakeSignal.notify_all();
+  realTime.signal.notify_all();
 }
 
 void installHost(const Host* newHost) { installedHost = newHost ? newHost : &defaultHost; }
 const Host& host() { return *installedHost.load(); }
+
+void markDisplayChanged() { ++displayChanges; }
+uint32_t displayGeneration() { return displayChanges; }

@@ -24,5 +24,5 @@ const Host& host();
 
 // Counts changes of the picture (graphics framebuffer or text cells), so a
 // host presents only when something changed.
-extern uint32_t displayGeneration;
-inline void markDisplayChanged() { ++displayGeneration; }
+void markDisplayChanged();
+uint32_t displayGeneration();

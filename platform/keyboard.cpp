@@ -10,15 +10,19 @@
 
 namespace {
 
-// The PC's type-ahead buffer: keyboardCapacity codes, plus one slot that only
-// a pushed-back code may use, so unreadKeyCode never loses its code.
-unsigned char codes[keyboardCapacity + 1];
-std::size_t head = 0;
-std::size_t count = 0;
-bool lastCallWasEmptyTest = false;
-unsigned pollingSleepMs = 0;  // grows while a polling loop keeps finding nothing
-bool endPending = false;
-int endEscapesLeft = 0;
+// A session's keyboard: keyboardClear() starts it afresh.
+struct KeyboardState {
+  // The PC's type-ahead buffer: keyboardCapacity codes, plus one slot that only
+  // a pushed-back code may use, so unreadKeyCode never loses its code.
+  unsigned char codes[keyboardCapacity + 1]{};
+  std::size_t head = 0;
+  std::size_t count = 0;
+  bool lastCallWasEmptyTest = false;
+  unsigned pollingSleepMs = 0;  // grows while a polling loop keeps finding nothing
+  bool endPending = false;      // a request to end the session from outside the keys
+  int endEscapesLeft = 0;       // the Esc it still gives
+};
+KeyboardState keyboard;
 
 constexpr std::size_t slots = keyboardCapacity + 1;
 // A key or any other host event ends the sleep at once, so a longer sleep
@@ -30,42 +34,36 @@ constexpr unsigned longestPollingSleepMs = 400;
 constexpr int endEscapesMost = 32;
 
 // A code to read: a key typed, or the Esc of an end request.
-bool codeReady() { return count > 0 || endEscapesLeft > 0; }
+bool codeReady() { return keyboard.count > 0 || keyboard.endEscapesLeft > 0; }
 
 }  // namespace
 
-std::size_t keyboardCount() { return count; }
+std::size_t keyboardCount() { return keyboard.count; }
 void endKeyPolling() {
-  lastCallWasEmptyTest = false;
-  pollingSleepMs = 0;
+  keyboard.lastCallWasEmptyTest = false;
+  keyboard.pollingSleepMs = 0;
 }
 
 void keyboardPut(unsigned char code) {
   endPointerWalk();
-  if (count >= keyboardCapacity) return;  // a full buffer drops the new key, as the PC's does
-  codes[(head + count) % slots] = code;
-  ++count;
+  if (keyboard.count >= keyboardCapacity) return;  // a full buffer drops the new key, as the PC's does
+  keyboard.codes[(keyboard.head + keyboard.count) % slots] = code;
+  ++keyboard.count;
 }
 
-void keyboardClear() {
-  head = 0;
-  count = 0;
-  endPending = false;
-  endEscapesLeft = 0;
-  endKeyPolling();
-}
+void keyboardClear() { keyboard = KeyboardState{}; }
 
 void requestEnd() {
-  endPending = true;
-  endEscapesLeft = endEscapesMost;
+  keyboard.endPending = true;
+  keyboard.endEscapesLeft = endEscapesMost;
 }
 
-bool endRequested() { return endPending; }
+bool endRequested() { return keyboard.endPending; }
 
 bool takeEndRequest() {
-  if (!endPending) return false;
-  endPending = false;
-  endEscapesLeft = 0;
+  if (!keyboard.endPending) return false;
+  keyboard.endPending = false;
+  keyboard.endEscapesLeft = 0;
   return true;
 }
 
@@ -73,15 +71,16 @@ bool keyWaiting() {
   host().keyboardAccess(false);
   // In a polling streak the sleep below looks first and returns at once on
   // anything pending; a zero-time look before it would ask the window system twice.
-  if (!codeReady() && !lastCallWasEmptyTest) host().waitEvents(0);
-  if (!codeReady() && lastCallWasEmptyTest) {
+  if (!codeReady() && !keyboard.lastCallWasEmptyTest) host().waitEvents(0);
+  if (!codeReady() && keyboard.lastCallWasEmptyTest) {
     // A loop that keeps asking: sleep until something happens.
     host().keyboardAccess(true);
-    pollingSleepMs = pollingSleepMs == 0 ? firstPollingSleepMs : std::min(2 * pollingSleepMs, longestPollingSleepMs);
-    if (!codeReady()) host().waitEvents(pollingSleepMs);
+    unsigned& sleepMs = keyboard.pollingSleepMs;
+    sleepMs = sleepMs == 0 ? firstPollingSleepMs : std::min(2 * sleepMs, longestPollingSleepMs);
+    if (!codeReady()) host().waitEvents(keyboard.pollingSleepMs);
   }
   if (codeReady()) endKeyPolling();
-  else lastCallWasEmptyTest = true;
+  else keyboard.lastCallWasEmptyTest = true;
   return codeReady();
 }
 
@@ -103,22 +102,22 @@ int readKeyCode() {
     if (!codeReady()) host().keyboardAccess(!mouseWaiting());
     pointerEventsAsKeys();
   }
-  if (endEscapesLeft > 0) {  // an end request comes before the keys typed
-    --endEscapesLeft;
+  if (keyboard.endEscapesLeft > 0) {  // an end request comes before the keys typed
+    --keyboard.endEscapesLeft;
     return escapeKey;
   }
-  unsigned char code = codes[head];
-  head = (head + 1) % slots;
-  --count;
+  unsigned char code = keyboard.codes[keyboard.head];
+  keyboard.head = (keyboard.head + 1) % slots;
+  --keyboard.count;
   return code;
 }
 
 void unreadKeyCode(int code) {
   endKeyPolling();
-  if (count >= slots) return;
-  head = (head + slots - 1) % slots;
-  codes[head] = static_cast<unsigned char>(code);
-  ++count;
+  if (keyboard.count >= slots) return;
+  keyboard.head = (keyboard.head + slots - 1) % slots;
+  keyboard.codes[keyboard.head] = static_cast<unsigned char>(code);
+  ++keyboard.count;
 }
 
 // A look between pieces of work, not a polling loop: it never sleeps, and

@@ -19,29 +19,32 @@ namespace {
 // once there is room again.
 constexpr std::size_t waitingMost = std::size_t{1} << 20;
 
-int logFd = -1;
-bool logIsFifo = false;
-std::string waiting;  // lines written, not yet taken
-unsigned long leftOut = 0;
-MidiMessageAssembler outgoing;
-MidiMessageAssembler incoming;
+// The log of a link: started as the link opens (openMidiLink), and back
+// to this when it ends.
+struct MidiLogState {
+  int fd = -1;
+  bool isFifo = false;
+  std::string waiting;  // lines written, not yet taken
+  unsigned long leftOut = 0;
+  MidiMessageAssembler outgoing;
+  MidiMessageAssembler incoming;
+};
+MidiLogState midiLog;
 
 void stopLog() {
-  if (logFd >= 0) close(logFd);
-  logFd = -1;
-  waiting.clear();
-  leftOut = 0;
+  if (midiLog.fd >= 0) close(midiLog.fd);
+  midiLog = MidiLogState{};
 }
 
 // A FIFO whose reader has gone would end the program with SIGPIPE: the
 // signal is held back for the write and taken back if it came.
 ssize_t writeSome(const char* bytes, std::size_t count) {
-  if (!logIsFifo) return write(logFd, bytes, count);
+  if (!midiLog.isFifo) return write(midiLog.fd, bytes, count);
   sigset_t pipeSignal, before;
   sigemptyset(&pipeSignal);
   sigaddset(&pipeSignal, SIGPIPE);
   pthread_sigmask(SIG_BLOCK, &pipeSignal, &before);
-  ssize_t written = write(logFd, bytes, count);
+  ssize_t written = write(midiLog.fd, bytes, count);
   int error = errno;
   if (written < 0 && error == EPIPE) {
     const timespec none{};
@@ -56,8 +59,8 @@ ssize_t writeSome(const char* bytes, std::size_t count) {
 // that takes no more (a full disk), ends the log; the editor goes on.
 void writeWaiting() {
   std::size_t done = 0;
-  while (done < waiting.size()) {
-    ssize_t written = writeSome(waiting.data() + done, waiting.size() - done);
+  while (done < midiLog.waiting.size()) {
+    ssize_t written = writeSome(midiLog.waiting.data() + done, midiLog.waiting.size() - done);
     if (written > 0) {
       done += static_cast<std::size_t>(written);
     } else if (written < 0 && errno == EINTR) {
@@ -70,7 +73,7 @@ void writeWaiting() {
       return;
     }
   }
-  waiting.erase(0, done);
+  midiLog.waiting.erase(0, done);
 }
 
 void writeLine(const char* direction, const MidiMessage& bytes) {
@@ -82,19 +85,20 @@ void writeLine(const char* direction, const MidiMessage& bytes) {
   }
   line += '\n';
   writeWaiting();  // first into the room the reader has made since
-  if (logFd < 0) return;
-  if (waiting.size() + line.size() > waitingMost) {
-    ++leftOut;
+  if (midiLog.fd < 0) return;
+  if (midiLog.waiting.size() + line.size() > waitingMost) {
+    ++midiLog.leftOut;
   } else {
-    if (leftOut > 0) waiting += "# " + std::to_string(leftOut) + " lines left out: the log's reader fell behind\n";
-    leftOut = 0;
-    waiting += line;
+    if (midiLog.leftOut > 0)
+      midiLog.waiting += "# " + std::to_string(midiLog.leftOut) + " lines left out: the log's reader fell behind\n";
+    midiLog.leftOut = 0;
+    midiLog.waiting += line;
   }
   writeWaiting();  // at once: the log is read while the program still runs
 }
 
 void logByte(MidiMessageAssembler* assembler, const char* direction, uint8_t byte) {
-  if (logFd < 0) return;
+  if (midiLog.fd < 0) return;
   std::vector<MidiMessage> messages;
   assembler->feed(byte, &messages);
   for (const MidiMessage& message : messages) writeLine(direction, message);
@@ -125,21 +129,19 @@ bool openMidiLog(const std::string& path, std::string* error) {
     *error = refusal + notALogKind;
     return false;
   }
-  logFd = fd;
-  logIsFifo = S_ISFIFO(status.st_mode);
-  outgoing = MidiMessageAssembler();
-  incoming = MidiMessageAssembler();
+  midiLog.fd = fd;  // the rest as closeMidiLog left it: nothing waiting, no message begun
+  midiLog.isFifo = S_ISFIFO(status.st_mode);
   return true;
 }
 
 void closeMidiLog() {
-  if (logFd >= 0) writeWaiting();  // what the reader takes now; the rest is left out
+  if (midiLog.fd >= 0) writeWaiting();  // what the reader takes now; the rest is left out
   stopLog();
 }
 
 void logMidiCommand(uint8_t command) {
-  if (logFd >= 0) writeLine("cmd", {command});
+  if (midiLog.fd >= 0) writeLine("cmd", {command});
 }
 
-void logMidiOut(uint8_t byte) { logByte(&outgoing, "out", byte); }
-void logMidiIn(uint8_t byte) { logByte(&incoming, "in", byte); }
+void logMidiOut(uint8_t byte) { logByte(&midiLog.outgoing, "out", byte); }
+void logMidiIn(uint8_t byte) { logByte(&midiLog.incoming, "in", byte); }

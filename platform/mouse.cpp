@@ -2,36 +2,37 @@
 
 namespace {
 
-MouseEvent events[mouseCapacity];
-std::size_t head = 0;
-std::size_t count = 0;
+// A session's queue: mouseClear() starts it afresh.
+struct MouseQueue {
+  MouseEvent events[mouseCapacity];
+  std::size_t head = 0;
+  std::size_t count = 0;
+};
+MouseQueue mouse;
 
-MouseEvent& at(std::size_t i) { return events[(head + i) % mouseCapacity]; }
+MouseEvent& at(std::size_t i) { return mouse.events[(mouse.head + i) % mouseCapacity]; }
 
 }  // namespace
 
-bool mouseWaiting() { return count > 0; }
-std::size_t mouseCount() { return count; }
+bool mouseWaiting() { return mouse.count > 0; }
+std::size_t mouseCount() { return mouse.count; }
 
 bool takeMouseEvent(MouseEvent* event) {
-  if (count == 0) return false;
-  *event = events[head];
-  head = (head + 1) % mouseCapacity;
-  --count;
+  if (mouse.count == 0) return false;
+  *event = mouse.events[mouse.head];
+  mouse.head = (mouse.head + 1) % mouseCapacity;
+  --mouse.count;
   return true;
 }
 
 void mousePut(const MouseEvent& event) {
-  if (event.kind == MouseEvent::motion && count > 0 && at(count - 1).kind == MouseEvent::motion) {
-    at(count - 1) = event;
+  if (event.kind == MouseEvent::motion && mouse.count > 0 && at(mouse.count - 1).kind == MouseEvent::motion) {
+    at(mouse.count - 1) = event;
     return;
   }
-  if (count >= mouseCapacity) return;
-  at(count) = event;
-  ++count;
+  if (mouse.count >= mouseCapacity) return;
+  at(mouse.count) = event;
+  ++mouse.count;
 }
 
-void mouseClear() {
-  head = 0;
-  count = 0;
-}
+void mouseClear() { mouse = MouseQueue{}; }

@@ -7,9 +7,16 @@
 
 namespace {
 
-const Host* clockHost = nullptr;
-long clockBaseSeconds = 0;
-uint64_t clockBaseMs = 0;
+// The calendar time as the installed host's clock moves it on: read afresh
+// whenever another host is installed, so it is the process's.
+struct CalendarClock {
+  const Host* readWith = nullptr;  // the host whose clock the base was taken on
+  long baseSeconds = 0;
+  uint64_t baseMs = 0;
+};
+CalendarClock calendar;
+// The generator's state: seedRandom() starts it again, as random voice does
+// before each voice it draws.
 uint32_t randomState = 1;
 
 }  // namespace
@@ -36,12 +43,8 @@ void idleWait(unsigned maxMs) {
 // The calendar time when first asked, then moving on with the host's clock,
 // so a virtual clock gives reproducible seconds too.
 long clockSeconds() {
-  if (clockHost != &host()) {
-    clockHost = &host();
-    clockBaseSeconds = static_cast<long>(std::time(nullptr));
-    clockBaseMs = host().monotonicMs();
-  }
-  return clockBaseSeconds + static_cast<long>((host().monotonicMs() - clockBaseMs) / 1000);
+  if (calendar.readWith != &host()) calendar = {&host(), static_cast<long>(std::time(nullptr)), host().monotonicMs()};
+  return calendar.baseSeconds + static_cast<long>((host().monotonicMs() - calendar.baseMs) / 1000);
 }
 
 void speakerTone(unsigned hz) {

@@ -16,7 +16,7 @@ namespace {
 class TitleStatusTest : public HeadlessTest {
  protected:
   void TearDown() override {
-    midiLinkName.clear();
+    closeMidiLink();
     HeadlessTest::TearDown();
   }
 };
@@ -24,7 +24,8 @@ class TitleStatusTest : public HeadlessTest {
 // The title's pixels, drawn for the given link, unit and part ("" for none).
 std::vector<uint8_t> titlePixels(const std::string& link, int unit, int part) {
   resetHeadless();
-  midiLinkName = link;
+  std::string error;
+  EXPECT_TRUE(connectMidiLink(nullptr, link, "", &error)) << error;  // no interface, only the name
   setUnitNumber(unit);
   setEditedPart(part);
   EXPECT_EQ(runHeadless([] { return showTitle() ? 0 : 1; }), 0);

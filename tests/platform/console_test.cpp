@@ -1,5 +1,8 @@
 #include "platform/console.h"
 
+#include "host/headless_host.h"
+#include "platform/graphics.h"
+
 #include "tests/support/headless_fixture.h"
 
 class ConsoleTest : public HeadlessTest {};
@@ -63,4 +66,33 @@ TEST_F(ConsoleTest, EscCancelsALineOnlyWhenAsked) {
   typeScript("\"cd\" Esc Enter");
   EXPECT_EQ(conReadLine(buffer, 8), 2);
   EXPECT_STREQ(buffer, "cd");
+}
+
+// A session starts on the text screen as the mode sets it, whatever the one
+// before left: every cell a blank in light grey on black, the whole screen
+// as the window, the cursor at the top left, graphics closed.
+TEST_F(ConsoleTest, ASessionStartsOnABlankTextScreenWithTheWholeScreenAsWindow) {
+  conTextColor(14);
+  conTextBackground(1);
+  conWindow(10, 5, 30, 8);
+  conPuts("left over from the session before");
+  grInit(vgaDriver, vgaHiMode);
+
+  installHeadlessHost(shotDirectory());
+  EXPECT_FALSE(grActive());
+  int others = 0;
+  for (int i = 0; i < consoleColumns * consoleRows; ++i)
+    others += conCells()[i].character != ' ' || conCells()[i].attribute != 0x07;
+  EXPECT_EQ(others, 0);
+  int column = 0, row = 0;
+  conCursor(&column, &row);
+  EXPECT_EQ(column, 1);
+  EXPECT_EQ(row, 1);
+  conGotoXY(80, 25);
+  EXPECT_EQ(conWhereX(), 80) << "the window is the whole screen again";
+  EXPECT_EQ(conWhereY(), 25);
+  conGotoXY(1, 1);
+  conPutChar('z');
+  EXPECT_EQ(conCells()[0].character, 'z');
+  EXPECT_EQ(conCells()[0].attribute, 0x07) << "light grey on black again";
 }

@@ -118,10 +118,10 @@ TEST_F(GraphicsModes, TextModeHidesGraphicsButKeepsIt) {
   grInit(vgaDriver, vgaHiMode);
   grPutPixel(3, 4, 15);
   int mode = grGetMode();
-  uint32_t before = displayGeneration;
+  uint32_t before = displayGeneration();
   grRestoreTextMode();
   EXPECT_FALSE(grActive());
-  EXPECT_NE(displayGeneration, before) << "the host must show the change of screen";
+  EXPECT_NE(displayGeneration(), before) << "the host must show the change of screen";
   EXPECT_EQ(grGetPixel(3, 4), 15);
   grSetMode(mode);
   EXPECT_TRUE(grActive());
@@ -177,15 +177,15 @@ TEST_F(GraphicsModes, ClearingTheViewportOrTheDevice) {
 
 TEST_F(GraphicsModes, DrawingMarksTheDisplayChanged) {
   grInit(vgaDriver, vgaHiMode);
-  uint32_t before = displayGeneration;
+  uint32_t before = displayGeneration();
   grLine(0, 0, 5, 5);
-  EXPECT_NE(displayGeneration, before);
-  before = displayGeneration;
+  EXPECT_NE(displayGeneration(), before);
+  before = displayGeneration();
   grBar(0, 0, 5, 5);
-  EXPECT_NE(displayGeneration, before);
-  before = displayGeneration;
+  EXPECT_NE(displayGeneration(), before);
+  before = displayGeneration();
   grOutText("A");
-  EXPECT_NE(displayGeneration, before);
+  EXPECT_NE(displayGeneration(), before);
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
 #include "platform/keyboard.h"
 
+#include "platform/key_polling.h"
+#include "platform/mouse.h"
 #include "platform/timing.h"
+#include "host/headless_host.h"
 #include "tests/support/headless_fixture.h"
 
 class KeyboardTest : public HeadlessTest {};
@@ -77,4 +80,27 @@ TEST_F(KeyboardTest, AnEndRequestGivesABoundedNumberOfEscapes) {
   EXPECT_LE(escapes, 64);
   EXPECT_EQ(virtualMs(), 1000u);
   EXPECT_TRUE(endRequested());  // still to be taken by the key loop
+}
+
+// A session starts on an empty keyboard and mouse queue whatever the one
+// before left: keys, a pushed-back code, an end request, a polling streak.
+TEST_F(KeyboardTest, ASessionStartsWithNothingLeftOfTheOneBefore) {
+  for (int i = 0; i < 40; ++i) keyboardPut('a');
+  unreadKeyCode('b');
+  requestEnd();
+  mousePut(MouseEvent{});
+  readKeyCode();  // an Esc of the end request taken, others still to come
+  while (keyWaiting()) readKeyCode();
+  typeScript("wait:5000 \"c\"");
+  EXPECT_FALSE(keyWaiting());  // the first empty test of a polling streak
+
+  installHeadlessHost(shotDirectory());
+  EXPECT_EQ(keyboardCount(), 0u);
+  EXPECT_EQ(mouseCount(), 0u);
+  EXPECT_FALSE(endRequested());
+  typeScript("wait:1000 Esc");
+  EXPECT_FALSE(keyWaiting());
+  EXPECT_EQ(virtualMs(), 0u) << "a single test after the start does not sleep as a streak's would";
+  for (int i = 0; i < 32; ++i) keyboardPut(static_cast<unsigned char>('A' + i));
+  for (int i = 0; i < 32; ++i) ASSERT_EQ(readKeyCode(), 'A' + i) << "the whole buffer's room, no Esc first";
 }

@@ -11,8 +11,6 @@
 #include "host/key_script.h"
 #include "host/png_writer.h"
 #include "host/screen_render.h"
-#include "platform/console.h"
-#include "platform/graphics.h"
 #include "platform/keyboard.h"
 #include "platform/timing.h"
 #include "voice/instrument_unit.h"
@@ -23,11 +21,8 @@ std::string shotDirectory() { return testTempPath("shots/"); }
 void resetHeadless(const std::string& directory) {
   std::string shots = directory.empty() ? shotDirectory() : directory;
   std::filesystem::create_directories(shots);
-  installHeadlessHost(shots);
-  forgetDataSetGap();  // the clock starts again
-  keyboardClear();
-  grClose();
-  conReset();
+  installHeadlessHost(shots);  // and with it the PC's devices as a session finds them
+  forgetDataSetGap();          // the clock starts again
 }
 
 void resetSession() {

@@ -26,11 +26,12 @@ bool setDisplay(HostSettings* settings, const std::string& value) {
   return false;
 }
 
-// NAME, N, raw:PATH, virtual, virtual:silent, virtual:noisy, virtual:protected or none; what a
+// NAME, N, raw:PATH, virtual, virtual:silent, virtual:noisy, virtual:protected, virtual:oneway or none; what a
 // port name or number means is the MIDI link's to decide when it opens.
 bool setMidiLink(HostSettings* settings, const std::string& value) {
   if (value.empty() || value == "raw:") return false;
-  if (value.rfind("virtual:", 0) == 0 && value != "virtual:silent" && value != "virtual:noisy" && value != "virtual:protected")
+  if (value.rfind("virtual:", 0) == 0 && value != "virtual:silent" && value != "virtual:noisy" && value != "virtual:protected" &&
+      value != "virtual:oneway")
     return false;
   settings->midi.link = value;
   return true;
@@ -207,7 +208,8 @@ const char* usageText() {
          "  --midi LINK             NAME or N (a host MIDI port; alsa:NAME, jack:NAME pick the system),\n"
          "                          raw:PATH (a raw MIDI device),\n"
          "                          virtual (default), virtual:silent, virtual:noisy,\n"
-         "                          virtual:protected (its memory protect on), or none\n"
+         "                          virtual:protected (its memory protect on),\n"
+         "                          virtual:oneway (it never answers), or none\n"
          "  --midi-log FILE         log the MIDI bytes both ways\n"
          "  --list-midi             list the host's MIDI ports (ALSA and JACK)\n"
          "  --unit N                the D-10's unit number, 17 to 32 (default 17)\n"

@@ -64,33 +64,53 @@ bool loadInstrumentDump(const std::string& path, SimulatedInstrument* instrument
   return true;
 }
 
+// The links that are the simulated instrument, and how each behaves.
+struct SimulatedLink {
+  const char* name;
+  SimulatedInstrument::Mode mode;
+  bool memoryProtected;  // as an instrument with its memory protect on
+};
+const SimulatedLink simulatedLinks[] = {
+    {"virtual", SimulatedInstrument::quiet, false},
+    {"virtual:noisy", SimulatedInstrument::noisy, false},
+    {"virtual:protected", SimulatedInstrument::quiet, true},
+    {"virtual:oneway", SimulatedInstrument::oneWay, false},  // it never answers
+};
+
+const SimulatedLink* simulatedLinkNamed(const std::string& link) {
+  for (const SimulatedLink& simulated : simulatedLinks)
+    if (link == simulated.name) return &simulated;
+  return nullptr;
+}
+
 // The backend the settings name; nullptr with *error empty stands for no interface.
 std::unique_ptr<MidiBackend> openBackend(const MidiSettings& settings, std::string* error) {
   const std::string& link = settings.link;
-  bool simulated = link == "virtual" || link == "virtual:noisy" || link == "virtual:protected";
-  if (!settings.instrumentVoicePath.empty() && !simulated) {
-    *error = "--instrument-voice needs the simulated " + std::string(modelName()) + " (--midi virtual, virtual:noisy or virtual:protected)";
-    return nullptr;
-  }
-  if (!settings.instrumentBankPath.empty() && !simulated) {
-    *error = "--instrument-bank needs the simulated " + std::string(modelName()) + " (--midi virtual, virtual:noisy or virtual:protected)";
-    return nullptr;
-  }
-  if (!settings.instrumentDumpPath.empty() && !simulated) {
-    *error = "--instrument-dump needs the simulated " + std::string(modelName()) + " (--midi virtual, virtual:noisy or virtual:protected)";
+  const SimulatedLink* simulated = simulatedLinkNamed(link);
+  const char* startFile = !settings.instrumentVoicePath.empty()  ? "--instrument-voice"
+                          : !settings.instrumentBankPath.empty() ? "--instrument-bank"
+                          : !settings.instrumentDumpPath.empty() ? "--instrument-dump"
+                                                                 : nullptr;
+  if (startFile && !simulated) {
+    *error = std::string(startFile) + " needs the simulated " + settings.instrumentModel +
+             " (--midi virtual, virtual:noisy, virtual:protected or virtual:oneway)";
     return nullptr;
   }
   if (simulated) {
+    simulated::Model model = simulatedModelNamed(settings.instrumentModel.c_str());
+    if (model == simulated::modelCount) {
+      *error = "there is no simulated " + settings.instrumentModel;
+      return nullptr;
+    }
     std::vector<uint8_t> tone;
     if (!settings.instrumentVoicePath.empty() && !readVoiceData(settings.instrumentVoicePath, &tone, error)) return nullptr;
-    SimulatedInstrument::Mode mode = link == "virtual:noisy" ? SimulatedInstrument::noisy : SimulatedInstrument::quiet;
-    std::unique_ptr<MidiBackend> backend = makeSimulatedInstrumentBackend(mode, tone.empty() ? nullptr : tone.data());
+    std::unique_ptr<MidiBackend> backend = makeSimulatedInstrumentBackend(simulated->mode, tone.empty() ? nullptr : tone.data(), model);
     SimulatedInstrument* instrument = attachedSimulatedInstrument();
     if (!settings.instrumentBankPath.empty() && !loadInstrumentBank(settings.instrumentBankPath, instrument, error))
       return nullptr;
     if (!settings.instrumentDumpPath.empty() && !loadInstrumentDump(settings.instrumentDumpPath, instrument, error))
       return nullptr;
-    instrument->setMemoryProtect(link == "virtual:protected");  // as a D-10 with its memory protect on
+    instrument->setMemoryProtect(simulated->memoryProtected);
     return backend;
   }
   if (link == "virtual:silent") return makeSilentBackend();

@@ -7,11 +7,13 @@
 #include "platform/midi_link.h"
 
 struct MidiSettings {
-  std::string link = "virtual";   // "virtual", "virtual:silent", "virtual:noisy", "virtual:protected", "none", "raw:PATH", a port name part or number
+  // "virtual", "virtual:silent", "virtual:noisy", "virtual:protected", "virtual:oneway", "none", "raw:PATH", a port name part or number
+  std::string link = "virtual";
   std::string logPath;            // empty: no log
   std::string instrumentVoicePath;  // start the simulated D-10 with this voice file's 246 data bytes
   std::string instrumentBankPath = "";  // start its tone memory with this bank file's tones
   std::string instrumentDumpPath = "";  // start its memory with what this dump file holds
+  std::string instrumentModel = "D-10";  // the model the simulated instrument is, by its name
   int unit = 17;                  // the D-10's unit number, 17..32
   int part = 1;                   // the part whose tone is edited, 1..8
   int channel = 1;                // the MIDI channel of the test note and the note runs, 1..16

@@ -6,7 +6,8 @@ SimulatedInstrument* attached = nullptr;
 
 class SimulatedInstrumentBackend : public MidiBackend {
  public:
-  SimulatedInstrumentBackend(SimulatedInstrument::Mode mode, const uint8_t* startTone) : instrument(mode) {
+  SimulatedInstrumentBackend(SimulatedInstrument::Mode mode, simulated::Model model, const uint8_t* startTone)
+      : instrument(mode, model) {
     if (startTone) instrument.loadTone(startTone);
     attached = &instrument;
   }
@@ -28,8 +29,9 @@ class SilentBackend : public MidiBackend {
 
 }  // namespace
 
-std::unique_ptr<MidiBackend> makeSimulatedInstrumentBackend(SimulatedInstrument::Mode mode, const uint8_t* startTone) {
-  return std::make_unique<SimulatedInstrumentBackend>(mode, startTone);
+std::unique_ptr<MidiBackend> makeSimulatedInstrumentBackend(SimulatedInstrument::Mode mode, const uint8_t* startTone,
+                                                            simulated::Model model) {
+  return std::make_unique<SimulatedInstrumentBackend>(mode, model, startTone);
 }
 std::unique_ptr<MidiBackend> makeSilentBackend() { return std::make_unique<SilentBackend>(); }
 SimulatedInstrument* attachedSimulatedInstrument() { return attached; }

@@ -12,11 +12,11 @@ namespace {
 constexpr uint64_t sensingPeriodUs = 300000;
 constexpr std::size_t longestMessage = 512;  // the exclusive buffer; longer messages are dropped
 
-// The area an address lies in, or areaCount.
-Area areaHolding(int at) {
-  for (int area = 0; area < areaCount; ++area)
-    if (at >= areaRows[area].start && at < areaRows[area].start + areaBytes(Area(area))) return Area(area);
-  return areaCount;
+// The model's area an address lies in, or nullptr.
+const AreaRow* areaHolding(const ModelMap& model, int at) {
+  for (const AreaRow& row : model.areas)
+    if (at >= row.start && at < row.start + areaBytes(row)) return &row;
+  return nullptr;
 }
 
 bool checksumGood(const std::vector<uint8_t>& m, std::size_t first, std::size_t end) {
@@ -27,37 +27,61 @@ bool checksumGood(const std::vector<uint8_t>& m, std::size_t first, std::size_t 
 
 }  // namespace
 
-SimulatedInstrument::SimulatedInstrument(Mode startMode) : mode(startMode), deviceId(factoryDeviceId) {
-  for (int area = 0; area < areaCount; ++area) {
-    areaBytes[area].assign(static_cast<std::size_t>(simulated::areaBytes(Area(area))), 0);
-    makeSimulatedArea(Area(area), areaBytes[area].data());
-  }
-  for (int part = 1; part <= partCount; ++part) {
-    loadTone(simulatedStartTone, part);
-    if (part > 1) {
-      std::string name = "Sim Part " + std::to_string(part);
-      loadMemory(recordStart(toneTemporary, part - 1), reinterpret_cast<const uint8_t*>(name.c_str()), toneNameBytes);
+SimulatedInstrument::SimulatedInstrument(Mode startMode, Model model)
+    : mode(startMode), map(&modelMaps[model]), deviceId(factoryDeviceId) {
+  for (const AreaRow& row : map->areas) startArea(row.area);
+}
+
+int SimulatedInstrument::recordStart(Area area, int record) const {
+  const AreaRow* row = areaRow(*map, area);
+  return row ? simulated::recordStart(*row, record) : -1;
+}
+
+void SimulatedInstrument::startArea(Area area) {
+  const AreaRow& row = *areaRow(*map, area);
+  std::vector<uint8_t>& bytes = areaBytes[area];
+  bytes.assign(static_cast<std::size_t>(simulated::areaBytes(row)), 0);
+  if (area == toneTemporary) {
+    for (int part = 0; part < row.recordCount; ++part) {
+      uint8_t* tone = &bytes[static_cast<std::size_t>(part * row.recordStride)];
+      std::copy_n(simulatedStartTone, toneBytes, tone);
+      fitToneToModel(*map, tone);
+      if (part > 0) {
+        std::string name = "Sim Part " + std::to_string(part + 1);
+        std::copy_n(name.c_str(), toneNameBytes, tone);
+      }
     }
+  } else if (area == toneMemory) {
+    makeSimulatedToneMemory(bytes.data());
+    for (int slot = 0; slot < row.recordCount; ++slot) fitToneToModel(*map, &bytes[static_cast<std::size_t>(slot * row.recordStride)]);
+  } else {
+    makeSimulatedArea(*map, row, bytes.data());
   }
-  makeSimulatedToneMemory(areaBytes[toneMemory].data());
+}
+
+void SimulatedInstrument::powerCycle() {
+  for (const AreaRow& row : map->areas)
+    if (!row.kept && !areaBytes[row.area].empty()) startArea(row.area);
+  message.clear();
+  runningStatus = 0;
+  output.clear();
 }
 
 void SimulatedInstrument::loadTone(const uint8_t* data, int part) { loadMemory(recordStart(toneTemporary, part - 1), data, toneBytes); }
 
-void SimulatedInstrument::loadToneMemory(const uint8_t* slots) { loadMemory(areaRows[toneMemory].start, slots, toneSlots * toneSlotBytes); }
+void SimulatedInstrument::loadToneMemory(const uint8_t* slots) { loadMemory(recordStart(toneMemory, 0), slots, toneSlots * toneSlotBytes); }
 
 void SimulatedInstrument::leaveOutAreaAt(int address) {
-  Area area = areaHolding(address);
-  if (area != areaCount) areaBytes[area].clear();
+  if (const AreaRow* row = areaHolding(*map, address)) areaBytes[row->area].clear();
 }
 
-uint8_t* SimulatedInstrument::byteAt(int address, Area* areaId) {
-  Area area = areaHolding(address);
-  if (area == areaCount) return nullptr;
-  std::vector<uint8_t>& bytes = areaBytes[area];
+uint8_t* SimulatedInstrument::byteAt(int address, const AreaRow** rowHolding) {
+  const AreaRow* row = areaHolding(*map, address);
+  if (!row) return nullptr;
+  std::vector<uint8_t>& bytes = areaBytes[row->area];
   if (bytes.empty()) return nullptr;
-  if (areaId) *areaId = area;
-  return &bytes[static_cast<std::size_t>(address - areaRows[area].start)];
+  if (rowHolding) *rowHolding = row;
+  return &bytes[static_cast<std::size_t>(address - row->start)];
 }
 
 const uint8_t* SimulatedInstrument::memory(int address) const { return const_cast<SimulatedInstrument*>(this)->byteAt(address); }
@@ -118,8 +142,8 @@ void SimulatedInstrument::handleSysEx(uint64_t atUs) {
       return;
     }
     int count = static_cast<int>(last) - headerLength;
-    if (address >= writeRequestAddress && address < writeResultAddress)
-      answerWriteRequest(address - writeRequestAddress, &m[headerLength], count, atUs);
+    if (address >= writeRequestStart && address < writeResultAt)
+      answerWriteRequest(address - writeRequestStart, &m[headerLength], count, atUs);
     else
       applyDataSet(address, &m[headerLength], count, atUs);
     ++appliedCount;
@@ -131,21 +155,22 @@ void SimulatedInstrument::handleSysEx(uint64_t atUs) {
 
 void SimulatedInstrument::applyDataSet(int address, const uint8_t* data, int count, uint64_t) {
   for (int i = 0; i < count; ++i) {
-    Area area = areaCount;
-    uint8_t* target = byteAt(address + i, &area);
-    if (target && !(memoryProtected && areaRows[area].memory)) *target = data[i];
+    const AreaRow* row = nullptr;
+    uint8_t* target = byteAt(address + i, &row);
+    if (target && !(memoryProtected && row->guarded)) *target = data[i];
   }
   // A patch's tone that changes is loaded into its part's temporary area:
   // the upper tone into part 1, the lower into part 2; a part's timbre's
   // tone into its own part.
-  int patch = areaRows[patchTemporary].start;
-  for (int part = 1; part <= 2; ++part) {
+  auto toneChanged = [&](int tone) { return tone >= 0 && address <= tone + 1 && address + count > tone && memory(tone); };
+  int patch = recordStart(patchTemporary, 0);
+  for (int part = 1; part <= 2 && patch >= 0; ++part) {
     int tone = patch + (part == 1 ? patchUpperToneAt : patchLowerToneAt);
-    if (address <= tone + 1 && address + count > tone) loadNamedTone(memory(tone), part);
+    if (toneChanged(tone)) loadNamedTone(memory(tone), part);
   }
   for (int part = 1; part <= partCount; ++part) {
     int tone = recordStart(timbreTemporary, part - 1) + timbreToneAt;
-    if (address <= tone + 1 && address + count > tone) loadNamedTone(memory(tone), part);
+    if (toneChanged(tone)) loadNamedTone(memory(tone), part);
   }
 }
 
@@ -159,6 +184,7 @@ void SimulatedInstrument::loadNamedTone(const uint8_t* groupAndNumber, int part)
   } else if (group < 2) {
     uint8_t tone[toneBytes];
     std::copy_n(simulatedStartTone, toneBytes, tone);
+    fitToneToModel(*map, tone);
     std::string name = std::string("Preset ") + "ab"[group] + char('1' + slot / 8) + char('1' + slot % 8);
     std::copy_n(name.c_str(), toneNameBytes, tone);
     loadTone(tone, part);
@@ -166,10 +192,11 @@ void SimulatedInstrument::loadNamedTone(const uint8_t* groupAndNumber, int part)
 }
 
 void SimulatedInstrument::answerRequest(int first, int size, uint64_t atUs) {
-  Area area = areaCount;
-  if (size <= 0 || !byteAt(first, &area)) return;
+  const AreaRow* row = nullptr;
+  if (size <= 0 || !byteAt(first, &row)) return;
   // The range asked for within the area it starts in; a part's tone within the part.
-  int areaStart = areaRows[area].start, end = areaStart + simulated::areaBytes(area);
+  Area area = row->area;
+  int areaStart = row->start, end = areaStart + simulated::areaBytes(*row);
   if (area == toneTemporary) end = areaStart + ((first - areaStart) / toneBytes + 1) * toneBytes;
   end = std::min(end, first + size);
   uint64_t fromUs = atUs + replyLatencyUs;
@@ -183,27 +210,25 @@ void SimulatedInstrument::answerRequest(int first, int size, uint64_t atUs) {
 }
 
 // The record sent to a temporary area is stored in memory; the result code
-// comes back either way.
+// comes back either way. A place the model has no write request for is
+// passed over.
 void SimulatedInstrument::answerWriteRequest(int place, const uint8_t* data, int count, uint64_t atUs) {
   if (count != 2) return;
   int record = data[0];
-  Area from = areaCount, to = areaCount;
-  int part = place % 0x80 / 2, bytes = 0;
-  if (place / 0x80 == storeTonePlace / 0x80 && part < partCount && record < areaRows[toneMemory].recordCount) {
-    from = toneTemporary, to = toneMemory, bytes = toneBytes;
-  } else if (place / 0x80 == storeTimbrePlace / 0x80 && part < partCount && record < areaRows[timbreMemory].recordCount) {
-    from = timbreTemporary, to = timbreMemory, bytes = timbreRecordBytes;
-  } else if (place == storePatchPlace && record < areaRows[patchMemory].recordCount) {
-    from = patchTemporary, to = patchMemory, part = 0, bytes = areaRows[patchMemory].recordStride;
-  } else {
-    return;  // no write request of the D-10's
+  for (const WriteRequestRow& write : map->writeRequests) {
+    int part = (place - write.place) / 2;
+    bool ours = place >= write.place && place < write.place + 2 * write.parts && (place - write.place) % 2 == 0;
+    const AreaRow* to = areaRow(*map, write.to);
+    if (!ours || !to || record >= to->recordCount) continue;
+    const AreaRow* from = areaRow(*map, write.from);
+    const uint8_t* source = from && part < from->recordCount ? byteAt(simulated::recordStart(*from, part)) : nullptr;
+    uint8_t* target = byteAt(simulated::recordStart(*to, record));
+    if (!source || !target) return;
+    uint8_t result = memoryProtected && to->guarded ? writeProtected : writeDone;
+    if (result == writeDone) std::copy_n(source, write.recordBytes, target);
+    queueDataSet(writeResultAt, &result, 1, atUs + replyLatencyUs);
+    return;
   }
-  uint8_t result = memoryProtected ? writeProtected : writeDone;
-  const uint8_t* source = byteAt(recordStart(from, part));
-  uint8_t* target = byteAt(recordStart(to, record));
-  if (!source || !target) return;
-  if (result == writeDone) std::copy_n(source, bytes, target);
-  queueDataSet(writeResultAddress, &result, 1, atUs + replyLatencyUs);
 }
 
 void SimulatedInstrument::queueDataSet(int address, const uint8_t* data, int count, uint64_t fromUs) {
@@ -218,6 +243,7 @@ void SimulatedInstrument::queueDataSet(int address, const uint8_t* data, int cou
 }
 
 void SimulatedInstrument::queueBytes(const std::vector<uint8_t>& bytes, uint64_t fromUs) {
+  if (mode == oneWay) return;  // its MIDI OUT reaches nobody
   for (uint8_t byte : bytes) {
     outputFreeUs = std::max(outputFreeUs, fromUs) + wireByteUs;
     output.push_back({byte, outputFreeUs});

@@ -7,48 +7,11 @@
 #include <vector>
 
 #include "instrument/simulated_instrument.h"
-#include "tests/support/roland_data_set.h"
+#include "tests/support/simulated_exchange.h"
 #include "voice/record_maps.h"
 #include "voice/tone_memory.h"
 
 namespace {
-
-Bytes digits(int number) {
-  return {static_cast<uint8_t>(number >> 14 & 0x7F), static_cast<uint8_t>(number >> 7 & 0x7F), static_cast<uint8_t>(number & 0x7F)};
-}
-
-Bytes request(int address, int size) {
-  Bytes m = {0xF0, 0x41, 0x10, 0x16, 0x11};
-  for (uint8_t b : digits(address)) m.push_back(b);
-  for (uint8_t b : digits(size)) m.push_back(b);
-  return withChecksum(m);
-}
-
-void send(SimulatedInstrument* d10, const Bytes& bytes) {
-  for (uint8_t byte : bytes) d10->receive(byte, 0);
-}
-
-// The data sets it has sent, each as its address and its data.
-struct Reply {
-  int address;
-  Bytes data;
-};
-std::vector<Reply> replies(SimulatedInstrument* d10) {
-  Bytes out;
-  uint8_t byte;
-  while (d10->transmit(600000000, &byte)) out.push_back(byte);
-  std::vector<Reply> sets;
-  for (std::size_t at = 0; at < out.size();) {
-    std::size_t end = at;
-    while (end < out.size() && out[end] != 0xF7) ++end;
-    EXPECT_LT(end, out.size());
-    Bytes m(out.begin() + at, out.begin() + end + 1);
-    EXPECT_EQ(withChecksum(Bytes(m.begin(), m.end() - 2)), m) << "checksum of the data set at " << at;
-    sets.push_back({m[5] << 14 | m[6] << 7 | m[7], Bytes(m.begin() + 8, m.end() - 2)});
-    at = end + 1;
-  }
-  return sets;
-}
 
 // The byte it holds at an address, or -1 (and a failure) where it has none:
 // an address the editor's table gives that its own map does not hold.
@@ -106,8 +69,8 @@ TEST(SimulatedMemory, AnswersAnyRangeOnTheInstrumentsBoundaries) {
   };
   for (const Case& c : cases) {
     SimulatedInstrument d10;
-    send(&d10, request(c.address, c.size));
-    std::vector<Reply> sets = replies(&d10);
+    sendBytes(&d10, rolandRequest(c.address, c.size));
+    std::vector<Reply> sets = repliesFrom(&d10);
     ASSERT_EQ(int(sets.size()), c.expectedSets) << c.what;
     Bytes data;
     for (std::size_t i = 0; i < sets.size(); ++i) {
@@ -126,12 +89,12 @@ TEST(SimulatedMemory, LeavesUnansweredWhatItDoesNotHave) {
   SimulatedInstrument d10;
   d10.leaveOutAreaAt(sevenBitAddress(0x0A, 0x01, 0x00));  // within the rhythm patterns, 0A 00 00 ... 0A 7F 7F
   for (int address : {sevenBitAddress(0x0A, 0, 0), sevenBitAddress(0x0A, 0x7F, 0x7F), sevenBitAddress(0x0D, 0, 0), sevenBitAddress(0x06, 0, 0)}) {
-    send(&d10, request(address, 256));
-    EXPECT_TRUE(replies(&d10).empty()) << address;
+    sendBytes(&d10, rolandRequest(address, 256));
+    EXPECT_TRUE(repliesFrom(&d10).empty()) << address;
   }
   EXPECT_EQ(d10.memory(memoryAreas[rhythmPatternArea].start), nullptr);
-  send(&d10, request(memoryAreas[rhythmTrackArea].start, 16));
-  EXPECT_EQ(replies(&d10).size(), 1u);
+  sendBytes(&d10, rolandRequest(memoryAreas[rhythmTrackArea].start, 16));
+  EXPECT_EQ(repliesFrom(&d10).size(), 1u);
 }
 
 // With memory protect on, data sets to every memory area are ignored, those
@@ -146,7 +109,7 @@ TEST(SimulatedMemory, MemoryProtectGuardsEveryMemoryAreaOnly) {
       d10.setMemoryProtect(on);
       Bytes before = held(d10, address, 3);
       Bytes sent = {uint8_t(before[0] ^ 1), uint8_t(before[1] ^ 1), uint8_t(before[2] ^ 1)};
-      send(&d10, rolandDataSet(0x10, address, sent));
+      sendBytes(&d10, rolandDataSet(0x10, address, sent));
       EXPECT_EQ(held(d10, address, 3), on && guarded ? before : sent) << area.name << (on ? ", protected" : "");
     }
   }
@@ -176,10 +139,10 @@ TEST(SimulatedMemory, AnswersWriteRequests) {
       int from = recordAddress(memoryAreas[c.from], c.part), to = recordAddress(memoryAreas[c.to], c.record);
       Bytes record(c.bytes);
       for (int i = 0; i < c.bytes; ++i) record[i] = uint8_t((i * 3 + 1) & 0x7F);
-      send(&d10, rolandDataSet(0x10, from, record));
+      sendBytes(&d10, rolandDataSet(0x10, from, record));
       Bytes before = held(d10, to, c.bytes);
-      send(&d10, writeRequest(c.place, c.record));
-      std::vector<Reply> sets = replies(&d10);
+      sendBytes(&d10, writeRequest(c.place, c.record));
+      std::vector<Reply> sets = repliesFrom(&d10);
       ASSERT_EQ(sets.size(), 1u) << c.what;
       EXPECT_EQ(sets[0].address, SimulatedInstrument::writeResultAddress) << c.what;
       EXPECT_EQ(sets[0].data, Bytes{uint8_t(on ? 2 : 0)}) << c.what;

@@ -58,7 +58,7 @@ TEST(ToneMemoryProcess, ABankFileWithoutTonesIsRefused) {
       {"--instrument-bank junk.syx", "tessaline: cannot use junk.syx as a bank: no D-10 tone in it\n"},
       {"--instrument-bank missing.syx", "tessaline: cannot use missing.syx as a bank: No such file or directory\n"},
       {"--midi none --instrument-bank junk.syx",
-       "tessaline: --instrument-bank needs the simulated D-10 (--midi virtual, virtual:noisy or virtual:protected)\n"},
+       "tessaline: --instrument-bank needs the simulated D-10 (--midi virtual, virtual:noisy, virtual:protected or virtual:oneway)\n"},
   };
   for (const Case& c : cases) {
     EXPECT_NE(runProgram(c.options, "Esc\n", dir, dir + "errors.txt"), 0) << c.options;

@@ -84,7 +84,7 @@ int backUp(const std::string& path) {
   MemoryRead read = readInstrumentMemory(nullptr, &dump, printProgress);
   sayUnanswered(read, "left out");
   if (read.result != linkDone) {
-    std::printf("Not backed up: %s\n", memoryLinkProblem(read.result));
+    std::printf("%s\n", backupRefusalText(read.result).c_str());
     return failedStatus;
   }
   if (!saveDumpFile(path.c_str(), dump, voiceSession.unitDeviceId, &reason)) {

@@ -27,6 +27,6 @@ void memorize() {
     if (verified == linkDone) verified = readBackVoice();
   });
   if (verified == linkDone) return;
-  std::string problem = std::string("Not verified: ") + linkProblem(verified);
+  std::string problem = verified == linkOneWay ? sentNotVerifiedText() : std::string("Not verified: ") + linkProblem(verified);
   showNoticeBox(problem.c_str(), notVerifiedMs);
 }

@@ -20,5 +20,6 @@ LinkResult storeRecords(MemoryAreaId area, int first, int count, const uint8_t* 
 std::string storeOutcomeText(LinkResult result, const std::string& where) {
   if (result == linkDone) return "Stored in " + where;
   if (result == linkNotStored) return "Not stored: " + theInstrument() + " kept something else (memory protect?)";
+  if (result == linkOneWay) return sentNotVerifiedText();
   return std::string("Not stored: ") + linkProblem(result);
 }

@@ -23,5 +23,7 @@ LinkResult storeRecords(MemoryAreaId area, int first, int count, const uint8_t* 
 
 // What came of a store, as every screen says it: "Stored in A12",
 // "Not stored: the D-10 kept something else (memory protect?)",
-// "Not stored: no reply from the D-10".
+// "Not stored: no reply from the D-10"; to an instrument that does not answer
+// requests, sent and not read back: "Sent, not verified: the instrument does
+// not answer requests".
 std::string storeOutcomeText(LinkResult result, const std::string& where);

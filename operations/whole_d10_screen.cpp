@@ -161,7 +161,7 @@ void backUp() {
   for (int place = 0; place < dumpAreaCount; ++place)
     if (result.unanswered[place]) operations.wholeD10.notes.push_back(unansweredNote(place, "left out"));
   if (result.result != linkDone) {
-    drawScreen((std::string("Not backed up: ") + memoryLinkProblem(result.result)).c_str());
+    drawScreen(backupRefusalText(result.result).c_str());
     return;
   }
   char fileName[fileNameSize];

@@ -64,6 +64,10 @@ struct ReadRange {
 MemoryRead readRanges(const std::vector<ReadRange>& ranges, MemoryDump* dump, MemoryProgressHook progress) {
   MemoryRead read = {};
   clearDump(dump);
+  if (voiceSession.oneWay) {
+    read.result = linkOneWay;  // known not to answer: nothing to wait for
+    return read;
+  }
   int total = 0;
   for (const ReadRange& range : ranges) total += range.count;
   operations.exchange.hook = progress;
@@ -146,11 +150,14 @@ RestoreReport restoreMemory(const MemoryDump& file, MemoryProgressHook progress)
   MemoryDump& held = operations.exchange.restoreHeld;
   report.read = readWhatTheFileHolds(file, &held, progress);
   report.result = report.read.result;
-  if (report.result != linkDone) return report;
+  // An instrument that does not answer is sent all the file holds, and nothing is read back.
+  bool oneWay = report.result == linkOneWay;
+  if (report.result != linkDone && !oneWay) return report;
 
   std::vector<DumpPacket> toSend;
   for (const DumpPacket& packet : dumpPackets(file))
-    if (report.read.answered[packet.place] && addDiffering(packet, file, held, &report.differing)) toSend.push_back(packet);
+    if ((oneWay || report.read.answered[packet.place]) && addDiffering(packet, file, held, &report.differing))
+      toSend.push_back(packet);
   int total = 0, done = 0;
   for (const DumpPacket& packet : toSend) total += packet.count;
 
@@ -161,8 +168,9 @@ RestoreReport restoreMemory(const MemoryDump& file, MemoryProgressHook progress)
       report.result = linkStopped;
       break;
     }
-    report.result = sendMemoryData(packet.address, file.bytes + dumpIndexOf(packet.address), packet.count);
-    if (report.result != linkDone) break;
+    LinkResult sentResult = sendMemoryData(packet.address, file.bytes + dumpIndexOf(packet.address), packet.count);
+    if (sentResult != linkDone) report.result = sentResult;
+    if (sentResult != linkDone) break;
     sent.push_back(packet);
     addDiffering(packet, file, held, &report.sent);
     ++report.dataSetsSent;
@@ -262,6 +270,7 @@ std::string restoredText(const std::string& instrument) {
 }  // namespace
 
 std::string restoreOutcomeText(const RestoreReport& report, const std::string& instrument) {
+  if (report.result == linkOneWay) return sentNotVerifiedText();
   if (report.result != linkDone)
     return "Not restored" + (instrument.empty() ? "" : " to " + instrument) + ": " + memoryLinkProblem(report.result);
   if (!report.notTaken.empty())
@@ -280,7 +289,9 @@ std::string linkedInstrumentText() {
 
 const char* memoryLinkProblem(LinkResult result) {
   static std::string text;  // the address of a bad reply is the last read's
-  text = result == linkDone ? "done" : linkNoticeInSentence(result);
+  text = result == linkDone     ? "done"
+         : result == linkOneWay ? theInstrument() + " does not answer requests"
+                                : linkNoticeInSentence(result);
   if (result == linkBadReply && voiceSession.badReplyAt >= 0) {
     char at[16];
     int address = voiceSession.badReplyAt;
@@ -296,6 +307,10 @@ std::vector<std::string> restoreReportLines(const RestoreReport& report, const s
     if (report.read.unanswered[place])
       lines.push_back("The " + std::string(modelName()) + " did not answer for the " + dumpMemoryArea(place).name + ": not restored");
   lines.push_back(restoreOutcomeText(report, instrument));
+  if (report.result == linkOneWay) {
+    lines.push_back("Sent" + (instrument.empty() ? "" : " to " + instrument) + ": " + recordsCountText(report.sent, &report.holding));
+    return lines;
+  }
   if (report.result != linkDone) {
     if (!report.sent.empty()) lines.push_back("Sent before that: " + recordsCountText(report.sent, &report.holding));
     return lines;
@@ -311,4 +326,10 @@ std::vector<std::string> restoreReportLines(const RestoreReport& report, const s
     if (!taken.empty()) lines.push_back(restoredText(instrument) + recordsCountText(taken, &report.holding));
   }
   return lines;
+}
+
+std::string backupRefusalText(LinkResult result) {
+  std::string problem = memoryLinkProblem(result);
+  if (result == linkOneWay) problem += ", and a backup needs an instrument that answers";
+  return "Not backed up: " + problem;
 }

@@ -46,7 +46,9 @@ struct RestoreReport {
 };
 
 // Restores what file holds: reads those areas of the instrument first, sends
-// only the data sets whose bytes differ, then reads those back.
+// only the data sets whose bytes differ, then reads those back. To an
+// instrument that does not answer, all the file holds is sent and nothing is
+// read back (linkOneWay: "Sent, not verified: ...").
 RestoreReport restoreMemory(const MemoryDump& file, MemoryProgressHook progress);
 // What the instrument held as the last restore left it: the areas it read
 // before, with the data sets it sent read back where the restore got that far
@@ -77,5 +79,9 @@ std::vector<std::string> wrappedLines(const std::string& text, int width, int in
 // The restore's outcome in one line, as its report begins it.
 std::string restoreOutcomeText(const RestoreReport& report, const std::string& instrument = "");
 // "no reply from the D-10", "bad reply from the D-10 at 07 02 00" (where the
-// last read found one), "MIDI port lost" ...
+// last read found one), "the D-10 does not answer requests", "MIDI port lost" ...
 const char* memoryLinkProblem(LinkResult result);
+// Why a backup did not come about: "Not backed up: no reply from the D-10";
+// one that does not answer, plainly: "Not backed up: the D-10 does not
+// answer requests, and a backup needs an instrument that answers".
+std::string backupRefusalText(LinkResult result);

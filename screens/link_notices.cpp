@@ -115,8 +115,9 @@ void showLinkMessage(const char* text) {
 }
 
 void showLinkResult(LinkResult result) {
+  std::string notice = linkNotice(result);  // before it is noted: a one-way link's first notice says more
   noteLinkResultSaid(result);
-  if (result != linkStopped && *linkNotice(result)) showLinkMessage(linkNotice(result));
+  if (result != linkStopped && !notice.empty()) showLinkMessage(notice.c_str());
 }
 
 void showLinkResultsAsTheyCome() { sayLinkResult = showLinkResult; }

@@ -25,7 +25,10 @@ const LinkWords linkWords[linkResultCount] = {
     {"MIDI port lost", "MIDI port lost"},
     {"The %s holds something else", "the %s holds something else"},
     {"The MIDI input hears the editor's own output (a thru or merge in the cable?)", "an echo of the editor's own output"},
+    {"Cannot read the %s: it does not answer requests", "the instrument does not answer requests"},
 };
+
+const char oneWayFound[] = "The %s does not answer requests: changes are sent, nothing is read back";
 
 enum { wordsSize = 100 };
 
@@ -43,7 +46,8 @@ void sayLink(LinkResult result) {
 
 const char* linkNotice(LinkResult result) {
   static char notice[linkResultCount][wordsSize];
-  return withModelName(linkWords[result].notice, notice[result]);
+  bool found = result == linkOneWay && !voiceSession.oneWaySaid;
+  return withModelName(found ? oneWayFound : linkWords[result].notice, notice[result]);
 }
 
 // The notice with its first letter small, unless the word is a name in capitals ("MIDI").
@@ -80,4 +84,7 @@ void saySendResult(LinkResult result) {
 
 void noteLinkResultSaid(LinkResult result) {
   if (result != linkStopped && result != linkHearsItself) voiceSession.sendFaultSaid = result;
+  if (result == linkOneWay) voiceSession.oneWaySaid = true;
 }
+
+std::string sentNotVerifiedText() { return std::string("Sent, not verified: ") + linkProblem(linkOneWay); }

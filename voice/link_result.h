@@ -2,6 +2,7 @@
 // What came of an exchange with the instrument, one vocabulary for every
 // exchange, and the words for it. The voice layer returns these and shows
 // nothing; the layer that shows things says them.
+#include <string>
 
 enum LinkResult {
   linkDone,
@@ -12,15 +13,22 @@ enum LinkResult {
   linkPortLost,      // the host's MIDI port went away
   linkNotStored,     // a write: the instrument holds something else afterwards
   linkHearsItself,   // the input brings back what the editor sent
+  linkOneWay,        // a request unanswered by an instrument that has answered none: it does not answer
   linkResultCount
 };
 
 // The notice for a result on its own ("No reply from the D-10"), the same
 // within a sentence ("no reply from the D-10"), and the short words after a
-// verdict ("Not stored: no reply"); "" for linkDone.
+// verdict ("Not stored: no reply"); "" for linkDone. A one-way instrument's
+// notice says what that means the first time, until it has been said
+// ("The D-10 does not answer requests: changes are sent, nothing is read
+// back"), then "Cannot read the D-10: it does not answer requests".
 const char* linkNotice(LinkResult result);
 const char* linkNoticeInSentence(LinkResult result);
 const char* linkProblem(LinkResult result);
+// What every store or restore to a one-way instrument says: "Sent, not
+// verified: the instrument does not answer requests".
+std::string sentNotVerifiedText();
 
 // Set by the layer that shows things: hears results that come up in the
 // middle of other work (a port lost during an edit, echoes), once each until

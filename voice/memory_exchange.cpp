@@ -139,6 +139,7 @@ LinkResult sendMemoryData(int address, const uint8_t* data, int count) { return 
 
 LinkResult readBackAndCheck(int address, const uint8_t* expected, int count, uint8_t* held) {
   if (count > memoryRequestMost) return linkBadReply;
+  if (voiceSession.oneWay) return linkOneWay;  // nothing to wait for
   bool arrived[memoryRequestMost] = {};
   LinkResult result = readMemoryRange(address, count, held, arrived, nullptr);
   if (result != linkDone) return result;

@@ -24,7 +24,8 @@ LinkResult sendMemoryData(int address, const uint8_t* data, int count);
 
 // Reads count bytes (at most memoryRequestMost) back from address into held
 // and sets them against expected: linkDone when they match, linkNotStored
-// when the instrument holds something else, or why they could not be read.
+// when the instrument holds something else, or why they could not be read;
+// linkOneWay at once on a one-way link.
 LinkResult readBackAndCheck(int address, const uint8_t* expected, int count, uint8_t* held);
 // Stores count bytes (at most memoryRequestMost) at address: data sets of at
 // most 256 bytes (one, when they fit in one), then read back and checked as

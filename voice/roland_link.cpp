@@ -164,6 +164,13 @@ bool nextShowsAnEcho(const uint8_t* candidate, int candidateLength, bool* stoppe
   return false;
 }
 
+// A data set of our unit that is no echo: the instrument answers.
+void noteAnswer(const RolandMessage& message) {
+  if (message.command != dt1Command || message.device != voiceSession.unitDeviceId) return;
+  voiceSession.instrumentAnswered = true;
+  voiceSession.oneWay = voiceSession.oneWaySaid = false;
+}
+
 }  // namespace
 
 LinkResult sendToInstrument(const uint8_t* message, int length, SendNotice notice) {
@@ -211,6 +218,8 @@ LinkResult receiveRolandMessage(RolandMessage* message, RolandRefusal* refusal) 
       int more = 0;
       LinkResult result = mpuReceiveSysEx(midiIn + count, midiBufferSize - count, &more, msLeft(deadline));
       count += more;
+      if (result == linkNoReply && !voiceSession.instrumentAnswered) voiceSession.oneWay = true;
+      if (result == linkNoReply && voiceSession.oneWay) return linkOneWay;
       if (result != linkDone) return result;
     }
     const uint8_t* start = nullptr;
@@ -224,7 +233,10 @@ LinkResult receiveRolandMessage(RolandMessage* message, RolandRefusal* refusal) 
       continue;
     }
     int place = voiceSession.echoes == linkDoesNotEcho ? -1 : pendingMatch(start, length, true);
-    if (place < 0) return linkDone;
+    if (place < 0) {
+      noteAnswer(*message);
+      return linkDone;
+    }
     pending[place].length = 0;
     if (voiceSession.echoes == linkEchoes) {
       heardEcho();
@@ -234,6 +246,7 @@ LinkResult receiveRolandMessage(RolandMessage* message, RolandRefusal* refusal) 
     if (nextShowsAnEcho(start, length, &stopped)) continue;  // the request's echo is read next and passed over
     if (stopped) return linkStopped;
     if (voiceSession.echoes == echoUnknown) voiceSession.echoes = linkDoesNotEcho;
+    noteAnswer(*message);
     return linkDone;  // *message is still the data set in midiIn
   }
 }

@@ -34,7 +34,9 @@ LinkResult sendRolandDataSet(int address, const uint8_t* data, int count);
 // The instrument's next message: linkDone with *refusal saying whether it is
 // a Roland message of model 16h (and, when it is, *message what it says),
 // linkNoInterface, linkNoReply, or linkStopped for Esc under an MpuStopWatch.
-// Waits at most mpuReplyMs in all.
+// Waits at most mpuReplyMs in all. No reply from an instrument that has sent
+// no data set of our unit on this link makes the link one-way, and on a
+// one-way link it is linkOneWay; a data set of our unit ends that.
 LinkResult receiveRolandMessage(RolandMessage* message, RolandRefusal* refusal);
 
 // A read stopped before its reply had all come: the data sets still due

@@ -97,6 +97,7 @@ LinkResult sendToneSlot(int slot, const uint8_t* data, int count) {
 
 LinkResult writeToneSlot(int slot, const uint8_t* data, int count, uint8_t* heldNow) {
   if (LinkResult sent = sendToneSlot(slot, data, count); sent != linkDone) return sent;
+  if (voiceSession.oneWay) return linkOneWay;  // sent, and nothing to read back
   static uint8_t readBack[toneSlotCount][toneSlotSize];
   bool filled[toneSlotCount] = {};
   LinkResult result = readSlots(slot, 1, readBack, filled, nullptr);

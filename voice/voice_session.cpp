@@ -19,5 +19,8 @@ void forgetTheLink() {
   voiceSession.echoSaid = fresh.echoSaid;
   voiceSession.dataSetSent = fresh.dataSetSent;
   voiceSession.sendFaultSaid = fresh.sendFaultSaid;
+  voiceSession.instrumentAnswered = fresh.instrumentAnswered;
+  voiceSession.oneWay = fresh.oneWay;
+  voiceSession.oneWaySaid = fresh.oneWaySaid;
   forgetMessagesInFlight();
 }

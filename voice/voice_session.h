@@ -50,6 +50,13 @@ struct VoiceSession : InstrumentUnit {
   bool dataSetSent = false;         // a data set has gone out: the next keeps the gap after it
   uint64_t lastDataSetMs = 0;       // when the last data set had gone out
   LinkResult sendFaultSaid = linkDone;  // a send's fault said in the middle of editing, until a send goes through
+  // An instrument that has left a request unanswered and answered none on
+  // this link is one-way (an emulator that does not answer, a MIDI OUT not
+  // connected): every change still goes out, nothing is read back or called
+  // verified, until a reply comes or another link is chosen.
+  bool instrumentAnswered = false;  // a data set from our unit has come on this link
+  bool oneWay = false;
+  bool oneWaySaid = false;          // that it does not answer has been said
 
   bool operator==(const VoiceSession&) const = default;
 };

@@ -123,8 +123,9 @@ std::vector<uint8_t> instrumentReply(const std::vector<uint8_t>& data) {
   return m;
 }
 
-// Get waits 1.2 s for the reply, its message stands 1.5 s; then the browser
-// is back, for a file or another try.
+// Get waits 1.2 s for the reply, its message stands 1.5 s (an instrument
+// that has never answered: it is taken not to answer requests); then the
+// browser is back, for a file or another try.
 TEST_F(StartupTest, AnInstrumentThatDoesNotAnswerAtStartUpGivesItsMessageAndTheBrowserAgain) {
   std::vector<uint8_t> file(256);
   for (int i = 0; i < 256; ++i) file[i] = static_cast<uint8_t>(i % 128);
@@ -144,10 +145,10 @@ TEST_F(StartupTest, AnInstrumentThatDoesNotAnswerAtStartUpGivesItsMessageAndTheB
     RecordingMpu mpu;
     mpu.replyAfterEachSysEx({{}, instrumentReply(data)});
     EXPECT_EQ(runEditorScript(std::string("wait:1600 Space wait:2000 shot:message wait:2000 shot:again ") + c.choiceAfter), 3);
-    EXPECT_NE(shotText("message").find("No reply from the D-10"), std::string::npos) << shotText("message");
+    EXPECT_NE(shotText("message").find("The D-10 does not answer requests"), std::string::npos) << shotText("message");
     std::string again = shotText("again");
     EXPECT_NE(again.find("Select D-10 or Voice File for Editing"), std::string::npos) << again;
-    EXPECT_EQ(again.find("No reply"), std::string::npos) << "the bottom line is put back";
+    EXPECT_EQ(again.find("does not answer"), std::string::npos) << "the bottom line is put back";
     EXPECT_TRUE(grActive()) << "editing";
     EXPECT_EQ(std::vector<uint8_t>(voiceSession.workingVoice, voiceSession.workingVoice + 256), c.edited);
     EXPECT_EQ(std::vector<uint8_t>(voiceSession.snapshotVoice, voiceSession.snapshotVoice + 256), c.edited);

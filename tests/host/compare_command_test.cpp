@@ -168,8 +168,8 @@ TEST_F(CompareCommand, ATonesLineNamesBothAndAllListsItsParameters) {
 }
 
 // An instrument that does not answer: the progress never counts bytes that
-// did not come, and the total shrinks by what went unanswered (the whole
-// memory is 41,980 bytes, the system's 50 of them).
+// did not come (the whole memory is 41,980 bytes), and the backup says
+// plainly that it needs one that answers.
 TEST_F(CompareCommand, ProgressWithoutAReplyCountsNothingDone) {
   std::string command = std::string(TESSALINE_BINARY) + " --no-settings --backup " + dir + "/x.syx --midi virtual:silent 2>&1";
   FILE* pipe = popen(command.c_str(), "r");
@@ -179,8 +179,7 @@ TEST_F(CompareCommand, ProgressWithoutAReplyCountsNothingDone) {
   EXPECT_EQ(out,
             "Reading from the simulated D-10 (no instrument)\n"
             "Reading system, 0 of 41,980 bytes\n"
-            "Reading timbre memory, 0 of 41,930 bytes\n"
-            "Not backed up: no reply from the D-10\n");
+            "Not backed up: the D-10 does not answer requests, and a backup needs an instrument that answers\n");
 }
 
 }  // namespace

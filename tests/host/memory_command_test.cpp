@@ -71,8 +71,13 @@ TEST(MemoryCommand, BacksUpComparesAndRestoresForScripts) {
       {"--restore " + backup, 0, "Nothing to restore: the simulated D-10 (no instrument) holds what the file holds\n"},
       {"--restore " + other + " --midi virtual:protected", 1,
        "Not stored in the simulated D-10 (no instrument): 1 patch (is the D-10's memory protect on?)\nPatch A12\n"},
-      {"--restore " + other + " --midi virtual:silent", 1,
-       "Not restored to the simulated D-10 (no instrument): no reply from the D-10\n"},
+      // An instrument that does not answer is sent all the file holds, unverified; it cannot be backed up.
+      {"--restore " + other + " --midi virtual:oneway", 1,
+       "Sent, not verified: the instrument does not answer requests\n"
+       "Sent to the simulated D-10 (no instrument): the system, 128 timbres, 128 patches, 64 tones, the rhythm setup, "
+       "the rhythm patterns, the rhythm track, the rhythm patterns' header\n"},
+      {"--backup " + other + " --midi virtual:oneway", 1,
+       "Not backed up: the D-10 does not answer requests, and a backup needs an instrument that answers\n"},
       {"--restore " + testTempPath("missing.syx"), 1, ""},
       {"--compare", 2, ""},
       {"--backup " + backup + " --restore " + other, 2, ""},

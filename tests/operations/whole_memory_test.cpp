@@ -122,7 +122,8 @@ TEST_F(WholeMemoryTest, ARestoreSendsOnlyWhatDiffersAndChecksIt) {
 
 // With memory protect on, nothing sent to a memory area takes: the report
 // says which records and why; the system, which is not protected, takes.
-// Without a reply, or an interface, it says so and sends nothing.
+// To an instrument that never answers, all the file holds goes, and the
+// report says it is not verified; without an interface it says so and sends nothing.
 TEST_F(WholeMemoryTest, ARestoreSaysPlainlyWhatKeptItFromTaking) {
   struct Case {
     const char* link;
@@ -131,7 +132,10 @@ TEST_F(WholeMemoryTest, ARestoreSaysPlainlyWhatKeptItFromTaking) {
       {"virtual:protected",
        {"Not stored: 1 patch, 1 tone (is the D-10's memory protect on?)", "Patch A12", "Tone i23",
         "Restored and verified: the system"}},
-      {"virtual:silent", {"Not restored: no reply from the D-10"}},
+      {"virtual:oneway",
+       {"Sent, not verified: the instrument does not answer requests",
+        "Sent: the system, 128 timbres, 128 patches, 64 tones, the rhythm setup, the rhythm patterns, the rhythm track, "
+        "the rhythm patterns' header"}},
       {"none", {"Not restored: no MIDI interface"}},
   };
   for (const Case& c : cases) {
@@ -149,7 +153,7 @@ TEST_F(WholeMemoryTest, ARestoreSaysPlainlyWhatKeptItFromTaking) {
     });
     EXPECT_FALSE(restoreVerified(report)) << c.link;
     EXPECT_EQ(restoreReportLines(report), c.expected) << c.link;
-    if (std::string(c.link) != "virtual:protected") {
+    if (std::string(c.link) == "none") {
       EXPECT_TRUE(dataSetsSent().empty()) << c.link;
     }
     closeMidiLink();

@@ -86,13 +86,15 @@ TEST_F(EchoTest, AnEchoAloneIsNoReply) {
     resetVoiceSession();
     attachMpuBackend(makeEchoingBackend(nullptr, delayUs));
     sendVoice();
-    EXPECT_EQ(readBackVoice(), linkNoReply);  // Memorize: "Not verified: no reply"
+    // Its own echoes are no answer: the link has never answered, so it is taken to be one-way.
+    EXPECT_EQ(readBackVoice(), linkOneWay);  // Memorize: "Sent, not verified: ..."
+    EXPECT_FALSE(voiceSession.instrumentAnswered);
     Bytes before = workingTone();
-    EXPECT_EQ(getVoice(), linkNoReply);
+    EXPECT_EQ(getVoice(), linkOneWay);
     EXPECT_EQ(workingTone(), before);
     uint8_t held[toneSlotSize] = {};
     Bytes tone(toneDataSize, 0x21);
-    EXPECT_EQ(writeToneSlot(3, tone.data(), toneDataSize, held), linkNoReply);
+    EXPECT_EQ(writeToneSlot(3, tone.data(), toneDataSize, held), linkOneWay);
     EXPECT_EQ(held[0], 0);
   }
   EXPECT_STREQ(linkProblem(linkNoReply), "no reply");

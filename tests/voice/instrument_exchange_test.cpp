@@ -128,7 +128,7 @@ TEST_F(ExchangeTest, AFailedGetShowsWhyAndLeavesTheVoice) {
   statusInside[50] = 0x90;  // a note-on status byte inside cuts the message
   const FailedGet cases[] = {
       {"no card", {}, true, "No MIDI interface"},
-      {"silent", {}, false, "No reply from the D-10"},
+      {"silent", {}, false, "The D-10 does not answer requests"},  // it has never answered
       {"checksum", badChecksum, false, "Bad reply from the D-10"},
       {"model", otherModel, false, "Bad reply from the D-10"},
       {"short", shortSet, false, "Bad reply from the D-10"},

@@ -91,10 +91,11 @@ TEST_F(ToneMemoryExchangeTest, MissingInstrumentOrInterface) {
   std::memset(held, 0x55, sizeof held);
   Bytes tone(toneDataSize, 1);
   attachMpuBackend(makeSilentBackend());
-  EXPECT_EQ(writeToneSlot(0, tone.data(), toneDataSize, held), linkNoReply);
+  // Silent from the start: taken not to answer requests.
+  EXPECT_EQ(writeToneSlot(0, tone.data(), toneDataSize, held), linkOneWay);
   EXPECT_EQ(held[0], 0x55);
   uint64_t before = virtualMs();
-  EXPECT_EQ(readToneMemory(slots, filled, nullptr), linkNoReply);
+  EXPECT_EQ(readToneMemory(slots, filled, nullptr), linkOneWay);
   EXPECT_LT(virtualMs() - before, 1500u);  // the exchange shows nothing: its caller says the result
   attachMpuBackend(nullptr);
   EXPECT_EQ(writeToneSlot(0, tone.data(), toneDataSize, held), linkNoInterface);

@@ -21,12 +21,13 @@ bool fetchVoice() {
 
 // The box stands its second while the voice is read back; a difference or
 // no reply is shown in its place a moment longer.
-void memorize() {
+std::string memorize() {
   LinkResult verified = sendVoice();
   showCentredBox("Memorizing", memorizeBoxWidth, noticeBoxHeight, memorizeMs, [&verified] {
     if (verified == linkDone) verified = readBackVoice();
   });
-  if (verified == linkDone) return;
+  if (verified == linkDone) return "";
   std::string problem = verified == linkOneWay ? sentNotVerifiedText() : std::string("Not verified: ") + linkProblem(verified);
   showNoticeBox(problem.c_str(), notVerifiedMs);
+  return problem;
 }

@@ -329,7 +329,6 @@ std::vector<std::string> restoreReportLines(const RestoreReport& report, const s
 }
 
 std::string backupRefusalText(LinkResult result) {
-  std::string problem = memoryLinkProblem(result);
-  if (result == linkOneWay) problem += ", and a backup needs an instrument that answers";
-  return "Not backed up: " + problem;
+  if (result == linkOneWay) return "Not backed up: a backup needs an instrument that answers requests";
+  return std::string("Not backed up: ") + memoryLinkProblem(result);
 }

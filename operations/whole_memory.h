@@ -82,6 +82,6 @@ std::string restoreOutcomeText(const RestoreReport& report, const std::string& i
 // last read found one), "the D-10 does not answer requests", "MIDI port lost" ...
 const char* memoryLinkProblem(LinkResult result);
 // Why a backup did not come about: "Not backed up: no reply from the D-10";
-// one that does not answer, plainly: "Not backed up: the D-10 does not
-// answer requests, and a backup needs an instrument that answers".
+// from one that does not answer, plainly: "Not backed up: a backup needs an
+// instrument that answers requests".
 std::string backupRefusalText(LinkResult result);

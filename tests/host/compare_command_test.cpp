@@ -179,7 +179,7 @@ TEST_F(CompareCommand, ProgressWithoutAReplyCountsNothingDone) {
   EXPECT_EQ(out,
             "Reading from the simulated D-10 (no instrument)\n"
             "Reading system, 0 of 41,980 bytes\n"
-            "Not backed up: the D-10 does not answer requests, and a backup needs an instrument that answers\n");
+            "Not backed up: a backup needs an instrument that answers requests\n");
 }
 
 }  // namespace

@@ -77,7 +77,7 @@ TEST(MemoryCommand, BacksUpComparesAndRestoresForScripts) {
        "Sent to the simulated D-10 (no instrument): the system, 128 timbres, 128 patches, 64 tones, the rhythm setup, "
        "the rhythm patterns, the rhythm track, the rhythm patterns' header\n"},
       {"--backup " + other + " --midi virtual:oneway", 1,
-       "Not backed up: the D-10 does not answer requests, and a backup needs an instrument that answers\n"},
+       "Not backed up: a backup needs an instrument that answers requests\n"},
       {"--restore " + testTempPath("missing.syx"), 1, ""},
       {"--compare", 2, ""},
       {"--backup " + backup + " --restore " + other, 2, ""},

@@ -102,7 +102,7 @@ TEST(MemoryFileSafety, ABackupReplacesAnOrdinaryFileOnlyWhenItIsComplete) {
 
   // Nothing answers: the old backup stays as it was, and nothing is left beside it.
   EXPECT_EQ(runIn(dir, "--backup b.syx --midi virtual:silent"), 1);
-  EXPECT_EQ(fileText(dir + "/stdout"), "Not backed up: the D-10 does not answer requests, and a backup needs an instrument that answers\n");
+  EXPECT_EQ(fileText(dir + "/stdout"), "Not backed up: a backup needs an instrument that answers requests\n");
   EXPECT_EQ(fileBytes(dir + "/b.syx"), old);
 
   // The silent link given above is remembered now: the simulated D-10 is named again.

@@ -244,6 +244,59 @@ TEST_F(ExchangeTest, MemorizeSendsTheVoiceAndShowsItsBoxForASecond) {
   grClose();
 }
 
+// An instrument that never answers: the first read-back waits its bound and
+// finds the link one-way; from then on Memorize sends the voice and asks for
+// nothing, and says so. Get still asks, and says once what one-way means,
+// then that it cannot read; an answer ends it. (Memorize in graphics, Get
+// on the text screen's bottom line.)
+TEST_F(ExchangeTest, MemorizeAndGetOnAnInstrumentThatDoesNotAnswer) {
+  const std::string notVerified = "Sent, not verified: the instrument does not answer requests";
+  const Bytes request = {0xF0, 0x41, 0x10, 0x16, 0x11, 0x04, 0x00, 0x00, 0x00, 0x01, 0x76, 0x05, 0xF7};
+  struct Step {
+    const char* what;
+    bool get;                   // Get, or Memorize
+    std::vector<Bytes> replies; // after each message sent
+    std::vector<bool> asks;     // each message sent: a request, or the voice
+    std::string said;           // Memorize's verdict or Get's notice
+    uint64_t ms;                // the wait for a reply and the verdict's 1.5 s
+  };
+  const Bytes answer = dataSet(0, someVoiceData());
+  const Step steps[] = {
+      {"the first Memorize waits for the read-back", false, {}, {false, true}, notVerified, 1200 + 1500},
+      {"then asks for nothing", false, {}, {false}, notVerified, 1000 + 1500},
+      {"Get asks and says what it means", true, {}, {true}, "The D-10 does not answer requests: changes are sent, nothing is read back", 1200 + 1500},
+      {"once", true, {}, {true}, "Cannot read the D-10: it does not answer requests", 1200 + 1500},
+      {"an answer ends it", true, {answer}, {true}, "", 0},
+      {"and Memorize reads back again", false, {}, {false, true}, "Not verified: no reply", 1200 + 1500},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.what);
+    mpu.clear();
+    mpu.replyAfterEachSysEx(step.replies);
+    if (!step.get) grInit(vgaDriver, vgaHiMode);
+    typeScript("wait:1300 shot:notice");
+    uint64_t before = virtualMs();
+    std::string said;
+    runHeadless([&] {
+      if (step.get) fetchVoice();
+      else said = memorize();
+      return 0;
+    });
+    if (!step.get) grClose();
+    ASSERT_EQ(mpu.messages().size(), step.asks.size());
+    for (std::size_t i = 0; i < step.asks.size(); ++i) {
+      if (step.asks[i]) EXPECT_EQ(mpu.messages()[i], request) << i;
+      else EXPECT_EQ(mpu.messages()[i].size(), 256u) << i;
+    }
+    if (step.get && !step.said.empty()) {
+      std::string shown = fileText(shotDirectory() + "notice.txt");
+      EXPECT_NE(shown.find(step.said), std::string::npos) << shown;
+    }
+    if (!step.get) EXPECT_EQ(said, step.said);
+    if (step.ms > 0) EXPECT_EQ(virtualMs() - before, step.ms);
+  }
+}
+
 TEST_F(ExchangeTest, SpaceThreeTimesLeavesTheTestNoteOn) {
   toggleTestNote();
   toggleTestNote();

@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <chrono>
 #include <fstream>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -23,6 +24,7 @@
 #include "platform/host.h"
 #include "platform/mpu401_emulation.h"
 #include "tests/support/jack_far_end.h"
+#include "voice/instrument_model.h"
 #include "voice/mpu401.h"
 #include "voice/tone_memory_exchange.h"
 #include "voice/tone_temporary_sending.h"
@@ -42,7 +44,7 @@ std::vector<int64_t> farEndTimes(const JackFarEnd& far) {
 }
 
 bool openFarEnd(benchmark::State& state, JackFarEnd* far) {
-  if (!far->start(JACK_FAR_END_BINARY, "Bench D-10")) {
+  if (!far->start(JACK_FAR_END_BINARY, "Bench " + std::string(modelName()))) {
     state.SkipWithError(far->failure().c_str());
     return false;
   }

@@ -191,11 +191,11 @@ bool moveAreaSelection(int key) {
   } else if (up || down) {
     // The singles stand on one line above the grid.
     if (!grid) {
-      item = fields.singleCount, row = down ? 0 : fields.rows - 1;
-    } else if (fields.singleCount && ((up && row == 0) || (down && row == fields.rows - 1))) {
+      item = fields.singleCount, row = down ? 0 : areaGridRows(page) - 1;
+    } else if (fields.singleCount && ((up && row == 0) || (down && row == areaGridRows(page) - 1))) {
       item = 0;
     } else {
-      row = (row + (down ? 1 : fields.rows - 1)) % fields.rows;
+      row = (row + (down ? 1 : areaGridRows(page) - 1)) % areaGridRows(page);
     }
     // A column that stops short (no pan for part R) gives its last row.
     const AreaField& field = areaItemField(page, item);
@@ -214,7 +214,7 @@ bool moveAreaSelection(int key) {
 
 bool pageAreaRows(int key) {
   EditPage page = pageShown();
-  int shown = areaRowsShown(page), rows = pageFields(page).rows;
+  int shown = areaRowsShown(page), rows = areaGridRows(page);
   int top = session.pageState.areaTop[page] + (key == extendedKey(pageUpScan) ? -shown : shown);
   if (top < 0 || top >= rows) {
     speakerBeep();
@@ -282,11 +282,15 @@ bool memorizeAreaPage(int) {
       speakerBeep();
       return false;
     }
+    const MemoryArea& memory = modelArea(rowOfPage.storeArea);
+    char first[recordLabelSize], last[recordLabelSize];
+    recordLabel(memory, 0, first);
+    recordLabel(memory, memory.recordCount - 1, last);
     if (rowOfPage.store == storeInSlot)
-      std::snprintf(question, sizeof question, "Memorize the %s into (A11:B88): ", rowOfPage.recordNoun);
-    else std::snprintf(question, sizeof question, "Memorize part %d's timbre into (A11:B88): ", part + 1);
+      std::snprintf(question, sizeof question, "Memorize the %s into (%s:%s): ", rowOfPage.recordNoun, first, last);
+    else std::snprintf(question, sizeof question, "Memorize part %d's timbre into (%s:%s): ", part + 1, first, last);
     bool typed = askOnPromptLine(question, text, typedLineLength);
-    slot = typed ? parseMemorySlot(text) : -1;
+    slot = typed ? parseMemorySlot(memory, text) : -1;
     if (slot < 0) {
       if (typed) speakerBeep();
       showPage(page);
@@ -295,7 +299,7 @@ bool memorizeAreaPage(int) {
   }
   LinkResult result = memorizePageRecord(page, part, slot);
   char label[recordLabelSize] = "";
-  if (slot >= 0) recordLabel(memoryAreas[rowOfPage.storeArea], slot, label);
+  if (slot >= 0) recordLabel(modelArea(rowOfPage.storeArea), slot, label);
   std::string where = slot >= 0 ? std::string(label) : std::string("the rhythm setup memory");
   if (result == linkDone) keepPageAreas(slot >= 0 ? where + " of " + theInstrument() : theInstrument() + "'s rhythm setup");
   sayOnPage(storeOutcomeText(result, where));

@@ -69,7 +69,7 @@ std::string areaPageListing(EditPage page) {
     areaValueText(value, voiceSession.areaWorking[field.area], field, 0);
     addLine(&text, field.prompt, value);
   }
-  for (int row = 0; row < fields.rows; ++row) {
+  for (int row = 0; row < areaGridRows(page); ++row) {
     char heading[areaRowHeadingSize];
     areaRowHeading(page, row, heading);
     if (row > 0 || fields.singleCount > 0) text += "\n";  // the title's blank line stands before the first

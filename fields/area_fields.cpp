@@ -13,7 +13,7 @@ FieldsState fieldsState;
 // In the order of the kind names.
 namespace {
 
-enum { tonesPerGroup = 64, rhythmToneFirst = 64 };
+enum { tonesPerGroup = slotsPerGroup, rhythmToneFirst = 64 };
 
 const char offWord[] = "Off";
 
@@ -46,10 +46,10 @@ const AreaField patchColumns[] = {
 const char* const patchRowNames[] = {"Upper", "Lower"};
 
 const AreaField rhythmColumns[] = {
-    field("Tone", editedRhythmSetup, rhythmToneOffset, 4),
-    field("Level", editedRhythmSetup, rhythmLevelOffset, 4),
-    field("Pan", editedRhythmSetup, rhythmPanOffset, 4),
-    field("Reverb", editedRhythmSetup, rhythmReverbOffset, 4),
+    field("Tone", editedRhythmSetup, rhythmToneOffset, eachRecord),
+    field("Level", editedRhythmSetup, rhythmLevelOffset, eachRecord),
+    field("Pan", editedRhythmSetup, rhythmPanOffset, eachRecord),
+    field("Reverb", editedRhythmSetup, rhythmReverbOffset, eachRecord),
 };
 
 const AreaField partsSingles[] = {
@@ -59,12 +59,12 @@ const AreaField partsSingles[] = {
     field("Level", editedSystem, systemReverbLevelOffset, 0),
 };
 const AreaField partsColumns[] = {
-    field("Timbre", editedTimbres, timbreToneOffset, 16),
-    field("Shift", editedTimbres, timbreKeyShiftOffset, 16),
-    field("Fine", editedTimbres, timbreFineTuneOffset, 16),
-    field("Bend", editedTimbres, timbreBenderRangeOffset, 16),
-    field("Assign", editedTimbres, timbreAssignModeOffset, 16),
-    field("Reverb", editedTimbres, timbreReverbOffset, 16),
+    field("Timbre", editedTimbres, timbreToneOffset, eachRecord),
+    field("Shift", editedTimbres, timbreKeyShiftOffset, eachRecord),
+    field("Fine", editedTimbres, timbreFineTuneOffset, eachRecord),
+    field("Bend", editedTimbres, timbreBenderRangeOffset, eachRecord),
+    field("Assign", editedTimbres, timbreAssignModeOffset, eachRecord),
+    field("Reverb", editedTimbres, timbreReverbOffset, eachRecord),
     field("Chan", editedSystem, systemChannelOffset, 1),
     field("Reserve", editedSystem, systemReserveOffset, 1),
     field("Level", editedSystem, systemLevelOffset, 1),
@@ -105,14 +105,10 @@ bool endsWithToneName(const char* rest, int slot) {
 // shows beside it or without; -1 for anything else.
 int parseTone(const char* text) {
   while (*text == ' ') ++text;
-  const char* toneGroupLetters = currentModel().toneGroupLetters;
-  const char* letter = std::strchr(toneGroupLetters, std::tolower(static_cast<unsigned char>(text[0])));
-  if (!text[0] || !letter || !std::isdigit(static_cast<unsigned char>(text[1])) ||
-      !std::isdigit(static_cast<unsigned char>(text[2])))
-    return -1;
-  int group = int(letter - toneGroupLetters), tens = text[1] - '0', units = text[2] - '0';
-  int number = group == 3 ? tens * 10 + units - 1 : (tens - 1) * 8 + units - 1;
-  if (group == 3 ? number < 0 || number >= tonesPerGroup : tens < 1 || tens > 8 || units < 1 || units > 8) return -1;
+  const InstrumentModel& model = currentModel();
+  int group = 0, number = -1;
+  while (group < model.toneGroupCount && (number = slotNumberOf(model.toneGroups[group], text)) < 0) ++group;
+  if (number < 0) return -1;
   if (text[3] && text[3] != ' ' && text[3] != '\r') return -1;
   if (!endsWithToneName(text + 3, group == 2 ? number : -1)) return -1;
   return group * tonesPerGroup + number;
@@ -129,8 +125,7 @@ void appendToneName(char* buffer, int slot) {
 
 const AreaPageFields patchPageFields = {patchSingles, countOf(patchSingles), patchColumns, countOf(patchColumns), 2,
                                         patchRowNames, nullptr};
-const AreaPageFields rhythmPageFields = {nullptr, 0, rhythmColumns, countOf(rhythmColumns),
-                                         memoryAreas[rhythmSetupTemporaryArea].recordCount, nullptr, "Key"};
+const AreaPageFields rhythmPageFields = {nullptr, 0, rhythmColumns, countOf(rhythmColumns), 0, nullptr, "Key"};
 const AreaPageFields partsPageFields = {partsSingles, countOf(partsSingles), partsColumns, countOf(partsColumns),
                                         reserveParts, partRowNames, "Part"};
 
@@ -145,17 +140,25 @@ int areaItemCount(EditPage page) { return pageFields(page).singleCount + pageFie
 
 bool isGridItem(EditPage page, int item) { return item >= pageFields(page).singleCount; }
 
+int areaGridRows(EditPage page) {
+  const AreaPageFields& fields = pageFields(page);
+  return fields.fixedRows ? fields.fixedRows : editedMemoryArea(fields.columns[0].area).recordCount;
+}
+
 bool areaFieldHasRow(EditPage page, const AreaField& field, int row) {
-  int rows = field.rowStride == 0 ? 1 : field.rows ? field.rows : pageFields(page).rows;
+  int rows = field.rowStride == 0 ? 1 : field.rows ? field.rows : areaGridRows(page);
   return row >= 0 && row < rows;
 }
 
-int areaFieldOffset(const AreaField& field, int row) { return field.offset + row * field.rowStride; }
+int areaFieldOffset(const AreaField& field, int row) {
+  int stride = field.rowStride == eachRecord ? editedMemoryArea(field.area).recordStride : field.rowStride;
+  return field.offset + row * stride;
+}
 
 void areaRowName(EditPage page, int row, char* name) {
   const AreaPageFields& fields = pageFields(page);
   if (fields.rowName) std::snprintf(name, recordLabelSize, "%s", fields.rowName[row]);
-  else recordLabel(memoryAreas[editedAreaId[fields.columns[0].area]], row, name);
+  else recordLabel(editedMemoryArea(fields.columns[0].area), row, name);
 }
 
 void areaRowHeading(EditPage page, int row, char* heading) {
@@ -202,9 +205,8 @@ void areaValueText(char* buffer, const uint8_t* bytes, const AreaField& field, i
 }
 
 void toneReferenceText(char* buffer, int group, int number) {
-  if (group == 3 && number >= 0 && number < tonesPerGroup) std::snprintf(buffer, valueTextSize, "r%02d", number + 1);
-  else if (group >= 0 && group < 3 && number >= 0 && number < tonesPerGroup)
-    std::snprintf(buffer, valueTextSize, "%c%d%d", currentModel().toneGroupLetters[group], number / 8 + 1, number % 8 + 1);
+  const InstrumentModel& model = currentModel();
+  if (group >= 0 && group < model.toneGroupCount && number >= 0 && number < tonesPerGroup) slotName(model.toneGroups[group], number, buffer);
   else std::snprintf(buffer, valueTextSize, "?%d:%d", group, number);
 }
 

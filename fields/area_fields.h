@@ -3,7 +3,9 @@
 // edits in which area (voice/edited_areas.h), how its value is stepped, typed
 // and shown. A page has single fields and a grid: columns of a field each,
 // rows of records (the patch's upper and lower tone, the rhythm keys, the
-// parts); a grid field's byte of row r lies at offset + r x rowStride.
+// parts); a grid field's byte of row r lies at offset + r x rowStride, where
+// eachRecord is the stride of its area's records (a rhythm key's 4 bytes, a
+// part's timbre's 16).
 #include <cstdint>
 #include <string>
 
@@ -22,12 +24,14 @@ struct AreaField {
   uint8_t rows;        // a grid column that stops short (the pans: no part R); 0 all the page's rows
 };
 
+enum : int16_t { eachRecord = -0x8000 };
+
 struct AreaPageFields {
   const AreaField* singles;
   int singleCount;
   const AreaField* columns;
   int columnCount;
-  int rows;                    // grid rows
+  int fixedRows;               // grid rows, or 0 for a row each record of the grid's area
   const char* const* rowName;  // each row's name, or nullptr where the area's record labels name them
   const char* rowWord;         // what a row is, said before its name ("Key", "Part"), or nullptr
 };
@@ -38,6 +42,8 @@ const AreaPageFields& pageFields(EditPage page);
 const AreaField& areaItemField(EditPage page, int item);
 int areaItemCount(EditPage page);
 bool isGridItem(EditPage page, int item);
+// The grid's rows on the model the editor runs on.
+int areaGridRows(EditPage page);
 bool areaFieldHasRow(EditPage page, const AreaField& field, int row);
 int areaFieldOffset(const AreaField& field, int row);
 

@@ -21,6 +21,7 @@
 #include "instrument/instrument_link.h"
 #include "platform/graphics.h"
 #include "platform/midi_link.h"
+#include "voice/instrument_model.h"
 #include "voice/memory_areas.h"
 #include "voice/roland_messages.h"
 #include "voice/tone_memory.h"
@@ -38,7 +39,7 @@ constexpr Adapter adapters[] = {{vgaDriver, vgaHiMode}, {egaDriver, egaHiMode}, 
 
 std::vector<uint8_t> wholeVoice() {
   std::vector<uint8_t> image(voiceImageSize);
-  buildRolandDataSet(image.data(), d10DeviceId, toneTemporaryAddress, simulatedStartTone, toneDataSize);
+  buildRolandDataSet(image.data(), d10DeviceId, toneTemporaryAddress(), simulatedStartTone, toneDataSize);
   return image;
 }
 
@@ -118,7 +119,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     bool printout = name.rfind("tessaline-print", 0) == 0 && entry.path().extension() == ".txt";  // -2, -3, ... each its own
     if (printout || (name == "SHORT.p01" && fs::file_size(entry.path()) == 100)) continue;
     if (entry.path().extension() == ".syx") {
-      if (!isWholeDataSetFile(entry.path())) fuzzFailure("a .syx file that is not whole data sets of the D-10");
+      if (!isWholeDataSetFile(entry.path())) fuzzFailure(("a .syx file that is not whole data sets of " + theInstrument()).c_str());
       continue;
     }
     if (entry.path().extension() != ".p01") fuzzFailure("a file that is neither a voice file nor a bank file");

@@ -8,8 +8,10 @@
 
 #include "host/headless_host.h"
 #include "platform/mpu401_emulation.h"
+#include "voice/instrument_model.h"
 
 void resetFuzzPlatform() {
+  chooseModelNamed(defaultModelName);
   installHeadlessHost(fuzzScratchDirectory());  // and with it the PC's devices as a session finds them
   attachMpuBackend(nullptr);
 }

@@ -23,7 +23,7 @@ using Bytes = std::vector<uint8_t>;
 // The start tone as a voice file holds it: a data set to part 1's tone temporary area.
 Bytes voiceImage() {
   Bytes image(voiceImageSize);
-  buildRolandDataSet(image.data(), d10DeviceId, toneTemporaryAddress, simulatedStartTone, toneDataSize);
+  buildRolandDataSet(image.data(), d10DeviceId, toneTemporaryAddress(), simulatedStartTone, toneDataSize);
   return image;
 }
 

@@ -2,6 +2,7 @@
 
 
 #include "platform/graphics.h"
+#include "voice/instrument_model.h"
 #include "voice/instrument_unit.h"
 #include "voice/tone_memory.h"
 
@@ -195,7 +196,8 @@ bool isMemoryCommand(const HostSettings& settings) {
   return !settings.backupPath.empty() || !settings.restorePath.empty() || !settings.comparePaths.empty();
 }
 
-const char* usageText() {
+std::string usageText() {
+  const std::string the = theInstrument();
   return "usage: tessaline [--display vga|ega|ega64|cga|hercules] [MIDI options] [--no-settings]\n"
          "       tessaline --headless --keys SCRIPT [--shots DIR] [--display ...] [MIDI options]\n"
          "       tessaline --cards DIR [--display ...] FILE...\n"
@@ -212,16 +214,16 @@ const char* usageText() {
          "                          virtual:oneway (it never answers), or none\n"
          "  --midi-log FILE         log the MIDI bytes both ways\n"
          "  --list-midi             list the host's MIDI ports (ALSA and JACK)\n"
-         "  --unit N                the D-10's unit number, 17 to 32 (default 17)\n"
+         "  --unit N                " + the + "'s unit number, 17 to 32 (default 17)\n"
          "  --part N                the part whose tone is edited, 1 to 8 (default 1)\n"
          "  --channel N             the MIDI channel of the test note and note runs, 1 to 16 (default 1)\n"
          "  --instrument-voice FILE start the simulated instrument with this voice file\n"
          "  --instrument-bank FILE  start the simulated instrument's tone memory with this bank file\n"
          "  --instrument-dump FILE  start the simulated instrument with what this dump or bank file holds\n"
-         "  --backup FILE           read the D-10's whole memory and write it to FILE as data sets\n"
-         "  --restore FILE          send the D-10 what differs from FILE, then read it back to check\n"
-         "  --compare FILE [FILE2]  list what differs between FILE and the D-10 (or FILE2), first line\n"
-         "                          \"FILE -> the D-10\": the values before each arrow are FILE's\n"
+         "  --backup FILE           read " + the + "'s whole memory and write it to FILE as data sets\n"
+         "  --restore FILE          send " + the + " what differs from FILE, then read it back to check\n"
+         "  --compare FILE [FILE2]  list what differs between FILE and " + the + " (or FILE2), first line\n"
+         "                          \"FILE -> " + the + "\": the values before each arrow are FILE's\n"
          "  --all                   with --compare, also each differing tone's parameters\n"
          "  --cards DIR             write DIR/NAME.png for each voice file NAME.p01: all its pages\n"
          "  --no-settings           neither read nor write the settings a session keeps (MIDI link,\n"

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "host/midi_link_assembly.h"
+#include "voice/instrument_model.h"
 
 struct HostSettings {
   bool showHelp = false;
@@ -23,6 +24,7 @@ struct HostSettings {
   int graphicsDriver = 0;        // what detection reports, see platform/graphics.h
   int graphicsMode = 0;
   MidiSettings midi;
+  std::string model = defaultModelName;  // the instrument model's name, as its row has it
   bool noSettings = false;       // --no-settings: the settings file is neither read nor written
   std::set<std::string> given;   // the options the command line gave, by name ("--unit")
 };
@@ -32,7 +34,8 @@ bool isMemoryCommand(const HostSettings& settings);
 
 // False with a one-line error for an unknown option, a bad or missing value.
 bool parseCommandLine(int argc, const char* const* argv, HostSettings* settings, std::string* error);
-const char* usageText();
+// The usage --help prints, naming the instrument as the current model is named.
+std::string usageText();
 // Sets what an option with a value sets, as the command line would; false
 // for a bad value or an option that takes none.
 bool applyOptionValue(const std::string& name, const std::string& value, HostSettings* settings);

@@ -69,11 +69,15 @@ int runHost(int argc, const char* const* argv) {
   HostSettings settings;
   std::string error;
   if (!parseCommandLine(argc, argv, &settings, &error)) {
-    std::fprintf(stderr, "tessaline: %s\n%s", error.c_str(), usageText());
+    std::fprintf(stderr, "tessaline: %s\n%s", error.c_str(), usageText().c_str());
+    return usageStatus;
+  }
+  if (!chooseModelNamed(settings.model)) {  // the editor, its texts and its messages run on this model from here
+    std::fprintf(stderr, "tessaline: no instrument model is named %s\n", settings.model.c_str());
     return usageStatus;
   }
   if (settings.showHelp) {
-    std::fputs(usageText(), stdout);
+    std::fputs(usageText().c_str(), stdout);
     return 0;
   }
   if (settings.showVersion) {

@@ -30,7 +30,7 @@ std::vector<std::string> areaDifferenceEntries(EditPage page) {
     entries.push_back(differenceEntryText(at, field.label, before, after));
   };
   for (int item = 0; item < fields.singleCount; ++item) add(fields.singles[item], 0, pageRows[page].singlesWhere);
-  for (int row = 0; row < fields.rows; ++row) {
+  for (int row = 0; row < areaGridRows(page); ++row) {
     areaRowHeading(page, row, where);
     for (int column = 0; column < fields.columnCount; ++column)
       if (areaFieldHasRow(page, fields.columns[column], row)) add(fields.columns[column], row, where);

@@ -18,20 +18,20 @@ int areaRange(EditedArea area, int* start) {
 
 }  // namespace
 
-int parseMemorySlot(const char* text) {
+int parseMemorySlot(const MemoryArea& memory, const char* text) {
   while (*text == ' ') ++text;
-  int bank = std::toupper(static_cast<unsigned char>(text[0])) - 'A';
-  if (bank < 0 || bank > 1 || text[1] < '1' || text[1] > '8' || text[2] < '1' || text[2] > '8') return -1;
+  int record = bankRecordNamed(memory, text);
+  if (record < 0) return -1;
   for (const char* rest = text + 3; *rest; ++rest)
     if (*rest != ' ' && *rest != '\r') return -1;
-  return bank * 64 + (text[1] - '1') * 8 + (text[2] - '1');
+  return record;
 }
 
 LinkResult memorizePageRecord(EditPage page, int part, int slot) {
   const PageRow& row = pageRows[page];
   const MemoryArea& memory = modelArea(row.storeArea);
   const uint8_t* record = voiceSession.areaWorking[row.areas[0]];
-  if (row.store == storePartInSlot) record += part * memoryAreas[editedAreaId[row.areas[0]]].recordStride;
+  if (row.store == storePartInSlot) record += part * editedMemoryArea(row.areas[0]).recordStride;
   uint8_t held[storedBytesMost];
   if (row.store == storeWholeMemory) return storeRecords(row.storeArea, 0, memory.recordCount, record, held);
   return storeRecords(row.storeArea, slot, 1, record, held);
@@ -80,7 +80,7 @@ bool takeAreaPageFile(EditPage page, const std::vector<uint8_t>& file, std::stri
   for (int i = 0; i < count; ++i)
     for (int b = 0; b < editedAreaSize(areas[i]); ++b)
       if (!filled[i][b]) {
-        *reason = std::string("The file does not hold the whole ") + memoryAreas[editedAreaId[areas[i]]].name + " area";
+        *reason = std::string("The file does not hold the whole ") + editedMemoryArea(areas[i]).name + " area";
         return false;
       }
   for (int i = 0; i < count; ++i) std::memcpy(voiceSession.areaWorking[areas[i]], taken[i], editedAreaSize(areas[i]));

@@ -10,8 +10,9 @@
 #include "fields/page_rows.h"
 #include "voice/link_result.h"
 
-// "A11" ... "B88" (either case) as a slot 0 ... 127 of patch or timbre memory, or -1.
-int parseMemorySlot(const char* text);
+// A slot's name typed ("A11" ... "B88" in either case, blanks around it) as
+// its record in memory (patch or timbre memory: 0 ... 127), or -1.
+int parseMemorySlot(const MemoryArea& memory, const char* text);
 
 // Memorize: the page's record into the memory its row names, as
 // storeRecords stores it (read back and checked): the patch into patch

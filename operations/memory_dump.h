@@ -32,12 +32,18 @@ inline constexpr DumpArea dumpAreas[] = {
 };
 enum { dumpAreaCount = sizeof dumpAreas / sizeof dumpAreas[0] };
 
-constexpr int areaSize(const MemoryArea& area) { return areaEnd(area) - area.start; }
 // The memory area a place of a dump holds, of the model the editor runs on.
 inline const MemoryArea& dumpMemoryArea(int place) { return modelArea(dumpAreas[place].area); }
-constexpr int dumpAreaSize(int place) { return areaSize(memoryAreas[dumpAreas[place].area]); }
-constexpr int dumpAreaOffset(int place) { return place == 0 ? 0 : dumpAreaOffset(place - 1) + dumpAreaSize(place - 1); }
-constexpr int dumpSize = dumpAreaOffset(dumpAreaCount);  // 41,980 bytes
+// A model's dump: its areas' bytes one after another, in dumpAreas' order.
+constexpr int dumpAreaSize(const InstrumentModel& model, int place) { return areaSize(model.areas[dumpAreas[place].area]); }
+constexpr int dumpAreaOffset(const InstrumentModel& model, int place) {
+  return place == 0 ? 0 : dumpAreaOffset(model, place - 1) + dumpAreaSize(model, place - 1);
+}
+// The same of the model the editor runs on.
+inline int dumpAreaSize(int place) { return dumpAreaSize(currentModel(), place); }
+inline int dumpAreaOffset(int place) { return dumpAreaOffset(currentModel(), place); }
+// What a dump holds of any model: the D-10's 41,980 bytes.
+constexpr int dumpSize = mostOfAnyModel([](const InstrumentModel& model) { return dumpAreaOffset(model, dumpAreaCount); });
 
 struct MemoryDump {
   uint8_t bytes[dumpSize];

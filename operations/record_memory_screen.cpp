@@ -22,6 +22,7 @@
 #include "voice/instrument_unit.h"
 #include "voice/link_result.h"
 #include "voice/memory_exchange.h"
+#include "voice/roland_link.h"
 #include "voice/record_maps.h"
 #include "voice/record_name.h"
 #include "voice/voice_session.h"
@@ -159,7 +160,7 @@ void takeRecord() {
     showStatus("");
     return;
   }
-  LinkResult result = sendMemoryData(temporaryAddress(), recordBytes(cursor()), size);
+  LinkResult result = sendRolandDataSet(temporaryAddress(), recordBytes(cursor()), size);
   char label[recordLabelSize];
   recordLabel(area(), cursor(), label);
   if (result != linkDone) {
@@ -281,7 +282,7 @@ void sendShown() {
   for (const DumpPacket& packet : dumpPackets(file)) {
     showStatusf("Sending %s   (Esc: stop)", groupedNumber(packet.address - area().start).c_str());
     if (escapePressed()) break;
-    if ((result = sendMemoryData(packet.address, file.bytes + dumpIndexOf(packet.address), packet.count)) != linkDone) {
+    if ((result = sendRolandDataSet(packet.address, file.bytes + dumpIndexOf(packet.address), packet.count)) != linkDone) {
       showStatusf("Not sent: %s", linkProblem(result));
       return;
     }

@@ -8,11 +8,15 @@
 #include <cstdint>
 #include <string>
 
+#include "voice/edited_areas.h"
 #include "voice/link_result.h"
 #include "voice/memory_areas.h"
+#include "voice/tone_memory.h"
 
-// The most bytes held can be given: the rhythm setup memory's 85 records of 4.
-enum { storedBytesMost = 340 };
+// The most bytes held can be given: an edited area's worth (the D-10's rhythm
+// setup, 85 records of 4), which a tone's whole slot stays within.
+enum { storedBytesMost = editedAreaLargest };
+static_assert(int(toneSlotSize) <= int(storedBytesMost), "a tone's slot is read back whole");
 
 // count records of area from first (a tone one at a time), bytes the records'
 // recordSize bytes one after another. held gets the slots as read back (a

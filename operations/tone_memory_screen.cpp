@@ -34,11 +34,11 @@ const char screenFooter[] = "Enter Take   W Write   S Save   L Load   D Send Ban
 constexpr const char bankFileExtension[] = ".syx";
 
 constexpr int tonePlace = dumpPlaceOfArea(toneMemoryArea);
-static_assert(sizeof operations.toneMemory.shownBank.slot == dumpAreaSize(tonePlace), "the tone memory's slots lie one after another");
+static_assert(sizeof operations.toneMemory.shownBank.slot >= mostAreaSize(toneMemoryArea), "a bank holds any model's tone memory");
 
 // The tones as this session has read them (here or on another screen).
 void takeSessionTones() {
-  std::memcpy(operations.toneMemory.shownBank.slot, dumpAreaBytes(operations.sessionMemory, tonePlace), sizeof operations.toneMemory.shownBank.slot);
+  std::memcpy(operations.toneMemory.shownBank.slot, dumpAreaBytes(operations.sessionMemory, tonePlace), dumpAreaSize(tonePlace));  // the slots lie one after another
   for (bool& filled : operations.toneMemory.shownBank.filled) filled = true;
   operations.toneMemory.shownTitle = std::string(modelName()) + " Tone Memory";
   operations.toneMemory.shownSource = theInstrument();

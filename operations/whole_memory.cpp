@@ -7,6 +7,7 @@
 #include "operations/operations_session.h"
 #include "platform/midi_link.h"
 #include "voice/instrument_model.h"
+#include "voice/roland_link.h"
 #include "voice/voice_session.h"
 
 namespace {
@@ -168,7 +169,7 @@ RestoreReport restoreMemory(const MemoryDump& file, MemoryProgressHook progress)
       report.result = linkStopped;
       break;
     }
-    LinkResult sentResult = sendMemoryData(packet.address, file.bytes + dumpIndexOf(packet.address), packet.count);
+    LinkResult sentResult = sendRolandDataSet(packet.address, file.bytes + dumpIndexOf(packet.address), packet.count);
     if (sentResult != linkDone) report.result = sentResult;
     if (sentResult != linkDone) break;
     sent.push_back(packet);

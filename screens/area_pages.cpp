@@ -137,7 +137,7 @@ void drawGrid() {
   const GridPlace& grid = placeOf(drawing.shownAreaPage).grid;
   char name[recordLabelSize];
   if (grid.turned) {
-    for (int row = 0; row < fields.rows; ++row) {
+    for (int row = 0; row < areaGridRows(drawing.shownAreaPage); ++row) {
       rowName(row, name);
       textAt(grid.columns[row], grid.headingLine, name);
     }
@@ -147,13 +147,13 @@ void drawGrid() {
     textAt(grid.nameColumn, grid.headingLine, fields.rowWord);
     for (int column = 0; column < fields.columnCount; ++column)
       textAt(grid.columns[column], grid.headingLine, fields.columns[column].label);
-    for (int shown = 0; shown < grid.rowsShown && drawing.shownAreaTop + shown < fields.rows; ++shown) {
+    for (int shown = 0; shown < grid.rowsShown && drawing.shownAreaTop + shown < areaGridRows(drawing.shownAreaPage); ++shown) {
       rowName(drawing.shownAreaTop + shown, name);
       textAt(grid.nameColumn, grid.firstLine + shown * grid.linePitch, name);
     }
-    if (fields.rows > grid.rowsShown) {  // which keys of how many
+    if (areaGridRows(drawing.shownAreaPage) > grid.rowsShown) {  // which keys of how many
       char range[40], last[recordLabelSize];
-      int bottom = drawing.shownAreaTop + grid.rowsShown - 1 < fields.rows ? drawing.shownAreaTop + grid.rowsShown - 1 : fields.rows - 1;
+      int bottom = drawing.shownAreaTop + grid.rowsShown - 1 < areaGridRows(drawing.shownAreaPage) ? drawing.shownAreaTop + grid.rowsShown - 1 : areaGridRows(drawing.shownAreaPage) - 1;
       rowName(drawing.shownAreaTop, name);
       rowName(bottom, last);
       std::snprintf(range, sizeof range, "%s-%s  PgUp PgDn", name, last);
@@ -161,7 +161,7 @@ void drawGrid() {
     }
   }
   for (int column = 0; column < fields.columnCount; ++column)
-    for (int row = 0; row < fields.rows; ++row) drawValue(fields.singleCount + column, row, false);
+    for (int row = 0; row < areaGridRows(drawing.shownAreaPage); ++row) drawValue(fields.singleCount + column, row, false);
 }
 
 }  // namespace
@@ -235,7 +235,7 @@ bool areaFieldAt(int x, int y, int* item, int* row) {
   const AreaPageFields& fields = pageFields(drawing.shownAreaPage);
   for (int i = 0; i < areaItemCount(drawing.shownAreaPage); ++i) {
     const AreaField& field = areaItemField(drawing.shownAreaPage, i);
-    int rows = isGridItem(drawing.shownAreaPage, i) ? fields.rows : 1;
+    int rows = isGridItem(drawing.shownAreaPage, i) ? areaGridRows(drawing.shownAreaPage) : 1;
     for (int r = 0; r < rows; ++r) {
       int left, top;
       if (!areaFieldHasRow(drawing.shownAreaPage, field, r) || !valuePlace(i, r, &left, &top)) continue;

@@ -4,13 +4,14 @@
 
 #include "voice/instrument_model.h"
 #include "voice/memory_exchange.h"
+#include "voice/roland_link.h"
 #include "voice/voice_session.h"
 
 LinkResult sendAreaBytes(EditedArea area, int offset, int count) {
   int address = editedAreaStart(area) + offset;
   for (int sent = 0; sent < count;) {
     int length = dataSetBytesFrom(address + sent, address + count);
-    LinkResult result = sendMemoryData(address + sent, voiceSession.areaWorking[area] + offset + sent, length);
+    LinkResult result = sendRolandDataSet(address + sent, voiceSession.areaWorking[area] + offset + sent, length);
     if (result != linkDone) return result;
     sent += length;
   }

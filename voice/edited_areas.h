@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 
+#include "voice/instrument_model.h"
 #include "voice/link_result.h"
 #include "voice/memory_areas.h"
 
@@ -18,20 +19,26 @@ enum EditedArea : uint8_t {
   editedAreaCount
 };
 
-enum { editedAreaLargest = 340 };  // the rhythm setup's 85 x 4 bytes
-
 inline constexpr MemoryAreaId editedAreaId[editedAreaCount] = {patchTemporaryArea, rhythmSetupTemporaryArea,
                                                                 timbreTemporaryArea, systemArea};
+
+// The most bytes an edited area of any model holds (the D-10's rhythm setup,
+// 85 x 4), and with it the most one record store gives or reads back.
+constexpr int largestEditedArea() {
+  int most = 0;
+  for (MemoryAreaId id : editedAreaId) most = mostAreaSize(id) > most ? mostAreaSize(id) : most;
+  return most;
+}
+enum { editedAreaLargest = largestEditedArea() };
 // The working and kept bytes, whether they were fetched and where the kept
 // ones came from ("the D-10", a file's name, or noKeptArea before any) are
 // the session's (voice/voice_session.h: areaWorking, areaKept, areaFetched,
 // areaKeptOrigin).
 constexpr const char noKeptArea[] = "the all-zero record";
 
-constexpr int editedAreaStart(EditedArea area) { return memoryAreas[editedAreaId[area]].start; }
-constexpr int editedAreaSize(EditedArea area) {
-  return memoryAreas[editedAreaId[area]].recordSize * memoryAreas[editedAreaId[area]].recordCount;
-}
+inline const MemoryArea& editedMemoryArea(EditedArea area) { return modelArea(editedAreaId[area]); }
+inline int editedAreaStart(EditedArea area) { return editedMemoryArea(area).start; }
+inline int editedAreaSize(EditedArea area) { return editedMemoryArea(area).recordSize * editedMemoryArea(area).recordCount; }
 
 // count working bytes from offset to the instrument, as data sets of at most
 // 256 bytes; what kept them from going out, if anything.

@@ -41,12 +41,37 @@ void recordLabel(const MemoryArea& area, int record, char* label) {
       break;
     }
     case bankLabels:
-      *at++ = area.bankLetters[record / 64];
-      *at++ = static_cast<char>('1' + record / 8 % 8);
-      *at++ = static_cast<char>('1' + record % 8);
-      break;
+      slotName({area.bankLetters[record / slotsPerGroup], bankAndNumber}, record % slotsPerGroup, at);
+      return;
   }
   *at = '\0';
+}
+
+void slotName(const SlotGroup& group, int number, char* label) {
+  bool counted = group.numbering == countedFromOne;
+  label[0] = group.letter;
+  label[1] = static_cast<char>('0' + (counted ? (number + 1) / 10 : number / 8 % 8 + 1));
+  label[2] = static_cast<char>('0' + (counted ? (number + 1) % 10 : number % 8 + 1));
+  label[3] = '\0';
+}
+
+int slotNumberOf(const SlotGroup& group, const char* text) {
+  auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+  if (lower(text[0]) != lower(group.letter)) return -1;
+  if (text[1] < '0' || text[1] > '9' || text[2] < '0' || text[2] > '9') return -1;
+  int tens = text[1] - '0', units = text[2] - '0';
+  if (group.numbering == countedFromOne) {
+    int number = tens * 10 + units - 1;
+    return number >= 0 && number < slotsPerGroup ? number : -1;
+  }
+  return tens >= 1 && tens <= 8 && units >= 1 && units <= 8 ? (tens - 1) * 8 + units - 1 : -1;
+}
+
+int bankRecordNamed(const MemoryArea& area, const char* text) {
+  if (area.labels != bankLabels) return -1;
+  for (int bank = 0; area.bankLetters[bank] && bank * slotsPerGroup < area.recordCount; ++bank)
+    if (int number = slotNumberOf({area.bankLetters[bank], bankAndNumber}, text); number >= 0) return bank * slotsPerGroup + number;
+  return -1;
 }
 
 int dataSetBytesFrom(int address, int end) {

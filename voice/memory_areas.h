@@ -25,6 +25,17 @@ enum RecordLabels {
   bankLabels    // a letter for each 64 records, bank and number 1..8: "i11" ... "i88", "A11" ... "B88"
 };
 
+// How the records or tones of a group of 64 are numbered after its letter.
+enum SlotNumbering : uint8_t {
+  bankAndNumber,   // bank 1..8 and number 1..8: "i11" ... "i18", "i21" ... "i88"
+  countedFromOne,  // 01 ... 64: "r01" ... "r64"
+};
+struct SlotGroup {
+  char letter;
+  SlotNumbering numbering;
+};
+enum { slotsPerGroup = 64 };
+
 // A named run of bytes within a record.
 struct ByteField {
   const char* name;
@@ -92,6 +103,7 @@ inline constexpr MemoryArea memoryAreas[memoryAreaCount] = {
 
 constexpr int recordAddress(const MemoryArea& area, int record) { return area.start + record * area.recordStride; }
 constexpr int areaEnd(const MemoryArea& area) { return recordAddress(area, area.recordCount); }
+constexpr int areaSize(const MemoryArea& area) { return areaEnd(area) - area.start; }
 
 // The area an address lies in, with the record and the offset in it (an
 // offset past recordSize is a slot's spare byte); nullptr, and nothing set,
@@ -100,6 +112,16 @@ const MemoryArea* areaAt(int address, int* record = nullptr, int* offset = nullp
 
 // The record's name as the instrument shows it, or "" for an unlabelled area.
 void recordLabel(const MemoryArea& area, int record, char* label);
+
+// The one rule of slot names, the records' ("A12") and the tones' ("i23",
+// "r05") alike: the name of the group's slot number (0..63) into label
+// (recordLabelSize), and back from a name's three characters at text (its
+// letter in either case) to the number, or -1 when they name no slot of the group.
+void slotName(const SlotGroup& group, int number, char* label);
+int slotNumberOf(const SlotGroup& group, const char* text);
+// The record of a bankLabels area whose label the three characters at text
+// are (either case), or -1: "A12" is patch memory's record 1.
+int bankRecordNamed(const MemoryArea& area, const char* text);
 
 // The instrument sends a range as data sets of at most this many bytes, each
 // but the first starting on a multiple of it, so records straddle data sets.

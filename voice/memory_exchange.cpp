@@ -135,8 +135,6 @@ LinkResult readMemoryRange(int address, int size, uint8_t* data, bool* arrived, 
   return linkDone;
 }
 
-LinkResult sendMemoryData(int address, const uint8_t* data, int count) { return sendRolandDataSet(address, data, count); }
-
 LinkResult readBackAndCheck(int address, const uint8_t* expected, int count, uint8_t* held) {
   if (count > memoryRequestMost) return linkBadReply;
   if (voiceSession.oneWay) return linkOneWay;  // nothing to wait for
@@ -152,7 +150,7 @@ LinkResult storeMemoryBytes(int address, const uint8_t* bytes, int count, uint8_
   if (count > memoryRequestMost) return linkBadReply;
   for (int sent = 0; sent < count;) {
     int length = count <= dataSetMostBytes ? count : dataSetBytesFrom(address + sent, address + count);
-    if (LinkResult result = sendMemoryData(address + sent, bytes + sent, length); result != linkDone) return result;
+    if (LinkResult result = sendRolandDataSet(address + sent, bytes + sent, length); result != linkDone) return result;
     sent += length;
   }
   return readBackAndCheck(address, bytes, count, held);

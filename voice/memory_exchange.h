@@ -18,10 +18,6 @@ enum { memoryRequestMost = 4096 };
 // is passed over before the next message goes out.
 LinkResult readMemoryRange(int address, int size, uint8_t* data, bool* arrived, bool (*progress)(int arrived));
 
-// A data set of count bytes (at most 256, their low 7 bits) to address,
-// paced as every data set to the instrument is (sendToInstrument).
-LinkResult sendMemoryData(int address, const uint8_t* data, int count);
-
 // Reads count bytes (at most memoryRequestMost) back from address into held
 // and sets them against expected: linkDone when they match, linkNotStored
 // when the instrument holds something else, or why they could not be read;

@@ -250,7 +250,7 @@ TEST_F(PrintVoiceTest, AnAreaPagesListingHoldsEveryFieldUnderItsRow) {
       areaValueText(value, voiceSession.areaWorking[fields.singles[item].area], fields.singles[item], 0);
       EXPECT_TRUE(hasLine(all, fields.singles[item].prompt, cp437ToUtf8(value))) << fields.singles[item].prompt;
     }
-    for (int row = 0; row < fields.rows; ++row) {
+    for (int row = 0; row < areaGridRows(page); ++row) {
       char heading[areaRowHeadingSize];
       areaRowHeading(page, row, heading);
       std::vector<std::string> under = section(all, heading);

@@ -89,4 +89,18 @@ TEST(MemoryCommand, BacksUpComparesAndRestoresForScripts) {
   }
 }
 
+// --help names the instrument the program runs on where it speaks of it.
+TEST(MemoryCommand, HelpNamesTheInstrument) {
+  Outcome help = run("--help");
+  EXPECT_EQ(help.status, 0);
+  for (const char* line : {
+           "  --unit N                the D-10's unit number, 17 to 32 (default 17)\n",
+           "  --backup FILE           read the D-10's whole memory and write it to FILE as data sets\n",
+           "  --restore FILE          send the D-10 what differs from FILE, then read it back to check\n",
+           "  --compare FILE [FILE2]  list what differs between FILE and the D-10 (or FILE2), first line\n",
+           "                          \"FILE -> the D-10\": the values before each arrow are FILE's\n",
+       })
+    EXPECT_NE(help.out.find(line), std::string::npos) << line;
+}
+
 }  // namespace

@@ -26,7 +26,7 @@ struct Bar {
 void fillWithWidestValues(EditPage page) {
   for (int item = 0; item < areaItemCount(page); ++item) {
     const AreaField& field = areaItemField(page, item);
-    for (int row = 0; row < pageFields(page).rows; ++row) {
+    for (int row = 0; row < areaGridRows(page); ++row) {
       if (!areaFieldHasRow(page, field, row)) continue;
       int widest = 0, widestLength = -1;
       for (int value = 0; value <= valueKinds[field.kind].maximum; ++value) {
@@ -56,13 +56,13 @@ TEST_F(AreaPages, EveryValueStandsOnABarOfItsOwnOnEveryAdapter) {
       grClose();
       start(adapter);
       fillWithWidestValues(page);
-      for (int top = 0; top < pageFields(page).rows; top += areaRowsShown(page)) {
+      for (int top = 0; top < areaGridRows(page); top += areaRowsShown(page)) {
         drawAreaPage(page, top, pageHelpLine(page));
         int promptTop = int(22.0 * (drawing.screenViewport.bottom + 1) / 25) - 1;
         std::vector<Bar> bars;
         for (int item = 0; item < areaItemCount(page); ++item) {
           const AreaField& field = areaItemField(page, item);
-          for (int row = 0; row < pageFields(page).rows; ++row) {
+          for (int row = 0; row < areaGridRows(page); ++row) {
             int x, y;
             if (!areaValuePosition(item, row, &x, &y)) continue;
             // One row above the text and one below; on 200 lines the text's own 8 rows.

@@ -91,7 +91,7 @@ void addAreaPages(Tour* tour, bool fetched) {
     } else {
       for (int item = 1; item < fields.singleCount; ++item) step("Right");
       if (fields.singleCount > 0) step("Down");  // the grid's first field of the first row
-      for (int row = 0; row < fields.rows; ++row) {
+      for (int row = 0; row < areaGridRows(p); ++row) {
         if (row > 0) step("Right Down");  // back to the first field, then the next row
         int columns = 0;
         for (int column = 0; column < fields.columnCount; ++column)

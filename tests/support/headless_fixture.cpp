@@ -13,6 +13,7 @@
 #include "host/screen_render.h"
 #include "platform/keyboard.h"
 #include "platform/timing.h"
+#include "voice/instrument_model.h"
 #include "voice/instrument_unit.h"
 #include "voice/roland_link.h"
 
@@ -26,6 +27,7 @@ void resetHeadless(const std::string& directory) {
 }
 
 void resetSession() {
+  chooseModelNamed(defaultModelName);
   resetEditorSession();
   resetInstrumentUnit();
 }

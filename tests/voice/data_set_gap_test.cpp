@@ -35,7 +35,7 @@ const Send sends[] = {
     {"a parameter", [] { return sendParameter(9, 172); }, gapMs},
     {"the voice", [] { return sendVoice(); }, gapMs},
     {"a tone slot", [] { return sendToneSlot(0, tone, 246); }, gapMs},
-    {"memory data", [] { return sendMemoryData(0x05 << 14, tone, 8); }, gapMs},
+    {"a memory data set", [] { return sendRolandDataSet(0x05 << 14, tone, 8); }, gapMs},
     {"a request", [] { return sendRolandRequest(0x04 << 14, 246); }, 0},
     {"a note", [] { return toggleTestNote(); }, 0},
 };

@@ -70,8 +70,8 @@ void RestoreOfOnePatchAndOneTone(benchmark::State& state) {
     readMs += static_cast<double>(monotonicMs() - start);
     SimulatedInstrument* d10 = attachedSimulatedInstrument();
     const uint8_t other[] = {'O', 't', 'h', 'e', 'r'};
-    d10->loadMemory(recordAddress(memoryAreas[patchMemoryArea], 1) + 21, other, 5);
-    d10->loadMemory(recordAddress(memoryAreas[toneMemoryArea], 10), other, 5);
+    d10->loadMemory(recordAddress(modelArea(patchMemoryArea), 1) + 21, other, 5);
+    d10->loadMemory(recordAddress(modelArea(toneMemoryArea), 10), other, 5);
     delayMs(30);  // past the pause after the last request
     state.ResumeTiming();
     start = monotonicMs();
@@ -171,8 +171,8 @@ void holdPatchesAndPartOfThePatterns() {
     int keep = area == patchMemoryArea ? dumpAreaSize(place) : area == rhythmPatternArea ? 512 : 0;
     std::fill(file.known + dumpAreaOffset(place) + keep, file.known + dumpAreaOffset(place) + dumpAreaSize(place), false);
   }
-  file.bytes[dumpIndexOf(recordAddress(memoryAreas[patchMemoryArea], 1) + 21)] ^= 1;
-  file.bytes[dumpIndexOf(memoryAreas[rhythmPatternArea].start + 300)] ^= 1;
+  file.bytes[dumpIndexOf(recordAddress(modelArea(patchMemoryArea), 1) + 21)] ^= 1;
+  file.bytes[dumpIndexOf(modelArea(rhythmPatternArea).start + 300)] ^= 1;
 }
 void CompareOfPatchesAndPartOfThePatterns(benchmark::State& state) {
   holdPatchesAndPartOfThePatterns();

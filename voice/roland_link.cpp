@@ -116,14 +116,18 @@ void remember(const uint8_t* m, int length) {
   pendingNext = (pendingNext + 1) % pendingCapacity;
 }
 
-bool gapOver() {
-  uint64_t now = monotonicMs();
-  return !voiceSession.dataSetSent || now < voiceSession.lastDataSetMs || now - voiceSession.lastDataSetMs >= static_cast<uint64_t>(currentModel().dataSetGapMs);
+// The instrument's gap rule, the one place it is written: a data set leaves
+// the model's dataSetGapMs after the last one or later. What is left of it
+// now (0 when none was sent, or the clock started again).
+unsigned gapLeftMs() {
+  uint64_t now = monotonicMs(), gap = static_cast<uint64_t>(currentModel().dataSetGapMs);
+  if (!voiceSession.dataSetSent || now < voiceSession.lastDataSetMs || now - voiceSession.lastDataSetMs >= gap) return 0;
+  return static_cast<unsigned>(gap - (now - voiceSession.lastDataSetMs));
 }
 
 // A wait of the link's, as the wire's are: in the host's event wait.
 void waitForTheInstrumentsBuffer() {
-  while (!gapOver()) idleWait(static_cast<unsigned>(currentModel().dataSetGapMs - (monotonicMs() - voiceSession.lastDataSetMs)));
+  for (unsigned left = gapLeftMs(); left > 0; left = gapLeftMs()) idleWait(left);
 }
 
 // The message in buffer[0 .. count - 1] runs from its last F0 to the end.

@@ -149,7 +149,7 @@ bool typeAreaField(int firstKey) {
   if (isName) {
     typedNameBytes(text, changed + areaFieldOffset(field, row), patchNameLength);
     taken = takeValue(field, changed);
-  } else if (int value = parseAreaText(text, field.kind); value >= 0) {
+  } else if (int value = parseCodedText(text, field.kind); value >= 0) {
     if (field.kind == reserveKind && value > partialsFree(voiceSession.areaWorking[editedSystem], row)) {
       redrawCurrentPage();  // the typed text off the page
       refuseReserve(row);

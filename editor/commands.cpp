@@ -62,7 +62,7 @@ StepTarget stepTarget(ChangeKind change) {
   switch (change) {
     case partialField: return {parameterStep, partialParameterAddress(voiceSession.currentPartial, fieldOffset[session.pageState.field])};
     case commonField:
-      return {session.pageState.commonField == nameField ? nameStep : parameterStep, commonFieldOffset[session.pageState.commonField]};
+      return {session.pageState.commonField == nameField ? nameStep : parameterStep, commonFieldParameter(session.pageState.commonField).offset};
     case switchByte: return {parameterStep, partialSwitchOffset};
     default: return {voiceStep, 0};
   }

@@ -90,7 +90,7 @@ void moveBreakpoint(int x, int y) {
   for (int b = 0; b < 2; ++b) {
     if (session.drag.offsets[b] < 0) continue;
     PartialField field = fieldOfOffset(session.drag.offsets[b]);
-    int value = std::clamp(session.drag.original[b] + moved[b], 0, int(valueKinds[fieldKind[field]].maximum));
+    int value = std::clamp(session.drag.original[b] + moved[b], 0, int(valueKinds[partialFieldParameter(field).kind].maximum));
     uint8_t& byte = partialByte(voiceSession.workingVoice, voiceSession.currentPartial, session.drag.offsets[b]);
     if (byte == value) continue;
     byte = static_cast<uint8_t>(value);

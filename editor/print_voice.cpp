@@ -36,7 +36,7 @@ std::string commonListing() {
   char value[valueTextSize];
   for (CommonField field = 0; field < commonFieldCount; ++field) {
     commonValueText(value, voiceSession.workingVoice, field);
-    addLine(&text, commonFieldLabel[field], value);
+    addLine(&text, commonFieldParameter(field).prompt, value);
   }
   return text;
 }
@@ -53,7 +53,7 @@ std::string voiceListing() {
         if (!fieldInByteRun(field, section.first, section.length)) continue;
         char value[valueTextSize];
         partialValueText(value, partial, field);
-        addLine(&text, fieldLabel[field], value);
+        addLine(&text, partialFieldParameter(field).prompt, value);
       }
     }
   }

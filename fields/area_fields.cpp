@@ -10,12 +10,7 @@
 
 FieldsState fieldsState;
 
-// In the order of the kind names.
 namespace {
-
-enum { tonesPerGroup = slotsPerGroup, rhythmToneFirst = 64 };
-
-const char offWord[] = "Off";
 
 // A field's prompt and kind are the record map's for the parameter at its offset (row 0's).
 AreaField field(const char* label, EditedArea area, int offset, int rowStride, int rows = 0) {
@@ -75,52 +70,6 @@ const char* const partRowNames[] = {"1", "2", "3", "4", "5", "6", "7", "8", "R"}
 template <typename T, int n>
 constexpr int countOf(const T (&)[n]) { return n; }
 
-bool sameText(const char* a, const char* b) {
-  while (*a == ' ') ++a;
-  for (; *a && *b; ++a, ++b)
-    if (std::tolower(static_cast<unsigned char>(*a)) != std::tolower(static_cast<unsigned char>(*b))) return false;
-  if (*b) return false;
-  while (*a == ' ' || *a == '\r') ++a;
-  return *a == 0;
-}
-
-// A word of the kind's names, or (unless it is typed by name only) its index typed as a number.
-int parseWord(const char* text, const ValueKindRow& coding) {
-  for (int i = 0; i < coding.wordCount; ++i)
-    if (sameText(text, coding.words[i])) return i;
-  if (coding.wordsOnly) return -1;
-  int number = parseNumber(text);
-  return number >= 0 && number < coding.wordCount ? number : -1;
-}
-
-// What follows a tone's reference ("i23 Soft Pad"): nothing, or the name the
-// tone memory's tone at slot has as last read.
-bool endsWithToneName(const char* rest, int slot) {
-  while (*rest == ' ') ++rest;
-  if (!*rest || *rest == '\r') return sameText(rest, "");
-  return slot >= 0 && slot < memoryToneCount && fieldsState.memoryToneName[slot][0] && sameText(rest, fieldsState.memoryToneName[slot]);
-}
-
-// "a11" and the like back to group x 64 + number, with the name an i tone
-// shows beside it or without; -1 for anything else.
-int parseTone(const char* text) {
-  while (*text == ' ') ++text;
-  const InstrumentModel& model = currentModel();
-  int group = 0, number = -1;
-  while (group < model.toneGroupCount && (number = slotNumberOf(model.toneGroups[group], text)) < 0) ++group;
-  if (number < 0) return -1;
-  if (text[3] && text[3] != ' ' && text[3] != '\r') return -1;
-  if (!endsWithToneName(text + 3, group == 2 ? number : -1)) return -1;
-  return group * tonesPerGroup + number;
-}
-
-void appendToneName(char* buffer, int slot) {
-  if (slot < 0 || slot >= memoryToneCount || !fieldsState.memoryToneName[slot][0]) return;
-  std::size_t used = std::strlen(buffer);
-  std::snprintf(buffer + used, valueTextSize - used, " %s", fieldsState.memoryToneName[slot]);
-}
-
-
 }  // namespace
 
 const AreaPageFields patchPageFields = {patchSingles, countOf(patchSingles), patchColumns, countOf(patchColumns), 2,
@@ -169,19 +118,11 @@ void areaRowHeading(EditPage page, int row, char* heading) {
 }
 
 int areaValue(const uint8_t* bytes, const AreaField& field, int row) {
-  const uint8_t* at = bytes + areaFieldOffset(field, row);
-  if (field.kind == toneKind) return (at[0] & 3) * tonesPerGroup + (at[1] & (tonesPerGroup - 1));
-  return at[0];
+  return codedValue(bytes + areaFieldOffset(field, row), field.kind);
 }
 
 void setAreaValue(uint8_t* bytes, const AreaField& field, int row, int value) {
-  uint8_t* at = bytes + areaFieldOffset(field, row);
-  if (field.kind == toneKind) {
-    at[0] = uint8_t(value / tonesPerGroup);
-    at[1] = uint8_t(value % tonesPerGroup);
-  } else {
-    at[0] = uint8_t(value);
-  }
+  setCodedValue(bytes + areaFieldOffset(field, row), field.kind, value);
 }
 
 void areaSentRun(const AreaField& field, int row, int* first, int* count) {
@@ -204,62 +145,6 @@ void areaValueText(char* buffer, const uint8_t* bytes, const AreaField& field, i
   codedValueText(buffer, bytes + areaFieldOffset(field, row), field.kind);
 }
 
-void toneReferenceText(char* buffer, int group, int number) {
-  const InstrumentModel& model = currentModel();
-  if (group >= 0 && group < model.toneGroupCount && number >= 0 && number < tonesPerGroup) slotName(model.toneGroups[group], number, buffer);
-  else std::snprintf(buffer, valueTextSize, "?%d:%d", group, number);
-}
-
-void codedValueText(char* buffer, const uint8_t* at, ValueKind kind) {
-  const ValueKindRow& coding = valueKinds[kind];
-  int value = at[0];
-  if (kind == patchNameKind) {
-    std::snprintf(buffer, valueTextSize, "%s", nameText(at, patchNameLength).c_str());
-  } else if (kind == toneKind) {
-    toneReferenceText(buffer, at[0], at[1]);
-    if (at[0] == 2) appendToneName(buffer, at[1]);
-  } else if (value == coding.offValue) {
-    std::snprintf(buffer, valueTextSize, "%s", offWord);
-  } else if (kind == rhythmToneKind) {  // the i tones, then the rhythm tones
-    toneReferenceText(buffer, value < rhythmToneFirst ? 2 : 3, value % rhythmToneFirst);
-    if (value < rhythmToneFirst) appendToneName(buffer, value);
-  } else if (value > coding.maximum && (coding.wordCount || coding.firstKey >= 0 || coding.offValue >= 0)) {
-    std::snprintf(buffer, valueTextSize, "%d", value);  // no name, key or channel for it
-  } else if (coding.wordCount) {
-    std::snprintf(buffer, valueTextSize, "%s", coding.words[value]);
-  } else if (coding.firstKey >= 0) {
-    formatKey(buffer, value + coding.firstKey);
-  } else {
-    std::snprintf(buffer, valueTextSize, coding.showsSign ? "%+d" : "%d", value + coding.displayBias);
-  }
-}
-
-int parseAreaText(const char* text, ValueKind kind) {
-  const ValueKindRow& coding = valueKinds[kind];
-  if (kind == patchNameKind) return -1;
-  if (coding.offValue >= 0 && sameText(text, offWord)) return coding.offValue;
-  if (coding.wordCount) return parseWord(text, coding);
-  int value = -1;
-  if (kind == toneKind) return parseTone(text);
-  if (kind == rhythmToneKind) {
-    value = parseTone(text);
-    if (value >= 2 * tonesPerGroup && value < 3 * tonesPerGroup) return value - 2 * tonesPerGroup;
-    if (value >= 3 * tonesPerGroup && value < 3 * tonesPerGroup + coding.offValue - rhythmToneFirst)
-      return value - 3 * tonesPerGroup + rhythmToneFirst;
-    return -1;
-  }
-  if (coding.firstKey >= 0) {
-    int key = parseKey(text);
-    value = key < 0 ? -1 : key - coding.firstKey;
-  } else {  // the signed numbers are shown with their "+", which typed entry takes too
-    while (*text == ' ') ++text;
-    if (*text == '+') ++text;
-    value = parseNumber(text) - coding.displayBias;
-    if (value == coding.offValue) return -1;  // Off is typed as its word
-  }
-  return value >= 0 && value <= coding.maximum ? value : -1;
-}
-
 std::string areaRangeText(ValueKind kind) {
   // The kind's first and last texts, from the coding itself.
   auto shown = [kind](int first, int second = 0) {
@@ -275,13 +160,13 @@ std::string areaRangeText(ValueKind kind) {
   };
   std::string low = shown(0), high = shown(valueKinds[kind].maximum), numbers = "0 ... " + std::to_string(valueKinds[kind].maximum);
   const ValueKindRow& coding = valueKinds[kind];
-  if (kind == patchNameKind) return std::to_string(int(patchNameLength)) + " characters";
-  if (kind == toneKind) return tone(0, 0) + " ... " + tone(3, tonesPerGroup - 1);
-  if (kind == rhythmToneKind)  // the i tones, the rhythm tones, Off
-    return tone(2, 0) + " ... " + tone(2, tonesPerGroup - 1) + ", " + tone(3, 0) + " ... " +
-           tone(3, coding.offValue - rhythmToneFirst - 1) + " or " + high;
+  if (coding.form == nameForm) return std::to_string(int(coding.bytes)) + " characters";
+  if (coding.form == toneForm) return tone(0, 0) + " ... " + tone(rhythmToneGroup, tonesPerGroup - 1);
+  if (coding.form == rhythmToneForm)  // the i tones, the rhythm tones, Off
+    return tone(memoryToneGroup, 0) + " ... " + tone(memoryToneGroup, tonesPerGroup - 1) + ", " + tone(rhythmToneGroup, 0) +
+           " ... " + tone(rhythmToneGroup, tonesPerGroup - 2) + " or " + high;
   if (coding.wordCount == 2) return low + " or " + high;
-  if (coding.wordCount && !coding.wordsOnly) return low + " ... " + high + " or " + numbers;  // a name, or its number
+  if (coding.wordCount && coding.wordEntry != wordTyped) return low + " ... " + high + " or " + numbers;  // a name, or its number
   if (coding.offValue >= 0) return low + " ... " + shown(coding.offValue - 1) + " or " + high;
   return low + " ... " + high;
 }

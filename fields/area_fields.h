@@ -10,6 +10,7 @@
 #include <string>
 
 #include "fields/page_rows.h"
+#include "fields/value_text.h"
 #include "voice/edited_areas.h"
 #include "voice/instrument_model.h"
 #include "voice/record_maps.h"
@@ -75,19 +76,11 @@ struct FieldsState {
 };
 extern FieldsState fieldsState;
 
-// The value as the page shows it (at most valueTextSize bytes with the terminator).
+// The value as the page shows it (at most valueTextSize bytes with the
+// terminator), by the one text routine (value_text.h); typed entry reads a
+// value with parseCodedText, a tone as it shows: its reference, with or
+// without its name.
 void areaValueText(char* buffer, const uint8_t* bytes, const AreaField& field, int row);
-// The text of a value of the kind whose bytes start at `at`, as every page,
-// the printed listing and every list of differences show it (valueTextSize
-// bytes); a byte outside the kind's range shows as its number.
-void codedValueText(char* buffer, const uint8_t* at, ValueKind kind);
-// A tone as a timbre or patch names it, group 0 ... 3 (a, b, i, r) and
-// number 0 ... 63: "a11", "i23", "r07" (valueTextSize bytes).
-void toneReferenceText(char* buffer, int group, int number);
-// What a typed text gives as a stored value of the kind, or -1 when it holds
-// none within the range (the name is not parsed: the text is the name). A
-// tone is typed as it shows: its reference, with or without its name.
-int parseAreaText(const char* text, ValueKind kind);
 // The values typed entry takes, in the kind's own words, for the prompt
 // line when a typed value is refused: "Room 1 ... Off or 0 ... 8".
 std::string areaRangeText(ValueKind kind);

@@ -9,8 +9,7 @@ LinkResult sendPartialParameter(int value, PartialField field) {
 }
 
 LinkResult sendCommonParameter(CommonField field) {
-  int offset = commonFieldOffset[field];
-  int count = commonFieldKind[field] == nameKind ? nameLength : 1;
+  int offset = commonFieldParameter(field).offset, count = commonFieldParameter(field).size;
   LinkResult result = linkDone;
   for (int address = offset; address < offset + count && result == linkDone; ++address)
     result = sendParameter(commonByte(voiceSession.workingVoice, address), address);

@@ -1,95 +1,95 @@
 #pragma once
-// Constant tables that describe every editable field, indexed by field
-// number (screen order).
+// Constant tables that place every editable field of the tone's pages,
+// indexed by field number (screen order): which parameter of the tone each
+// one edits (voice/tone_parameters.h, which gives its prompt label, byte and
+// kind) and which field each arrow selects next.
 #include <cstdint>
 
-#include "voice/value_kinds.h"
+#include "voice/tone_parameters.h"
 
 typedef int PartialField;     // a partial field's name below: 0..57
 typedef int CommonField;      // 0..7
-typedef int FieldKind;        // 0..13: the partial fields' ValueKinds (voice/value_kinds.h)
-typedef int CommonFieldKind;  // nameKind ... envelopeModeKind
 
-// One row per partial field, in screen order: its name, prompt label, kind,
-// offset in the partial block, and the fields that Up, Down, Left and Right
-// select. The rows are written once; the names and the lookup tables are
-// spread from them.
+// One row per partial field, in screen order: its name, the byte of the
+// partial block its parameter has, and the fields that Up, Down, Left and
+// Right select. The rows are written once; the names and the lookup tables
+// are spread from them.
 #define PARTIAL_FIELDS(ROW) \
-  ROW(tvaLevel1Field, "Level1:", plainKind, tvaEnvLevel1Offset, benderField, tvaTime1Field, tvaSustainLevelField, tvaLevel2Field) \
-  ROW(tvaLevel2Field, "Level2:", plainKind, tvaEnvLevel2Offset, wgPitchField, tvaTime2Field, tvaLevel1Field, tvaLevel3Field) \
-  ROW(tvaLevel3Field, "Level3:", plainKind, tvaEnvLevel3Offset, finePitchField, tvaTime3Field, tvaLevel2Field, tvaSustainLevelField) \
-  ROW(tvaSustainLevelField, "Sustain Level:", plainKind, tvaEnvSustainLevelOffset, waveformField, tvaTime4Field, tvaLevel3Field, tvaLevel1Field) \
-  ROW(tvaTime1Field, "Time1:", plainKind, tvaEnvTime1Offset, tvaLevel1Field, tvaLevelField, tvaTime5Field, tvaTime2Field) \
-  ROW(tvaTime2Field, "Time2:", plainKind, tvaEnvTime2Offset, tvaLevel2Field, tvaVelocityField, tvaTime1Field, tvaTime3Field) \
-  ROW(tvaTime3Field, "Time3:", plainKind, tvaEnvTime3Offset, tvaLevel3Field, tvaTimeKeyfollowField, tvaTime2Field, tvaTime4Field) \
-  ROW(tvaTime4Field, "Time4:", plainKind, tvaEnvTime4Offset, tvaSustainLevelField, tvaTimeVelocityKeyfollowField, tvaTime3Field, tvaTime5Field) \
-  ROW(tvaTime5Field, "Time5:", plainKind, tvaEnvTime5Offset, tvaSustainLevelField, tvaTimeVelocityKeyfollowField, tvaTime4Field, tvaTime1Field) \
-  ROW(tvaLevelField, "Level:", plainKind, tvaLevelOffset, tvaTime1Field, tvaBiasPoint1Field, tvaTimeVelocityKeyfollowField, tvaVelocityField) \
-  ROW(tvaVelocityField, "Velocity Sens(-50:50):", signed50Kind, tvaVelocityOffset, tvaTime2Field, tvaBiasLevel1Field, tvaLevelField, tvaTimeKeyfollowField) \
-  ROW(tvaTimeKeyfollowField, "Time KeyFollow(0:4):", keyfollowStepKind, tvaEnvTimeKeyfollowOffset, tvaTime3Field, tvaBiasPoint2Field, tvaVelocityField, tvaTimeVelocityKeyfollowField) \
-  ROW(tvaTimeVelocityKeyfollowField, "Time Vel Key Follow(0:4):", keyfollowStepKind, tvaEnvTimeVelocityKeyfollowOffset, tvaTime4Field, tvaBiasLevel2Field, tvaTimeKeyfollowField, tvaLevelField) \
-  ROW(tvaBiasPoint1Field, "Bias Point1:", biasPointKind, tvaBiasPoint1Offset, tvaLevelField, tvfLevel1Field, tvaBiasLevel2Field, tvaBiasLevel1Field) \
-  ROW(tvaBiasLevel1Field, "Bias Level1(-12:0):", biasLevelKind, tvaBiasLevel1Offset, tvaVelocityField, tvfLevel2Field, tvaBiasPoint1Field, tvaBiasPoint2Field) \
-  ROW(tvaBiasPoint2Field, "Bias Point2:", biasPointKind, tvaBiasPoint2Offset, tvaTimeKeyfollowField, tvfLevel3Field, tvaBiasLevel1Field, tvaBiasLevel2Field) \
-  ROW(tvaBiasLevel2Field, "Bias Level2(-12:0):", biasLevelKind, tvaBiasLevel2Offset, tvaTimeVelocityKeyfollowField, tvfSustainLevelField, tvaBiasPoint2Field, tvaBiasPoint1Field) \
-  ROW(tvfLevel1Field, "Level1:", plainKind, tvfEnvLevel1Offset, tvaBiasPoint1Field, tvfTime1Field, tvfSustainLevelField, tvfLevel2Field) \
-  ROW(tvfLevel2Field, "Level2:", plainKind, tvfEnvLevel2Offset, tvaBiasLevel1Field, tvfTime2Field, tvfLevel1Field, tvfLevel3Field) \
-  ROW(tvfLevel3Field, "Level3:", plainKind, tvfEnvLevel3Offset, tvaBiasPoint2Field, tvfTime3Field, tvfLevel2Field, tvfSustainLevelField) \
-  ROW(tvfSustainLevelField, "Sustain Level:", plainKind, tvfEnvSustainLevelOffset, tvaBiasLevel2Field, tvfTime4Field, tvfLevel3Field, tvfLevel1Field) \
-  ROW(tvfTime1Field, "Time1:", plainKind, tvfEnvTime1Offset, tvfLevel1Field, tvfDepthField, tvfTime5Field, tvfTime2Field) \
-  ROW(tvfTime2Field, "Time2:", plainKind, tvfEnvTime2Offset, tvfLevel2Field, tvfCutoffField, tvfTime1Field, tvfTime3Field) \
-  ROW(tvfTime3Field, "Time3:", plainKind, tvfEnvTime3Offset, tvfLevel3Field, tvfResonanceField, tvfTime2Field, tvfTime4Field) \
-  ROW(tvfTime4Field, "Time4:", plainKind, tvfEnvTime4Offset, tvfSustainLevelField, tvfVelocityField, tvfTime3Field, tvfTime5Field) \
-  ROW(tvfTime5Field, "Time5:", plainKind, tvfEnvTime5Offset, tvfSustainLevelField, tvfKeyfollowField, tvfTime4Field, tvfTime1Field) \
-  ROW(tvfDepthField, "Depth:", plainKind, tvfEnvDepthOffset, tvfTime1Field, tvfBiasPointField, tvfKeyfollowField, tvfCutoffField) \
-  ROW(tvfCutoffField, "Cutoff Freq:", plainKind, tvfCutoffOffset, tvfTime2Field, tvfBiasLevelField, tvfDepthField, tvfResonanceField) \
-  ROW(tvfResonanceField, "Resonance(0:30):", resonanceKind, tvfResonanceOffset, tvfTime3Field, tvfDepthKeyfollowField, tvfCutoffField, tvfVelocityField) \
-  ROW(tvfVelocityField, "Vel Sens:", plainKind, tvfEnvVelocityOffset, tvfTime4Field, tvfTimeKeyfollowField, tvfResonanceField, tvfKeyfollowField) \
-  ROW(tvfKeyfollowField, "KeyF (0:14):", filterKeyfollowKind, tvfKeyfollowOffset, tvfTime5Field, tvfTimeKeyfollowField, tvfVelocityField, tvfDepthField) \
-  ROW(tvfBiasPointField, "Bias Point:", biasPointKind, tvfBiasPointOffset, tvfDepthField, pitchLevel0Field, tvfTimeKeyfollowField, tvfBiasLevelField) \
-  ROW(tvfBiasLevelField, "Bias Level (-7:7):", signed7Kind, tvfBiasLevelOffset, tvfCutoffField, pitchLevel1Field, tvfBiasPointField, tvfDepthKeyfollowField) \
-  ROW(tvfDepthKeyfollowField, " Depth KeyFollow(0:4):", keyfollowStepKind, tvfEnvDepthKeyfollowOffset, tvfResonanceField, pitchLevel2Field, tvfBiasLevelField, tvfTimeKeyfollowField) \
-  ROW(tvfTimeKeyfollowField, "Time KeyFollow (0:4):", keyfollowStepKind, tvfEnvTimeKeyfollowOffset, tvfVelocityField, pitchSustainLevelField, tvfDepthKeyfollowField, tvfBiasPointField) \
-  ROW(pitchLevel0Field, "Level0(-50:50):", signed50Kind, pitchEnvLevel0Offset, tvfBiasPointField, pitchTime1Field, pitchEndLevelField, pitchLevel1Field) \
-  ROW(pitchLevel1Field, "Level1(-50:50):", signed50Kind, pitchEnvLevel1Offset, tvfBiasLevelField, pitchTime1Field, pitchLevel0Field, pitchLevel2Field) \
-  ROW(pitchLevel2Field, "Level2(-50:50):", signed50Kind, pitchEnvLevel2Offset, tvfDepthKeyfollowField, pitchTime2Field, pitchLevel1Field, pitchSustainLevelField) \
-  ROW(pitchSustainLevelField, "Level3(-50:50):", signed50Kind, pitchEnvSustainLevelOffset, tvfTimeKeyfollowField, pitchTime3Field, pitchLevel2Field, pitchEndLevelField) \
-  ROW(pitchEndLevelField, "Level4(-50:50):", signed50Kind, pitchEnvEndLevelOffset, tvfTimeKeyfollowField, pitchTime4Field, pitchSustainLevelField, pitchLevel0Field) \
-  ROW(pitchTime1Field, "Time1:", plainKind, pitchEnvTime1Offset, pitchLevel1Field, pitchDepthField, pitchTime4Field, pitchTime2Field) \
-  ROW(pitchTime2Field, "Time2:", plainKind, pitchEnvTime2Offset, pitchLevel2Field, pitchVelocityField, pitchTime1Field, pitchTime3Field) \
-  ROW(pitchTime3Field, "Time3:", plainKind, pitchEnvTime3Offset, pitchSustainLevelField, pitchTimeKeyfollowField, pitchTime2Field, pitchTime4Field) \
-  ROW(pitchTime4Field, "Time4:", plainKind, pitchEnvTime4Offset, pitchEndLevelField, pitchTimeKeyfollowField, pitchTime3Field, pitchTime1Field) \
-  ROW(pitchDepthField, "Depth(0:10):", pitchDepthKind, pitchEnvDepthOffset, pitchTime1Field, lfoRateField, pitchTimeKeyfollowField, pitchVelocityField) \
-  ROW(pitchVelocityField, "Velocity Sen:", plainKind, pitchEnvVelocityOffset, pitchTime2Field, lfoDepthField, pitchDepthField, pitchTimeKeyfollowField) \
-  ROW(pitchTimeKeyfollowField, "Time KeyFollow(0:4):", keyfollowStepKind, pitchEnvTimeKeyfollowOffset, pitchTime3Field, lfoModSensField, pitchVelocityField, pitchDepthField) \
-  ROW(lfoRateField, "LFO Rate:", plainKind, pitchLfoRateOffset, pitchDepthField, pcmWaveField, lfoModSensField, lfoDepthField) \
-  ROW(lfoDepthField, "LFO Depth:", plainKind, pitchLfoDepthOffset, pitchVelocityField, pulseWidthField, lfoRateField, lfoModSensField) \
-  ROW(lfoModSensField, "LFO Mod Sens:", plainKind, pitchLfoModSensOffset, pitchTimeKeyfollowField, pulseWidthVelocityField, lfoDepthField, lfoRateField) \
-  ROW(pcmWaveField, "PCM Wave #(1:128):", pcmWaveKind, wgPcmWaveOffset, lfoRateField, benderField, pulseWidthVelocityField, pulseWidthField) \
-  ROW(pulseWidthField, "Pulse Width:", plainKind, wgPulseWidthOffset, lfoDepthField, waveformField, pcmWaveField, pulseWidthVelocityField) \
-  ROW(pulseWidthVelocityField, "PW Vel Sens(-7:7):", signed7Kind, wgPulseWidthVelocityOffset, lfoModSensField, pitchKeyfollowField, pulseWidthField, pcmWaveField) \
-  ROW(benderField, "Bend(0:1):", switchKind, wgBenderOffset, pcmWaveField, tvaLevel1Field, pitchKeyfollowField, wgPitchField) \
-  ROW(wgPitchField, "Pitch(C1:C9):", keyKind, wgPitchOffset, pcmWaveField, tvaLevel2Field, benderField, finePitchField) \
-  ROW(finePitchField, "Fine Pitch(-50:50):", signed50Kind, wgFinePitchOffset, pcmWaveField, tvaLevel3Field, wgPitchField, waveformField) \
-  ROW(waveformField, "WForm(0-3 = Sq1/Sw1/Sq2/Sw2):", waveformKind, wgWaveformOffset, pulseWidthField, tvaSustainLevelField, finePitchField, pitchKeyfollowField) \
-  ROW(pitchKeyfollowField, "Pitch Keyfollow(0-16):", pitchKeyfollowKind, wgPitchKeyfollowOffset, pulseWidthVelocityField, tvaSustainLevelField, waveformField, benderField)
+  ROW(tvaLevel1Field, tvaEnvLevel1Offset, benderField, tvaTime1Field, tvaSustainLevelField, tvaLevel2Field) \
+  ROW(tvaLevel2Field, tvaEnvLevel2Offset, wgPitchField, tvaTime2Field, tvaLevel1Field, tvaLevel3Field) \
+  ROW(tvaLevel3Field, tvaEnvLevel3Offset, finePitchField, tvaTime3Field, tvaLevel2Field, tvaSustainLevelField) \
+  ROW(tvaSustainLevelField, tvaEnvSustainLevelOffset, waveformField, tvaTime4Field, tvaLevel3Field, tvaLevel1Field) \
+  ROW(tvaTime1Field, tvaEnvTime1Offset, tvaLevel1Field, tvaLevelField, tvaTime5Field, tvaTime2Field) \
+  ROW(tvaTime2Field, tvaEnvTime2Offset, tvaLevel2Field, tvaVelocityField, tvaTime1Field, tvaTime3Field) \
+  ROW(tvaTime3Field, tvaEnvTime3Offset, tvaLevel3Field, tvaTimeKeyfollowField, tvaTime2Field, tvaTime4Field) \
+  ROW(tvaTime4Field, tvaEnvTime4Offset, tvaSustainLevelField, tvaTimeVelocityKeyfollowField, tvaTime3Field, tvaTime5Field) \
+  ROW(tvaTime5Field, tvaEnvTime5Offset, tvaSustainLevelField, tvaTimeVelocityKeyfollowField, tvaTime4Field, tvaTime1Field) \
+  ROW(tvaLevelField, tvaLevelOffset, tvaTime1Field, tvaBiasPoint1Field, tvaTimeVelocityKeyfollowField, tvaVelocityField) \
+  ROW(tvaVelocityField, tvaVelocityOffset, tvaTime2Field, tvaBiasLevel1Field, tvaLevelField, tvaTimeKeyfollowField) \
+  ROW(tvaTimeKeyfollowField, tvaEnvTimeKeyfollowOffset, tvaTime3Field, tvaBiasPoint2Field, tvaVelocityField, tvaTimeVelocityKeyfollowField) \
+  ROW(tvaTimeVelocityKeyfollowField, tvaEnvTimeVelocityKeyfollowOffset, tvaTime4Field, tvaBiasLevel2Field, tvaTimeKeyfollowField, tvaLevelField) \
+  ROW(tvaBiasPoint1Field, tvaBiasPoint1Offset, tvaLevelField, tvfLevel1Field, tvaBiasLevel2Field, tvaBiasLevel1Field) \
+  ROW(tvaBiasLevel1Field, tvaBiasLevel1Offset, tvaVelocityField, tvfLevel2Field, tvaBiasPoint1Field, tvaBiasPoint2Field) \
+  ROW(tvaBiasPoint2Field, tvaBiasPoint2Offset, tvaTimeKeyfollowField, tvfLevel3Field, tvaBiasLevel1Field, tvaBiasLevel2Field) \
+  ROW(tvaBiasLevel2Field, tvaBiasLevel2Offset, tvaTimeVelocityKeyfollowField, tvfSustainLevelField, tvaBiasPoint2Field, tvaBiasPoint1Field) \
+  ROW(tvfLevel1Field, tvfEnvLevel1Offset, tvaBiasPoint1Field, tvfTime1Field, tvfSustainLevelField, tvfLevel2Field) \
+  ROW(tvfLevel2Field, tvfEnvLevel2Offset, tvaBiasLevel1Field, tvfTime2Field, tvfLevel1Field, tvfLevel3Field) \
+  ROW(tvfLevel3Field, tvfEnvLevel3Offset, tvaBiasPoint2Field, tvfTime3Field, tvfLevel2Field, tvfSustainLevelField) \
+  ROW(tvfSustainLevelField, tvfEnvSustainLevelOffset, tvaBiasLevel2Field, tvfTime4Field, tvfLevel3Field, tvfLevel1Field) \
+  ROW(tvfTime1Field, tvfEnvTime1Offset, tvfLevel1Field, tvfDepthField, tvfTime5Field, tvfTime2Field) \
+  ROW(tvfTime2Field, tvfEnvTime2Offset, tvfLevel2Field, tvfCutoffField, tvfTime1Field, tvfTime3Field) \
+  ROW(tvfTime3Field, tvfEnvTime3Offset, tvfLevel3Field, tvfResonanceField, tvfTime2Field, tvfTime4Field) \
+  ROW(tvfTime4Field, tvfEnvTime4Offset, tvfSustainLevelField, tvfVelocityField, tvfTime3Field, tvfTime5Field) \
+  ROW(tvfTime5Field, tvfEnvTime5Offset, tvfSustainLevelField, tvfKeyfollowField, tvfTime4Field, tvfTime1Field) \
+  ROW(tvfDepthField, tvfEnvDepthOffset, tvfTime1Field, tvfBiasPointField, tvfKeyfollowField, tvfCutoffField) \
+  ROW(tvfCutoffField, tvfCutoffOffset, tvfTime2Field, tvfBiasLevelField, tvfDepthField, tvfResonanceField) \
+  ROW(tvfResonanceField, tvfResonanceOffset, tvfTime3Field, tvfDepthKeyfollowField, tvfCutoffField, tvfVelocityField) \
+  ROW(tvfVelocityField, tvfEnvVelocityOffset, tvfTime4Field, tvfTimeKeyfollowField, tvfResonanceField, tvfKeyfollowField) \
+  ROW(tvfKeyfollowField, tvfKeyfollowOffset, tvfTime5Field, tvfTimeKeyfollowField, tvfVelocityField, tvfDepthField) \
+  ROW(tvfBiasPointField, tvfBiasPointOffset, tvfDepthField, pitchLevel0Field, tvfTimeKeyfollowField, tvfBiasLevelField) \
+  ROW(tvfBiasLevelField, tvfBiasLevelOffset, tvfCutoffField, pitchLevel1Field, tvfBiasPointField, tvfDepthKeyfollowField) \
+  ROW(tvfDepthKeyfollowField, tvfEnvDepthKeyfollowOffset, tvfResonanceField, pitchLevel2Field, tvfBiasLevelField, tvfTimeKeyfollowField) \
+  ROW(tvfTimeKeyfollowField, tvfEnvTimeKeyfollowOffset, tvfVelocityField, pitchSustainLevelField, tvfDepthKeyfollowField, tvfBiasPointField) \
+  ROW(pitchLevel0Field, pitchEnvLevel0Offset, tvfBiasPointField, pitchTime1Field, pitchEndLevelField, pitchLevel1Field) \
+  ROW(pitchLevel1Field, pitchEnvLevel1Offset, tvfBiasLevelField, pitchTime1Field, pitchLevel0Field, pitchLevel2Field) \
+  ROW(pitchLevel2Field, pitchEnvLevel2Offset, tvfDepthKeyfollowField, pitchTime2Field, pitchLevel1Field, pitchSustainLevelField) \
+  ROW(pitchSustainLevelField, pitchEnvSustainLevelOffset, tvfTimeKeyfollowField, pitchTime3Field, pitchLevel2Field, pitchEndLevelField) \
+  ROW(pitchEndLevelField, pitchEnvEndLevelOffset, tvfTimeKeyfollowField, pitchTime4Field, pitchSustainLevelField, pitchLevel0Field) \
+  ROW(pitchTime1Field, pitchEnvTime1Offset, pitchLevel1Field, pitchDepthField, pitchTime4Field, pitchTime2Field) \
+  ROW(pitchTime2Field, pitchEnvTime2Offset, pitchLevel2Field, pitchVelocityField, pitchTime1Field, pitchTime3Field) \
+  ROW(pitchTime3Field, pitchEnvTime3Offset, pitchSustainLevelField, pitchTimeKeyfollowField, pitchTime2Field, pitchTime4Field) \
+  ROW(pitchTime4Field, pitchEnvTime4Offset, pitchEndLevelField, pitchTimeKeyfollowField, pitchTime3Field, pitchTime1Field) \
+  ROW(pitchDepthField, pitchEnvDepthOffset, pitchTime1Field, lfoRateField, pitchTimeKeyfollowField, pitchVelocityField) \
+  ROW(pitchVelocityField, pitchEnvVelocityOffset, pitchTime2Field, lfoDepthField, pitchDepthField, pitchTimeKeyfollowField) \
+  ROW(pitchTimeKeyfollowField, pitchEnvTimeKeyfollowOffset, pitchTime3Field, lfoModSensField, pitchVelocityField, pitchDepthField) \
+  ROW(lfoRateField, pitchLfoRateOffset, pitchDepthField, pcmWaveField, lfoModSensField, lfoDepthField) \
+  ROW(lfoDepthField, pitchLfoDepthOffset, pitchVelocityField, pulseWidthField, lfoRateField, lfoModSensField) \
+  ROW(lfoModSensField, pitchLfoModSensOffset, pitchTimeKeyfollowField, pulseWidthVelocityField, lfoDepthField, lfoRateField) \
+  ROW(pcmWaveField, wgPcmWaveOffset, lfoRateField, benderField, pulseWidthVelocityField, pulseWidthField) \
+  ROW(pulseWidthField, wgPulseWidthOffset, lfoDepthField, waveformField, pcmWaveField, pulseWidthVelocityField) \
+  ROW(pulseWidthVelocityField, wgPulseWidthVelocityOffset, lfoModSensField, pitchKeyfollowField, pulseWidthField, pcmWaveField) \
+  ROW(benderField, wgBenderOffset, pcmWaveField, tvaLevel1Field, pitchKeyfollowField, wgPitchField) \
+  ROW(wgPitchField, wgPitchOffset, pcmWaveField, tvaLevel2Field, benderField, finePitchField) \
+  ROW(finePitchField, wgFinePitchOffset, pcmWaveField, tvaLevel3Field, wgPitchField, waveformField) \
+  ROW(waveformField, wgWaveformOffset, pulseWidthField, tvaSustainLevelField, finePitchField, pitchKeyfollowField) \
+  ROW(pitchKeyfollowField, wgPitchKeyfollowOffset, pulseWidthVelocityField, tvaSustainLevelField, waveformField, benderField)
 
-#define PARTIAL_FIELD_NAME(name, label, kind, offset, up, down, left, right) name,
+#define PARTIAL_FIELD_NAME(name, offset, up, down, left, right) name,
 enum : int { PARTIAL_FIELDS(PARTIAL_FIELD_NAME) partialFieldCount };
 
-enum { commonFieldCount = 8, fieldKindCount = 14, fieldLabelSize = 30 };
-static_assert(pitchKeyfollowKind + 1 == fieldKindCount, "the partial fields' kinds come first");
+enum { commonFieldCount = toneCommonParameterCount, fieldLabelSize = 30 };
 
 // Common fields: the name, the two structures, the four partial switches
-// (one bit each of the switch byte, partial 1 first), the envelope mode.
+// (one bit each of the switch byte, partial 1 first), the envelope mode, the
+// common parameters in their rows' order.
 enum { nameField = 0, structure12Field = 1, structure34Field = 2, firstSwitchField = 3, lastSwitchField = 6,
        envelopeModeField = 7 };
-// The bit of the switch byte that a partial switch field shows.
-inline int partialSwitchBit(CommonField field) { return 1 << (field - firstSwitchField); }
 
-extern const char fieldLabel[partialFieldCount][fieldLabelSize];
-extern const uint8_t fieldKind[partialFieldCount];
-extern const uint16_t fieldOffset[partialFieldCount];
+// The parameter a field edits: its prompt label, byte and kind.
+const RecordParameter& partialFieldParameter(PartialField field);
+const RecordParameter& commonFieldParameter(CommonField field);
+
+extern const uint16_t fieldOffset[partialFieldCount];  // its parameter's byte in the partial block
 extern const uint8_t fieldUp[partialFieldCount];
 extern const uint8_t fieldDown[partialFieldCount];
 extern const uint8_t fieldLeft[partialFieldCount];
@@ -110,8 +110,5 @@ enum { partialSectionCount = 4 };
 extern const PartialSection partialSections[partialSectionCount];
 const char* partialSectionName(PartialField field);  // "TVA", "TVF", "Pitch" or "WG"
 
-extern const char commonFieldLabel[commonFieldCount][fieldLabelSize];
-extern const uint8_t commonFieldKind[commonFieldCount];
-extern const uint16_t commonFieldOffset[commonFieldCount];
 extern const uint8_t commonFieldUp[commonFieldCount];
 extern const uint8_t commonFieldDown[commonFieldCount];

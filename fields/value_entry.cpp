@@ -1,6 +1,7 @@
 #include "fields/value_entry.h"
 
 #include "fields/value_parsing.h"
+#include "fields/value_text.h"
 #include "platform/graphics.h"
 #include "platform/key_codes.h"
 #include "platform/keyboard.h"
@@ -27,22 +28,7 @@ bool refusedKeyEnds(int code, int typed) {
 
 uint8_t& partialValueByte(PartialField field) { return partialByte(voiceSession.workingVoice, voiceSession.currentPartial, fieldOffset[field]); }
 
-// The bit of the partial switch byte that a switch field owns; the last
-// switch field, and any other, owns bit 3.
-int switchBit(CommonField field) {
-  if (field >= firstSwitchField && field < lastSwitchField) return 1 << (field - firstSwitchField);
-  return 8;
-}
-
-// The stored value a text gives for a kind: the shown form with its bias
-// added back, or something outside 0 and the kind's maximum.
-int candidateValue(const char* text, FieldKind kind) {
-  switch (kind) {
-    case biasPointKind: return parseBiasPoint(text);
-    case keyKind: return parseKey(text);
-    default: return parseNumber(text) - valueKinds[kind].displayBias;  // numbers and stored indices
-  }
-}
+int fieldMaximum(PartialField field) { return valueKinds[partialFieldParameter(field).kind].maximum; }
 
 }  // namespace
 
@@ -51,14 +37,14 @@ int candidateValue(const char* text, FieldKind kind) {
 void stepValueUp(PartialField field, int* value) {
   uint8_t& byte = partialValueByte(field);
   int next = byte + 1;
-  if (next > valueKinds[fieldKind[field]].maximum) next = 0;
+  if (next > fieldMaximum(field)) next = 0;
   byte = uint8_t(next);
   *value = next;
 }
 
 void stepValueDown(PartialField field, int* value) {
   uint8_t& byte = partialValueByte(field);
-  int next = byte == 0 ? valueKinds[fieldKind[field]].maximum : byte - 1;
+  int next = byte == 0 ? fieldMaximum(field) : byte - 1;
   byte = uint8_t(next);
   *value = next;
 }
@@ -146,45 +132,27 @@ int readTypedName(char* text, int most, int columns) {
 // The text is parsed by the kind of the field it is stored in, which the
 // key loop always passes as the selected field.
 int applyPartialText(const char* text, PartialField field, int* value) {
-  FieldKind kind = fieldKind[field];
-  if (kind < 0 || kind >= fieldKindCount) return 0;
-  int stored = candidateValue(text, kind);
-  if (stored < 0 || stored > valueKinds[kind].maximum) return 0;
+  if (field < 0 || field >= partialFieldCount) return 0;
+  int stored = parseCodedText(text, partialFieldParameter(field).kind);
+  if (stored < 0) return 0;
   partialValueByte(field) = uint8_t(stored);
   *value = stored;
   return 1;
 }
 
 int applyCommonText(const char* text, CommonField field, int* value) {
-  uint8_t& byte = commonByte(voiceSession.workingVoice, commonFieldOffset[field]);
-  switch (commonFieldKind[field]) {
-    case nameKind:  // the reader's ten characters, blanks included
-      typedNameBytes(text, &commonByte(voiceSession.workingVoice, nameOffset), nameLength);
-      return 1;
-    case structureKind: {
-      int structure = parseNumber(text) - structureNumberBias;
-      if (structure < 0 || structure >= structureCount) return 0;
-      byte = uint8_t(structure);
-      *value = structure;
-      return 1;
-    }
-    case partialSwitchKind: {
-      int on = parseNumber(text);
-      if (on < 0 || on > 1) return 0;
-      // Clearing keeps only the other three switch bits.
-      int bit = switchBit(field);
-      byte = on ? uint8_t(byte | bit) : uint8_t(byte & (15 - bit));
-      *value = on;
-      return 1;
-    }
-    case envelopeModeKind: {
-      int mode = parseNumber(text);
-      if (mode < 0 || mode > 1) return 0;
-      byte = uint8_t(mode);
-      *value = mode;
-      return 1;
-    }
-    default:
-      return 0;
+  if (field < 0 || field >= commonFieldCount) return 0;
+  const RecordParameter& parameter = commonFieldParameter(field);
+  uint8_t* common = &commonByte(voiceSession.workingVoice, 0);
+  if (valueKinds[parameter.kind].form == nameForm) {  // the reader's ten characters, blanks included
+    typedNameBytes(text, common + parameter.offset, parameter.size);
+    return 1;
   }
+  int stored = parseCodedText(text, parameter.kind);
+  if (stored < 0) return 0;
+  setParameterValue(common, parameter, stored);
+  // Clearing a partial switch keeps only the other switches' bits.
+  if (parameter.bit >= 0 && stored == 0) common[parameter.offset] &= uint8_t((1 << partialCount) - 1);
+  *value = stored;
+  return 1;
 }

@@ -9,9 +9,6 @@
 
 const char noteNames[noteNameCount][3] = {"C", "C#", "D", "Eb", "E", "F", "F#", "G", "Ab", "A", "Bb", "B"};
 
-const char keyfollowNames[keyfollowNameCount][5] = {"-1",  "-1/2", "-1/4", "0",   "1/8", "1/4", "3/8", "1/2", "5/8",
-                                                    "3/4", "7/8",  "1",    "5/4", "3/2", "2",   "s1",  "s2"};
-
 namespace {
 
 enum { bank1WaveCount = 128, starredWaveCount = 30 };
@@ -71,14 +68,6 @@ void writeKey(char* buffer, std::size_t room, unsigned key) {
   std::snprintf(buffer, room, "%s%u", noteNames[key % 12], key / 12 + 1);
 }
 
-// Both halves name keys from A1 upwards.
-void writeBiasPoint(char* buffer, std::size_t room, unsigned value) {
-  value &= 0xFF;
-  buffer[0] = value < biasPointAbove ? '<' : '>';
-  writeKey(buffer + 1, room - 1,
-           value < biasPointAbove ? value + biasPointFirstKey : value - biasPointAbove + biasPointFirstKey);
-}
-
 // Waveforms 2 and 3 play bank 2, whose waves follow bank 1's 128; the sum
 // is taken as a byte like every other value.
 void writeWaveName(char* buffer, std::size_t room, unsigned waveform, unsigned wave) {
@@ -96,77 +85,43 @@ void writeWaveName(char* buffer, std::size_t room, unsigned waveform, unsigned w
 
 void formatKey(char* buffer, int key) { writeKey(buffer, valueTextSize, unsigned(key)); }
 
-void formatBiasPoint(char* buffer, int value) { writeBiasPoint(buffer, valueTextSize, unsigned(value)); }
+void formatBiasPoint(char* buffer, int value) {
+  uint8_t point = uint8_t(value);
+  codedValueText(buffer, &point, biasPointKind);
+}
 
-// An index past the table only arrives with a voice from outside.
+// An index past the table only arrives with a voice from outside; one that
+// is no byte at all is said as the number it is.
 void formatKeyfollow(char* buffer, int index) {
-  if (index >= 0 && index < keyfollowNameCount) {
-    std::snprintf(buffer, valueTextSize, "%s", keyfollowNames[index]);
-  } else {
-    std::snprintf(buffer, valueTextSize, "?%d", index);
-  }
+  uint8_t stored = uint8_t(index);
+  if (stored == index) codedValueText(buffer, &stored, pitchKeyfollowKind);
+  else std::snprintf(buffer, valueTextSize, "?%d", index);
 }
 
 void formatWaveName(char* buffer, int waveform, int wave) {
   writeWaveName(buffer, valueTextSize, unsigned(waveform), unsigned(wave));
 }
 
-const char* switchWord(int value) { return valueKinds[switchKind].words[value != 0]; }
+// The word a byte of the kind shows.
+namespace {
+const char* kindWord(ValueKind kind, int value) {
+  const ValueKindRow& coding = valueKinds[kind];
+  return coding.words[value >= 0 && value < coding.wordCount ? value : coding.otherWord];
+}
+}  // namespace
 
-const char* waveformName(int value) {
-  const char* const* words = valueKinds[waveformKind].words;
-  return words[value == 0 || value == 1 || value == 3 ? value : 2];
+const char* switchWord(int value) { return kindWord(switchKind, value); }
+
+const char* waveformName(int value) { return kindWord(waveformKind, value); }
+
+void partialValueText(char* buffer, int partial, PartialField field, ValueTextStyle style) {
+  partialValueText(buffer, voiceSession.workingVoice, partial, field, style);
 }
 
-void partialValueText(char* buffer, int partial, PartialField field) { partialValueText(buffer, voiceSession.workingVoice, partial, field); }
-
-void partialValueText(char* buffer, const uint8_t* image, int partial, PartialField field) {
-  int value = image[partialImageOffset(partial, fieldOffset[field])];
-  FieldKind kind = fieldKind[field];
-  switch (kind) {
-    case biasPointKind:
-      formatBiasPoint(buffer, value);
-      break;
-    case filterKeyfollowKind:
-    case pitchKeyfollowKind:
-      formatKeyfollow(buffer, value);
-      break;
-    case pcmWaveKind: {
-      int waveform = image[partialImageOffset(partial, wgWaveformOffset)];
-      int written = std::snprintf(buffer, valueTextSize, "(%3d) ", value + valueKinds[pcmWaveKind].displayBias);
-      writeWaveName(buffer + written, valueTextSize - written, waveform, value);
-      break;
-    }
-    case switchKind:
-      std::snprintf(buffer, valueTextSize, "%s", switchWord(value));
-      break;
-    case keyKind:
-      formatKey(buffer, value);
-      break;
-    case waveformKind:
-      std::snprintf(buffer, valueTextSize, "%s", waveformName(value));
-      break;
-    default:  // the numbers: the stored value with its bias taken off
-      std::snprintf(buffer, valueTextSize, "%3d", value + valueKinds[kind].displayBias);
-      break;
-  }
+void partialValueText(char* buffer, const uint8_t* image, int partial, PartialField field, ValueTextStyle style) {
+  parameterText(buffer, image + partialImageOffset(partial, 0), partialFieldParameter(field), style);
 }
 
 void commonValueText(char* buffer, const uint8_t* image, CommonField field) {
-  const uint8_t* common = image + commonBlockOffset;
-  switch (commonFieldKind[field]) {
-    case nameKind:
-      std::snprintf(buffer, valueTextSize, "%s", nameText(common + nameOffset, nameLength).c_str());
-      break;
-    case structureKind:
-      std::snprintf(buffer, valueTextSize, "%d", common[commonFieldOffset[field]] + structureNumberBias);
-      break;
-    case partialSwitchKind:
-      std::snprintf(buffer, valueTextSize, "%s",
-                    valueKinds[partialSwitchKind].words[(common[partialSwitchOffset] & partialSwitchBit(field)) != 0]);
-      break;
-    default:  // the envelope mode
-      std::snprintf(buffer, valueTextSize, "%s", valueKinds[envelopeModeKind].words[common[envelopeModeOffset] != 0]);
-      break;
-  }
+  parameterText(buffer, image + commonBlockOffset, commonFieldParameter(field));
 }

@@ -80,15 +80,15 @@ int parseKey(const char* text) {
   return key >= 0 && key <= valueKinds[keyKind].maximum ? key : -1;
 }
 
-// "<" or ">" and a key from A1 to C7. The side is checked last, and the
+// "<" or ">" and a key of the half, from the kind's first key (A1 to C7). The side is checked last, and the
 // octave need not start with a digit.
 int parseBiasPoint(const char* text) {
   int note;
   const char* octave;
   if (text[0] == 0 || !readNote(text + 1, &note, &octave)) return -1;
-  int point = note + (parseNumber(octave) - 1) * 12 - biasPointFirstKey;
-  if (point < 0 || point >= biasPointAbove) return -1;
-  if (text[0] == '>') return point + biasPointAbove;
+  int point = note + (parseNumber(octave) - 1) * 12 - valueKinds[biasPointKind].firstKey;
+  if (point < 0 || point >= biasPointAbove()) return -1;
+  if (text[0] == '>') return point + biasPointAbove();
   if (text[0] == '<') return point;
   return -1;
 }

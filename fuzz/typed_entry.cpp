@@ -36,11 +36,12 @@ uint8_t firstTypedKey(uint8_t code) {
 bool allowedChange(int field, int partial, int offset, uint8_t before, uint8_t after) {
   if (before == after) return true;
   if (field < partialFieldCount) {
-    return offset == partialImageOffset(partial, fieldOffset[field]) && after <= valueKinds[fieldKind[field]].maximum;
+    const RecordParameter& parameter = partialFieldParameter(field);
+    return offset == partialImageOffset(partial, parameter.offset) && after <= valueKinds[parameter.kind].maximum;
   }
-  CommonField common = field - partialFieldCount;
-  int own = commonBlockOffset + commonFieldOffset[common];
-  switch (commonFieldKind[common]) {
+  const RecordParameter& common = commonFieldParameter(field - partialFieldCount);
+  int own = commonBlockOffset + common.offset;
+  switch (common.kind) {
     case nameKind:  // only what the instrument's display shows
       return offset >= commonBlockOffset && offset < commonBlockOffset + nameLength && after >= 0x20 && after <= 0x7E;
     case structureKind: return offset == own && after <= 12;

@@ -19,12 +19,10 @@ enum { escKey = 27, pageUpScan = 73, pageDownScan = 81 };
 
 const char footer[] = "PgUp/PgDn = Previous/Next page   Esc = Back to the page";
 
-// The bytes (or, for a partial switch, the bit) a common field shows.
-bool commonFieldDiffers(const VoiceImage a, const VoiceImage b, CommonField field) {
-  int offset = commonBlockOffset + commonFieldOffset[field];
-  if (commonFieldKind[field] == nameKind) return std::memcmp(a + offset, b + offset, nameLength) != 0;
-  int mask = commonFieldKind[field] == partialSwitchKind ? partialSwitchBit(field) : 0xFF;
-  return ((a[offset] ^ b[offset]) & mask) != 0;
+// The bytes (or, for a partial switch, the bit) a parameter of the records holds.
+bool parameterDiffers(const uint8_t* a, const uint8_t* b, const RecordParameter& parameter) {
+  if (parameter.bit >= 0) return parameterValue(a, parameter) != parameterValue(b, parameter);
+  return std::memcmp(a + parameter.offset, b + parameter.offset, parameter.size) != 0;
 }
 
 }  // namespace
@@ -112,21 +110,25 @@ void drawPage(const std::vector<std::string>& entries, const std::vector<int>& s
 std::vector<std::string> differenceEntries(const VoiceImage kept, const VoiceImage working) {
   std::vector<std::string> entries;
   char before[valueTextSize], after[valueTextSize];
+  // In the order of the pages: the common page's, then each partial page's.
   for (CommonField field = 0; field < commonFieldCount; ++field) {
-    if (!commonFieldDiffers(kept, working, field)) continue;
-    commonValueText(before, kept, field);
-    commonValueText(after, working, field);
-    entries.push_back(differenceEntryText("Common", commonFieldLabel[field], before, after));
+    const RecordParameter& parameter = commonFieldParameter(field);
+    const uint8_t *a = kept + commonBlockOffset, *b = working + commonBlockOffset;
+    if (!parameterDiffers(a, b, parameter)) continue;
+    parameterText(before, a, parameter);
+    parameterText(after, b, parameter);
+    entries.push_back(differenceEntryText("Common", parameter.name, before, after));
   }
   for (int partial = 0; partial < partialCount; ++partial) {
     for (PartialField field = 0; field < partialFieldCount; ++field) {
-      int offset = partialImageOffset(partial, fieldOffset[field]);
-      if (kept[offset] == working[offset]) continue;
-      partialValueText(before, kept, partial, field);
-      partialValueText(after, working, partial, field);
+      const RecordParameter& parameter = partialFieldParameter(field);
+      const uint8_t *a = kept + partialImageOffset(partial, 0), *b = working + partialImageOffset(partial, 0);
+      if (!parameterDiffers(a, b, parameter)) continue;
+      parameterText(before, a, parameter);
+      parameterText(after, b, parameter);
       char where[whereWidth + 1];
       std::snprintf(where, sizeof where, "P%d %s", partial + 1, partialSectionName(field));
-      entries.push_back(differenceEntryText(where, fieldLabel[field], before, after));
+      entries.push_back(differenceEntryText(where, parameter.name, before, after));
     }
   }
   return entries;

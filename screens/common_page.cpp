@@ -47,7 +47,7 @@ void drawCommonPage() {
     drawCommonValue(field);
   }
 
-  for (int stored = 0; stored < structureCount; ++stored) drawStructureThumbnail(stored + structureNumberBias);
+  for (int stored = 0; stored < structureCount; ++stored) drawStructureThumbnail(stored + valueKinds[structureKind].displayBias);
   setFullScreenViewport();  // the highlights work in full-screen pixels
 }
 
@@ -55,16 +55,16 @@ void drawStructureThumbnail(int structureNumber) {
   int width = screenWidthPart(0.15), height = screenHeightPart(0.2);
   double column = structureNumber <= 5 ? 0.55 : structureNumber <= 10 ? 0.7 : 0.85;
   int x = screenWidthPart(column);
-  int y = (structureNumber - structureNumberBias) % 5 * (drawing.screenViewport.bottom - drawing.screenViewport.top) / 5;
+  int y = (structureNumber - valueKinds[structureKind].displayBias) % 5 * (drawing.screenViewport.bottom - drawing.screenViewport.top) / 5;
   grSetViewport(x, y, x + width, y + height, true);
   setWorldWindow(0, 0, 100, 100);
   worldRectangle(0, 0, 100, 100);
   drawStructureDiagram(structureNumber);
 }
 
-int commonValueBarWidth(CommonFieldKind kind) { return 8 * valueKinds[kind].barCharacters; }
+int commonValueBarWidth(ValueKind kind) { return 8 * valueKinds[kind].barCharacters; }
 
-void fillCommonHighlight(CommonFieldKind kind) {
+void fillCommonHighlight(ValueKind kind) {
   int x = grGetX(), y = grGetY();
   grBar(x, y - 1, x + commonValueBarWidth(kind), y + 8);
 }
@@ -80,7 +80,7 @@ void drawCommonValue(CommonField field) {
 static void drawValueOnBar(CommonField field, int barColour, int textColour) {
   grMoveTo(drawing.commonValueX, drawing.commonFieldY[field]);
   grSetFillStyle(solidFill, barColour);
-  fillCommonHighlight(commonFieldKind[field]);
+  fillCommonHighlight(commonFieldParameter(field).kind);
   grSetColor(textColour);
   drawCommonValue(field);
 }
@@ -96,7 +96,7 @@ void highlightCommonField(CommonField field) {
   grBar(x, y, x + 264, y + 8);
   worldMoveTo(5, 12.5);
   grSetColor(15);
-  grOutText(commonFieldLabel[field]);
+  grOutText(commonFieldParameter(field).prompt);
 }
 
 void unhighlightCommonField(CommonField field) { drawValueOnBar(field, 0, 15); }

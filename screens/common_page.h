@@ -14,6 +14,6 @@ void drawCommonPage();
 void highlightCommonField(CommonField field);  // leaves the position just after the prompt
 void unhighlightCommonField(CommonField field);
 void drawCommonValue(CommonField field);
-int commonValueBarWidth(CommonFieldKind kind);  // pixels of a value's bar
-void fillCommonHighlight(CommonFieldKind kind);
+int commonValueBarWidth(ValueKind kind);  // pixels of a value's bar
+void fillCommonHighlight(ValueKind kind);
 void drawStructureThumbnail(int structureNumber);

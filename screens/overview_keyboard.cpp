@@ -12,10 +12,10 @@ namespace {
 const int keyboardLastColumn = 202;  // the strip is 203 pixels wide
 const int octaveCount = 7;
 
-bool pointsRight(int biasPoint) { return biasPoint >= biasPointAbove; }
+bool pointsRight(int biasPoint) { return biasPoint >= biasPointAbove(); }
 
 // Column of the bias key from the keyboard's left end: 29 pixels per octave, A1 at 23.
-int biasColumn(int biasPoint) { return biasPoint % biasPointAbove * 29 / 12 + 23; }
+int biasColumn(int biasPoint) { return biasPoint % biasPointAbove() * 29 / 12 + 23; }
 
 }  // namespace
 

@@ -70,8 +70,8 @@ void drawOverviewHeader() {
   grOutText("Env Mode: ");
   grOutText(commonByte(voiceSession.workingVoice, envelopeModeOffset) == 0 ? "Normal" : "No Sus");
 
-  drawStructurePanel(0, commonByte(voiceSession.workingVoice, structure12Offset) + structureNumberBias);
-  drawStructurePanel(1, commonByte(voiceSession.workingVoice, structure34Offset) + structureNumberBias);
+  drawStructurePanel(0, commonByte(voiceSession.workingVoice, structure12Offset) + valueKinds[structureKind].displayBias);
+  drawStructurePanel(1, commonByte(voiceSession.workingVoice, structure34Offset) + valueKinds[structureKind].displayBias);
 }
 
 void drawOverviewHelpLine(const char* helpLine) {

@@ -80,37 +80,35 @@ void drawWaveSummary(int partial) {
   setWorldWindow(0, 0, 600, 410);
   worldMoveTo(5, 85);
   grOutText("Wave:");
+  // The summary's numbers stand without the partial page's columns.
+  auto value = [&](int offset, ValueTextStyle style = unalignedStyle) {
+    parameterText(text, block, tonePartialParameterAt(offset), style);
+    grOutText(text);
+  };
   if (isPcmPartial(partial)) {
-    std::snprintf(text, sizeof text, "(%3d) ", block[wgPcmWaveOffset] + valueKinds[pcmWaveKind].displayBias);
-    grOutText(text);
-    formatWaveName(text, block[wgWaveformOffset], block[wgPcmWaveOffset]);
-    grOutText(text);
+    value(wgPcmWaveOffset);
   } else {
-    grOutText(waveformName(block[wgWaveformOffset]));
+    value(wgWaveformOffset);
     worldMoveTo(160, 85);
     grOutText("P Width:");
-    std::snprintf(text, sizeof text, "%d", block[wgPulseWidthOffset]);
-    grOutText(text);
+    value(wgPulseWidthOffset);
     worldMoveTo(385, 85);
     grOutText("PW Vel Sens:");
-    std::snprintf(text, sizeof text, "%d", block[wgPulseWidthVelocityOffset] + valueKinds[signed7Kind].displayBias);
-    grOutText(text);
+    value(wgPulseWidthVelocityOffset);
   }
 
   worldMoveTo(5, 40);
   grOutText("Bend:");
-  grOutText(switchWord(block[wgBenderOffset]));
+  value(wgBenderOffset);
 
   worldMoveTo(160, 40);
   grOutText("Pitch:");
-  formatKey(text, block[wgPitchOffset]);
-  grOutText(text);
-  int fine = block[wgFinePitchOffset] + valueKinds[signed50Kind].displayBias;
-  std::snprintf(text, sizeof text, fine >= 0 ? "(+%d)" : "(%d)", fine);
-  grOutText(text);
+  value(wgPitchOffset);
+  grOutText("(");
+  value(wgFinePitchOffset, signedStyle);
+  grOutText(")");
 
   worldMoveTo(385, 40);
   grOutText("P KeyF:");
-  formatKeyfollow(text, block[wgPitchKeyfollowOffset]);
-  grOutText(text);
+  value(wgPitchKeyfollowOffset);
 }

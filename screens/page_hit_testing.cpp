@@ -10,7 +10,7 @@
 PartialField partialFieldAt(int x, int y) {
   for (PartialField field = 0; field < partialFieldCount; ++field) {
     int left = drawing.screenViewport.left + drawing.fieldPosition[field].x, top = drawing.screenViewport.top + drawing.fieldPosition[field].y;
-    if (ScreenBox{left, top - 1, left + partialValueBarWidth(fieldKind[field]), top + 7}.contains(x, y)) return field;
+    if (ScreenBox{left, top - 1, left + partialValueBarWidth(partialFieldParameter(field).kind), top + 7}.contains(x, y)) return field;
   }
   return -1;
 }
@@ -18,7 +18,7 @@ PartialField partialFieldAt(int x, int y) {
 CommonField commonFieldAt(int x, int y) {
   for (CommonField field = 0; field < commonFieldCount; ++field) {
     int left = drawing.screenViewport.left + drawing.commonValueX, top = drawing.screenViewport.top + drawing.commonFieldY[field];
-    if (ScreenBox{left, top - 1, left + commonValueBarWidth(commonFieldKind[field]), top + 8}.contains(x, y)) return field;
+    if (ScreenBox{left, top - 1, left + commonValueBarWidth(commonFieldParameter(field).kind), top + 8}.contains(x, y)) return field;
   }
   return -1;
 }

@@ -18,15 +18,8 @@ enum { promptLeft = 4, promptRight = 404 };
 // On the first drawing three fields are written as plain unaligned numbers;
 // every later redraw uses the three-column form.
 void firstValueText(char* buffer, int partial, PartialField field) {
-  int value = partialByte(voiceSession.workingVoice, partial, fieldOffset[field]);
-  switch (field) {
-    case pulseWidthField:
-    case pulseWidthVelocityField:
-    case finePitchField:
-      std::snprintf(buffer, valueTextSize, "%d", value + valueKinds[fieldKind[field]].displayBias);
-      break;
-    default: partialValueText(buffer, partial, field); break;
-  }
+  bool unaligned = field == pulseWidthField || field == pulseWidthVelocityField || field == finePitchField;
+  partialValueText(buffer, partial, field, unaligned ? unalignedStyle : pageStyle);
 }
 
 void drawRows(int partial, const TextRow* rows, int count) {
@@ -47,7 +40,7 @@ void drawRows(int partial, const TextRow* rows, int count) {
 
 }  // namespace
 
-int partialValueBarWidth(FieldKind kind) { return 8 * valueKinds[kind].barCharacters; }
+int partialValueBarWidth(ValueKind kind) { return 8 * valueKinds[kind].barCharacters; }
 
 int promptLineY() { return int(0.875 * (drawing.screenViewport.bottom - drawing.screenViewport.top)); }
 
@@ -116,8 +109,8 @@ void drawPartialValue(PartialField field) {
 }
 
 // From one row above the text to its last row.
-void fillValueBar(FieldKind kind) {
-  if (kind < 0 || kind >= fieldKindCount) return;
+void fillValueBar(ValueKind kind) {
+  if (kind >= valueKindCount) return;
   int x = grGetX(), y = grGetY();
   grBar(x, y - 1, x + partialValueBarWidth(kind), y + 7);
 }
@@ -126,7 +119,7 @@ void fillValueBar(FieldKind kind) {
 static void drawValueOnBar(PartialField field, int barColour, int textColour) {
   grMoveTo(drawing.fieldPosition[field].x, drawing.fieldPosition[field].y);
   grSetFillStyle(solidFill, barColour);
-  fillValueBar(fieldKind[field]);
+  fillValueBar(partialFieldParameter(field).kind);
   grSetColor(textColour);
   drawPartialValue(field);
 }
@@ -141,7 +134,7 @@ void highlightPartialField(PartialField field) {
   grBar(promptLeft, y, promptRight, y + 8);
   grMoveTo(promptLeft, y);
   grSetColor(white);
-  grOutText(fieldLabel[field]);
+  grOutText(partialFieldParameter(field).prompt);
   drawing.promptPosition = {int16_t(grGetX()), int16_t(grGetY())};
 }
 

@@ -17,7 +17,7 @@ void drawWavePanel(int partial, const char* helpLine);  // wave rows, switch str
 void drawPartialValue(PartialField field);  // at its recorded position, current colour, erases nothing
 void highlightPartialField(PartialField field);  // also shows its prompt, records promptPosition
 void unhighlightPartialField(PartialField field);
-int partialValueBarWidth(FieldKind kind);  // pixels of a value's bar
-void fillValueBar(FieldKind kind);  // behind a value starting at the current position
+int partialValueBarWidth(ValueKind kind);  // pixels of a value's bar
+void fillValueBar(ValueKind kind);  // behind a value starting at the current position
 void drawPartialSwitchStrip();
 int promptLineY();  // pixel row of the prompt line

@@ -2,6 +2,7 @@
 
 #include "platform/graphics.h"
 #include "screens/world_drawing.h"
+#include "voice/value_kinds.h"
 
 const StructureShape structureShapes[structureCount] = {
     {"1", "S", "S", mixWiring},      {"2", "S", "S", ringWithBypassWiring}, {"3", "P", "S", mixWiring},
@@ -78,7 +79,7 @@ void drawRingOnlyWiring() {
 void drawStructureDiagram(int structureNumber) {
   grSetTextStyle(defaultFont, horizontalText, 1);
   worldMoveTo(3, 97);
-  int stored = structureNumber - structureNumberBias;
+  int stored = structureNumber - valueKinds[structureKind].displayBias;
   if (stored < 0 || stored >= structureCount) return;  // only a stored byte above 12
   const StructureShape& shape = structureShapes[stored];
   grOutText(shape.label);

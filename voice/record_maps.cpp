@@ -76,3 +76,15 @@ const RecordParameter* recordParameterAt(MemoryAreaId area, int offset) {
   }
   return nullptr;
 }
+
+int parameterValue(const uint8_t* record, const RecordParameter& parameter) {
+  const uint8_t* at = record + parameter.offset;
+  if (parameter.bit >= 0) return (at[0] >> parameter.bit) & 1;
+  return codedValue(at, parameter.kind);
+}
+
+void setParameterValue(uint8_t* record, const RecordParameter& parameter, int value) {
+  uint8_t* at = record + parameter.offset;
+  if (parameter.bit >= 0) at[0] = value ? uint8_t(at[0] | 1 << parameter.bit) : uint8_t(at[0] & ~(1 << parameter.bit));
+  else setCodedValue(at, parameter.kind, value);
+}

@@ -1,9 +1,9 @@
 #pragma once
 // The byte maps of the patch, timbre, rhythm setup and system records as the
-// instrument lays them out (the tone's is voice/voice_map.h): where each
-// parameter stands, and, for lists of what differs, its name and how its
-// bytes hold the value. Offsets count from the record's start; this is the
-// one place that names them.
+// instrument lays them out (the tone's offsets are voice/voice_map.h, its
+// parameters voice/tone_parameters.h): where each parameter stands, and its
+// name, prompt and how its bytes hold the value. Offsets count from the
+// record's start; this is the one place that names them.
 #include <cstdint>
 
 #include "voice/memory_areas.h"
@@ -70,6 +70,7 @@ struct RecordParameter {
   int offset, size;
   ValueKind kind;
   int parts;  // 0 for one value; else a byte a part from offset on, each named "<name> Part 1" ... "Part R"
+  int bit = -1;  // the bit of the byte at offset that holds the value (0 or 1); -1 the whole byte
 };
 
 struct RecordMap {
@@ -83,3 +84,9 @@ RecordMap recordMapOf(MemoryAreaId area);
 // The parameter whose value (or a part's value) starts at the record's
 // offset, or nullptr where none does.
 const RecordParameter* recordParameterAt(MemoryAreaId area, int offset);
+
+// A parameter's stored value in its record (a bit's 0 or 1, a tone
+// reference's group x 64 + number), and storing one; storing a bit changes
+// no other bit of its byte.
+int parameterValue(const uint8_t* record, const RecordParameter& parameter);
+void setParameterValue(uint8_t* record, const RecordParameter& parameter, int value);

@@ -4,6 +4,9 @@
 
 #include "voice/voice_map.h"
 
+const char* const keyfollowNames[keyfollowNameCount] = {"-1",  "-1/2", "-1/4", "0", "1/8", "1/4", "3/8", "1/2", "5/8",
+                                                        "3/4", "7/8",  "1",    "5/4", "3/2", "2",  "s1",  "s2"};
+
 namespace {
 
 const char* const keyModeNames[] = {"Whole", "Dual", "Split"};
@@ -14,47 +17,87 @@ const char* const switchNames[] = {"Off", "On"};
 const char* const waveformNames[] = {"Squ1", "Saw1", "Squ2", "Saw2"};
 const char* const envelopeModeNames[] = {"Normal", "No Sustain"};
 
-constexpr ValueKindRow named(uint8_t barCharacters, const char* const* words, int count, bool wordsOnly = false) {
-  return {uint8_t(count - 1), 0, barCharacters, words, uint8_t(count), wordsOnly};
+template <int n>
+constexpr uint8_t countOf(const char* const (&)[n]) { return uint8_t(n); }
+
+// The tone's numbers stand right-aligned in three columns on their pages.
+constexpr ValueKindRow toneNumber(uint8_t maximum, int8_t bias = 0) {
+  return {.maximum = maximum, .displayBias = bias, .columns = 3};
+}
+
+// The tone's switches and modes name every byte: a byte past the words
+// shows as the word `otherWord`; they are typed as their index.
+template <int n>
+constexpr ValueKindRow toneWords(uint8_t barCharacters, const char* const (&words)[n], int8_t otherWord) {
+  return {.maximum = uint8_t(n - 1), .barCharacters = barCharacters, .form = wordsForm, .words = words,
+          .wordCount = uint8_t(n), .wordEntry = indexTyped, .otherWord = otherWord};
+}
+
+// The keyfollows share the one table of names, typed as their index; a
+// byte past it shows as "?" and its number.
+constexpr ValueKindRow keyfollow(uint8_t maximum) {
+  return {.maximum = maximum, .barCharacters = 4, .form = wordsForm, .words = keyfollowNames,
+          .wordCount = keyfollowNameCount, .wordEntry = indexTyped};
+}
+
+// The records' words are typed as a word or its index; a byte past them shows as its number.
+template <int n>
+constexpr ValueKindRow recordWords(uint8_t barCharacters, const char* const (&words)[n], WordEntry entry = wordOrIndexTyped) {
+  return {.maximum = uint8_t(n - 1), .barCharacters = barCharacters, .form = wordsForm, .words = words,
+          .wordCount = uint8_t(n), .wordEntry = entry, .numberPastRange = true};
 }
 
 }  // namespace
 
 const ValueKindRow valueKinds[valueKindCount] = {
-    {100, 0, 3},   // plainKind
-    {4, 0, 3},     // keyfollowStepKind
-    {127, 0, 4},   // biasPointKind
-    {12, -12, 3},  // biasLevelKind
-    {30, 0, 3},    // resonanceKind
-    {14, 0, 4},    // filterKeyfollowKind
-    {14, -7, 3},   // signed7Kind
-    {100, -50, 3}, // signed50Kind
-    {10, 0, 3},    // pitchDepthKind
-    {127, +1, 31}, // pcmWaveKind
-    named(3, switchNames, int(std::size(switchNames))),                  // switchKind
-    {96, 0, 3},    // keyKind
-    named(4, waveformNames, int(std::size(waveformNames))),              // waveformKind
-    {16, 0, 4},    // pitchKeyfollowKind
-    {127, 0, 10},  // nameKind: the characters' codes
-    {structureCount - 1, structureNumberBias, 2},  // structureKind
-    named(3, switchNames, int(std::size(switchNames))),                  // partialSwitchKind
-    named(10, envelopeModeNames, int(std::size(envelopeModeNames))),     // envelopeModeKind
-    named(5, keyModeNames, int(std::size(keyModeNames))),                // keyModeKind
-    {61, 0, 3, nullptr, 0, false, -1, 12},                               // splitPointKind: 0 is C2
-    {100, -50, 3, nullptr, 0, false, -1, -1, true},                      // centredKind
-    {100, 0, 3},   // levelKind
-    named(11, reverbModeNames, int(std::size(reverbModeNames))),         // reverbModeKind
-    {7, +1, 1},    // reverbTimeKind
-    {7, 0, 1},     // reverbLevelKind
-    {127, 0, 16},  // patchNameKind: the characters' codes
-    {255, 0, 14},  // toneKind: "a11" and the tone's name
-    {48, -24, 3, nullptr, 0, false, -1, -1, true},                       // keyShiftKind
-    {24, 0, 2},    // benderRangeKind
-    named(6, assignModeNames, int(std::size(assignModeNames)), true),   // assignModeKind
-    named(3, switchNames, int(std::size(switchNames))),                  // onOffKind
-    {127, 0, 14, nullptr, 0, false, 127},                                // rhythmToneKind
-    {14, 0, 2},    // panKind
-    {16, +1, 3, nullptr, 0, false, 16},                                  // channelKind
-    {32, 0, 2},    // reserveKind
-    {127, 0, 3},   // masterTuneKind
+    toneNumber(100),                                                   // plainKind
+    toneNumber(4),                                                     // keyfollowStepKind
+    {.maximum = 127, .barCharacters = 4, .form = biasPointForm, .firstKey = 9},  // biasPointKind: from A1
+    toneNumber(12, -12),                                               // biasLevelKind
+    toneNumber(30),                                                    // resonanceKind
+    keyfollow(14),                                                     // filterKeyfollowKind
+    toneNumber(14, -7),                                                // signed7Kind
+    toneNumber(100, -50),                                              // signed50Kind
+    toneNumber(10),                                                    // pitchDepthKind
+    {.maximum = 127, .displayBias = +1, .barCharacters = 31, .form = pcmWaveForm, .columns = 3},  // pcmWaveKind
+    toneWords(3, switchNames, 1),                                      // switchKind: any byte but 0 is On
+    {.maximum = 96, .form = keyForm, .firstKey = 0},                   // keyKind: 0 is C1
+    toneWords(4, waveformNames, 2),                                    // waveformKind: any other byte Squ2
+    keyfollow(16),                                                     // pitchKeyfollowKind
+    {.maximum = 127, .barCharacters = 10, .form = nameForm, .bytes = 10},  // nameKind: the characters' codes
+    {.maximum = structureCount - 1, .displayBias = +1, .barCharacters = 2},            // structureKind
+    toneWords(3, switchNames, 1),                                      // partialSwitchKind
+    toneWords(10, envelopeModeNames, 1),                               // envelopeModeKind
+    recordWords(5, keyModeNames),                                      // keyModeKind
+    {.maximum = 61, .form = keyForm, .firstKey = 12, .numberPastRange = true},  // splitPointKind: 0 is C2
+    {.maximum = 100, .displayBias = -50, .showsSign = true},           // centredKind
+    {.maximum = 100},                                                  // levelKind
+    recordWords(11, reverbModeNames),                                  // reverbModeKind
+    {.maximum = 7, .displayBias = +1, .barCharacters = 1},             // reverbTimeKind
+    {.maximum = 7, .barCharacters = 1},                                // reverbLevelKind
+    {.maximum = 127, .barCharacters = 16, .form = nameForm, .bytes = 16},  // patchNameKind: the characters' codes
+    {.maximum = 255, .barCharacters = 14, .form = toneForm, .bytes = 2},   // toneKind: "a11" and the tone's name
+    {.maximum = 48, .displayBias = -24, .showsSign = true},            // keyShiftKind
+    {.maximum = 24, .barCharacters = 2},                               // benderRangeKind
+    recordWords(6, assignModeNames, wordTyped),                        // assignModeKind
+    recordWords(3, switchNames),                                       // onOffKind
+    {.maximum = 127, .barCharacters = 14, .form = rhythmToneForm, .offValue = 127},  // rhythmToneKind
+    {.maximum = 14, .barCharacters = 2},                               // panKind
+    {.maximum = 16, .displayBias = +1, .offValue = 16, .numberPastRange = true},  // channelKind
+    {.maximum = 32, .barCharacters = 2},                               // reserveKind
+    {.maximum = 127},                                                  // masterTuneKind
 };
+
+int codedValue(const uint8_t* at, ValueKind kind) {
+  if (valueKinds[kind].form == toneForm) return (at[0] & (toneGroupCount - 1)) * tonesPerGroup + (at[1] & (tonesPerGroup - 1));
+  return at[0];
+}
+
+void setCodedValue(uint8_t* at, ValueKind kind, int value) {
+  if (valueKinds[kind].form == toneForm) {
+    at[0] = uint8_t(value / tonesPerGroup);
+    at[1] = uint8_t(value % tonesPerGroup);
+  } else {
+    at[0] = uint8_t(value);
+  }
+}

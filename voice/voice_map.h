@@ -17,9 +17,9 @@ constexpr int
   partialSwitchOffset = 12, // bit p set: partial p sounds
   envelopeModeOffset = 13;  // 0 normal, 1 no sustain
 
-// A structure byte holds 0..12; pages and typed entry name it 1..13, the
-// byte + structureNumberBias.
-constexpr int structureCount = 13, structureNumberBias = 1;
+// A structure byte holds 0..12; pages and typed entry name it 1..13, as
+// its kind's row says (value_kinds.h).
+constexpr int structureCount = 13;
 
 // Partial block: wave generator.
 constexpr int

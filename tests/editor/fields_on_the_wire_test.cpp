@@ -137,7 +137,7 @@ TEST_F(FieldsOnTheWireTest, EveryPartialFieldOfEveryPartialGoesToItsOwnByte) {
   for (int partial = 0; partial < 4; ++partial) {
     for (const PartialRow& row : partialRows) {
       SCOPED_TRACE("partial " + std::to_string(partial + 1) + ", field " + std::to_string(row.field) + " " + row.label);
-      ASSERT_STREQ(fieldLabel[row.field], row.label);
+      ASSERT_STREQ(partialFieldParameter(row.field).prompt, row.label);
       const PartialCoding& coding = partialCodings[row.kind];
       int address = 14 + 58 * partial + row.offset;
       session.pageState.field = row.field;
@@ -184,7 +184,7 @@ TEST_F(FieldsOnTheWireTest, EveryCommonFieldGoesToItsOwnByte) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.label) + " " + c.keys);
-    ASSERT_STREQ(commonFieldLabel[c.field], c.label);
+    ASSERT_STREQ(commonFieldParameter(c.field).prompt, c.label);
     session.pageState.commonField = c.field;
     pressKeys("F5");
     EXPECT_EQ(sentBy(c.keys), oneDataSet(toneOfPart1 + c.address, {c.stored}));
@@ -192,7 +192,7 @@ TEST_F(FieldsOnTheWireTest, EveryCommonFieldGoesToItsOwnByte) {
   }
 
   // The name: ten characters, blank-padded, each its own data set at 0 ... 9.
-  ASSERT_STREQ(commonFieldLabel[0], "Timbre Name(10 chars):");
+  ASSERT_STREQ(commonFieldParameter(0).prompt, "Timbre Name(10 chars):");
   session.pageState.commonField = 0;
   pressKeys("F5");
   std::vector<Bytes> expected;

@@ -120,7 +120,7 @@ TEST_F(PrintVoiceTest, TheListingHoldsTheCommonValuesAndEveryFieldOfEachPartial)
         char value[valueTextSize];
         partialValueText(value, p, field);
         std::vector<std::string> one(1, *line++);
-        EXPECT_TRUE(hasLine(one, fieldLabel[field], value)) << one[0];
+        EXPECT_TRUE(hasLine(one, partialFieldParameter(field).prompt, value)) << one[0];
         ++listed;
       }
     }

@@ -32,7 +32,7 @@ TEST(AreaFieldsTest, EveryShownValueTypesBackToItself) {
         setAreaValue(bytes, field, 0, value);
         std::string shown = text(bytes, field);
         EXPECT_LE(int(shown.size()), int(valueKinds[field.kind].barCharacters)) << field.label << " " << shown;
-        EXPECT_EQ(parseAreaText(shown.c_str(), field.kind), value) << field.label << " shows " << shown;
+        EXPECT_EQ(parseCodedText(shown.c_str(), field.kind), value) << field.label << " shows " << shown;
       }
     }
 }
@@ -91,10 +91,10 @@ TEST(AreaFieldsTest, TypedEntryRefusesWhatLiesOutsideTheRange) {
       {levelKind, ""},         {assignModeKind, "1"}, {assignModeKind, "POLY 5"}, {assignModeKind, "POLY 0"},
       {toneKind, "a11 Piano"}, {toneKind, "i2"},
   };
-  for (const Case& c : cases) EXPECT_EQ(parseAreaText(c.typed, c.kind), -1) << int(c.kind) << " \"" << c.typed << "\"";
-  EXPECT_EQ(parseAreaText("  dual ", keyModeKind), 1);
-  EXPECT_EQ(parseAreaText("tap delay 3", reverbModeKind), 7);
-  EXPECT_EQ(parseAreaText("poly 3", assignModeKind), 2);
+  for (const Case& c : cases) EXPECT_EQ(parseCodedText(c.typed, c.kind), -1) << int(c.kind) << " \"" << c.typed << "\"";
+  EXPECT_EQ(parseCodedText("  dual ", keyModeKind), 1);
+  EXPECT_EQ(parseCodedText("tap delay 3", reverbModeKind), 7);
+  EXPECT_EQ(parseCodedText("poly 3", assignModeKind), 2);
 }
 
 // A refused value is answered with what the field takes, in its own words.
@@ -155,10 +155,10 @@ TEST(AreaFieldsTest, TheMemoryToneNameStandsBesideAnITone) {
   setAreaValue(bytes, column(patchPage, 0), 0, 128 + 9);
   EXPECT_EQ(text(bytes, column(patchPage, 0)), "i22 Soft Pad");
   // Typed back as it shows, with its name or without; another tone's name is not this one's.
-  EXPECT_EQ(parseAreaText("i22 soft pad", toneKind), 128 + 9);
-  EXPECT_EQ(parseAreaText("i22", toneKind), 128 + 9);
-  EXPECT_EQ(parseAreaText("i22 Hard Pad", toneKind), -1);
-  EXPECT_EQ(parseAreaText("i22 Soft Pad", rhythmToneKind), 9);
+  EXPECT_EQ(parseCodedText("i22 soft pad", toneKind), 128 + 9);
+  EXPECT_EQ(parseCodedText("i22", toneKind), 128 + 9);
+  EXPECT_EQ(parseCodedText("i22 Hard Pad", toneKind), -1);
+  EXPECT_EQ(parseCodedText("i22 Soft Pad", rhythmToneKind), 9);
   setAreaValue(bytes, column(patchPage, 0), 0, 9);  // a22: a preset, no name known
   EXPECT_EQ(text(bytes, column(patchPage, 0)), "a22");
   fieldsState.memoryToneName[9][0] = 0;

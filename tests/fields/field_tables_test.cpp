@@ -89,10 +89,10 @@ TEST(FieldTables, NavigationCases) {
 TEST(FieldTables, ValueBytesOfFields) {
   EXPECT_EQ(partialImageOffset(3, fieldOffset[wgPitchField]), 196);
   EXPECT_EQ(partialImageOffset(0, fieldOffset[tvaSustainLevelField]), 79);
-  EXPECT_STREQ(fieldLabel[tvaLevel1Field], fieldLabel[tvfLevel1Field]);
-  EXPECT_STREQ(fieldLabel[tvaTime1Field], "Time1:");
-  EXPECT_STREQ(fieldLabel[tvfTime1Field], "Time1:");
-  EXPECT_STREQ(fieldLabel[pitchTime1Field], "Time1:");
+  EXPECT_STREQ(partialFieldParameter(tvaLevel1Field).prompt, partialFieldParameter(tvfLevel1Field).prompt);
+  EXPECT_STREQ(partialFieldParameter(tvaTime1Field).prompt, "Time1:");
+  EXPECT_STREQ(partialFieldParameter(tvfTime1Field).prompt, "Time1:");
+  EXPECT_STREQ(partialFieldParameter(pitchTime1Field).prompt, "Time1:");
 }
 
 // A prompt that shows a range ("Resonance(0:30):", "WForm(0-3 = ...") shows
@@ -103,11 +103,11 @@ TEST(FieldTables, PromptRangesAreTheKindsRanges) {
   int ranged = 0;
   for (PartialField field = 0; field < partialFieldCount; ++field) {
     std::cmatch shown;
-    if (!std::regex_search(fieldLabel[field], shown, range)) continue;
+    if (!std::regex_search(partialFieldParameter(field).prompt, shown, range)) continue;
     ++ranged;
-    const ValueKindRow& kind = valueKinds[fieldKind[field]];
-    EXPECT_EQ(std::stoi(shown[1]), kind.displayBias) << fieldLabel[field];
-    EXPECT_EQ(std::stoi(shown[2]), kind.maximum + kind.displayBias) << fieldLabel[field];
+    const ValueKindRow& kind = valueKinds[partialFieldParameter(field).kind];
+    EXPECT_EQ(std::stoi(shown[1]), kind.displayBias) << partialFieldParameter(field).prompt;
+    EXPECT_EQ(std::stoi(shown[2]), kind.maximum + kind.displayBias) << partialFieldParameter(field).prompt;
   }
   EXPECT_GT(ranged, 0);  // the pattern reads the labels at all
 }
@@ -115,9 +115,9 @@ TEST(FieldTables, PromptRangesAreTheKindsRanges) {
 TEST(FieldTables, CommonFieldsRingAndShareTheSwitchByte) {
   for (int c = 0; c < commonFieldCount; ++c) {
     EXPECT_EQ(commonFieldDown[commonFieldUp[c]], c);
-    EXPECT_LT(commonFieldOffset[c], commonBlockSize);
+    EXPECT_LT(commonFieldParameter(c).offset, commonBlockSize);
   }
-  for (int c = 3; c <= 6; ++c) EXPECT_EQ(commonFieldOffset[c], partialSwitchOffset);
+  for (int c = 3; c <= 6; ++c) EXPECT_EQ(commonFieldParameter(c).offset, partialSwitchOffset);
 }
 
 }  // namespace

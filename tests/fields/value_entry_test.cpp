@@ -121,7 +121,7 @@ TEST_F(ValueEntry, CommonTextSetsNameStructuresSwitchesAndEnvelopeMode) {
       {7, "0", 1, 1, 0},          {7, "2", 0, 0, 0},           {7, "x", 1, 0, 1},
   };
   for (const Case& c : cases) {
-    uint8_t& byte = commonByte(voiceSession.workingVoice, commonFieldOffset[c.field]);
+    uint8_t& byte = commonByte(voiceSession.workingVoice, commonFieldParameter(c.field).offset);
     byte = uint8_t(c.before);
     SCOPED_TRACE(testing::Message() << "common field " << c.field << " \"" << c.text << '"');
     EXPECT_EQ(applyCommonText(c.text, c.field, &value), c.accepted);

@@ -55,5 +55,5 @@ inline void loadTopVoice(int structure12 = 12, int structure34 = 12) {
   commonByte(voiceSession.workingVoice, partialSwitchOffset) = 15;
   commonByte(voiceSession.workingVoice, envelopeModeOffset) = 1;
   for (int p = 0; p < partialCount; ++p)
-    for (int f = 0; f < partialFieldCount; ++f) partialByte(voiceSession.workingVoice, p, fieldOffset[f]) = valueKinds[fieldKind[f]].maximum;
+    for (int f = 0; f < partialFieldCount; ++f) partialByte(voiceSession.workingVoice, p, fieldOffset[f]) = valueKinds[partialFieldParameter(f).kind].maximum;
 }

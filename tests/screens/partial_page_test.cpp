@@ -129,7 +129,7 @@ TEST(PartialPageLayout, LabelRangesAreTheKindsRanges) {
           label = item.text;
         } else if (item.field != noField && std::regex_search(label, shown, range)) {
           ++ranged;
-          const ValueKindRow& kind = valueKinds[fieldKind[item.field]];
+          const ValueKindRow& kind = valueKinds[partialFieldParameter(item.field).kind];
           EXPECT_EQ(std::stoi(shown[1]), kind.displayBias) << label;
           EXPECT_EQ(std::stoi(shown[2]), kind.maximum + kind.displayBias) << label;
         }
@@ -183,7 +183,7 @@ TEST_F(PartialPage, PromptLineSitsAtSevenEighthsOfTheScreenHeight) {
     highlightPartialField(waveformField);
     EXPECT_EQ(promptLineY(), c.row);
     EXPECT_EQ(drawing.promptPosition.y, c.row);
-    EXPECT_EQ(drawing.promptPosition.x, 4 + 8 * int(std::strlen(fieldLabel[waveformField])));
+    EXPECT_EQ(drawing.promptPosition.x, 4 + 8 * int(std::strlen(partialFieldParameter(waveformField).prompt)));
     std::vector<uint8_t> shown = region(4, c.row - 1, 404, c.row + 7);
     EXPECT_EQ(shown, written(4, c.row, "WForm(0-3 = Sq1/Sw1/Sq2/Sw2):", 15, 0, 400)) << c.row;
   }

@@ -92,16 +92,16 @@ TEST(InstrumentModel, ToneReferencesAreTheD10sGroupsBothWays) {
     char text[valueTextSize];
     toneReferenceText(text, c.group, c.number);
     EXPECT_STREQ(text, c.text);
-    EXPECT_EQ(parseAreaText(c.text, toneKind), c.group * 64 + c.number);
+    EXPECT_EQ(parseCodedText(c.text, toneKind), c.group * 64 + c.number);
     std::string upper = c.text;
     upper[0] = static_cast<char>(upper[0] - 'a' + 'A');
-    EXPECT_EQ(parseAreaText(upper.c_str(), toneKind), c.group * 64 + c.number);
+    EXPECT_EQ(parseCodedText(upper.c_str(), toneKind), c.group * 64 + c.number);
   }
-  EXPECT_EQ(parseAreaText("r05", rhythmToneKind), 64 + 4);
-  EXPECT_EQ(parseAreaText("i23", rhythmToneKind), 10);
+  EXPECT_EQ(parseCodedText("r05", rhythmToneKind), 64 + 4);
+  EXPECT_EQ(parseCodedText("i23", rhythmToneKind), 10);
   for (const char* wrong : {"i89", "i91", "i01", "a10", "r00", "r65", "c11", "i1", "", "11"}) {
     SCOPED_TRACE(wrong);
-    EXPECT_EQ(parseAreaText(wrong, toneKind), -1);
+    EXPECT_EQ(parseCodedText(wrong, toneKind), -1);
   }
   // A record of patch or timbre memory by its name, either case.
   const MemoryArea& patches = d10().areas[patchMemoryArea];
@@ -169,8 +169,8 @@ TEST_F(AnotherModel, ToneReferencesAreTheCurrentModelsGroups) {
   EXPECT_STREQ(text, "y05");
   toneReferenceText(text, 2, 0);  // a group the model has not
   EXPECT_STREQ(text, "?2:0");
-  EXPECT_EQ(parseAreaText("x23", toneKind), 10);
-  EXPECT_EQ(parseAreaText("a11", toneKind), -1);
+  EXPECT_EQ(parseCodedText("x23", toneKind), 10);
+  EXPECT_EQ(parseCodedText("a11", toneKind), -1);
 }
 
 TEST_F(AnotherModel, ThePartialReserveSharesOutTheCurrentModelsSum) {

@@ -4,7 +4,6 @@
 #include <cstdio>
 
 #include "voice/voice_image.h"
-#include "voice/record_name.h"
 #include "voice/voice_session.h"
 
 const char noteNames[noteNameCount][3] = {"C", "C#", "D", "Eb", "E", "F", "F#", "G", "Ab", "A", "Bb", "B"};

@@ -28,6 +28,7 @@ namespace {
 
 // The name and "Env Mode: ..." share the header's top lines, the name on the left.
 constexpr double nameX = 250, nameY = 49, envModeX = 370, envModeY = 40;
+constexpr int envModeCharacters = 6;
 enum { nameGap = 6 };  // pixels kept clear before "Env Mode:"
 
 // The timbre name in Gothic; a name that would reach "Env Mode:" is drawn
@@ -68,7 +69,10 @@ void drawOverviewHeader() {
   }
   worldMoveTo(envModeX, envModeY);
   grOutText("Env Mode: ");
-  grOutText(commonByte(voiceSession.workingVoice, envelopeModeOffset) == 0 ? "Normal" : "No Sus");
+  char mode[valueTextSize];
+  commonValueText(mode, voiceSession.workingVoice, envelopeModeField);
+  mode[envModeCharacters] = 0;  // "No Sustain" as "No Sus": the header has room for six
+  grOutText(mode);
 
   drawStructurePanel(0, commonByte(voiceSession.workingVoice, structure12Offset) + valueKinds[structureKind].displayBias);
   drawStructurePanel(1, commonByte(voiceSession.workingVoice, structure34Offset) + valueKinds[structureKind].displayBias);

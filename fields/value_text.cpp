@@ -15,6 +15,7 @@
 namespace {
 
 const char offWord[] = "Off";
+constexpr int maximumColumns = 8;
 
 // The name the tone memory's tone at slot has as last read, after the text.
 void appendToneName(char* buffer, int slot) {
@@ -37,19 +38,23 @@ void biasPointText(char* buffer, const ValueKindRow& coding, int value) {
   formatKey(buffer + 1, (value < half ? value : value - half) + coding.firstKey);
 }
 
+// The columns a number is aligned in: a row's, up to a few (a row asks for three).
+int columnsOf(const ValueKindRow& coding) { return coding.columns < maximumColumns ? coding.columns : maximumColumns; }
+
 void numberText(char* buffer, const ValueKindRow& coding, int value, ValueTextStyle style) {
   int shown = value + coding.displayBias;
   if (style == signedStyle || (style == pageStyle && coding.showsSign)) std::snprintf(buffer, valueTextSize, "%+d", shown);
-  else if (style == pageStyle && coding.columns) std::snprintf(buffer, valueTextSize, "%*d", int(coding.columns), shown);
+  else if (style == pageStyle && coding.columns) std::snprintf(buffer, valueTextSize, "%*d", columnsOf(coding), shown);
   else std::snprintf(buffer, valueTextSize, "%d", shown);
 }
 
 // The wave's number in its columns and parentheses, then its name in the
 // bank the partial's waveform plays.
 void waveText(char* buffer, const ValueKindRow& coding, int value, const uint8_t* partial) {
+  int written = std::snprintf(buffer, valueTextSize, "(%*d) ", columnsOf(coding), value + coding.displayBias);
   char name[valueTextSize];
   formatWaveName(name, partial ? partial[wgWaveformOffset] : 0, value);
-  std::snprintf(buffer, valueTextSize, "(%*d) %s", int(coding.columns), value + coding.displayBias, name);
+  std::snprintf(buffer + written, valueTextSize - written, "%.*s", int(valueTextSize - 1 - written), name);
 }
 
 // The i tones, then the rhythm tones, in one byte.

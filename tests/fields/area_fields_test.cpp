@@ -89,12 +89,15 @@ TEST(AreaFieldsTest, TypedEntryRefusesWhatLiesOutsideTheRange) {
       {toneKind, "a19"},    {toneKind, "i91"},    {toneKind, "r65"},     {toneKind, "r00"},       {rhythmToneKind, "a11"},
       {rhythmToneKind, "r64"}, {channelKind, "0"}, {channelKind, "17"},  {keyModeKind, "Triple"}, {panKind, "15"},
       {levelKind, ""},         {assignModeKind, "1"}, {assignModeKind, "POLY 5"}, {assignModeKind, "POLY 0"},
-      {toneKind, "a11 Piano"}, {toneKind, "i2"},
+      {toneKind, "a11 Piano"}, {toneKind, "i2"}, {levelKind, "+0"},
   };
   for (const Case& c : cases) EXPECT_EQ(parseCodedText(c.typed, c.kind), -1) << int(c.kind) << " \"" << c.typed << "\"";
   EXPECT_EQ(parseCodedText("  dual ", keyModeKind), 1);
   EXPECT_EQ(parseCodedText("tap delay 3", reverbModeKind), 7);
   EXPECT_EQ(parseCodedText("poly 3", assignModeKind), 2);
+  // A "+" is typed where the number shows one: "+0" is a fine tune's centre, and no level.
+  EXPECT_EQ(parseCodedText(" +0", centredKind), 50);
+  EXPECT_EQ(parseCodedText("+24", keyShiftKind), 48);
 }
 
 // A refused value is answered with what the field takes, in its own words.

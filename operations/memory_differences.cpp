@@ -20,7 +20,7 @@ std::string valueText(const RecordParameter& parameter, const uint8_t* at) {
   char text[valueTextSize];
   codedValueText(text, at, parameter.kind);
   std::string shown = text;
-  if (parameter.kind == patchNameKind) shown.erase(shown.find_last_not_of(' ') + 1);
+  if (valueKinds[parameter.kind].form == nameForm) shown.erase(shown.find_last_not_of(' ') + 1);
   return shown;
 }
 

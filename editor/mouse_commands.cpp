@@ -49,8 +49,9 @@ void sendUnsent(bool waitForTheWire) {
   for (int i = 0; i < 2 && !session.drag.sendFailed; ++i) {
     if (!session.drag.unsent[i] || (!waitForTheWire && !mpuReadyToWrite())) continue;
     session.drag.unsent[i] = false;
-    LinkResult result =
-        sendPartialParameter(partialByte(voiceSession.workingVoice, voiceSession.currentPartial, session.drag.offsets[i]), fieldOfOffset(session.drag.offsets[i]));
+    int partial = voiceSession.currentPartial;
+    LinkResult result = sendPartialParameter(partialByte(voiceSession.workingVoice, partial, session.drag.offsets[i]), partial,
+                                             fieldOfOffset(session.drag.offsets[i]));
     saySendResult(result);
     session.drag.sendFailed = result != linkDone;
   }

@@ -4,8 +4,8 @@
 #include "voice/voice_image.h"
 #include "voice/voice_session.h"
 
-LinkResult sendPartialParameter(int value, PartialField field) {
-  return sendParameter(value, partialParameterAddress(voiceSession.currentPartial, fieldOffset[field]));
+LinkResult sendPartialParameter(int value, int partial, PartialField field) {
+  return sendParameter(value, partialParameterAddress(partial, fieldOffset[field]));
 }
 
 LinkResult sendCommonParameter(CommonField field) {

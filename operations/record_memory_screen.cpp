@@ -131,7 +131,7 @@ void fetchFromInstrument() {
   drawScreen("");
   if (result == linkDone) showStatusf("%d %s read from %s", read, kind()->several, theInstrument().c_str());
   else if (result == linkStopped) showStatusf("Stopped: %d of %d %s read", read, recordCount(), kind()->several);
-  else showStatusf("%d of %d %s read: %s", read, recordCount(), kind()->several, linkProblem(result));
+  else showStatusf("%d of %d %s read: %s", read, recordCount(), kind()->several, linkProblem(result).c_str());
 }
 
 // The temporary area's record: of the edited part for a timbre.
@@ -164,7 +164,7 @@ void takeRecord() {
   char label[recordLabelSize];
   recordLabel(area(), cursor(), label);
   if (result != linkDone) {
-    showStatusf("Not sent: %s", linkProblem(result));
+    showStatusf("Not sent: %s", linkProblem(result).c_str());
     return;
   }
   bool toneChanged = changesEditedTone(played, voiceSession.areaWorking[played], next);
@@ -196,7 +196,7 @@ void writeRecord() {
   showStatusf("Fetching the %s being worked on ...", kind()->one);
   LinkResult result = readMemoryRange(temporaryAddress(), size, record, known, nullptr);
   if (result != linkDone) {
-    showStatusf("Not stored: %s", linkProblem(result));
+    showStatusf("Not stored: %s", linkProblem(result).c_str());
     return;
   }
   std::string worked = questionName(record);
@@ -283,7 +283,7 @@ void sendShown() {
     showStatusf("Sending %s   (Esc: stop)", groupedNumber(packet.address - area().start).c_str());
     if (escapePressed()) break;
     if ((result = sendRolandDataSet(packet.address, file.bytes + dumpIndexOf(packet.address), packet.count)) != linkDone) {
-      showStatusf("Not sent: %s", linkProblem(result));
+      showStatusf("Not sent: %s", linkProblem(result).c_str());
       return;
     }
   }
@@ -291,7 +291,7 @@ void sendShown() {
   int offset = dumpAreaOffset(kind()->place);
   result = readMemoryRange(area().start, dumpAreaSize(kind()->place), held.bytes + offset, held.known + offset, nullptr);
   if (result != linkDone) {
-    showStatusf("Sent, not checked: %s", linkProblem(result));
+    showStatusf("Sent, not checked: %s", linkProblem(result).c_str());
     return;
   }
   noteAreaRead(kind()->place, held.bytes + offset);

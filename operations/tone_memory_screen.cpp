@@ -98,7 +98,7 @@ void fetchFromInstrument() {
   drawScreen("");
   if (result == linkDone) showStatusf("%d tones read from %s", read, theInstrument().c_str());
   else if (result == linkStopped) showStatusf("Stopped: %d of %d tones read", read, toneSlotCount);
-  else showStatusf("%d of %d tones read: %s", read, toneSlotCount, linkProblem(result));
+  else showStatusf("%d of %d tones read: %s", read, toneSlotCount, linkProblem(result).c_str());
 }
 
 static_assert(int(toneSlotCount) == int(gridCells), "the tone memory fills one page of the grid");
@@ -206,7 +206,7 @@ void sendShownBank() {
     if (escapePressed()) break;
     LinkResult result = sendToneSlot(slot, operations.toneMemory.shownBank.slot[slot], toneSlotSize);
     if (result != linkDone) {
-      showStatusf("Not sent: %s", linkProblem(result));
+      showStatusf("Not sent: %s", linkProblem(result).c_str());
       return;
     }
     sent[slot] = true;
@@ -238,7 +238,7 @@ void sendShownBank() {
   } else if (result == linkDone || result == linkStopped) {
     showStatusf("Stored %d of %d tones%s", stored, sentCount, stored < sentCount ? " (memory protect?)" : "");
   } else {
-    showStatusf("Sent %d tones, not checked: %s", sentCount, linkProblem(result));
+    showStatusf("Sent %d tones, not checked: %s", sentCount, linkProblem(result).c_str());
   }
 }
 

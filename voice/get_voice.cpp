@@ -12,9 +12,10 @@ LinkResult getVoice() {
   // reply is still waited for, since the port may be back by then.
   LinkResult sent = sendRolandRequest(editedToneAddress(), toneDataSize);
   if (sent != linkDone && sent != linkPortLost) return sent;
+  MidiIn midiIn;
   RolandMessage reply{};
   RolandRefusal refusal = refusedFraming;
-  if (LinkResult result = receiveRolandMessage(&reply, &refusal); result != linkDone) return result;
+  if (LinkResult result = receiveRolandMessage(midiIn, &reply, &refusal); result != linkDone) return result;
   // Our unit's answer for the edited part, whole: another unit's, or a
   // D-110's at another device ID, is not taken.
   if (refusal != rolandAccepted || reply.device != voiceSession.unitDeviceId || reply.command != dt1Command ||

@@ -32,8 +32,9 @@ const char oneWayFound[] = "The %s does not answer requests: changes are sent, n
 
 enum { wordsSize = 100 };
 
-// The words for the model the editor runs on, into text (wordsSize bytes).
-const char* withModelName(const char* words, char* text) {
+// The words for the model the editor runs on.
+std::string withModelName(const char* words) {
+  char text[wordsSize];
   std::snprintf(text, wordsSize, words, modelName());
   return text;
 }
@@ -44,27 +45,19 @@ void sayLink(LinkResult result) {
   if (sayLinkResult) sayLinkResult(result);
 }
 
-const char* linkNotice(LinkResult result) {
-  static char notice[linkResultCount][wordsSize];
+std::string linkNotice(LinkResult result) {
   bool found = result == linkOneWay && !voiceSession.oneWaySaid;
-  return withModelName(found ? oneWayFound : linkWords[result].notice, notice[result]);
+  return withModelName(found ? oneWayFound : linkWords[result].notice);
 }
 
 // The notice with its first letter small, unless the word is a name in capitals ("MIDI").
-const char* linkNoticeInSentence(LinkResult result) {
-  static char inSentence[linkResultCount][wordsSize];
-  char* text = inSentence[result];
-  const char* notice = linkNotice(result);
-  int i = 0;
-  for (; notice[i] && i < wordsSize - 1; ++i) text[i] = notice[i];
-  text[i] = '\0';
-  if (text[0] >= 'A' && text[0] <= 'Z' && !(text[1] >= 'A' && text[1] <= 'Z')) text[0] = static_cast<char>(text[0] - 'A' + 'a');
+std::string linkNoticeInSentence(LinkResult result) {
+  std::string text = linkNotice(result);
+  if (!text.empty() && text[0] >= 'A' && text[0] <= 'Z' && !(text[1] >= 'A' && text[1] <= 'Z'))
+    text[0] = static_cast<char>(text[0] - 'A' + 'a');
   return text;
 }
-const char* linkProblem(LinkResult result) {
-  static char problem[linkResultCount][wordsSize];
-  return withModelName(linkWords[result].problem, problem[result]);
-}
+std::string linkProblem(LinkResult result) { return withModelName(linkWords[result].problem); }
 
 void noteLostPort() {
   if (!midiPortLost()) {

@@ -23,9 +23,9 @@ enum LinkResult {
 // notice says what that means the first time, until it has been said
 // ("The D-10 does not answer requests: changes are sent, nothing is read
 // back"), then "Cannot read the D-10: it does not answer requests".
-const char* linkNotice(LinkResult result);
-const char* linkNoticeInSentence(LinkResult result);
-const char* linkProblem(LinkResult result);
+std::string linkNotice(LinkResult result);
+std::string linkNoticeInSentence(LinkResult result);
+std::string linkProblem(LinkResult result);
 // What every store or restore to a one-way instrument says: "Sent, not
 // verified: the instrument does not answer requests".
 std::string sentNotVerifiedText();

@@ -9,14 +9,14 @@ namespace {
 
 enum { strayMessagesMost = 16 };  // other messages taken before a reply counts as not coming
 
-// The next message from the instrument, as a data set from our unit: true
-// with it in *message; false when none came within the bound (*fault says
+// The next message from the instrument, into midiIn, as a data set from our
+// unit: true with it in *message; false when none came within the bound (*fault says
 // why) or what came was something else (*other set; *damaged as well when it
 // was a data set from our unit with a wrong checksum, its header in *message).
-bool receiveDataSet(RolandMessage* message, bool* other, LinkResult* fault, bool* damaged = nullptr) {
+bool receiveDataSet(MidiIn& midiIn, RolandMessage* message, bool* other, LinkResult* fault, bool* damaged = nullptr) {
   *other = false;
   RolandRefusal refusal = refusedFraming;
-  if ((*fault = receiveRolandMessage(message, &refusal)) != linkDone) return false;
+  if ((*fault = receiveRolandMessage(midiIn, message, &refusal)) != linkDone) return false;
   bool ours = message->command == dt1Command && message->device == voiceSession.unitDeviceId;
   if (damaged) *damaged = refusal == refusedChecksum && ours;
   bool taken = refusal == rolandAccepted && ours;
@@ -107,10 +107,11 @@ LinkResult readMemoryRange(int address, int size, uint8_t* data, bool* arrived, 
     };
     for (int strays = 0; read.missing > 0;) {
       if (!read.repliesOver()) {
+        MidiIn midiIn;
         RolandMessage message;
         bool other = false, damaged = false;
         LinkResult fault = linkDone;
-        if (receiveDataSet(&message, &other, &fault, &damaged) || damaged) {
+        if (receiveDataSet(midiIn, &message, &other, &fault, &damaged) || damaged) {
           // Damaged data sets for no request of ours are taken as other messages are.
           if (!read.take(message, !damaged, &arrivedCount) && damaged && ++strays > strayMessagesMost) return linkBadReply;
           if (progress && !progress(arrivedCount)) return stopped();

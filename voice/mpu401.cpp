@@ -13,11 +13,9 @@ enum { pollMs = 1 };
 
 // What came in while we sent and did not listen: the last of it is kept for
 // the receiving side to look at (its own output coming back, say).
-enum { passedOverMost = 512 };
-uint8_t passedOver[passedOverMost];
-int passedOverCount = 0;
-
 void passOver(uint8_t byte) {
+  uint8_t* passedOver = voiceSession.passedOver;
+  int& passedOverCount = voiceSession.passedOverCount;
   if (byte >= firstRealTime) return;
   if (passedOverCount == passedOverMost) {
     for (int i = 1; i < passedOverMost; ++i) passedOver[i - 1] = passedOver[i];
@@ -47,13 +45,10 @@ void tookByte(Intake* intake) {
 
 uint8_t status() { return portIn(mpuStatusPort); }
 
-bool watchingForStop = false;
-uint64_t nextStopLookMs = 0;
-
 // Under an MpuStopWatch: true once Esc has been typed.
 bool stopAsked() {
-  if (!watchingForStop || monotonicMs() < nextStopLookMs) return false;
-  nextStopLookMs = monotonicMs() + mpuStopLookMs;
+  if (!voiceSession.watchingForStop || monotonicMs() < voiceSession.nextStopLookMs) return false;
+  voiceSession.nextStopLookMs = monotonicMs() + mpuStopLookMs;
   return escapePressed();
 }
 
@@ -138,17 +133,18 @@ LinkResult mpuCommand(uint8_t command) {
 }
 
 int mpuTakePassedOver(uint8_t* buffer, int capacity) {
+  int& passedOverCount = voiceSession.passedOverCount;
   int count = passedOverCount < capacity ? passedOverCount : capacity;
-  for (int i = 0; i < count; ++i) buffer[i] = passedOver[passedOverCount - count + i];
+  for (int i = 0; i < count; ++i) buffer[i] = voiceSession.passedOver[passedOverCount - count + i];
   passedOverCount = 0;
   return count;
 }
 
-MpuStopWatch::MpuStopWatch(bool watching) : before(watchingForStop) {
-  watchingForStop = watching;
-  nextStopLookMs = 0;
+MpuStopWatch::MpuStopWatch(bool watching) : before(voiceSession.watchingForStop) {
+  voiceSession.watchingForStop = watching;
+  voiceSession.nextStopLookMs = 0;
 }
-MpuStopWatch::~MpuStopWatch() { watchingForStop = before; }
+MpuStopWatch::~MpuStopWatch() { voiceSession.watchingForStop = before; }
 
 LinkResult mpuEnterUart() { return resetThenCommand(mpuUartCommand); }
 LinkResult mpuShutdown() { return resetThenCommand(mpuThruCommand); }

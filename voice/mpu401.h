@@ -8,6 +8,20 @@
 
 #include "voice/link_result.h"
 
+// What the driver keeps between its routines (the session holds it:
+// voice/voice_session.h): what came in while a message went out, when
+// nothing listens (the last passedOverMost bytes, real-time bytes left out),
+// and whether a read the user may stop is under way (MpuStopWatch), with
+// when it next looks at the keyboard.
+enum { passedOverMost = 512 };
+struct MpuDriverState {
+  uint8_t passedOver[passedOverMost]{};
+  int passedOverCount = 0;
+  bool watchingForStop = false;
+  uint64_t nextStopLookMs = 0;
+  bool operator==(const MpuDriverState&) const = default;
+};
+
 // The bounds, in milliseconds: the busy bit and a command's acknowledge,
 // the same after an interface that did not answer (so a missing one costs
 // little on every later message), and a whole reply.

@@ -7,11 +7,7 @@
 #include "voice/mpu401.h"
 #include "voice/voice_session.h"
 
-uint8_t midiIn[midiBufferSize];
-
 namespace {
-
-uint8_t midiOut[rolandDataSetLongest];  // a Roland message being built
 
 // Our own messages coming back. No instrument sends a request, so a request
 // coming in is ours, and the data sets sent before it have had their turn
@@ -22,54 +18,38 @@ uint8_t midiOut[rolandDataSetLongest];  // a Roland message being built
 // interface keeps those bytes for us) or after. Until the link has shown
 // whether it echoes, the message behind such a data set decides: our
 // request's echo, or the same data set a second time, says it was an echo.
-// What is known so far stays in voiceSession.echoes.
+// What is known so far stays in voiceSession.echoes; the data sets sent,
+// the rest of a stopped read's reply and a message read ahead in the
+// session's MessagesInFlight.
 constexpr unsigned echoLookAheadMs = 200;  // a whole data set's wire time and more
 
-// The data sets sent whose echoes may still come.
-enum { pendingCapacity = 72 };
-struct SentDataSet {
-  int length;  // 0: its echo has come, or it has had its turn
-  uint8_t bytes[rolandDataSetLongest];
-};
-SentDataSet pending[pendingCapacity];
-int pendingNext = 0;
-
-// The rest of a stopped read's reply, still to come.
-struct AbandonedReply {
-  int address = 0, size = 0, bytesDue = 0;
-};
-AbandonedReply abandoned;
-// Other messages that may come among it before the instrument counts as done.
+// Other messages that may come among an abandoned reply before the instrument counts as done.
 enum { strayMessagesMost = 16 };
 
-// A message read ahead to decide about the one before it.
-uint8_t heldBytes[midiBufferSize];
-int heldCount = 0;
-
 void forgetPending() {
-  for (SentDataSet& entry : pending) entry.length = 0;
+  for (SentDataSet& entry : voiceSession.pending) entry.length = 0;
 }
 
 // The notice stands a while, and the instrument's answer comes meanwhile:
-// the time it stood is not taken from the answer's bound.
-uint64_t noticeStoodMs = 0;
-
-void heardEcho() {
+// the time it stood (returned) is not taken from the answer's bound.
+uint64_t heardEcho() {
   voiceSession.echoes = linkEchoes;
+  uint64_t stoodMs = 0;
   if (!voiceSession.echoSaid) {
     uint64_t saidAt = monotonicMs();
     sayLink(linkHearsItself);
-    noticeStoodMs += monotonicMs() - saidAt;
+    stoodMs = monotonicMs() - saidAt;
   }
   voiceSession.echoSaid = true;
+  return stoodMs;
 }
 
 // The data set sent that m (length bytes, or its first length bytes when
 // whole is false) repeats, or -1.
 int pendingMatch(const uint8_t* m, int length, bool whole) {
   for (int k = 1; k <= pendingCapacity; ++k) {
-    int place = (pendingNext - k + pendingCapacity) % pendingCapacity;
-    const SentDataSet& entry = pending[place];
+    int place = (voiceSession.pendingNext - k + pendingCapacity) % pendingCapacity;
+    const SentDataSet& entry = voiceSession.pending[place];
     if (entry.length == 0 || (whole ? entry.length != length : entry.length < length)) continue;
     int i = 0;
     while (i < length && entry.bytes[i] == m[i]) ++i;
@@ -79,24 +59,26 @@ int pendingMatch(const uint8_t* m, int length, bool whole) {
 }
 
 // What came in while we were sending: our request, or the start of a data
-// set we sent, is an echo.
-void lookAtPassedOver() {
-  static uint8_t bytes[midiBufferSize];
-  int count = mpuTakePassedOver(bytes, midiBufferSize);
+// set we sent, is an echo. Returns how long a notice of it stood.
+uint64_t lookAtPassedOver() {
+  std::array<uint8_t, midiBufferSize> bytes;
+  int count = mpuTakePassedOver(bytes.data(), midiBufferSize);
+  uint64_t stoodMs = 0;
   for (int at = 0; at < count; ++at) {
     if (bytes[at] != sysExStart) continue;
     int end = at + 1;
     while (end < count && bytes[end] != sysExStart) ++end;
-    const uint8_t* m = bytes + at;
+    const uint8_t* m = bytes.data() + at;
     int length = end - at;
     if (length < rolandHeaderLength || m[rolandIdAt] != rolandId || m[rolandModelAt] != currentModel().modelId) continue;
     if (m[rolandCommandAt] == rq1Command) {
-      heardEcho();
+      stoodMs += heardEcho();
     } else if (int place = pendingMatch(m, length, false); place >= 0) {
-      pending[place].length = 0;
-      heardEcho();
+      voiceSession.pending[place].length = 0;
+      stoodMs += heardEcho();
     }
   }
+  return stoodMs;
 }
 
 LinkResult passOverAbandonedReply();
@@ -110,10 +92,10 @@ bool isDataSet(const uint8_t* m, int length) { return isRolandMessage(m, length)
 // The data set sent, for its echo.
 void remember(const uint8_t* m, int length) {
   if (voiceSession.echoes == linkDoesNotEcho || length > rolandDataSetLongest) return;
-  SentDataSet& entry = pending[pendingNext];
+  SentDataSet& entry = voiceSession.pending[voiceSession.pendingNext];
   entry.length = length;
   for (int i = 0; i < length; ++i) entry.bytes[i] = m[i];
-  pendingNext = (pendingNext + 1) % pendingCapacity;
+  voiceSession.pendingNext = (voiceSession.pendingNext + 1) % pendingCapacity;
 }
 
 // The instrument's gap rule, the one place it is written: a data set leaves
@@ -149,22 +131,23 @@ unsigned msLeft(uint64_t deadline) {
 // known to echo: true when it shows the data set was an echo. It is kept to
 // be read next, unless it is the same data set again (one of the two was the
 // echo, and they are alike).
-// *stopped when Esc ended the wait (under an MpuStopWatch).
-bool nextShowsAnEcho(const uint8_t* candidate, int candidateLength, bool* stopped) {
+// *stopped when Esc ended the wait (under an MpuStopWatch); *stoodMs grows
+// by how long a notice of an echo stood.
+bool nextShowsAnEcho(const uint8_t* candidate, int candidateLength, bool* stopped, uint64_t* stoodMs) {
   int next = 0;
-  *stopped = mpuReceiveSysEx(heldBytes, midiBufferSize, &next, echoLookAheadMs) == linkStopped;
+  *stopped = mpuReceiveSysEx(voiceSession.heldBytes, midiBufferSize, &next, echoLookAheadMs) == linkStopped;
   if (*stopped) return false;
-  heldCount = next;  // when nothing came behind it in time, what began is kept
+  voiceSession.heldCount = next;  // when nothing came behind it in time, what began is kept
   RolandMessage after{};
   const uint8_t* start = nullptr;
   int length = 0;
-  if (next == 0 || parseLast(heldBytes, next, &after, &start, &length) != rolandAccepted) return false;
+  if (next == 0 || parseLast(voiceSession.heldBytes, next, &after, &start, &length) != rolandAccepted) return false;
   if (after.command == rq1Command) return true;
   if (length != candidateLength) return false;
   for (int i = 0; i < length; ++i)
     if (start[i] != candidate[i]) return false;
-  heldCount = 0;
-  heardEcho();
+  voiceSession.heldCount = 0;
+  *stoodMs += heardEcho();
   return false;
 }
 
@@ -196,31 +179,33 @@ LinkResult sendToInstrument(const uint8_t* message, int length, SendNotice notic
 
 void forgetDataSetGap() { voiceSession.dataSetSent = false; }
 
+// The message is built where it is sent from.
 LinkResult sendRolandRequest(int address, int size) {
-  return sendToInstrument(midiOut, buildRolandRequest(midiOut, voiceSession.unitDeviceId, address, size));
+  uint8_t message[rolandRequestLength];
+  return sendToInstrument(message, buildRolandRequest(message, voiceSession.unitDeviceId, address, size));
 }
 
 LinkResult sendRolandDataSet(int address, const uint8_t* data, int count) {
-  return sendToInstrument(midiOut, buildRolandDataSet(midiOut, voiceSession.unitDeviceId, address, data, count));
+  uint8_t message[rolandDataSetLongest];
+  return sendToInstrument(message, buildRolandDataSet(message, voiceSession.unitDeviceId, address, data, count));
 }
 
-LinkResult receiveRolandMessage(RolandMessage* message, RolandRefusal* refusal) {
+LinkResult receiveRolandMessage(MidiIn& midiIn, RolandMessage* message, RolandRefusal* refusal) {
   uint64_t deadline = monotonicMs() + mpuReplyMs;
-  noticeStoodMs = 0;
-  lookAtPassedOver();
+  uint64_t stoodMs = lookAtPassedOver();
   for (;;) {
-    deadline += noticeStoodMs;
-    noticeStoodMs = 0;
+    deadline += stoodMs;
+    stoodMs = 0;
     // A message read ahead, whole or begun, comes first; idleWait(0) tells
     // the reader of keys that the program has waited for something since it
     // last looked (it has: for this message).
-    int count = heldCount;
-    for (int i = 0; i < heldCount; ++i) midiIn[i] = heldBytes[i];
-    if (heldCount > 0) idleWait(0);
-    heldCount = 0;
+    int count = voiceSession.heldCount;
+    for (int i = 0; i < count; ++i) midiIn[i] = voiceSession.heldBytes[i];
+    if (count > 0) idleWait(0);
+    voiceSession.heldCount = 0;
     if (count == 0 || midiIn[count - 1] != sysExEnd) {
       int more = 0;
-      LinkResult result = mpuReceiveSysEx(midiIn + count, midiBufferSize - count, &more, msLeft(deadline));
+      LinkResult result = mpuReceiveSysEx(midiIn.data() + count, midiBufferSize - count, &more, msLeft(deadline));
       count += more;
       if (result == linkNoReply && !voiceSession.instrumentAnswered) voiceSession.oneWay = true;
       if (result == linkNoReply && voiceSession.oneWay) return linkOneWay;
@@ -228,11 +213,11 @@ LinkResult receiveRolandMessage(RolandMessage* message, RolandRefusal* refusal) 
     }
     const uint8_t* start = nullptr;
     int length = 0;
-    *refusal = parseLast(midiIn, count, message, &start, &length);
+    *refusal = parseLast(midiIn.data(), count, message, &start, &length);
     if (*refusal == refusedFraming && start[0] != sysExStart) continue;  // the tail of a message missed while sending
     if (*refusal != rolandAccepted) return linkDone;
     if (message->command == rq1Command) {
-      heardEcho();
+      stoodMs += heardEcho();
       forgetPending();
       continue;
     }
@@ -241,13 +226,13 @@ LinkResult receiveRolandMessage(RolandMessage* message, RolandRefusal* refusal) 
       noteAnswer(*message);
       return linkDone;
     }
-    pending[place].length = 0;
+    voiceSession.pending[place].length = 0;
     if (voiceSession.echoes == linkEchoes) {
-      heardEcho();
+      stoodMs += heardEcho();
       continue;
     }
     bool stopped = false;
-    if (nextShowsAnEcho(start, length, &stopped)) continue;  // the request's echo is read next and passed over
+    if (nextShowsAnEcho(start, length, &stopped, &stoodMs)) continue;  // the request's echo is read next and passed over
     if (stopped) return linkStopped;
     if (voiceSession.echoes == echoUnknown) voiceSession.echoes = linkDoesNotEcho;
     noteAnswer(*message);
@@ -255,7 +240,7 @@ LinkResult receiveRolandMessage(RolandMessage* message, RolandRefusal* refusal) 
   }
 }
 
-void abandonReply(int address, int size, int bytesDue) { abandoned = {address, size, bytesDue}; }
+void abandonReply(int address, int size, int bytesDue) { voiceSession.abandoned = {address, size, bytesDue}; }
 
 namespace {
 
@@ -263,12 +248,14 @@ namespace {
 // and a few others; a reply that stops coming leaves nothing to wait for.
 // Esc (under a stop watch) leaves the rest for the next message.
 LinkResult passOverAbandonedReply() {
+  AbandonedReply& abandoned = voiceSession.abandoned;
   int messagesMost = abandoned.bytesDue / dataSetMostBytes + 1 + strayMessagesMost;
   LinkResult result = linkDone;
   for (int taken = 0; abandoned.bytesDue > 0 && taken < messagesMost; ++taken) {
+    MidiIn midiIn;
     RolandMessage message;
     RolandRefusal refusal = refusedFraming;
-    if ((result = receiveRolandMessage(&message, &refusal)) != linkDone) break;
+    if ((result = receiveRolandMessage(midiIn, &message, &refusal)) != linkDone) break;
     bool inRange = message.address >= abandoned.address && message.address < abandoned.address + abandoned.size;
     if (refusal == rolandAccepted && message.command == dt1Command && message.device == voiceSession.unitDeviceId && inRange)
       abandoned.bytesDue -= message.dataLength;
@@ -281,9 +268,7 @@ LinkResult passOverAbandonedReply() {
 }  // namespace
 
 void forgetMessagesInFlight() {
-  abandoned = {};
-  forgetPending();
-  heldCount = 0;
+  static_cast<MessagesInFlight&>(voiceSession) = MessagesInFlight{};
   uint8_t passed[1];
   mpuTakePassedOver(passed, 1);  // and forgets the rest
 }

@@ -30,9 +30,10 @@ bool whole(const Range& range, int first, int count) {
 // The next data set from our unit, taken into range only when all of it lies
 // within the range (and, reading slots, within one slot).
 LinkResult takeDataSet(Range* range, bool bySlot) {
+  MidiIn midiIn;
   RolandMessage reply{};
   RolandRefusal refusal = refusedFraming;
-  if (LinkResult result = receiveRolandMessage(&reply, &refusal); result != linkDone) return result;
+  if (LinkResult result = receiveRolandMessage(midiIn, &reply, &refusal); result != linkDone) return result;
   if (refusal != rolandAccepted || reply.device != voiceSession.unitDeviceId || reply.command != dt1Command) return linkBadReply;
   int offset = reply.address - range->start;
   if (offset < 0 || offset + reply.dataLength > range->size) return linkBadReply;
@@ -52,11 +53,7 @@ LinkResult takeDataSet(Range* range, bool bySlot) {
 // hears which tone of the range, counted from firstTone, comes next; a stop
 // ends the read there, the rest of the reply left to pass over.
 LinkResult readRange(int rangeStart, int size, uint8_t* into, bool* filled, int firstTone, bool (*progress)(int)) {
-  static Range range;
-  range.start = rangeStart;
-  range.size = size;
-  range.missing = size;
-  for (bool& a : range.arrived) a = false;
+  Range range{rangeStart, size, {}, {}, size};
   bool taken[slotsPerRequest] = {};
   // A lost port has been said; the replies are still waited for, since the port may be back by then.
   if (LinkResult sent = sendRolandRequest(rangeStart, size); sent != linkDone && sent != linkPortLost) return sent;
@@ -98,11 +95,9 @@ LinkResult sendToneSlot(int slot, const uint8_t* data, int count) {
 LinkResult writeToneSlot(int slot, const uint8_t* data, int count, uint8_t* heldNow) {
   if (LinkResult sent = sendToneSlot(slot, data, count); sent != linkDone) return sent;
   if (voiceSession.oneWay) return linkOneWay;  // sent, and nothing to read back
-  static uint8_t readBack[toneSlotCount][toneSlotSize];
-  bool filled[toneSlotCount] = {};
-  LinkResult result = readSlots(slot, 1, readBack, filled, nullptr);
+  bool filled = false;
+  LinkResult result = readRange(slotAddress(slot), toneSlotSize, heldNow, &filled, slot + 1, nullptr);
   if (result != linkDone) return result;
-  copyBytes(heldNow, readBack[slot], toneSlotSize);
   for (int i = 0; i < count; ++i)
     if (heldNow[i] != (data[i] & 0x7F)) return linkNotStored;
   return linkDone;

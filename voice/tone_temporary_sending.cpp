@@ -38,7 +38,7 @@ LinkResult sendVoice() {
 
 LinkResult readBackVoice() {
   if (voiceSession.oneWay) return linkOneWay;  // nothing to wait for
-  static uint8_t held[toneDataSize], sent[toneDataSize];
+  uint8_t held[toneDataSize], sent[toneDataSize];
   LinkResult result = readMemory(editedToneAddress(), toneDataSize, held);
   if (result != linkDone) return result;
   sentForm(sent);

@@ -12,15 +12,6 @@ void resetVoiceSession() {
 }
 
 void forgetTheLink() {
-  VoiceSession fresh;
-  voiceSession.interfaceSilent = fresh.interfaceSilent;
-  voiceSession.lostPortSaid = fresh.lostPortSaid;
-  voiceSession.echoes = fresh.echoes;
-  voiceSession.echoSaid = fresh.echoSaid;
-  voiceSession.dataSetSent = fresh.dataSetSent;
-  voiceSession.sendFaultSaid = fresh.sendFaultSaid;
-  voiceSession.instrumentAnswered = fresh.instrumentAnswered;
-  voiceSession.oneWay = fresh.oneWay;
-  voiceSession.oneWaySaid = fresh.oneWaySaid;
+  static_cast<LinkFindings&>(voiceSession) = LinkFindings{};
   forgetMessagesInFlight();
 }

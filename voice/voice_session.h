@@ -11,14 +11,39 @@
 #include "voice/instrument_unit.h"
 #include "voice/kept_voice.h"
 #include "voice/link_result.h"
+#include "voice/mpu401.h"
+#include "voice/roland_link.h"
 #include "voice/voice_image.h"
 
 enum { noRunKey = -1 };
 enum LinkEchoes { echoUnknown, linkEchoes, linkDoesNotEcho };
 
-// The unit (InstrumentUnit) is what the command line chose before the session
-// began: a session's reset leaves it as it is.
-struct VoiceSession : InstrumentUnit {
+// What was found out about the link the editor is on, which another link
+// (forgetTheLink) does not inherit.
+struct LinkFindings {
+  bool interfaceSilent = false;     // the last acknowledge wait ran out: the next ones are short
+  bool lostPortSaid = false;        // a lost port has been said, and has not been back since
+  LinkEchoes echoes = echoUnknown;  // what the link was found to do with the editor's own messages
+  bool echoSaid = false;            // that the link echoes has been said
+  bool dataSetSent = false;         // a data set has gone out: the next keeps the gap after it
+  LinkResult sendFaultSaid = linkDone;  // a send's fault said in the middle of editing, until a send goes through
+  // An instrument that has left a request unanswered and answered none on
+  // this link is one-way (an emulator that does not answer, a MIDI OUT not
+  // connected): every change still goes out, nothing is read back or called
+  // verified, until a reply comes or another link is chosen.
+  bool instrumentAnswered = false;  // a data set from our unit has come on this link
+  bool oneWay = false;
+  bool oneWaySaid = false;          // that it does not answer has been said
+  bool operator==(const LinkFindings&) const = default;
+};
+
+// The session's parts, each reached by its fields' own names
+// (voiceSession.unitDeviceId, voiceSession.echoes, voiceSession.pending,
+// voiceSession.passedOver): the unit, which the command line chose before
+// the session began and a session's reset leaves as it is; what was found
+// out about the link; the messages under way on it (voice/roland_link.h);
+// the MPU-401 driver's (voice/mpu401.h).
+struct VoiceSession : InstrumentUnit, LinkFindings, MessagesInFlight, MpuDriverState {
   // The voices.
   VoiceImage workingVoice{};   // the timbre being edited
   VoiceImage snapshotVoice{};  // the source of Restore: start-up choice or last Memorize
@@ -41,22 +66,9 @@ struct VoiceSession : InstrumentUnit {
   std::string areaKeptOrigin[editedAreaCount] = {noKeptArea, noKeptArea, noKeptArea, noKeptArea};
 
   // The link and the notes.
-  int runKeySounding = noRunKey;    // a run's note from its Note On to its end, or noRunKey
-  bool interfaceSilent = false;     // the last acknowledge wait ran out: the next ones are short
-  bool lostPortSaid = false;        // a lost port has been said, and has not been back since
-  LinkEchoes echoes = echoUnknown;  // what the link was found to do with the editor's own messages
-  bool echoSaid = false;            // that the link echoes has been said
-  int badReplyAt = -1;              // where the last read's reply came wrong twice (linkBadReply), or -1
-  bool dataSetSent = false;         // a data set has gone out: the next keeps the gap after it
-  uint64_t lastDataSetMs = 0;       // when the last data set had gone out
-  LinkResult sendFaultSaid = linkDone;  // a send's fault said in the middle of editing, until a send goes through
-  // An instrument that has left a request unanswered and answered none on
-  // this link is one-way (an emulator that does not answer, a MIDI OUT not
-  // connected): every change still goes out, nothing is read back or called
-  // verified, until a reply comes or another link is chosen.
-  bool instrumentAnswered = false;  // a data set from our unit has come on this link
-  bool oneWay = false;
-  bool oneWaySaid = false;          // that it does not answer has been said
+  int runKeySounding = noRunKey;  // a run's note from its Note On to its end, or noRunKey
+  int badReplyAt = -1;            // where the last read's reply came wrong twice (linkBadReply), or -1
+  uint64_t lastDataSetMs = 0;     // when the last data set had gone out
 
   bool operator==(const VoiceSession&) const = default;
 };

@@ -97,7 +97,7 @@ TEST_F(EchoTest, AnEchoAloneIsNoReply) {
     EXPECT_EQ(writeToneSlot(3, tone.data(), toneDataSize, held), linkOneWay);
     EXPECT_EQ(held[0], 0);
   }
-  EXPECT_STREQ(linkProblem(linkNoReply), "no reply");
+  EXPECT_EQ(linkProblem(linkNoReply), "no reply");
 }
 
 TEST_F(EchoTest, WithoutALoopNothingIsSaidAndADataSetLikeOneSentIsTheAnswer) {

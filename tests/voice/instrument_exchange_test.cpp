@@ -180,8 +180,7 @@ TEST_F(ExchangeTest, AFailedGetInGraphicsShowsABoxAndPutsTheScreenBack) {
 }
 
 TEST_F(ExchangeTest, ParameterGoesToTheToneAreaInSevenBitDigits) {
-  voiceSession.currentPartial = 2;
-  sendPartialParameter(60, 9);  // TVA level, partial offset 41: address 171
+  sendPartialParameter(60, 2, 9);  // partial 3's TVA level, partial offset 41: address 171
   sendParameter(0, 0);
   sendParameter(127, 245);
   ASSERT_EQ(mpu.messages().size(), 3u);

@@ -155,12 +155,12 @@ TEST_F(AnotherModel, TextsNameTheCurrentModel) {
       {linkNoInterface, "No MIDI interface", "no MIDI interface", "no MIDI interface"},
   };
   for (const Case& c : cases) {
-    EXPECT_STREQ(linkNotice(c.result), c.notice);
-    EXPECT_STREQ(linkNoticeInSentence(c.result), c.inSentence);
-    EXPECT_STREQ(linkProblem(c.result), c.problem);
+    EXPECT_EQ(linkNotice(c.result), c.notice);
+    EXPECT_EQ(linkNoticeInSentence(c.result), c.inSentence);
+    EXPECT_EQ(linkProblem(c.result), c.problem);
   }
   chooseModelNamed("D-10");
-  EXPECT_STREQ(linkNotice(linkNoReply), "No reply from the D-10");
+  EXPECT_EQ(linkNotice(linkNoReply), "No reply from the D-10");
 }
 
 TEST_F(AnotherModel, ToneReferencesAreTheCurrentModelsGroups) {

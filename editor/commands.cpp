@@ -73,7 +73,7 @@ LinkResult sendStep(StepForm form, int address) {
   switch (form) {
     case parameterStep: return sendParameter(voiceSession.workingVoice[commonBlockOffset + address], address);
     case nameStep: return sendCommonParameter(nameField);
-    case voiceStep: return sendVoice();
+    case voiceStep: return sendVoice(voiceSession.workingVoice);
     case areaStep: break;  // sent with its area: sendUndoStep
   }
   return linkDone;
@@ -319,7 +319,7 @@ const Command commands[] = {
      [](int) {
        inTextMode([] {
          chooseVoiceSource(voiceSession.workingVoice);
-         saySendResult(sendVoice());
+         saySendResult(sendVoice(voiceSession.workingVoice));
        });
        startGraphicsOnChosenAdapter();  // F10 in the browser may have chosen another
        return true;

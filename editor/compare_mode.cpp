@@ -43,7 +43,7 @@ void startComparing() {
   copyBytes(session.compare.setAsideVoice, voiceSession.workingVoice, voiceImageSize);
   copyBytes(voiceSession.workingVoice, voiceSession.keptVoice, voiceImageSize);
   session.comparing = true;
-  saySendResult(sendVoice());
+  saySendResult(sendVoice(voiceSession.workingVoice));
   redrawCurrentPage();
   drawCompareMark(utf8ToCp437(voiceSession.keptVoiceOrigin, '?').c_str());
 }
@@ -60,6 +60,6 @@ void stopComparing() {
   }
   copyBytes(voiceSession.workingVoice, session.compare.setAsideVoice, voiceImageSize);
   session.comparing = false;
-  saySendResult(sendVoice());
+  saySendResult(sendVoice(voiceSession.workingVoice));
   redrawCurrentPage();
 }

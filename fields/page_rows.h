@@ -21,7 +21,7 @@ static_assert(editPageCount <= 16, "a PageSet has a bit for every page");
 // through a part's tone reference.
 enum PageEdits : uint8_t {
   editsWholeTone,   // the overview
-  editsOnePartial,  // the partial page: the partial shown (currentPartial)
+  editsOnePartial,  // the partial page: the partial shown (voiceSession.currentPartial)
   editsToneCommon,  // the common page
   editsAreas,       // the areas of the row
 };

@@ -5,6 +5,7 @@
 #include "screens/link_notices.h"
 #include "voice/get_voice.h"
 #include "voice/tone_temporary_sending.h"
+#include "voice/voice_session.h"
 
 namespace {
 
@@ -22,9 +23,9 @@ bool fetchVoice() {
 // The box stands its second while the voice is read back; a difference or
 // no reply is shown in its place a moment longer.
 std::string memorize() {
-  LinkResult verified = sendVoice();
+  LinkResult verified = sendVoice(voiceSession.workingVoice);
   showCentredBox("Memorizing", memorizeBoxWidth, noticeBoxHeight, memorizeMs, [&verified] {
-    if (verified == linkDone) verified = readBackVoice();
+    if (verified == linkDone) verified = readBackVoice(voiceSession.workingVoice);
   });
   if (verified == linkDone) return "";
   std::string problem = verified == linkOneWay ? sentNotVerifiedText() : std::string("Not verified: ") + linkProblem(verified);

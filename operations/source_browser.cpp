@@ -154,7 +154,7 @@ int chooseVoiceSource(VoiceImage image) {
         keepVoiceFile(image, fileName);  // as the file holds it: a byte made 7-bit counts as a change
         sevenBitParameters(image + commonBlockOffset);
       }
-      saySendResult(sendVoice());
+      saySendResult(sendVoice(image));
     }
     return chosen;
   }

@@ -252,7 +252,7 @@ void takeTone(int slot) {
   slotLabel(slot, label);
   // The tone is in the instrument's memory or a bank file: loaded, like a voice file.
   keepVoice(voiceSession.workingVoice, std::string(label) + " of " + operations.toneMemory.shownSource);
-  saySendResult(sendVoice());
+  saySendResult(sendVoice(voiceSession.workingVoice));
 }
 
 void showToneMemory() {

@@ -14,9 +14,9 @@ LinkResult sendDataSet(int address, const uint8_t* data, int count) {
   return sendRolandDataSet(editedToneAddress() + address, data, count);
 }
 
-// The parameter bytes as sendVoice puts them on the wire.
-void sentForm(uint8_t* parameters) {
-  copyBytes(parameters, voiceSession.workingVoice + commonBlockOffset, toneDataSize);
+// The voice's parameter bytes as sendVoice puts them on the wire.
+void sentForm(const VoiceImage voice, uint8_t* parameters) {
+  copyBytes(parameters, voice + commonBlockOffset, toneDataSize);
   sevenBitParameters(parameters);
 }
 
@@ -30,18 +30,18 @@ LinkResult sendParameter(int value, int address) {
 // The whole parameter area at once; the image's own header, checksum and
 // end byte are not used, and stay as they are. Data bytes have 7 bits: a
 // higher one would be a status byte (voice/voice_data_set.h).
-LinkResult sendVoice() {
+LinkResult sendVoice(const VoiceImage voice) {
   uint8_t parameters[toneDataSize];
-  sentForm(parameters);
+  sentForm(voice, parameters);
   return sendDataSet(0, parameters, toneDataSize);
 }
 
-LinkResult readBackVoice() {
+LinkResult readBackVoice(const VoiceImage voice) {
   if (voiceSession.oneWay) return linkOneWay;  // nothing to wait for
   uint8_t held[toneDataSize], sent[toneDataSize];
   LinkResult result = readMemory(editedToneAddress(), toneDataSize, held);
   if (result != linkDone) return result;
-  sentForm(sent);
+  sentForm(voice, sent);
   for (int i = 0; i < toneDataSize; ++i)
     if (held[i] != sent[i]) return linkNotStored;
   return linkDone;

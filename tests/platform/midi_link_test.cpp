@@ -166,7 +166,7 @@ TEST_F(MidiLinkTest, NoisyInstrumentStillYieldsTheRightImage) {
 TEST_F(MidiLinkTest, OutputKeepsToTheWireAndPausesAfterSysEx) {
   open("virtual");
   runHeadless([] {
-    sendVoice();  // 256 bytes: 82 ms on the wire
+    sendVoice(voiceSession.workingVoice);  // 256 bytes: 82 ms on the wire
     sendParameter(5, 171);
     return 0;
   });
@@ -206,7 +206,7 @@ TEST_F(MidiLinkTest, APortTakingWholeMessagesPacesEachByteOnce) {
   attachMpuBackend(std::make_unique<WholeMessagePort>(&firstBytesAtMs));
   uint64_t voiceSentMs = 0;
   runHeadless([&] {
-    sendVoice();
+    sendVoice(voiceSession.workingVoice);
     voiceSentMs = virtualMs();
     sendParameter(5, 171);
     return 0;

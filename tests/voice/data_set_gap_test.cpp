@@ -15,6 +15,7 @@
 #include "voice/roland_link.h"
 #include "voice/tone_memory_exchange.h"
 #include "voice/tone_temporary_sending.h"
+#include "voice/voice_session.h"
 
 namespace {
 
@@ -33,7 +34,7 @@ class DataSetGapTest : public HeadlessTest {};
 
 const Send sends[] = {
     {"a parameter", [] { return sendParameter(9, 172); }, gapMs},
-    {"the voice", [] { return sendVoice(); }, gapMs},
+    {"the voice", [] { return sendVoice(voiceSession.workingVoice); }, gapMs},
     {"a tone slot", [] { return sendToneSlot(0, tone, 246); }, gapMs},
     {"a memory data set", [] { return sendRolandDataSet(0x05 << 14, tone, 8); }, gapMs},
     {"a request", [] { return sendRolandRequest(0x04 << 14, 246); }, 0},

@@ -55,8 +55,8 @@ TEST_F(EchoTest, TheInstrumentsAnswerIsTakenBehindTheEchoes) {
 
     // Memorize's read-back: the echo of the voice just sent looks exactly like the answer.
     voiceSession.workingVoice[commonBlockOffset] = 'E';
-    sendVoice();
-    EXPECT_EQ(readBackVoice(), linkDone);
+    sendVoice(voiceSession.workingVoice);
+    EXPECT_EQ(readBackVoice(voiceSession.workingVoice), linkDone);
     EXPECT_EQ(heldTone(), workingTone());
 
     // Get: the request's echo comes first.
@@ -85,9 +85,9 @@ TEST_F(EchoTest, AnEchoAloneIsNoReply) {
     SCOPED_TRACE("echo after " + std::to_string(delayUs) + " us");
     resetVoiceSession();
     attachMpuBackend(makeEchoingBackend(nullptr, delayUs));
-    sendVoice();
+    sendVoice(voiceSession.workingVoice);
     // Its own echoes are no answer: the link has never answered, so it is taken to be one-way.
-    EXPECT_EQ(readBackVoice(), linkOneWay);  // Memorize: "Sent, not verified: ..."
+    EXPECT_EQ(readBackVoice(voiceSession.workingVoice), linkOneWay);  // Memorize: "Sent, not verified: ..."
     EXPECT_FALSE(voiceSession.instrumentAnswered);
     Bytes before = workingTone();
     EXPECT_EQ(getVoice(), linkOneWay);
@@ -103,8 +103,8 @@ TEST_F(EchoTest, AnEchoAloneIsNoReply) {
 TEST_F(EchoTest, WithoutALoopNothingIsSaidAndADataSetLikeOneSentIsTheAnswer) {
   attachMpuBackend(makeSimulatedInstrumentBackend(SimulatedInstrument::noisy, nullptr));
   for (int round = 0; round < 3; ++round) {
-    sendVoice();
-    EXPECT_EQ(readBackVoice(), linkDone);
+    sendVoice(voiceSession.workingVoice);
+    EXPECT_EQ(readBackVoice(voiceSession.workingVoice), linkDone);
     EXPECT_EQ(getVoice(), linkDone);
     EXPECT_EQ(workingTone(), heldTone());
   }

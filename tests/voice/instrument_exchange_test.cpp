@@ -102,7 +102,7 @@ TEST_F(ExchangeTest, GetAsksTheUnitForItsPartAndTakesOnlyItsAnswer) {
   }
   mpu.clear();
   sendParameter(5, 171);
-  sendVoice();
+  sendVoice(voiceSession.workingVoice);
   ASSERT_EQ(mpu.messages().size(), 2u);
   EXPECT_EQ(mpu.messages()[0], (Bytes{0xF0, 0x41, 0x13, 0x16, 0x12, 0x04, 0x03, 0x21, 0x05, 0x53, 0xF7}));  // 246 + 171
   EXPECT_EQ(Bytes(mpu.messages()[1].begin(), mpu.messages()[1].begin() + 8), (Bytes{0xF0, 0x41, 0x13, 0x16, 0x12, 0x04, 0x01, 0x76}));
@@ -203,7 +203,7 @@ TEST_F(ExchangeTest, CommonFieldsSendTheirBytesTheNameTenOfThem) {
 TEST_F(ExchangeTest, VoiceIsOneDataSetWhateverTheImageHeaderHolds) {
   voiceSession.workingVoice[0] = 0x12, voiceSession.workingVoice[3] = 0x55, voiceSession.workingVoice[254] = 0x77, voiceSession.workingVoice[255] = 0;
   Bytes before = image(voiceSession.workingVoice);
-  sendVoice();
+  sendVoice(voiceSession.workingVoice);
   ASSERT_EQ(mpu.messages().size(), 1u);
   EXPECT_EQ(mpu.messages()[0], dataSet(0, Bytes(voiceSession.workingVoice + 8, voiceSession.workingVoice + 254)));
   EXPECT_EQ(image(voiceSession.workingVoice), before);
@@ -214,7 +214,7 @@ TEST_F(ExchangeTest, VoiceIsOneDataSetWhateverTheImageHeaderHolds) {
 TEST_F(ExchangeTest, VoiceDataGoesOutAsSevenBitBytes) {
   voiceSession.workingVoice[8] = 0xFF, voiceSession.workingVoice[100] = 0x90, voiceSession.workingVoice[253] = 0xF7;
   Bytes before = image(voiceSession.workingVoice);
-  sendVoice();
+  sendVoice(voiceSession.workingVoice);
   Bytes data(voiceSession.workingVoice + 8, voiceSession.workingVoice + 254);
   for (uint8_t& byte : data) byte &= 0x7F;
   data[0] = '?';  // a name's letter the instrument cannot show

@@ -63,8 +63,8 @@ TEST_F(VoiceSessionTest, AResetPutsBackEveryPartButTheUnit) {
   // and edited, a read stopped with its reply still to come.
   ASSERT_EQ(getVoice(), linkDone);
   voiceSession.workingVoice[commonBlockOffset] = 'Q';
-  ASSERT_EQ(sendVoice(), linkDone);
-  ASSERT_EQ(readBackVoice(), linkDone);
+  ASSERT_EQ(sendVoice(voiceSession.workingVoice), linkDone);
+  ASSERT_EQ(readBackVoice(voiceSession.workingVoice), linkDone);
   std::memcpy(voiceSession.snapshotVoice, voiceSession.workingVoice, voiceImageSize);
   keepVoiceFile(voiceSession.workingVoice, "Edited.p01");
   voiceSession.currentPartial = 3;

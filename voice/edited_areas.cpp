@@ -38,11 +38,3 @@ void keepArea(EditedArea area, const std::string& origin) {
 bool areaHasUnsavedChanges(EditedArea area) {
   return std::memcmp(voiceSession.areaKept[area], voiceSession.areaWorking[area], editedAreaSize(area)) != 0;
 }
-
-void resetEditedAreas() {
-  VoiceSession fresh;
-  std::memcpy(voiceSession.areaWorking, fresh.areaWorking, sizeof fresh.areaWorking);
-  std::memcpy(voiceSession.areaKept, fresh.areaKept, sizeof fresh.areaKept);
-  std::memcpy(voiceSession.areaFetched, fresh.areaFetched, sizeof fresh.areaFetched);
-  for (int area = 0; area < editedAreaCount; ++area) voiceSession.areaKeptOrigin[area] = fresh.areaKeptOrigin[area];
-}

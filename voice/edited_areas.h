@@ -49,4 +49,3 @@ LinkResult fetchArea(EditedArea area);
 // The working bytes become the kept ones (fetched, loaded, saved or memorized), from origin.
 void keepArea(EditedArea area, const std::string& origin);
 bool areaHasUnsavedChanges(EditedArea area);
-void resetEditedAreas();  // all zero, none fetched

@@ -12,13 +12,6 @@ void keepVoiceFile(const VoiceImage image, const std::string& fileName) {
   voiceSession.keptVoiceOrigin = voiceSession.keptVoiceFile = fileName;
 }
 
-void forgetKeptVoice() {
-  VoiceSession fresh;
-  copyBytes(voiceSession.keptVoice, fresh.keptVoice, voiceImageSize);
-  voiceSession.keptVoiceOrigin = fresh.keptVoiceOrigin;
-  voiceSession.keptVoiceFile = fresh.keptVoiceFile;
-}
-
 bool hasUnsavedChanges(const VoiceImage image) {
   for (int i = commonBlockOffset; i < commonBlockOffset + toneDataSize; ++i)
     if (image[i] != voiceSession.keptVoice[i]) return true;

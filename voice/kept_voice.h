@@ -16,7 +16,6 @@ constexpr const char noKeptVoice[] = "the all-zero voice";
 void keepVoice(const VoiceImage image, const std::string& origin);
 // image is as the voice file of that name holds it (loaded or saved).
 void keepVoiceFile(const VoiceImage image, const std::string& fileName);
-void forgetKeptVoice();  // all zero, from nowhere: a session's start
 // The parameter bytes differ from the kept ones (header, checksum and end
 // byte do not count: edits leave them as they are).
 bool hasUnsavedChanges(const VoiceImage image);

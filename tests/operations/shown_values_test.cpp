@@ -176,7 +176,7 @@ class ShownValues : public PageScreen {
     std::memset(fieldsState.memoryToneName, 0, sizeof fieldsState.memoryToneName);
   }
   void TearDown() override {
-    resetEditedAreas();
+    resetVoiceSession();
     PageScreen::TearDown();
   }
 };

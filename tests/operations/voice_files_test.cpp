@@ -153,7 +153,7 @@ TEST_F(VoiceFilesTest, ANameSavedListsAsItWasTyped) {
 
 TEST_F(VoiceFilesTest, EscLeavesTheSaveBoxWithoutAFileAndKeepsOnlyWhatIsWritten) {
   writeFile("D10.p01", {1, 2, 3});
-  forgetKeptVoice();
+  std::memset(voiceSession.keptVoice, 0, voiceImageSize);  // nothing kept: the working voice is unsaved
   for (const char* keys : {"Esc", "\"half\" Esc", "Enter Esc Esc"}) {  // Esc also answers the overwrite question
     resetHeadless();
     ASSERT_EQ(save(std::string(keys) + " \"late\" Enter"), 0) << keys;

@@ -44,7 +44,7 @@ void fillWithWidestValues(EditPage page) {
 class AreaPages : public PageScreen {
  protected:
   void TearDown() override {
-    resetEditedAreas();
+    resetVoiceSession();
     PageScreen::TearDown();
   }
 };
@@ -87,7 +87,7 @@ TEST_F(AreaPages, EveryValueStandsOnABarOfItsOwnOnEveryAdapter) {
           }
         }
       }
-      resetEditedAreas();
+      resetVoiceSession();
     }
   }
   fieldsState.memoryToneName[0][0] = 0;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/midi_link.h"
+#include "voice/instrument_model.h"
 
 struct MidiSettings {
   // "virtual", "virtual:silent", "virtual:noisy", "virtual:protected", "virtual:oneway", "none", "raw:PATH", a port name part or number
@@ -13,7 +14,7 @@ struct MidiSettings {
   std::string instrumentVoicePath;  // start the simulated D-10 with this voice file's 246 data bytes
   std::string instrumentBankPath = "";  // start its tone memory with this bank file's tones
   std::string instrumentDumpPath = "";  // start its memory with what this dump file holds
-  std::string instrumentModel = "D-10";  // the model the simulated instrument is, by its name
+  std::string instrumentModel = defaultModelName;  // the model the simulated instrument is, by its name: the editor's own
   int unit = 17;                  // the D-10's unit number, 17..32
   int part = 1;                   // the part whose tone is edited, 1..8
   int channel = 1;                // the MIDI channel of the test note and the note runs, 1..16

@@ -121,7 +121,7 @@ int compare(const HostSettings& settings) {
     std::fprintf(stderr, "Reading from %s\n", second.c_str());
     MemoryRead read = readWhatTheFileHolds(a, &b, printProgress);
     if (read.result != linkDone) {
-      std::printf("Not compared: %s\n", memoryLinkProblem(read.result));
+      std::printf("Not compared: %s\n", memoryLinkProblem(read.result).c_str());
       return failedStatus;
     }
     differences = instrumentDifferences(a, b, first.c_str());

@@ -1,5 +1,6 @@
 #include "operations/bank_file_access.h"
 
+#include <memory>
 #include <vector>
 
 #include "operations/file_data_sets.h"
@@ -28,8 +29,8 @@ BankLoad loadBankFile(const char* name, ToneBank* bank, BankReadCounts* counts, 
     case sysExFileTooBig: *problem = "over 4 MB, not a bank file"; return bankTooBig;
     case sysExFileUnreadable: return bankUnreadable;
   }
-  static ToneBank read;  // the shown bank stays as it was unless this one has a tone
-  if (readBankBytes(bytes.data(), bytes.size(), &read, counts) == 0) {
+  auto read = std::make_unique<ToneBank>();  // the shown bank stays as it was unless this one has a tone
+  if (readBankBytes(bytes.data(), bytes.size(), read.get(), counts) == 0) {
     // A file without a tone is named by the messages it holds; its other bytes need no count.
     BankReadCounts messages = *counts;
     messages.skipped[skippedStrayBytes] = 0;
@@ -37,14 +38,14 @@ BankLoad loadBankFile(const char* name, ToneBank* bank, BankReadCounts* counts, 
     *problem = "no " + std::string(modelName()) + " tone in it" + (skipped.empty() ? "" : ", " + skipped);
     return bankNoTone;
   }
-  *bank = read;
+  *bank = *read;
   return bankLoaded;
 }
 
 bool saveBankFile(const char* name, const ToneBank& bank, uint8_t deviceId, std::string* reason) {
-  static uint8_t file[bankFileSize];
-  std::size_t length = writeBankBytes(bank, deviceId, file);
-  return dosReplaceFile(name, file, length, reason);
+  std::vector<uint8_t> file(bankFileSize);
+  std::size_t length = writeBankBytes(bank, deviceId, file.data());
+  return dosReplaceFile(name, file.data(), length, reason);
 }
 
 std::string skippedText(const BankReadCounts& counts) { return skippedCountsText(counts.skipped, skipWords, skipReasonCount); }

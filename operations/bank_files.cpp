@@ -1,6 +1,7 @@
 #include "operations/bank_files.h"
 
 #include <cstring>
+#include <memory>
 
 #include "operations/file_data_sets.h"
 #include "voice/instrument_model.h"
@@ -91,15 +92,14 @@ void placeTones(const Gathered& g, ToneBank* bank, BankReadCounts* counts) {
 void clearBank(ToneBank* bank) { std::memset(bank, 0, sizeof *bank); }
 
 int readBankBytes(const uint8_t* bytes, std::size_t length, ToneBank* bank, BankReadCounts* counts) {
-  static Gathered gathered;  // 33 KB: kept off the stack
-  std::memset(&gathered, 0, sizeof gathered);
+  auto gathered = std::make_unique<Gathered>();  // 33 KB: kept off the stack
   std::memset(counts, 0, sizeof *counts);
   clearBank(bank);
 
   int passed[passedOverCount];
-  walkFileDataSets(bytes, length, longestFileMessage, landByte, &gathered, passed);
+  walkFileDataSets(bytes, length, longestFileMessage, landByte, gathered.get(), passed);
   for (int kind = 0; kind < passedOverCount; ++kind) counts->skipped[bankSkipOf[kind]] += passed[kind];
-  placeTones(gathered, bank, counts);
+  placeTones(*gathered, bank, counts);
   return counts->tones;
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 
 #include "fields/area_fields.h"
 #include "fields/value_format.h"
@@ -187,10 +188,9 @@ std::vector<MemoryDifference> memoryDifferences(const MemoryDump& a, const Memor
 }
 
 std::vector<MemoryDifference> instrumentDifferences(const MemoryDump& file, const MemoryDump& held, const char* fileName) {
-  static MemoryDump compared;
-  compared = held;
-  for (int i = 0; i < dumpSize; ++i) compared.known[i] = compared.known[i] && file.known[i];
-  return memoryDifferences(file, compared, fileName, theInstrument().c_str());
+  auto compared = std::make_unique<MemoryDump>(held);  // off the stack
+  for (int i = 0; i < dumpSize; ++i) compared->known[i] = compared->known[i] && file.known[i];
+  return memoryDifferences(file, *compared, fileName, theInstrument().c_str());
 }
 
 std::vector<std::string> toneDifferences(const MemoryDump& a, const MemoryDump& b, int slot) {

@@ -8,7 +8,6 @@
 
 #include "operations/bank_files.h"
 #include "operations/memory_dump.h"
-#include "operations/whole_memory.h"
 
 // The source browser's entries: as shown (see shownFileName) and the real
 // file name of each; entry 0 stands for the instrument, entries
@@ -52,17 +51,6 @@ struct WholeD10State {
   bool operator==(const WholeD10State&) const = default;
 };
 
-// A whole-memory exchange under way: the progress hook it reports to, the
-// area being read or checked, the bytes of the exchange before the range
-// under way, and the instrument's memory as a restore finds it.
-struct MemoryExchangeState {
-  MemoryProgressHook hook = nullptr;
-  MemoryProgress current = {};
-  int doneBefore = 0;
-  MemoryDump restoreHeld = {};
-  bool operator==(const MemoryExchangeState&) const = default;
-};
-
 struct OperationsSession {
   // What this session has read of the instrument's memory (session_memory.h).
   MemoryDump sessionMemory = {};
@@ -72,7 +60,6 @@ struct OperationsSession {
   ToneMemoryState toneMemory;
   RecordMemoryState recordMemory;
   WholeD10State wholeD10;
-  MemoryExchangeState exchange;
   bool operator==(const OperationsSession&) const = default;
 };
 extern OperationsSession operations;

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <string>
 
 #include "operations/bank_chooser.h"
@@ -223,7 +224,8 @@ void shownAreaOnly(MemoryDump* dump) {
 }
 
 void saveShown() {
-  static MemoryDump file;
+  auto fileHeld = std::make_unique<MemoryDump>();  // off the stack
+  MemoryDump& file = *fileHeld;
   shownAreaOnly(&file);
   if (knownAreaBytes(file, kind()->place) == 0) {
     showStatusf("No %s to save", kind()->one);
@@ -231,7 +233,7 @@ void saveShown() {
   }
   char fileName[fileNameSize], title[40];
   std::snprintf(title, sizeof title, "Save %s To Disk", operations.recordMemory.screenIndex == patchMemoryScreen ? "Patches" : "Timbres");
-  bool saved = saveAskingName(title, dumpExtension, true, fileName, [](const char* name, std::string* reason) {
+  bool saved = saveAskingName(title, dumpExtension, true, fileName, [&file](const char* name, std::string* reason) {
     return saveDumpFile(name, file, voiceSession.unitDeviceId, reason);
   });
   drawScreen("");
@@ -240,7 +242,8 @@ void saveShown() {
 }
 
 void loadShown() {
-  static MemoryDump file;
+  auto fileHeld = std::make_unique<MemoryDump>();
+  MemoryDump& file = *fileHeld;
   char fileName[fileNameSize], title[40];
   bool noFiles = false;
   std::snprintf(title, sizeof title, "Load %s From a File", operations.recordMemory.screenIndex == patchMemoryScreen ? "Patches" : "Timbres");
@@ -265,7 +268,8 @@ void loadShown() {
 }
 
 void sendShown() {
-  static MemoryDump file, held;
+  auto fileHeld = std::make_unique<MemoryDump>(), heldHeld = std::make_unique<MemoryDump>();
+  MemoryDump &file = *fileHeld, &held = *heldHeld;
   shownAreaOnly(&file);
   if (knownAreaBytes(file, kind()->place) == 0) {
     showStatusf("No %s to send", kind()->one);

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <string>
 
 #include "operations/bank_chooser.h"
@@ -212,9 +213,9 @@ void sendShownBank() {
     sent[slot] = true;
     ++sentCount;
   }
-  static uint8_t held[toneSlotCount][toneSlotSize];
+  auto held = std::make_unique<uint8_t[][toneSlotSize]>(toneSlotCount);  // off the stack
   bool heldFilled[toneSlotCount] = {};
-  LinkResult result = readToneMemory(held, heldFilled, checkingProgress);
+  LinkResult result = readToneMemory(held.get(), heldFilled, checkingProgress);
   if (result == linkDone) noteAreaRead(tonePlace, &held[0][0]);
   showLinkResult(result);
   int stored = 0, checked = 0;

@@ -1,6 +1,7 @@
 #include "operations/whole_d10_screen.h"
 
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -155,7 +156,8 @@ void backUp() {
   operations.wholeD10.notes.clear();
   operations.wholeD10.chosenName.clear();
   drawScreen("");
-  static MemoryDump instrument;
+  auto instrumentHeld = std::make_unique<MemoryDump>();  // off the stack
+  MemoryDump& instrument = *instrumentHeld;
   MemoryRead result = readInstrumentMemory(nullptr, &instrument, screenProgress);
   noteRead(result, instrument);
   for (int place = 0; place < dumpAreaCount; ++place)
@@ -165,7 +167,7 @@ void backUp() {
     return;
   }
   char fileName[fileNameSize];
-  bool saved = saveAskingName("Back Up To Disk", dumpExtension, true, fileName, [](const char* name, std::string* reason) {
+  bool saved = saveAskingName("Back Up To Disk", dumpExtension, true, fileName, [&instrument](const char* name, std::string* reason) {
     return saveDumpFile(name, instrument, voiceSession.unitDeviceId, reason);
   });
   int bytes = 0;
@@ -233,12 +235,14 @@ void restore() {
     drawScreen("");
     return;
   }
-  RestoreReport report = restoreMemory(file, screenProgress);
-  noteRead(report.read, restoredMemory());
+  auto instrumentHeld = std::make_unique<MemoryDump>();  // off the stack
+  const MemoryDump& instrument = *instrumentHeld;
+  RestoreReport report = restoreMemory(file, screenProgress, instrumentHeld.get());
+  noteRead(report.read, instrument);
   // The system is what the instrument plays: the parts page shows it as it now stands.
   constexpr int systemPlace = dumpPlaceOfArea(systemArea);
-  if (report.fileHolds[systemPlace] && knownAreaBytes(restoredMemory(), systemPlace) == dumpAreaSize(systemPlace))
-    instrumentHolds(editedSystem, 0, dumpAreaBytes(restoredMemory(), systemPlace), dumpAreaSize(systemPlace),
+  if (report.fileHolds[systemPlace] && knownAreaBytes(instrument, systemPlace) == dumpAreaSize(systemPlace))
+    instrumentHolds(editedSystem, 0, dumpAreaBytes(instrument, systemPlace), dumpAreaSize(systemPlace),
                     theInstrument().c_str());
   for (int place = 0; place < dumpAreaCount; ++place)
     if (report.result != linkDone && !report.sent.records[place].empty()) forgetArea(place);  // not read back
@@ -295,7 +299,8 @@ int showList(const std::string& heading, const std::vector<std::string>& lines, 
 }
 
 void compare() {
-  static MemoryDump held;
+  auto heldHeld = std::make_unique<MemoryDump>();
+  MemoryDump& held = *heldHeld;
   if (!chooseDump(("Compare a File With " + theInstrument()).c_str())) return;
   const MemoryDump& file = operations.wholeD10.chosenFile;
   const char* fileName = operations.wholeD10.chosenName.c_str();

@@ -2,9 +2,10 @@
 
 #include <cstdio>
 #include <cstring>
+#include <functional>
+#include <memory>
 
 #include "operations/memory_dump_file.h"
-#include "operations/operations_session.h"
 #include "platform/midi_link.h"
 #include "voice/instrument_model.h"
 #include "voice/roland_link.h"
@@ -12,9 +13,15 @@
 
 namespace {
 
-bool rangeProgress(int arrived) {
-  operations.exchange.current.done = operations.exchange.doneBefore + arrived;
-  return operations.exchange.hook(operations.exchange.current);
+// What a range's read tells progress as its bytes arrive: current, with
+// those bytes added to what was done before it; nothing without a hook.
+std::function<bool(int)> rangeProgress(MemoryProgressHook progress, MemoryProgress current) {
+  if (!progress) return nullptr;
+  int doneBefore = current.done;
+  return [progress, current, doneBefore](int arrived) mutable {
+    current.done = doneBefore + arrived;
+    return progress(current);
+  };
 }
 
 bool anyKnown(const bool* known, int count) {
@@ -71,8 +78,7 @@ MemoryRead readRanges(const std::vector<ReadRange>& ranges, MemoryDump* dump, Me
   }
   int total = 0;
   for (const ReadRange& range : ranges) total += range.count;
-  operations.exchange.hook = progress;
-  operations.exchange.doneBefore = 0;
+  int doneBefore = 0;  // bytes of the read before the range under way
   bool anyAnswered = false;
   int unansweredCount = 0, rangesLeft[dumpAreaCount] = {};
   for (const ReadRange& range : ranges) ++rangesLeft[range.place];
@@ -80,11 +86,11 @@ MemoryRead readRanges(const std::vector<ReadRange>& ranges, MemoryDump* dump, Me
     const ReadRange& range = ranges[r];
     if (read.unanswered[range.place]) continue;  // passed over already
     int index = dumpIndexOf(range.address);
-    operations.exchange.current = {"Reading", range.place, operations.exchange.doneBefore, total};
-    if (progress && !progress(operations.exchange.current)) read.result = linkStopped;
+    MemoryProgress current = {"Reading", range.place, doneBefore, total};
+    if (progress && !progress(current)) read.result = linkStopped;
     if (read.result != linkDone) break;
     LinkResult result = readMemoryRange(range.address, range.count, dump->bytes + index, dump->known + index,
-                                        progress ? rangeProgress : nullptr);
+                                        rangeProgress(progress, current));
     if (result == linkNoReply && !anyKnown(dump->known + dumpAreaOffset(range.place), dumpAreaSize(range.place))) {
       // An instrument without this area: the others may still come, unless
       // nothing answers at all. What it will not send leaves the total.
@@ -94,7 +100,7 @@ MemoryRead readRanges(const std::vector<ReadRange>& ranges, MemoryDump* dump, Me
       if (!anyAnswered && ++unansweredCount == 2) break;
       continue;
     }
-    operations.exchange.doneBefore += range.count;
+    doneBefore += range.count;
     if (result != linkDone) {
       read.result = result;
       break;
@@ -144,11 +150,12 @@ MemoryRead readWhatTheFileHolds(const MemoryDump& file, MemoryDump* dump, Memory
   return readRanges(ranges, dump, progress);
 }
 
-RestoreReport restoreMemory(const MemoryDump& file, MemoryProgressHook progress) {
+RestoreReport restoreMemory(const MemoryDump& file, MemoryProgressHook progress, MemoryDump* instrument) {
+  std::unique_ptr<MemoryDump> own = instrument ? nullptr : std::make_unique<MemoryDump>();  // off the stack
+  MemoryDump& held = instrument ? *instrument : *own;
   RestoreReport report = {};
   report.holding = dumpHolding(file);
   for (int place = 0; place < dumpAreaCount; ++place) report.fileHolds[place] = report.holding.bytes[place] > 0;
-  MemoryDump& held = operations.exchange.restoreHeld;
   report.read = readWhatTheFileHolds(file, &held, progress);
   report.result = report.read.result;
   // An instrument that does not answer is sent all the file holds, and nothing is read back.
@@ -162,7 +169,6 @@ RestoreReport restoreMemory(const MemoryDump& file, MemoryProgressHook progress)
   int total = 0, done = 0;
   for (const DumpPacket& packet : toSend) total += packet.count;
 
-  operations.exchange.hook = progress;
   std::vector<DumpPacket> sent;
   for (const DumpPacket& packet : toSend) {
     if (progress && !progress({"Sending", packet.place, done, total})) {
@@ -180,7 +186,7 @@ RestoreReport restoreMemory(const MemoryDump& file, MemoryProgressHook progress)
 
   // What was sent, read back into what the instrument is known to hold; data
   // sets that follow one another in an area are asked for as one range.
-  operations.exchange.doneBefore = 0;
+  int doneBefore = 0;
   for (std::size_t first = 0; first < sent.size() && report.result == linkDone;) {
     std::size_t last = first;
     while (last + 1 < sent.size() && sent[last + 1].place == sent[first].place &&
@@ -189,17 +195,15 @@ RestoreReport restoreMemory(const MemoryDump& file, MemoryProgressHook progress)
     int address = sent[first].address, count = sent[last].address + sent[last].count - address;
     int index = dumpIndexOf(address);
     std::memset(held.known + index, 0, static_cast<std::size_t>(count));
-    operations.exchange.current = {"Checking", sent[first].place, operations.exchange.doneBefore, done};
-    report.result = readMemoryRange(address, count, held.bytes + index, held.known + index, progress ? rangeProgress : nullptr);
-    operations.exchange.doneBefore += count;
+    MemoryProgress current = {"Checking", sent[first].place, doneBefore, done};
+    report.result = readMemoryRange(address, count, held.bytes + index, held.known + index, rangeProgress(progress, current));
+    doneBefore += count;
     first = last + 1;
   }
   if (report.result == linkDone)
     for (const DumpPacket& packet : sent) addDiffering(packet, file, held, &report.notTaken);
   return report;
 }
-
-const MemoryDump& restoredMemory() { return operations.exchange.restoreHeld; }
 
 bool restoreVerified(const RestoreReport& report) {
   if (report.result != linkDone || !report.notTaken.empty()) return false;
@@ -288,18 +292,17 @@ std::string linkedInstrumentText() {
   return theInstrument() + " on " + midiLinkName();
 }
 
-const char* memoryLinkProblem(LinkResult result) {
-  static std::string text;  // the address of a bad reply is the last read's
-  text = result == linkDone     ? "done"
-         : result == linkOneWay ? theInstrument() + " does not answer requests"
-                                : linkNoticeInSentence(result);
+std::string memoryLinkProblem(LinkResult result) {
+  std::string text = result == linkDone     ? "done"
+                     : result == linkOneWay ? theInstrument() + " does not answer requests"
+                                            : linkNoticeInSentence(result);
   if (result == linkBadReply && voiceSession.badReplyAt >= 0) {
     char at[16];
     int address = voiceSession.badReplyAt;
     std::snprintf(at, sizeof at, " at %02X %02X %02X", rolandDigit(address, 0), rolandDigit(address, 1), rolandDigit(address, 2));
     text += at;
   }
-  return text.c_str();
+  return text;
 }
 
 std::vector<std::string> restoreReportLines(const RestoreReport& report, const std::string& instrument) {

@@ -48,12 +48,11 @@ struct RestoreReport {
 // Restores what file holds: reads those areas of the instrument first, sends
 // only the data sets whose bytes differ, then reads those back. To an
 // instrument that does not answer, all the file holds is sent and nothing is
-// read back (linkOneWay: "Sent, not verified: ...").
-RestoreReport restoreMemory(const MemoryDump& file, MemoryProgressHook progress);
-// What the instrument held as the last restore left it: the areas it read
-// before, with the data sets it sent read back where the restore got that far
-// (an area sent to by a restore that did not end is not known whole).
-const MemoryDump& restoredMemory();
+// read back (linkOneWay: "Sent, not verified: ..."). What the instrument
+// holds as the restore leaves it goes into instrument when given: the areas
+// it read before, with the data sets it sent read back where the restore got
+// that far (an area sent to by a restore that did not end is not known whole).
+RestoreReport restoreMemory(const MemoryDump& file, MemoryProgressHook progress, MemoryDump* instrument = nullptr);
 // True when everything the file holds is in the instrument now.
 bool restoreVerified(const RestoreReport& report);
 // The report in lines: "Restored and verified: 3 patches, 1 tone, the
@@ -80,7 +79,7 @@ std::vector<std::string> wrappedLines(const std::string& text, int width, int in
 std::string restoreOutcomeText(const RestoreReport& report, const std::string& instrument = "");
 // "no reply from the D-10", "bad reply from the D-10 at 07 02 00" (where the
 // last read found one), "the D-10 does not answer requests", "MIDI port lost" ...
-const char* memoryLinkProblem(LinkResult result);
+std::string memoryLinkProblem(LinkResult result);
 // Why a backup did not come about: "Not backed up: no reply from the D-10";
 // from one that does not answer, plainly: "Not backed up: a backup needs an
 // instrument that answers requests".

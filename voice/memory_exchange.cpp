@@ -91,7 +91,7 @@ struct RangeRead {
 
 }  // namespace
 
-LinkResult readMemoryRange(int address, int size, uint8_t* data, bool* arrived, bool (*progress)(int)) {
+LinkResult readMemoryRange(int address, int size, uint8_t* data, bool* arrived, const std::function<bool(int)>& progress) {
   int arrivedCount = 0;
   for (int i = 0; i < size; ++i) arrivedCount += arrived[i];
   voiceSession.badReplyAt = -1;

@@ -3,6 +3,7 @@
 // (RQ1) that the instrument answers with data sets of at most 256 bytes,
 // written with data sets, and stored (written, read back and checked).
 #include <cstdint>
+#include <functional>
 
 #include "voice/link_result.h"
 
@@ -16,7 +17,8 @@ enum { memoryRequestMost = 4096 };
 // is typed while a data set is awaited (MpuStopWatch), the read ends there
 // (linkStopped): what arrived is kept, and the rest of the reply under way
 // is passed over before the next message goes out.
-LinkResult readMemoryRange(int address, int size, uint8_t* data, bool* arrived, bool (*progress)(int arrived));
+LinkResult readMemoryRange(int address, int size, uint8_t* data, bool* arrived,
+                           const std::function<bool(int arrived)>& progress);
 
 // Reads count bytes (at most memoryRequestMost) back from address into held
 // and sets them against expected: linkDone when they match, linkNotStored

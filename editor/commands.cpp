@@ -21,7 +21,6 @@
 #include "operations/difference_list.h"
 #include "operations/initialize.h"
 #include "operations/instrument_commands.h"
-#include "operations/operations_session.h"
 #include "operations/random_voice.h"
 #include "operations/setup_screen.h"
 #include "operations/source_browser.h"
@@ -227,12 +226,12 @@ const char* pageKeptOrigin() {
 // read: a 0 byte as a blank, as the tone memory screen shows it, and any other
 // byte the instrument's display has no letter for as "?", as the patch's own
 // name is shown; the blanks at the end off.
-void noteToneNames() {
+void noteToneNames(const ToneBank& bank) {
   for (int slot = 0; slot < memoryToneCount; ++slot) {
     char* name = fieldsState.memoryToneName[slot];
     name[0] = 0;
-    if (!operations.toneMemory.shownBank.filled[slot]) continue;
-    std::snprintf(name, toneNameLength + 1, "%s", shownName(operations.toneMemory.shownBank.slot[slot] + nameOffset, toneNameLength).c_str());
+    if (!bank.filled[slot]) continue;
+    std::snprintf(name, toneNameLength + 1, "%s", shownName(bank.slot[slot] + nameOffset, toneNameLength).c_str());
   }
 }
 
@@ -328,7 +327,7 @@ const Command commands[] = {
     {extendedKey(altSScan), tonePages, saveAndConfirm, noChange, false, false, {{"Save", tonePages, true}}},
     {extendedKey(altEScan), everyPage, endSession, noChange, false, false, {{"Exit", tonePages, true}}},
     // A tone, patch or timbre taken on the librarian's screens is sent from there; one undo takes it back.
-    {extendedKey(altBScan), everyPage, [](int) { inTextMode(showToneMemory); noteToneNames(); return true; }, voiceAndAreas, false, true},
+    {extendedKey(altBScan), everyPage, [](int) { inTextMode([] { noteToneNames(showToneMemory()); }); return true; }, voiceAndAreas, false, true},
     {extendedKey(altAScan), everyPage, [](int) { startComparing(); return true; }, noChange, false, false},
     {extendedKey(altDScan), areaPages,
      [](int) { inTextMode([] { showDifferenceList(pageKeptOrigin(), areaDifferenceEntries(pageShown())); }); return true; },

@@ -256,7 +256,7 @@ void takeTone(int slot) {
   saySendResult(sendVoice(voiceSession.workingVoice));
 }
 
-void showToneMemory() {
+const ToneBank& showToneMemory() {
   // The instrument's tones as this session last read them, here or elsewhere;
   // a bank file shown stays.
   if (operations.sessionAreaRead[tonePlace] && (!operations.toneMemory.shownThisSession || operations.toneMemory.shownSource == theInstrument())) takeSessionTones();
@@ -267,11 +267,11 @@ void showToneMemory() {
     if (key == extendedPrefix) {
       if (keyWaiting()) moveCursor(readKeyCode());
     } else if (key == escapeKey) {
-      return;
+      return operations.toneMemory.shownBank;
     } else if (key == enterKey) {
       if (operations.toneMemory.shownBank.filled[operations.toneMemory.cursor]) {
         takeTone(operations.toneMemory.cursor);
-        return;
+        return operations.toneMemory.shownBank;
       }
       showStatus("No tone there to take");
     } else if (key == 'W' || key == 'w') {
@@ -287,7 +287,7 @@ void showToneMemory() {
     } else if (key == tabKey) {
       // The librarian's other screens in turn: Tab goes on to the next and
       // from the last back here, Esc leaves the librarian.
-      if (!showRecordMemory(patchMemoryScreen) || !showRecordMemory(timbreMemoryScreen) || !showWholeD10()) return;
+      if (!showRecordMemory(patchMemoryScreen) || !showRecordMemory(timbreMemoryScreen) || !showWholeD10()) return operations.toneMemory.shownBank;
       drawScreen("");
     }
   }

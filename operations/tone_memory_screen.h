@@ -9,7 +9,8 @@
 // Shows the screen (the display is in text mode) until Esc or Enter on a
 // tone; fetches the instrument's tones on the first visit of a session (G
 // fetches them again), and shows them as they were, cursor and all, later.
-void showToneMemory();
+// Returns the bank as the screen leaves it.
+const ToneBank& showToneMemory();
 
 // Makes the tone in slot of the shown bank the working voice, with the
 // header of a Get reply, and sends it to the tone temporary area.

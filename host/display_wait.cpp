@@ -11,12 +11,20 @@
 
 namespace {
 
-Display* display = nullptr;
-int displayFd = -1;
-// Made once and kept for the process: another thread may still be writing to
-// it while a window closes.
-std::atomic<int> wakeFd{-1};
-std::atomic<bool> waitOpen{false};
+// The wait on the display of the window open now: closeDisplayWait() puts it back.
+struct DisplayWaitState {
+  Display* display = nullptr;
+  int displayFd = -1;
+};
+DisplayWaitState displayWait;
+// What displayWake() reads, which any thread may call, hence atomics. The
+// wake's eventfd is made once and kept for the process: another thread may
+// still be writing to it while a window closes.
+struct DisplayWake {
+  std::atomic<int> fd{-1};
+  std::atomic<bool> waitOpen{false};
+};
+DisplayWake wake;
 
 }  // namespace
 
@@ -24,33 +32,32 @@ bool openDisplayWait(SDL_Window* window) {
   SDL_SysWMinfo info;
   SDL_VERSION(&info.version);
   if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return false;
-  if (wakeFd.load() < 0) {
+  if (wake.fd.load() < 0) {
     int fd = eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
     if (fd < 0) return false;
-    wakeFd = fd;
+    wake.fd = fd;
   }
-  display = info.info.x11.display;
-  displayFd = ConnectionNumber(display);
-  waitOpen = true;
+  displayWait.display = info.info.x11.display;
+  displayWait.displayFd = ConnectionNumber(displayWait.display);
+  wake.waitOpen = true;
   return true;
 }
 
 void closeDisplayWait() {
-  waitOpen = false;
-  display = nullptr;
-  displayFd = -1;
+  wake.waitOpen = false;
+  displayWait = DisplayWaitState{};
 }
 
-bool displayWaitOpen() { return waitOpen; }
+bool displayWaitOpen() { return wake.waitOpen; }
 
 bool displayHasInput() {
-  if (QLength(display) > 0) return true;  // read already, by a sync for one
-  pollfd watched = {displayFd, POLLIN, 0};
+  if (QLength(displayWait.display) > 0) return true;  // read already, by a sync for one
+  pollfd watched = {displayWait.displayFd, POLLIN, 0};
   return poll(&watched, 1, 0) != 0;
 }
 
 DisplayWaited waitOnDisplay(int timeoutMs) {
-  pollfd watched[2] = {{displayFd, POLLIN, 0}, {wakeFd.load(), POLLIN, 0}};
+  pollfd watched[2] = {{displayWait.displayFd, POLLIN, 0}, {wake.fd.load(), POLLIN, 0}};
   int ready = poll(watched, 2, timeoutMs);
   if (ready < 0) {
     if (errno != EINTR) closeDisplayWait();  // SDL's own wait takes over
@@ -66,8 +73,8 @@ DisplayWaited waitOnDisplay(int timeoutMs) {
 }
 
 void displayWake() {
-  int fd = wakeFd.load();
-  if (fd < 0 || !waitOpen) return;
+  int fd = wake.fd.load();
+  if (fd < 0 || !wake.waitOpen) return;
   uint64_t one = 1;
   while (write(fd, &one, sizeof one) < 0 && errno == EINTR) {
   }

@@ -31,23 +31,39 @@ constexpr int frameMs = 16;  // at most one picture per display frame
 constexpr int toneSampleRate = 44100;
 constexpr int16_t toneAmplitude = 3000;
 
-SDL_Window* window = nullptr;
-SDL_Renderer* renderer = nullptr;  // only where an accelerated one serves; otherwise the window's surface
-SDL_Texture* texture = nullptr;
-int textureWidth = 0, textureHeight = 0;
-SDL_Surface* frame = nullptr;  // the picture at 1 x in the pixel format it is presented in
-uint32_t presentedGeneration = 0;
-bool mustPresent = true;  // the window was exposed or resized
-uint64_t lastPresentMs = 0;
-bool presentedOnce = false;
-std::atomic<uint32_t> wakeEventType{0};
+// The window of a session: tessalineOpenWindow() opens it, and
+// tessalineCloseWindow() frees what it holds and puts it back to this.
+struct WindowState {
+  SDL_Window* window = nullptr;
+  SDL_Renderer* renderer = nullptr;  // only where an accelerated one serves; otherwise the window's surface
+  SDL_Texture* texture = nullptr;
+  int textureWidth = 0, textureHeight = 0;
+  SDL_Surface* frame = nullptr;    // the picture at 1 x in the pixel format it is presented in
+  IndexedPicture shown;            // the picture as last presented, at 1 x
+  SDL_Surface* indexed = nullptr;  // shown's pixels as an 8-bit surface
+  bool wholeFrameDue = true;       // frame, texture and window must be drawn whole
+  uint32_t presentedGeneration = 0;
+  bool mustPresent = true;  // the window was exposed or resized
+  uint64_t lastPresentMs = 0;
+  bool presentedOnce = false;
+  bool leftHeld = false;  // motions and the release go to the pages even outside the picture, for a drag
+};
+WindowState theWindow;
 
-SDL_AudioDeviceID audioDevice = 0;
-bool audioUnavailable = false;
-unsigned toneHz = 0;              // read by the audio thread under SDL_LockAudioDevice
-unsigned refusalSamplesLeft = 0;  // the same; the beep sounds over the tone while it lasts
-unsigned tonePhase = 0;
-uint64_t refusalEndsMs = 0;       // 0: no beep to stop
+// The speaker, played by SDL's audio thread: what that thread reads is
+// written under SDL_LockAudioDevice. Closed with the window.
+struct WindowSpeaker {
+  SDL_AudioDeviceID device = 0;
+  bool unavailable = false;         // no sound system would open: not asked again in this process
+  unsigned toneHz = 0;              // read by the audio thread
+  unsigned refusalSamplesLeft = 0;  // the same; the beep sounds over the tone while it lasts
+  unsigned tonePhase = 0;           // the audio thread's own
+  uint64_t refusalEndsMs = 0;       // 0: no beep to stop
+};
+WindowSpeaker speaker;
+
+// The event a wake pushes; read by windowWake(), which any thread may call.
+std::atomic<uint32_t> wakeEventType{0};
 
 uint64_t windowMonotonicMs() { return SDL_GetTicks64(); }
 
@@ -81,21 +97,20 @@ SDL_Rect pictureRect(int pictureWidth, int outputWidth, int outputHeight) {
   return SDL_Rect{(outputWidth - width) / 2, (outputHeight - height) / 2, width, height};
 }
 
-IndexedPicture shown;               // the picture as last presented, at 1 x
-SDL_Surface* indexed = nullptr;     // shown's pixels as an 8-bit surface
-bool wholeFrameDue = true;          // frame, texture and window must be drawn whole
-
 SDL_Rect bandRect(const RowBand& band) {
   return SDL_Rect{band.left, band.first, band.right - band.left, band.end - band.first};
 }
 
 // frame at 1 x in the given pixel format, for the picture's changed rows.
 bool convertRows(uint32_t format, const ChangedRows& rows) {
+  IndexedPicture& shown = theWindow.shown;
+  SDL_Surface*& frame = theWindow.frame;
+  SDL_Surface*& indexed = theWindow.indexed;
   if (!frame || frame->w != shown.width || frame->h != shown.height || frame->format->format != format) {
     SDL_FreeSurface(frame);
     frame = SDL_CreateRGBSurfaceWithFormat(0, shown.width, shown.height, SDL_BITSPERPIXEL(format), format);
     if (!frame) return false;
-    wholeFrameDue = true;
+    theWindow.wholeFrameDue = true;
   }
   if (rows.whole || !indexed || indexed->pixels != shown.pixels.data() || indexed->w != shown.width ||
       indexed->h != shown.height) {
@@ -108,9 +123,9 @@ bool convertRows(uint32_t format, const ChangedRows& rows) {
       colours[i] = SDL_Color{static_cast<Uint8>(shown.palette[i] >> 16), static_cast<Uint8>(shown.palette[i] >> 8),
                              static_cast<Uint8>(shown.palette[i]), 255};
     SDL_SetPaletteColors(indexed->format->palette, colours, 0, pictureColours);
-    wholeFrameDue = true;
+    theWindow.wholeFrameDue = true;
   }
-  if (wholeFrameDue) {
+  if (theWindow.wholeFrameDue) {
     SDL_Rect whole{0, 0, shown.width, shown.height};
     return SDL_BlitSurface(indexed, &whole, frame, &whole) == 0;
   }
@@ -124,16 +139,18 @@ bool convertRows(uint32_t format, const ChangedRows& rows) {
 // Nearest-pixel stretching into the window's own surface keeps the pixels
 // crisp. At a whole scale only the changed rectangles are stretched and updated.
 void presentOnSurface(const ChangedRows& rows) {
-  SDL_Surface* screen = SDL_GetWindowSurface(window);  // SDL renews it after a resize
+  const IndexedPicture& shown = theWindow.shown;
+  SDL_Surface*& frame = theWindow.frame;
+  SDL_Surface* screen = SDL_GetWindowSurface(theWindow.window);  // SDL renews it after a resize
   if (!screen) return;
-  if (screen->format->format != (frame ? frame->format->format : 0)) wholeFrameDue = true;
+  if (screen->format->format != (frame ? frame->format->format : 0)) theWindow.wholeFrameDue = true;
   if (!convertRows(screen->format->format, rows)) return;
   SDL_Rect target = pictureRect(shown.width, screen->w, screen->h);
   bool wholeScale = target.w % shown.width == 0 && target.h % shown.height == 0;
-  if (wholeFrameDue || !wholeScale) {
+  if (theWindow.wholeFrameDue || !wholeScale) {
     SDL_FillRect(screen, nullptr, SDL_MapRGB(screen->format, 0, 0, 0));
     SDL_BlitScaled(frame, nullptr, screen, &target);
-    SDL_UpdateWindowSurface(window);
+    SDL_UpdateWindowSurface(theWindow.window);
     return;
   }
   int scaleX = target.w / shown.width, scaleY = target.h / shown.height;
@@ -143,56 +160,59 @@ void presentOnSurface(const ChangedRows& rows) {
     onScreen[i] = SDL_Rect{target.x + band.x * scaleX, target.y + band.y * scaleY, band.w * scaleX, band.h * scaleY};
     SDL_BlitScaled(frame, &band, screen, &onScreen[i]);
   }
-  SDL_UpdateWindowSurfaceRects(window, onScreen, rows.count);
+  SDL_UpdateWindowSurfaceRects(theWindow.window, onScreen, rows.count);
 }
 
 void presentWithRenderer(const ChangedRows& rows) {
+  const IndexedPicture& shown = theWindow.shown;
+  SDL_Surface*& frame = theWindow.frame;
+  SDL_Texture*& texture = theWindow.texture;
   if (!convertRows(SDL_PIXELFORMAT_ARGB8888, rows)) return;
-  if (!texture || shown.width != textureWidth || shown.height != textureHeight) {
+  if (!texture || shown.width != theWindow.textureWidth || shown.height != theWindow.textureHeight) {
     if (texture) SDL_DestroyTexture(texture);
-    texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, shown.width,
+    texture = SDL_CreateTexture(theWindow.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, shown.width,
                                 shown.height);
-    textureWidth = shown.width;
-    textureHeight = shown.height;
-    wholeFrameDue = true;
+    theWindow.textureWidth = shown.width;
+    theWindow.textureHeight = shown.height;
+    theWindow.wholeFrameDue = true;
   }
   int outputWidth = 0, outputHeight = 0;
-  SDL_GetRendererOutputSize(renderer, &outputWidth, &outputHeight);
+  SDL_GetRendererOutputSize(theWindow.renderer, &outputWidth, &outputHeight);
   SDL_Rect target = pictureRect(shown.width, outputWidth, outputHeight);
-  ChangedRows updated = wholeFrameDue ? ChangedRows::all(shown.width, shown.height) : rows;
+  ChangedRows updated = theWindow.wholeFrameDue ? ChangedRows::all(shown.width, shown.height) : rows;
   for (int i = 0; i < updated.count; ++i) {
     SDL_Rect band = bandRect(updated.bands[i]);
     SDL_UpdateTexture(texture, &band,
                       static_cast<uint8_t*>(frame->pixels) + band.y * frame->pitch + band.x * frame->format->BytesPerPixel,
                       frame->pitch);
   }
-  SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-  SDL_RenderClear(renderer);
-  SDL_RenderCopy(renderer, texture, nullptr, &target);
-  SDL_RenderPresent(renderer);
+  SDL_SetRenderDrawColor(theWindow.renderer, 0, 0, 0, 255);
+  SDL_RenderClear(theWindow.renderer);
+  SDL_RenderCopy(theWindow.renderer, texture, nullptr, &target);
+  SDL_RenderPresent(theWindow.renderer);
 }
 
 // Only what changed is converted, scaled and shown; when no pixel changed
 // (a value held at its limit drawn again) nothing is presented at all.
 void present() {
-  ChangedRows rows = updateScreenPicture(&shown);
-  if (rows.whole || mustPresent) wholeFrameDue = true;
-  if (rows.any() || wholeFrameDue) {
-    if (!rows.any()) rows = ChangedRows::all(shown.width, shown.height);
-    if (renderer) presentWithRenderer(rows);
+  ChangedRows rows = updateScreenPicture(&theWindow.shown);
+  if (rows.whole || theWindow.mustPresent) theWindow.wholeFrameDue = true;
+  if (rows.any() || theWindow.wholeFrameDue) {
+    if (!rows.any()) rows = ChangedRows::all(theWindow.shown.width, theWindow.shown.height);
+    if (theWindow.renderer) presentWithRenderer(rows);
     else presentOnSurface(rows);
-    wholeFrameDue = false;
-    lastPresentMs = SDL_GetTicks64();
+    theWindow.wholeFrameDue = false;
+    theWindow.lastPresentMs = SDL_GetTicks64();
   }
-  mustPresent = false;
+  theWindow.mustPresent = false;
 }
 
-bool pictureChanged() { return mustPresent || displayGeneration() != presentedGeneration; }
+bool pictureChanged() { return theWindow.mustPresent || displayGeneration() != theWindow.presentedGeneration; }
 
 // Milliseconds until a changed picture may be shown (0: now); -1 when nothing changed.
 int msUntilPresent() {
   if (!pictureChanged()) return -1;
-  uint64_t since = SDL_GetTicks64() - lastPresentMs;
+  uint64_t since = SDL_GetTicks64() - theWindow.lastPresentMs;
   return since >= frameMs ? 0 : static_cast<int>(frameMs - since);
 }
 
@@ -200,10 +220,10 @@ int msUntilPresent() {
 // up the program's first drawing for a frame.
 void presentIfDue() {
   if (msUntilPresent() != 0) return;
-  presentedGeneration = displayGeneration();
+  theWindow.presentedGeneration = displayGeneration();
   present();
-  if (!presentedOnce) lastPresentMs = 0;
-  presentedOnce = true;
+  if (!theWindow.presentedOnce) theWindow.lastPresentMs = 0;
+  theWindow.presentedOnce = true;
 }
 
 void soundRefusal();
@@ -264,8 +284,8 @@ void typeText(const char* text) {
 // pixels; false outside it (the letterbox), unless clamp puts it on the edge.
 bool pictureAt(int windowX, int windowY, bool clamp, int16_t* x, int16_t* y) {
   int width = 0, height = 0;
-  SDL_GetWindowSize(window, &width, &height);
-  int pictureWidth = shown.width, pictureHeight = shown.height;  // the picture on the screen now
+  SDL_GetWindowSize(theWindow.window, &width, &height);
+  int pictureWidth = theWindow.shown.width, pictureHeight = theWindow.shown.height;  // the picture on the screen now
   if (pictureWidth <= 0 || pictureHeight <= 0) return false;  // nothing presented yet
   SDL_Rect area = pictureRect(pictureWidth, width, height);
   if (area.w <= 0 || area.h <= 0) return false;
@@ -278,15 +298,13 @@ bool pictureAt(int windowX, int windowY, bool clamp, int16_t* x, int16_t* y) {
   return true;
 }
 
-bool leftHeld = false;  // motions and the release go to the pages even outside the picture, for a drag
-
 void putPointer(MouseEvent::Kind kind, int windowX, int windowY, uint8_t button, uint8_t clicks, int notches) {
   MouseEvent mouse;
   mouse.kind = kind;
   mouse.button = button;
   mouse.clicks = clicks;
   mouse.notches = static_cast<int8_t>(std::clamp(notches, -127, 127));
-  bool held = leftHeld && (kind == MouseEvent::motion || kind == MouseEvent::release);
+  bool held = theWindow.leftHeld && (kind == MouseEvent::motion || kind == MouseEvent::release);
   if (!pictureAt(windowX, windowY, held, &mouse.x, &mouse.y)) return;
   mousePut(mouse);
 }
@@ -295,9 +313,9 @@ void handleButton(const SDL_MouseButtonEvent& button, bool pressed) {
   if (button.which == SDL_TOUCH_MOUSEID) return;
   uint8_t which = button.button == SDL_BUTTON_LEFT ? leftButton : button.button == SDL_BUTTON_RIGHT ? rightButton : 0;
   if (which == 0) return;
-  if (which == leftButton && !pressed && !leftHeld) return;
+  if (which == leftButton && !pressed && !theWindow.leftHeld) return;
   putPointer(pressed ? MouseEvent::press : MouseEvent::release, button.x, button.y, which, button.clicks >= 2 ? 2 : 1, 0);
-  if (which == leftButton) leftHeld = pressed;
+  if (which == leftButton) theWindow.leftHeld = pressed;
 }
 
 void handleWheel(const SDL_MouseWheelEvent& wheel) {
@@ -315,7 +333,7 @@ void handleEvent(const SDL_Event& event) {
       handleButton(event.button, event.type == SDL_MOUSEBUTTONDOWN);
       break;
     case SDL_MOUSEMOTION:
-      if (leftHeld) putPointer(MouseEvent::motion, event.motion.x, event.motion.y, 0, 0, 0);
+      if (theWindow.leftHeld) putPointer(MouseEvent::motion, event.motion.x, event.motion.y, 0, 0, 0);
       break;
     case SDL_MOUSEWHEEL:
       handleWheel(event.wheel);
@@ -331,7 +349,7 @@ void handleEvent(const SDL_Event& event) {
       break;
     case SDL_WINDOWEVENT:
       if (event.window.event == SDL_WINDOWEVENT_EXPOSED || event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
-        mustPresent = true;
+        theWindow.mustPresent = true;
       break;
     default:
       break;
@@ -425,31 +443,31 @@ void squareWave(void*, Uint8* stream, int length) {
   int16_t* samples = reinterpret_cast<int16_t*>(stream);
   int count = length / static_cast<int>(sizeof(int16_t));
   for (int i = 0; i < count; ++i) {
-    unsigned hz = toneHz;
-    if (refusalSamplesLeft > 0) {
-      --refusalSamplesLeft;
+    unsigned hz = speaker.toneHz;
+    if (speaker.refusalSamplesLeft > 0) {
+      --speaker.refusalSamplesLeft;
       hz = refusalBeepHz;
     }
-    tonePhase = (tonePhase + hz * 2) % (toneSampleRate * 2);
-    samples[i] = hz == 0 ? 0 : tonePhase < toneSampleRate ? toneAmplitude : -toneAmplitude;
+    speaker.tonePhase = (speaker.tonePhase + hz * 2) % (toneSampleRate * 2);
+    samples[i] = hz == 0 ? 0 : speaker.tonePhase < toneSampleRate ? toneAmplitude : -toneAmplitude;
   }
 }
 
 // The audio subsystem starts with the first tone, so a silent session never opens a device.
 bool openAudio() {
-  if (audioDevice) return true;
-  if (audioUnavailable) return false;
+  if (speaker.device) return true;
+  if (speaker.unavailable) return false;
   SDL_AudioSpec wanted{}, obtained{};
   wanted.freq = toneSampleRate;
   wanted.format = AUDIO_S16SYS;
   wanted.channels = 1;
   wanted.samples = 512;
   wanted.callback = squareWave;
-  audioDevice = withStderrMuted([&] {
+  speaker.device = withStderrMuted([&] {
     return SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 ? SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained, 0) : 0;
   });
-  if (!audioDevice) {
-    audioUnavailable = true;
+  if (!speaker.device) {
+    speaker.unavailable = true;
     std::fprintf(stderr, "tessaline: no sound (%s)\n", SDL_GetError());
     return false;
   }
@@ -457,44 +475,44 @@ bool openAudio() {
 }
 
 void windowSetTone(unsigned hz) {
-  if (hz == 0 && !audioDevice) return;
+  if (hz == 0 && !speaker.device) return;
   if (!openAudio()) return;
-  SDL_LockAudioDevice(audioDevice);
-  toneHz = std::min(hz, static_cast<unsigned>(toneSampleRate / 2));
-  SDL_UnlockAudioDevice(audioDevice);
-  SDL_PauseAudioDevice(audioDevice, hz == 0 && refusalEndsMs == 0);  // no audio thread work while silent
+  SDL_LockAudioDevice(speaker.device);
+  speaker.toneHz = std::min(hz, static_cast<unsigned>(toneSampleRate / 2));
+  SDL_UnlockAudioDevice(speaker.device);
+  SDL_PauseAudioDevice(speaker.device, hz == 0 && speaker.refusalEndsMs == 0);  // no audio thread work while silent
 }
 
 // A typed character the console's code page lacks is refused with the
 // speaker's refusal beep, played by the audio thread without a pause.
 void soundRefusal() {
   if (!openAudio()) return;
-  SDL_LockAudioDevice(audioDevice);
-  refusalSamplesLeft = toneSampleRate * refusalBeepMs / 1000;
-  SDL_UnlockAudioDevice(audioDevice);
-  refusalEndsMs = SDL_GetTicks64() + refusalBeepMs;
-  SDL_PauseAudioDevice(audioDevice, 0);
+  SDL_LockAudioDevice(speaker.device);
+  speaker.refusalSamplesLeft = toneSampleRate * refusalBeepMs / 1000;
+  SDL_UnlockAudioDevice(speaker.device);
+  speaker.refusalEndsMs = SDL_GetTicks64() + refusalBeepMs;
+  SDL_PauseAudioDevice(speaker.device, 0);
 }
 
 // The audio thread plays the beep's samples; once they are out, the device
 // pauses again unless a tone sounds.
 int msUntilRefusalEnds() {
-  if (refusalEndsMs == 0) return -1;
+  if (speaker.refusalEndsMs == 0) return -1;
   uint64_t now = SDL_GetTicks64();
-  return now >= refusalEndsMs ? 0 : static_cast<int>(refusalEndsMs - now);
+  return now >= speaker.refusalEndsMs ? 0 : static_cast<int>(speaker.refusalEndsMs - now);
 }
 
 void endRefusalIfDone() {
   if (msUntilRefusalEnds() != 0) return;
-  SDL_LockAudioDevice(audioDevice);
-  bool played = refusalSamplesLeft == 0, silent = toneHz == 0;
-  SDL_UnlockAudioDevice(audioDevice);
+  SDL_LockAudioDevice(speaker.device);
+  bool played = speaker.refusalSamplesLeft == 0, silent = speaker.toneHz == 0;
+  SDL_UnlockAudioDevice(speaker.device);
   if (!played) {  // the audio thread is behind the clock: look again shortly
-    refusalEndsMs = SDL_GetTicks64() + refusalBeepMs / 4;
+    speaker.refusalEndsMs = SDL_GetTicks64() + refusalBeepMs / 4;
     return;
   }
-  refusalEndsMs = 0;
-  if (silent) SDL_PauseAudioDevice(audioDevice, 1);
+  speaker.refusalEndsMs = 0;
+  if (silent) SDL_PauseAudioDevice(speaker.device, 1);
 }
 
 // Host events are handled in windowWaitEvents, which every empty key test and every wait reaches.
@@ -517,7 +535,7 @@ bool gpuPresent() {
 // display, as under Xvfb) gives way to the window's surface.
 bool rendersInSoftware() {
   SDL_RendererInfo info;
-  if (SDL_GetRendererInfo(renderer, &info) != 0 || !(info.flags & SDL_RENDERER_ACCELERATED)) return true;
+  if (SDL_GetRendererInfo(theWindow.renderer, &info) != 0 || !(info.flags & SDL_RENDERER_ACCELERATED)) return true;
   if (std::strncmp(info.name, "opengl", 6) != 0) return false;
   constexpr unsigned glRenderer = 0x1F01;
   using GetString = const unsigned char* (*)(unsigned);
@@ -527,11 +545,11 @@ bool rendersInSoftware() {
 }
 
 void openAcceleratedRenderer() {
-  renderer = withStderrMuted(
-      [] { return SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC); });
-  if (renderer && rendersInSoftware()) {
-    SDL_DestroyRenderer(renderer);
-    renderer = nullptr;
+  theWindow.renderer = withStderrMuted(
+      [] { return SDL_CreateRenderer(theWindow.window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC); });
+  if (theWindow.renderer && rendersInSoftware()) {
+    SDL_DestroyRenderer(theWindow.renderer);
+    theWindow.renderer = nullptr;
   }
 }
 
@@ -561,25 +579,22 @@ extern "C" bool tessalineOpenWindow(std::string* error) {
   SDL_Rect usable{0, 0, pictureWidth, pictureHeight};
   SDL_GetDisplayUsableBounds(0, &usable);
   int scale = integerScale(usable.w * 9 / 10, usable.h * 9 / 10, pictureWidth, pictureHeight);
-  window = SDL_CreateWindow("Tessaline", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, pictureWidth * scale,
+  theWindow.window = SDL_CreateWindow("Tessaline", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, pictureWidth * scale,
                             pictureHeight * scale, SDL_WINDOW_RESIZABLE);
-  if (!window) {
+  if (!theWindow.window) {
     *error = std::string("cannot open a window (") + SDL_GetError() + ")";
     tessalineCloseWindow();
     return false;
   }
   if (gpuPresent()) openAcceleratedRenderer();
-  SDL_SetWindowMinimumSize(window, pictureWidth, pictureHeight);
+  SDL_SetWindowMinimumSize(theWindow.window, pictureWidth, pictureHeight);
   SDL_StartTextInput();  // printable characters come as text, in the user's layout
   // Nothing answers a key's release; kept out of the queue, it ends no wait.
   SDL_EventState(SDL_KEYUP, SDL_IGNORE);
   wakeEventType = SDL_RegisterEvents(1);
-  openDisplayWait(window);
+  openDisplayWait(theWindow.window);
   resetPcDevices();
   resetSessionEnd();
-  leftHeld = false;
-  mustPresent = true;
-  presentedOnce = false;
   installHost(&windowHost);
   return true;
 }
@@ -588,19 +603,13 @@ extern "C" void tessalineCloseWindow() {
   installHost(nullptr);
   closeDisplayWait();
   wakeEventType = 0;
-  if (audioDevice) SDL_CloseAudioDevice(audioDevice);
-  audioDevice = 0;
-  if (texture) SDL_DestroyTexture(texture);
-  if (renderer) SDL_DestroyRenderer(renderer);
-  if (window) SDL_DestroyWindow(window);
-  SDL_FreeSurface(frame);
-  SDL_FreeSurface(indexed);
-  indexed = nullptr;
-  shown = IndexedPicture{};
-  wholeFrameDue = true;
-  texture = nullptr;
-  renderer = nullptr;
-  window = nullptr;
-  frame = nullptr;
+  if (speaker.device) SDL_CloseAudioDevice(speaker.device);
+  speaker = WindowSpeaker{.unavailable = speaker.unavailable};  // a sound system that would not open stays unasked
+  if (theWindow.texture) SDL_DestroyTexture(theWindow.texture);
+  if (theWindow.renderer) SDL_DestroyRenderer(theWindow.renderer);
+  if (theWindow.window) SDL_DestroyWindow(theWindow.window);
+  SDL_FreeSurface(theWindow.frame);
+  SDL_FreeSurface(theWindow.indexed);
+  theWindow = WindowState{};
   SDL_Quit();
 }

@@ -167,4 +167,20 @@ TEST_F(ScreenPictureTest, TextCellsAndTheCursorThatChanged) {
   EXPECT_FALSE(updateScreenPicture(&kept).any());
 }
 
+// Each kept picture is brought up to date from what it was drawn from: a
+// second one (a shot's, another window's) is not left behind by the first.
+TEST_F(ScreenPictureTest, TwoKeptTextPicturesEachFollowTheScreen) {
+  IndexedPicture first, second;
+  updateScreenPicture(&first);
+  updateScreenPicture(&second);
+  conGotoXY(5, 3);
+  conPuts("Hello");
+  EXPECT_TRUE(covers(updateAndCheck(&first, "the first picture"), 32, 48));
+  EXPECT_TRUE(covers(updateAndCheck(&second, "the second picture"), 32, 48));
+
+  renderScreen(&first, false);  // drawn whole without the cursor, as a shot is
+  conGotoXY(1, 1);
+  updateAndCheck(&first, "after a whole drawing");
+}
+
 }  // namespace

@@ -1,6 +1,7 @@
 #include "host/command_line.h"
 
 
+#include "operations/model_conversion.h"
 #include "platform/graphics.h"
 #include "voice/instrument_model.h"
 #include "voice/instrument_unit.h"
@@ -53,6 +54,14 @@ bool setNonEmpty(std::string* field, const std::string& value) {
   return true;
 }
 
+// A model of the family by its name ("MT-32", "mt32"), kept as the family names it.
+bool setModelName(std::string* field, const std::string& value) {
+  int model = laModelNamed(value.c_str());
+  if (model < 0) return false;
+  *field = laModelNames[model].name;
+  return true;
+}
+
 struct Option {
   const char* name;
   bool takesValue;
@@ -84,6 +93,9 @@ constexpr Option options[] = {
     {"--compare", true,
      [](HostSettings* s, const std::string& v) { return !v.empty() && (s->comparePaths = {v}, true); }},
     {"--all", false, [](HostSettings* s, const std::string&) { return s->compareAll = true; }},
+    {"--convert", true, [](HostSettings* s, const std::string& v) { return setNonEmpty(&s->convertPath, v); }},
+    {"--to", true, [](HostSettings* s, const std::string& v) { return setModelName(&s->convertTo, v); }},
+    {"--model", true, [](HostSettings* s, const std::string& v) { return setModelName(&s->modelName, v); }},
 };
 
 const Option* findOption(const std::string& name) {
@@ -158,6 +170,17 @@ bool parseCommandLine(int argc, const char* const* argv, HostSettings* settings,
     *error = "--all goes with --compare";
     return false;
   }
+  if (!settings->convertPath.empty() && settings->cardsDirectory.empty()) {
+    if (settings->convertTo.empty() || settings->cardFiles.size() != 1) {
+      *error = "--convert FILE needs --to MODEL and one file to write";
+      return false;
+    }
+    settings->convertOut = settings->cardFiles[0];
+    settings->cardFiles.clear();
+  } else if (!settings->convertTo.empty()) {
+    *error = "--to goes with --convert";
+    return false;
+  }
   if (settings->cardsDirectory.empty() != settings->cardFiles.empty()) {
     *error = settings->cardFiles.empty() ? "--cards needs one or more voice files"
                                          : "voice files are named only with --cards";
@@ -168,8 +191,9 @@ bool parseCommandLine(int argc, const char* const* argv, HostSettings* settings,
     return false;
   }
   int memoryCommands = !settings->backupPath.empty() + !settings->restorePath.empty() + !settings->comparePaths.empty();
+  memoryCommands += !settings->convertPath.empty();
   if (memoryCommands > 1 || (memoryCommands == 1 && (settings->headless || !settings->cardsDirectory.empty()))) {
-    *error = "--backup, --restore and --compare each run alone, without --headless or --cards";
+    *error = "--backup, --restore, --compare and --convert each run alone, without --headless or --cards";
     return false;
   }
   return true;
@@ -202,6 +226,7 @@ std::string usageText() {
          "       tessaline --headless --keys SCRIPT [--shots DIR] [--display ...] [MIDI options]\n"
          "       tessaline --cards DIR [--display ...] FILE...\n"
          "       tessaline --backup FILE | --restore FILE | --compare FILE [FILE2] [--all] [MIDI options]\n"
+         "       tessaline --convert FILE --to MODEL OUT [--model MODEL]\n"
          "       tessaline --list-midi | --help | --version\n"
          "  --display ADAPTER       the emulated display adapter (default vga)\n"
          "  --headless              no window: keys from SCRIPT, screens to DIR (default .) as PNG\n"
@@ -225,6 +250,9 @@ std::string usageText() {
          "  --compare FILE [FILE2]  list what differs between FILE and " + the + " (or FILE2), first line\n"
          "                          \"FILE -> " + the + "\": the values before each arrow are FILE's\n"
          "  --all                   with --compare, also each differing tone's parameters\n"
+         "  --convert FILE          write FILE's sounds (voice file, bank, .syx, .mid or dump) to OUT\n"
+         "  --to MODEL              as MODEL's data sets, converted: D-10, D-20, D-5, D-110, MT-32, CM-32L\n"
+         "  --model MODEL           the model FILE is taken for when its areas do not tell (default D-10)\n"
          "  --cards DIR             write DIR/NAME.png for each voice file NAME.p01: all its pages\n"
          "  --no-settings           neither read nor write the settings a session keeps (MIDI link,\n"
          "                          unit, part, channel, display) in $XDG_CONFIG_HOME/tessaline/settings;\n"
@@ -232,5 +260,7 @@ std::string usageText() {
          "Headless exit status: the editor's own, 2 for a bad script, 3 when the script runs out\n"
          "while the editor waits for a key, 4 when a shot cannot be written.\n"
          "--backup, --restore, --compare: progress on standard error, the result on standard output;\n"
-         "exit status 0 when done and verified (or no differences), 1 otherwise, 2 for a bad option or port.\n";
+         "exit status 0 when done and verified (or no differences), 1 otherwise, 2 for a bad option or port.\n"
+         "--convert: what changed on standard output; exit status 0 when OUT is written, 1 when FILE\n"
+         "cannot be read or OUT written, 2 for a bad option or an OUT that is FILE.\n";
 }

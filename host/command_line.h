@@ -21,6 +21,10 @@ struct HostSettings {
   std::string restorePath;
   std::vector<std::string> comparePaths;  // one file (against the instrument) or two
   bool compareAll = false;        // --all: each differing tone's parameters too
+  std::string convertPath;        // --convert FILE --to MODEL OUT: another model's data sets, no window
+  std::string convertTo;
+  std::string convertOut;
+  std::string modelName;          // --model: the model a file that cannot be told apart is taken for
   int graphicsDriver = 0;        // what detection reports, see platform/graphics.h
   int graphicsMode = 0;
   MidiSettings midi;
@@ -31,6 +35,9 @@ struct HostSettings {
 
 // Whether the settings ask for --backup, --restore or --compare.
 bool isMemoryCommand(const HostSettings& settings);
+
+// Whether the settings ask for --convert.
+inline bool isConvertCommand(const HostSettings& settings) { return !settings.convertPath.empty(); }
 
 // False with a one-line error for an unknown option, a bad or missing value.
 bool parseCommandLine(int argc, const char* const* argv, HostSettings* settings, std::string* error);

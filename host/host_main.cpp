@@ -7,6 +7,7 @@
 #include "editor/main_loop.h"
 #include "operations/setup_screen.h"
 #include "host/command_line.h"
+#include "host/convert_command.h"
 #include "host/headless_host.h"
 #include "host/host_exit.h"
 #include "host/host_runner.h"
@@ -89,6 +90,7 @@ int runHost(int argc, const char* const* argv) {
     std::fprintf(stderr, "tessaline: %s\n", error.c_str());
     return failureStatus;
   }
+  if (isConvertCommand(settings)) return runConvertCommand(settings);
   if (!settings.cardsDirectory.empty()) {
     grChooseAdapter(settings.graphicsDriver, settings.graphicsMode);
     return writeVoiceCards(settings.cardsDirectory, settings.cardFiles);

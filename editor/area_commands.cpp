@@ -16,6 +16,7 @@
 #include "fields/value_format.h"
 #include "operations/area_records.h"
 #include "operations/instrument_commands.h"
+#include "operations/model_files.h"
 #include "operations/played_areas.h"
 #include "operations/record_store.h"
 #include "operations/text_box.h"
@@ -357,8 +358,9 @@ bool loadAreaPage(int) {
   int count = areasOfPage(pageShown(), areas);
   uint8_t before[2][editedAreaLargest];
   for (int i = 0; i < count; ++i) std::memcpy(before[i], voiceSession.areaWorking[areas[i]], editedAreaLargest);
+  std::vector<std::string> converted;
   if (!dosReadFile(name.c_str(), pageFileMost, &file, &reason) || file.size() > pageFileMost ||
-      !takeAreaPageFile(pageShown(), file, &reason)) {
+      (converted = carryToModel(&file, modelName()), !takeAreaPageFile(pageShown(), file, &reason))) {
     if (file.size() > pageFileMost) reason = "The file is too long for one record";
     sayOnPage("Not loaded: " + reason);
     return false;
@@ -380,5 +382,7 @@ bool loadAreaPage(int) {
     if (result == linkDone) voiceSession.areaFetched[areas[i]] = true;  // the instrument holds what the page shows
   }
   keepPageAreas(name);
+  // A file of another model: what its conversion changed, the kind's own line where there is one.
+  if (!converted.empty()) sayOnPage(converted[converted.size() > 1 ? 1 : 0]);
   return true;
 }

@@ -35,10 +35,12 @@ bool printProgress(const MemoryProgress& progress) {
 bool loadFile(const std::string& path, MemoryDump* dump) {
   DumpReadCounts counts;
   std::string problem;
-  if (!loadDumpFile(path.c_str(), dump, &counts, &problem)) {
+  std::vector<std::string> converted;
+  if (!loadDumpFile(path.c_str(), dump, &counts, &problem, &converted)) {
     std::fprintf(stderr, "tessaline: %s: %s\n", path.c_str(), problem.c_str());
     return false;
   }
+  for (const std::string& line : converted) std::printf("%s: %s\n", path.c_str(), line.c_str());
   std::string skipped = dumpSkippedText(counts);
   if (!skipped.empty()) std::fprintf(stderr, "%s: %s\n", path.c_str(), skipped.c_str());
   return true;

@@ -1,5 +1,6 @@
 #include "host/midi_link_assembly.h"
 
+#include <cstdio>
 #include <memory>
 #include <vector>
 
@@ -34,10 +35,12 @@ bool loadInstrumentBank(const std::string& path, SimulatedInstrument* instrument
   const ToneBank& bank = *read;
   BankReadCounts counts;
   std::string problem;
-  if (loadBankFile(path.c_str(), read.get(), &counts, &problem) != bankLoaded) {
+  std::vector<std::string> converted;
+  if (loadBankFile(path.c_str(), read.get(), &counts, &problem, &converted) != bankLoaded) {
     *error = "cannot use " + path + " as a bank: " + problem;
     return false;
   }
+  for (const std::string& line : converted) std::fprintf(stderr, "tessaline: %s: %s\n", path.c_str(), line.c_str());
   std::vector<uint8_t> memory(instrument->toneSlot(0), instrument->toneSlot(0) + toneSlotCount * toneSlotSize);
   for (int slot = 0; slot < toneSlotCount; ++slot)
     if (bank.filled[slot]) std::copy(bank.slot[slot], bank.slot[slot] + toneSlotSize, memory.begin() + slot * toneSlotSize);
@@ -52,10 +55,12 @@ bool loadInstrumentDump(const std::string& path, SimulatedInstrument* instrument
   const MemoryDump& dump = *read;
   DumpReadCounts counts;
   std::string problem;
-  if (!loadDumpFile(path.c_str(), read.get(), &counts, &problem)) {
+  std::vector<std::string> converted;
+  if (!loadDumpFile(path.c_str(), read.get(), &counts, &problem, &converted)) {
     *error = "cannot use " + path + " as a dump: " + problem;
     return false;
   }
+  for (const std::string& line : converted) std::fprintf(stderr, "tessaline: %s: %s\n", path.c_str(), line.c_str());
   for (int place = 0; place < dumpAreaCount; ++place) {
     int start = dumpMemoryArea(place).start;
     for (int i = 0; i < dumpAreaSize(place); ++i)

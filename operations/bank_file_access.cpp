@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "operations/file_data_sets.h"
+#include "operations/model_files.h"
 #include "operations/sysex_file.h"
 #include "platform/dos_files.h"
 #include "voice/instrument_model.h"
@@ -22,13 +23,16 @@ const char* const skipWords[skipReasonCount][2] = {
 
 }  // namespace
 
-BankLoad loadBankFile(const char* name, ToneBank* bank, BankReadCounts* counts, std::string* problem) {
+BankLoad loadBankFile(const char* name, ToneBank* bank, BankReadCounts* counts, std::string* problem,
+                      std::vector<std::string>* converted) {
   std::vector<uint8_t> bytes;
   switch (readSysExFile(name, bankFileLimit, &bytes, problem)) {
     case sysExFileRead: break;
     case sysExFileTooBig: *problem = "over 4 MB, not a bank file"; return bankTooBig;
     case sysExFileUnreadable: return bankUnreadable;
   }
+  std::vector<std::string> report = carryToModel(&bytes, modelName());
+  if (converted) *converted = report;
   auto read = std::make_unique<ToneBank>();  // the shown bank stays as it was unless this one has a tone
   if (readBankBytes(bytes.data(), bytes.size(), read.get(), counts) == 0) {
     // A file without a tone is named by the messages it holds; its other bytes need no count.

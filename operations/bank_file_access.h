@@ -4,6 +4,7 @@
 // passed over, in words.
 #include <cstddef>
 #include <string>
+#include <vector>
 
 #include "operations/bank_files.h"
 
@@ -11,7 +12,10 @@ enum BankLoad { bankLoaded, bankTooBig, bankUnreadable, bankNoTone };
 
 // Reads the named file into bank; anything but bankLoaded leaves bank as it
 // was and puts a short reason into *problem ("over 4 MB", "no D-10 tone in it").
-BankLoad loadBankFile(const char* name, ToneBank* bank, BankReadCounts* counts, std::string* problem);
+// A file of another model of the family is converted for the editor's model
+// first (operations/model_files.h), what changed in *converted.
+BankLoad loadBankFile(const char* name, ToneBank* bank, BankReadCounts* counts, std::string* problem,
+                      std::vector<std::string>* converted = nullptr);
 
 // Writes the bank's filled slots as data sets from deviceId, replacing the
 // file only when the whole of it could be written.

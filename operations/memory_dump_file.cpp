@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "operations/file_data_sets.h"
+#include "operations/model_files.h"
 #include "operations/sysex_file.h"
 #include "platform/dos_files.h"
 #include "voice/instrument_model.h"
@@ -17,7 +18,8 @@ const char* const skipWords[dumpSkipCount][2] = {
 
 }  // namespace
 
-bool loadDumpFile(const char* name, MemoryDump* dump, DumpReadCounts* counts, std::string* problem) {
+bool loadDumpFile(const char* name, MemoryDump* dump, DumpReadCounts* counts, std::string* problem,
+                  std::vector<std::string>* converted) {
   clearDump(dump);
   std::vector<uint8_t> bytes;
   switch (readSysExFile(name, dumpFileLimit, &bytes, problem)) {
@@ -25,6 +27,8 @@ bool loadDumpFile(const char* name, MemoryDump* dump, DumpReadCounts* counts, st
     case sysExFileTooBig: *problem = "over 4 MB, not a dump file"; return false;
     case sysExFileUnreadable: return false;
   }
+  std::vector<std::string> report = carryToModel(&bytes, modelName());
+  if (converted) *converted = report;
   if (readDumpBytes(bytes.data(), bytes.size(), dump, counts) == 0) {
     std::string skipped = dumpSkippedText(*counts);
     *problem = "no " + std::string(modelName()) + " memory in it" + (skipped.empty() ? "" : ", " + skipped);

@@ -3,6 +3,7 @@
 // File's system-exclusive events), written as a backup, and what they hold
 // and what a read passed over, in words.
 #include <string>
+#include <vector>
 
 #include "operations/memory_dump.h"
 
@@ -11,7 +12,10 @@ enum { dumpFileLimit = 4 * 1024 * 1024 };  // longer files are refused
 // Reads the named file into dump; false, with dump cleared and a short
 // reason in *problem ("over 4 MB", "no D-10 memory in it"), when it holds
 // nothing of the instrument's memory.
-bool loadDumpFile(const char* name, MemoryDump* dump, DumpReadCounts* counts, std::string* problem);
+// A file of another model of the family is converted for the editor's
+// model first (operations/model_files.h), what changed in *converted.
+bool loadDumpFile(const char* name, MemoryDump* dump, DumpReadCounts* counts, std::string* problem,
+                  std::vector<std::string>* converted = nullptr);
 
 // Writes the dump's packets as data sets from deviceId, replacing the file
 // only when the whole of it could be written; anything by that name but an

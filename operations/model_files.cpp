@@ -48,10 +48,10 @@ bool anyKnown(const AddressedBytes& file, int from, int to) {
   return false;
 }
 
-// The known bytes from 10 00 00 on, up to the first unknown one.
-int systemBytesKnown(const AddressedBytes& file) {
+// The known bytes from start on, up to the first unknown one.
+int bytesKnownFrom(const AddressedBytes& file, int start, int most) {
   int n = 0;
-  while (n < 128 && file.at[at(0x10, 0, 0) + n] >= 0) ++n;
+  while (n < most && file.at[start + n] >= 0) ++n;
   return n;
 }
 
@@ -77,9 +77,13 @@ std::vector<Evidence> evidenceOf(const AddressedBytes& file) {
   };
   for (const AreaSign& sign : areaSigns)
     if (anyKnown(file, sign.start, sign.end)) found.push_back({sign.models, sign.said});
-  int system = systemBytesKnown(file);
+  int system = bytesKnownFrom(file, at(0x10, 0, 0), 128);
   unsigned systemModels = system == 23 ? mtFamily : system == 33 ? bit(laD110) : system == 50 ? keyboards : 0;
   if (systemModels) found.push_back({systemModels, "a system area of " + std::to_string(system) + " bytes"});
+  // The MT-32's rhythm setup has keys 24-87, every other model's 24-108.
+  int keys = bytesKnownFrom(file, at(0x03, 0x01, 0x10), 85 * 4 + 1) / 4;
+  unsigned keyModels = keys == 64 ? bit(laMt32) : keys == 85 ? anyModel & ~bit(laMt32) : 0;
+  if (keyModels) found.push_back({keyModels, "a rhythm setup of " + std::to_string(keys) + " keys at 03 01 10"});
   return found;
 }
 
@@ -218,4 +222,24 @@ FileConversion convertFile(const AddressedBytes& file, int from, int to, uint8_t
                                 " outside the areas carried (temporary areas but the tones', the display ...)");
   writeDataSets(out, deviceId, &conversion);
   return conversion;
+}
+
+std::vector<std::string> carryToModel(std::vector<uint8_t>* bytes, const char* modelName) {
+  int to = laModelNamed(modelName);
+  if (to < 0) return {};
+  AddressedBytes file;  // its bytes are on the heap
+  readAddressedBytes(bytes->data(), bytes->size(), &file);
+  if (file.dataSets == 0) return {};
+  ModelRecognition recognised = recogniseModel(file, to, "the editor's model");
+  if (recognised.model == to) return {};
+  FileConversion conversion = convertFile(file, recognised.model, to, 0x10);
+  std::string first = recognised.text + ", converted for the " + laModelNames[to].name;
+  first[0] = static_cast<char>(first[0] - 'a' + 'A');
+  std::vector<std::string> report = {first};
+  report.insert(report.end(), conversion.report.begin(), conversion.report.end());
+  if (file.passed)
+    report.push_back("Left out: " + std::to_string(file.passed) + " other message" + (file.passed == 1 ? "" : "s") +
+                     " and bytes (other makers', bad checksums, requests)");
+  bytes->swap(conversion.dataSets);
+  return report;
 }

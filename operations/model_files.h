@@ -47,3 +47,11 @@ struct FileConversion {
   std::vector<std::string> report;
 };
 FileConversion convertFile(const AddressedBytes& file, int from, int to, uint8_t deviceId);
+
+// A file's bytes carried to the model named modelName (the one the editor
+// runs on) when its areas say it is another model's: the data sets become
+// the converted ones, and the report comes back, its first line the file's
+// model ("An MT-32 file (a system area of 23 bytes), converted for the
+// D-10"). Nothing, and the bytes as they were, when the file is taken for
+// that model's own.
+std::vector<std::string> carryToModel(std::vector<uint8_t>* bytes, const char* modelName);

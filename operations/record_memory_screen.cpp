@@ -253,7 +253,8 @@ void loadShown() {
   }
   DumpReadCounts counts;
   std::string problem;
-  if (!loadDumpFile(fileName, &file, &counts, &problem) || knownAreaBytes(file, kind()->place) == 0) {
+  std::vector<std::string> converted;
+  if (!loadDumpFile(fileName, &file, &counts, &problem, &converted) || knownAreaBytes(file, kind()->place) == 0) {
     drawScreen("");
     showStatusf("%.30s: %s", fileName, problem.empty() ? (std::string("no ") + kind()->several + " in it").c_str() : problem.c_str());
     return;
@@ -264,6 +265,7 @@ void loadShown() {
   operations.recordMemory.shownSource[operations.recordMemory.screenIndex] = fileName;
   drawScreen("");
   std::string skipped = dumpSkippedText(counts);
+  if (!converted.empty()) skipped = converted.front() + (skipped.empty() ? "" : "; " + skipped);
   showStatusf("%s%s%s", areaHoldingText(file, kind()->place).c_str(), skipped.empty() ? "" : "; ", skipped.c_str());
 }
 

@@ -167,13 +167,15 @@ void loadBank() {
   }
   BankReadCounts counts;
   std::string problem;
-  if (loadBankFile(fileName, &operations.toneMemory.shownBank, &counts, &problem) != bankLoaded) {
+  std::vector<std::string> converted;
+  if (loadBankFile(fileName, &operations.toneMemory.shownBank, &counts, &problem, &converted) != bankLoaded) {
     drawScreen("");
     showStatusf("%.30s: %s", fileName, problem.c_str());
     return;
   }
   operations.toneMemory.shownTitle = operations.toneMemory.shownSource = fileName;
   std::string skipped = skippedText(counts);
+  if (!converted.empty()) skipped = converted.front() + (skipped.empty() ? "" : "; " + skipped);
   drawScreen("");
   showStatusf("%d tones%s%s", counts.tones, skipped.empty() ? "" : "; ", skipped.c_str());
 }

@@ -190,12 +190,13 @@ bool chooseDump(const char* chooserTitle) {
   }
   DumpReadCounts counts;
   std::string problem;
-  if (!loadDumpFile(fileName, &operations.wholeD10.chosenFile, &counts, &problem)) {
+  std::vector<std::string> converted;
+  if (!loadDumpFile(fileName, &operations.wholeD10.chosenFile, &counts, &problem, &converted)) {
     drawScreen((std::string(fileName).substr(0, 30) + ": " + problem).c_str());
     return false;
   }
   operations.wholeD10.chosenName = fileName;
-  operations.wholeD10.notes.clear();
+  operations.wholeD10.notes = converted;  // a file of another model: its conversion
   std::string skipped = dumpSkippedText(counts);
   if (!skipped.empty()) operations.wholeD10.notes.push_back(capitalised(skipped));
   return true;

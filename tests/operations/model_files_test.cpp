@@ -9,7 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "operations/bank_file_access.h"
+#include "operations/memory_dump_file.h"
 #include "operations/model_files.h"
+#include "tests/operations/scratch_directory.h"
 #include "tests/support/roland_data_set.h"
 
 namespace {
@@ -68,6 +71,11 @@ TEST(ModelFiles, ModelToldByAreasOrTakenAsTheFallback) {
        "a D-110 file (a patch at 06 00 00)"},
       {"a D-110 system and patch name", {{address(0x10, 0, 0), Bytes(33, 1)}}, laMt32, laD110, false,
        "a D-110 file (a system area of 33 bytes)"},
+      {"an MT-32 rhythm setup of 64 keys", {{address(0x03, 0x01, 0x10), Bytes(64 * 4, 0)}}, laD10, laMt32, false,
+       "an MT-32 file (a rhythm setup of 64 keys at 03 01 10)"},
+      {"a rhythm setup of 85 keys", {{address(0x03, 0x01, 0x10), Bytes(85 * 4, 0)}}, laMt32, laD10, true,
+       "taken as a D-10 file (a rhythm setup of 85 keys at 03 01 10: it could be a D-10's, a D-20's, a D-5's, a "
+       "D-110's or a CM-32L's)"},
       {"a D-5 dump's areas", {{address(0x07, 0, 0), Bytes(38, 0)}, {address(0x0D, 0, 0), Bytes(6, 0)}}, laD10, laD5,
        false, "a D-5 file (patches at 07 00 00, patch FX at 0D 00 00)"},
       {"an MT-32 system", {{address(0x10, 0, 0), Bytes(23, 0)}}, laCm32l, laCm32l, true,
@@ -137,6 +145,68 @@ TEST(ModelFiles, Mt32RhythmSetupGoesToTheD10sMemory) {
   EXPECT_EQ(out[address(0x03, 0x01, 0x10)], -1);
   EXPECT_EQ(conversion.report,
             (std::vector<std::string>{"Converted from 64 MT-32 rhythm keys: 1 key off at 94 made off at 127"}));
+}
+
+Bytes joined(const std::vector<Piece>& pieces) {
+  Bytes bytes;
+  for (const Piece& piece : pieces) {
+    Bytes message = rolandDataSet(0x10, piece.at, piece.data);
+    bytes.insert(bytes.end(), message.begin(), message.end());
+  }
+  return bytes;
+}
+
+// An MT-32 file as its areas tell it: a 23-byte system (reverb mode 1, hall;
+// master volume 80), 64 rhythm keys at 03 01 10 (the first off at 94) and a
+// timbre in memory slot i01 whose pitch sustain is 30 in every partial.
+Bytes mt32File() {
+  Bytes system(23, 0);
+  system[1] = 1;
+  system[22] = 80;
+  Bytes rhythm(64 * 4, 0);
+  rhythm[0] = 94;
+  Bytes timbre(246, 0);
+  for (int k = 0; k < 4; ++k) timbre[14 + 58 * k + 18] = 30;
+  return joined({{address(0x10, 0, 0), system}, {address(0x03, 0x01, 0x10), rhythm}, {address(0x08, 0, 0), timbre}});
+}
+
+// The editor's loading of dumps and banks carries a file of another model
+// to its own before anything can reach the instrument, and says so; a file
+// of its own model comes through as it was, with nothing said.
+TEST(ModelFiles, LoadingAFileOfAnotherModelConvertsIt) {
+  ScratchDirectory directory;
+  writeFile("mt32.syx", mt32File());
+  static MemoryDump dump;
+  DumpReadCounts counts;
+  std::string problem;
+  std::vector<std::string> converted;
+  ASSERT_TRUE(loadDumpFile("mt32.syx", &dump, &counts, &problem, &converted)) << problem;
+  ASSERT_FALSE(converted.empty());
+  EXPECT_EQ(converted[0],
+            "An MT-32 file (a system area of 23 bytes, a rhythm setup of 64 keys at 03 01 10), converted for the D-10");
+  int system = dumpIndexOf(address(0x10, 0, 0)), rhythm = dumpIndexOf(address(0x09, 0, 0)),
+      tone = dumpIndexOf(address(0x08, 0, 0));
+  EXPECT_EQ(dump.bytes[system + 1], 2);  // Hall 1
+  EXPECT_FALSE(dump.known[system + 22]);  // no master volume on a D-10
+  EXPECT_EQ(dump.bytes[rhythm], 127);
+  EXPECT_TRUE(dump.known[rhythm + 63 * 4]);
+  EXPECT_FALSE(dump.known[rhythm + 64 * 4]);
+  for (int k = 0; k < 4; ++k) EXPECT_EQ(dump.bytes[tone + 14 + 58 * k + 18], 50) << k;
+
+  static ToneBank bank;
+  BankReadCounts bankCounts;
+  converted.clear();
+  ASSERT_EQ(loadBankFile("mt32.syx", &bank, &bankCounts, &problem, &converted), bankLoaded) << problem;
+  EXPECT_EQ(converted[0], "An MT-32 file (a system area of 23 bytes, a rhythm setup of 64 keys at 03 01 10), converted for the D-10");
+  EXPECT_EQ(bank.slot[0][14 + 18], 50);
+
+  Bytes d10 = joined({{address(0x10, 0, 0), Bytes(50, 1)}, {address(0x08, 0, 0), Bytes(246, 30)}});
+  writeFile("d10.syx", d10);
+  converted = {"stale"};
+  ASSERT_TRUE(loadDumpFile("d10.syx", &dump, &counts, &problem, &converted)) << problem;
+  EXPECT_TRUE(converted.empty());
+  EXPECT_EQ(dump.bytes[tone + 14 + 18], 30);
+  EXPECT_EQ(dump.bytes[system + 22], 1);
 }
 
 }  // namespace

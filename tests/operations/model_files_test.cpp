@@ -24,12 +24,17 @@ struct Piece {
   Bytes data;
 };
 
-AddressedBytes fileOf(const std::vector<Piece>& pieces) {
+Bytes joined(const std::vector<Piece>& pieces) {
   Bytes bytes;
   for (const Piece& piece : pieces) {
     Bytes message = rolandDataSet(0x10, piece.at, piece.data);
     bytes.insert(bytes.end(), message.begin(), message.end());
   }
+  return bytes;
+}
+
+AddressedBytes fileOf(const std::vector<Piece>& pieces) {
+  Bytes bytes = joined(pieces);
   AddressedBytes file;
   readAddressedBytes(bytes.data(), bytes.size(), &file);
   return file;
@@ -145,15 +150,6 @@ TEST(ModelFiles, Mt32RhythmSetupGoesToTheD10sMemory) {
   EXPECT_EQ(out[address(0x03, 0x01, 0x10)], -1);
   EXPECT_EQ(conversion.report,
             (std::vector<std::string>{"Converted from 64 MT-32 rhythm keys: 1 key off at 94 made off at 127"}));
-}
-
-Bytes joined(const std::vector<Piece>& pieces) {
-  Bytes bytes;
-  for (const Piece& piece : pieces) {
-    Bytes message = rolandDataSet(0x10, piece.at, piece.data);
-    bytes.insert(bytes.end(), message.begin(), message.end());
-  }
-  return bytes;
 }
 
 // An MT-32 file as its areas tell it: a 23-byte system (reverb mode 1, hall;

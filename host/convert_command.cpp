@@ -41,8 +41,7 @@ int runConvertCommand(const HostSettings& settings) {
       std::fprintf(stderr, "tessaline: %s: %s\n", in.c_str(), problem.c_str());
       return failedStatus;
   }
-  static AddressedBytes file;
-  file = AddressedBytes{};
+  AddressedBytes file;  // its bytes are on the heap
   readAddressedBytes(bytes.data(), bytes.size(), &file);
   if (file.dataSets == 0) {
     std::fprintf(stderr, "tessaline: %s: no data sets of the LA family in it\n", in.c_str());

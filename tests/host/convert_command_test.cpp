@@ -136,4 +136,43 @@ TEST_F(ConvertCommand, ExitStatusesAndTheInputNeverWrittenOver) {
   }
 }
 
+// An MT-32 file restored to a D-10 goes out converted: its rhythm setup of 64
+// keys (03 01 10) into the D-10's rhythm memory at 09 00 00 with off at 127,
+// its system's reverb mode 1 (hall) as the D-10's 2 (Hall 1), its master
+// volume (byte 22) not at all; and the report says so.
+TEST_F(ConvertCommand, AFileOfAnotherModelReachesTheInstrumentConverted) {
+  Bytes system(23, 0x40);
+  system[1] = 1;
+  system[22] = 80;
+  Bytes rhythm(64 * 4, 0);
+  for (int key = 0; key < 64; ++key) rhythm[key * 4] = 94;
+  Bytes file = rolandDataSet(0x10, address(0x10, 0, 0), system);
+  Bytes keys = rolandDataSet(0x10, address(0x03, 0x01, 0x10), rhythm);
+  file.insert(file.end(), keys.begin(), keys.end());
+  writeBytes(path("mt32.syx"), file);
+  Outcome outcome = run("--restore " + path("mt32.syx") + " --midi virtual --midi-log " + path("log"));
+  EXPECT_EQ(outcome.status, 0) << outcome.out;
+  EXPECT_NE(outcome.out.find("mt32.syx: An MT-32 file (a system area of 23 bytes, a rhythm setup of 64 keys at 03 01 "
+                             "10), converted for the D-10\n"),
+            std::string::npos)
+      << outcome.out;
+  EXPECT_NE(outcome.out.find("Converted from 64 MT-32 rhythm keys: 64 keys off at 94 made off at 127"), std::string::npos)
+      << outcome.out;
+  std::ifstream log(path("log"));
+  bool rhythmSent = false, systemSent = false;
+  for (std::string line; std::getline(log, line);) {
+    if (line.rfind("out ", 0) != 0) continue;
+    EXPECT_EQ(line.find("12 03 01 10"), std::string::npos) << line;
+    rhythmSent |= line.rfind("out F0 41 10 16 12 09 00 00 7F", 0) == 0;
+    if (line.rfind("out F0 41 10 16 12 10 00 00", 0) == 0) {
+      systemSent = true;
+      // 22 bytes from master tune to the last MIDI channel: no master volume after them.
+      EXPECT_EQ(line.substr(0, 36), "out F0 41 10 16 12 10 00 00 40 02 40") << line;
+      EXPECT_EQ(line.size(), std::string("out F0 41 10 16 12 10 00 00").size() + 3 * 22 + 6) << line;
+    }
+  }
+  EXPECT_TRUE(rhythmSent);
+  EXPECT_TRUE(systemSent);
+}
+
 }  // namespace

@@ -178,6 +178,15 @@ void backUp() {
   drawScreen(status.c_str());
 }
 
+// Lines below the areas, each wrapped to the frame.
+void addNotes(const std::vector<std::string>& lines) {
+  constexpr int continuedIndent = 2;
+  for (const std::string& line : lines) {
+    int indent = line.empty() || line[0] != ' ' ? continuedIndent : int(line.find_first_not_of(' '));
+    for (const std::string& part : wrappedLines(line, librarianLineWidth, indent)) operations.wholeD10.notes.push_back(part);
+  }
+}
+
 // A dump file of the current directory, chosen under the title that says
 // what for and read into chosenFile, which the screen then shows area by
 // area; false, said, when there is none.
@@ -196,7 +205,8 @@ bool chooseDump(const char* chooserTitle) {
     return false;
   }
   operations.wholeD10.chosenName = fileName;
-  operations.wholeD10.notes = converted;  // a file of another model: its conversion
+  operations.wholeD10.notes.clear();
+  addNotes(converted);  // a file of another model: its conversion
   std::string skipped = dumpSkippedText(counts);
   if (!skipped.empty()) operations.wholeD10.notes.push_back(capitalised(skipped));
   return true;
@@ -212,15 +222,6 @@ std::string restoreOutcome(const RestoreReport& report) {
   if (outcome.size() <= statusWidth) return outcome;
   std::size_t cut = outcome.rfind(", ", statusWidth - 5);
   return outcome.substr(0, cut == std::string::npos ? statusWidth - 5 : cut) + ", ...";
-}
-
-// Lines below the areas, each wrapped to the frame.
-void addNotes(const std::vector<std::string>& lines) {
-  constexpr int continuedIndent = 2;
-  for (const std::string& line : lines) {
-    int indent = line.empty() || line[0] != ' ' ? continuedIndent : int(line.find_first_not_of(' '));
-    for (const std::string& part : wrappedLines(line, librarianLineWidth, indent)) operations.wholeD10.notes.push_back(part);
-  }
 }
 
 void restore() {

@@ -140,9 +140,9 @@ void showPartialValueFollowUp() {
 bool stepPartialValue(int key) {
   int value = 0;
   if (key == '_') {
-    stepValueDown(session.pageState.field, &value);
+    stepValueDown(voiceSession.currentPartial, session.pageState.field, &value);
   } else {
-    stepValueUp(session.pageState.field, &value);
+    stepValueUp(voiceSession.currentPartial, session.pageState.field, &value);
   }
   highlightPartialField(session.pageState.field);
   showPartialValueFollowUp();
@@ -156,7 +156,7 @@ bool typePartialValue(int firstKey) {
   if (firstKey != otherKey) unreadKeyCode(firstKey);  // none when the pointer started the entry
   setWorldWindow(0, 0, 600, 400);
   grMoveTo(drawing.promptPosition.x, drawing.promptPosition.y);
-  bool taken = readTypedLine(text) != -1 && applyPartialText(text, session.pageState.field, &value);
+  bool taken = readTypedLine(text) != -1 && applyPartialText(text, voiceSession.currentPartial, session.pageState.field, &value);
   if (taken) showPartialValueFollowUp();
   highlightPartialField(session.pageState.field);
   return taken;

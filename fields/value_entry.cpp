@@ -26,7 +26,7 @@ bool refusedKeyEnds(int code, int typed) {
   return typed == 0;
 }
 
-uint8_t& partialValueByte(PartialField field) { return partialByte(voiceSession.workingVoice, voiceSession.currentPartial, fieldOffset[field]); }
+uint8_t& partialValueByte(int partial, PartialField field) { return partialByte(voiceSession.workingVoice, partial, fieldOffset[field]); }
 
 int fieldMaximum(PartialField field) { return valueKinds[partialFieldParameter(field).kind].maximum; }
 
@@ -34,16 +34,16 @@ int fieldMaximum(PartialField field) { return valueKinds[partialFieldParameter(f
 
 // Wraps on purpose: past the top comes the bottom and below the bottom the
 // top, so one key reaches every value of a field.
-void stepValueUp(PartialField field, int* value) {
-  uint8_t& byte = partialValueByte(field);
+void stepValueUp(int partial, PartialField field, int* value) {
+  uint8_t& byte = partialValueByte(partial, field);
   int next = byte + 1;
   if (next > fieldMaximum(field)) next = 0;
   byte = uint8_t(next);
   *value = next;
 }
 
-void stepValueDown(PartialField field, int* value) {
-  uint8_t& byte = partialValueByte(field);
+void stepValueDown(int partial, PartialField field, int* value) {
+  uint8_t& byte = partialValueByte(partial, field);
   int next = byte == 0 ? fieldMaximum(field) : byte - 1;
   byte = uint8_t(next);
   *value = next;
@@ -131,11 +131,11 @@ int readTypedName(char* text, int most, int columns) {
 
 // The text is parsed by the kind of the field it is stored in, which the
 // key loop always passes as the selected field.
-int applyPartialText(const char* text, PartialField field, int* value) {
+int applyPartialText(const char* text, int partial, PartialField field, int* value) {
   if (field < 0 || field >= partialFieldCount) return 0;
   int stored = parseCodedText(text, partialFieldParameter(field).kind);
   if (stored < 0) return 0;
-  partialValueByte(field) = uint8_t(stored);
+  partialValueByte(partial, field) = uint8_t(stored);
   *value = stored;
   return 1;
 }

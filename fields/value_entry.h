@@ -5,8 +5,10 @@
 
 enum { typedTextSize = 11, typedLineLength = 10 };  // ten characters and the terminator
 
-void stepValueUp(PartialField field, int* value);    // of voiceSession.currentPartial, wrapping to 0
-void stepValueDown(PartialField field, int* value);  // wrapping to the kind's maximum
+// The field's byte of partial (0..3) one up, wrapping to 0, or one down,
+// wrapping to the kind's maximum; *value is the new byte.
+void stepValueUp(int partial, PartialField field, int* value);
+void stepValueDown(int partial, PartialField field, int* value);
 // Reads up to lineLength (ten, or a longer name's) printable ASCII
 // characters, echoing at the graphics position; any other key beeps and is not stored. Returns -1 when the entry
 // was cancelled (Esc, Backspace past its start, or a refused first key),
@@ -20,9 +22,9 @@ int readTypedLine(char* text, int lineLength = typedLineLength);
 // readTypedLine; text holds what was typed, unpadded, and a terminator.
 enum : char { moreBeforeMark = '\x11' };
 int readTypedName(char* text, int most, int columns);
-// Parse text by the field's kind and store it in voiceSession.workingVoice if it lies in
-// the field's range: 1 accepted (value = the stored byte), 0 rejected and
-// nothing changed.
-int applyPartialText(const char* text, PartialField field, int* value);
+// Parse text by the field's kind and store it as partial's byte of
+// voiceSession.workingVoice if it lies in the field's range: 1 accepted
+// (value = the stored byte), 0 rejected and nothing changed.
+int applyPartialText(const char* text, int partial, PartialField field, int* value);
 // The name takes all ten characters of text (the reader always gives ten) and sets no value.
 int applyCommonText(const char* text, CommonField field, int* value);

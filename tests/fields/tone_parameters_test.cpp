@@ -59,17 +59,14 @@ class ToneParameters : public ::testing::Test {
  protected:
   void SetUp() override {
     std::memset(voiceSession.workingVoice, 0, voiceImageSize);
-    voiceSession.currentPartial = 2;
   }
-  void TearDown() override {
-    std::memset(voiceSession.workingVoice, 0, voiceImageSize);
-    voiceSession.currentPartial = 0;
-  }
+  void TearDown() override { std::memset(voiceSession.workingVoice, 0, voiceImageSize); }
+  static constexpr int partial = 2;  // the third
 };
 
 TEST_F(ToneParameters, EveryPartialParameterAtItsByteWithItsRangeTextAndParse) {
   ASSERT_EQ(std::size(partialRows), 58u);
-  const int block = partialStart + partialSize * voiceSession.currentPartial;
+  const int block = partialStart + partialSize * partial;
   for (const PartialRow& row : partialRows) {
     const Coding& coding = codings[row.kind];
     const RecordParameter& parameter = partialFieldParameter(row.field);
@@ -85,22 +82,22 @@ TEST_F(ToneParameters, EveryPartialParameterAtItsByteWithItsRangeTextAndParse) {
       std::memset(voiceSession.workingVoice, 0, voiceImageSize);
       byte = uint8_t(sample.stored);
       char shown[valueTextSize];
-      partialValueText(shown, voiceSession.currentPartial, row.field);
+      partialValueText(shown, partial, row.field);
       EXPECT_STREQ(shown, sample.shown);
       byte = uint8_t(coding.maximum == sample.stored ? 0 : coding.maximum);
       int value = -1;
-      EXPECT_EQ(applyPartialText(sample.typed, row.field, &value), 1) << sample.typed;
+      EXPECT_EQ(applyPartialText(sample.typed, partial, row.field, &value), 1) << sample.typed;
       EXPECT_EQ(byte, sample.stored) << sample.typed;
       EXPECT_EQ(value, sample.stored);
     }
     // Past the top is refused; below the bottom the step wraps to the top.
     int value = -1;
     byte = 0;
-    EXPECT_EQ(applyPartialText(coding.refused, row.field, &value), 0) << coding.refused;
+    EXPECT_EQ(applyPartialText(coding.refused, partial, row.field, &value), 0) << coding.refused;
     EXPECT_EQ(byte, 0);
-    stepValueDown(row.field, &value);
+    stepValueDown(partial, row.field, &value);
     EXPECT_EQ(byte, coding.maximum);
-    stepValueUp(row.field, &value);
+    stepValueUp(partial, row.field, &value);
     EXPECT_EQ(byte, 0);
   }
 }

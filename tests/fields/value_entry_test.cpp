@@ -30,10 +30,9 @@ class ValueEntry : public ::testing::Test {
  protected:
   void SetUp() override {
     std::memset(voiceSession.workingVoice, 0, voiceImageSize);
-    voiceSession.currentPartial = 1;
   }
-  void TearDown() override { voiceSession.currentPartial = 0; }
-  static uint8_t& stored(PartialField field) { return partialByte(voiceSession.workingVoice, voiceSession.currentPartial, fieldOffset[field]); }
+  static constexpr int partial = 1;  // the second
+  static uint8_t& stored(PartialField field) { return partialByte(voiceSession.workingVoice, partial, fieldOffset[field]); }
 };
 
 TEST_F(ValueEntry, StepsWrapAroundTheKindsRange) {
@@ -56,9 +55,9 @@ TEST_F(ValueEntry, StepsWrapAroundTheKindsRange) {
     stored(c.field) = uint8_t(c.from);
     int value = -1;
     if (c.up) {
-      stepValueUp(c.field, &value);
+      stepValueUp(partial, c.field, &value);
     } else {
-      stepValueDown(c.field, &value);
+      stepValueDown(partial, c.field, &value);
     }
     EXPECT_EQ(stored(c.field), c.to) << "field " << c.field << " from " << c.from;
     EXPECT_EQ(value, c.to);
@@ -87,7 +86,7 @@ TEST_F(ValueEntry, TypedTextIsParsedByKindAndCheckedAgainstTheRange) {
     VoiceImage before;
     std::memcpy(before, voiceSession.workingVoice, voiceImageSize);
     int value = -1;
-    int accepted = applyPartialText(c.text, c.field, &value);
+    int accepted = applyPartialText(c.text, partial, c.field, &value);
     SCOPED_TRACE(testing::Message() << "field " << c.field << " \"" << c.text << '"');
     if (c.stored < 0) {
       EXPECT_EQ(accepted, 0);

@@ -92,6 +92,15 @@ constexpr Option options[] = {
     {"--restore", true, [](HostSettings* s, const std::string& v) { return setNonEmpty(&s->restorePath, v); }},
     {"--compare", true,
      [](HostSettings* s, const std::string& v) { return !v.empty() && (s->comparePaths = {v}, true); }},
+    {"--library", true, [](HostSettings* s, const std::string& v) { return setNonEmpty(&s->libraryPath, v); }},
+    {"--import", true,
+     [](HostSettings* s, const std::string& v) { return !v.empty() && (s->importPaths.push_back(v), true); }},
+    {"--library-search", true,
+     [](HostSettings* s, const std::string& v) { return s->librarySearch = true, s->searchText = v, true; }},
+    {"--library-export", true,
+     [](HostSettings* s, const std::string& v) { return s->libraryExport = true, s->searchText = v, true; }},
+    {"--kind", true, [](HostSettings* s, const std::string& v) { return setNonEmpty(&s->searchKind, v); }},
+    {"--favourite", false, [](HostSettings* s, const std::string&) { return s->searchFavourites = true; }},
     {"--all", false, [](HostSettings* s, const std::string&) { return s->compareAll = true; }},
     {"--convert", true, [](HostSettings* s, const std::string& v) { return setNonEmpty(&s->convertPath, v); }},
     {"--to", true, [](HostSettings* s, const std::string& v) { return setModelName(&s->convertTo, v); }},
@@ -181,6 +190,20 @@ bool parseCommandLine(int argc, const char* const* argv, HostSettings* settings,
     *error = "--to goes with --convert";
     return false;
   }
+  // --import A B C: the paths after the first are the free arguments.
+  if (!settings->importPaths.empty() && settings->cardsDirectory.empty()) {
+    settings->importPaths.insert(settings->importPaths.end(), settings->cardFiles.begin(), settings->cardFiles.end());
+    settings->cardFiles.clear();
+  }
+  // --library-export QUERY FILE: the file is the free argument.
+  if (settings->libraryExport && settings->cardsDirectory.empty()) {
+    if (settings->cardFiles.size() != 1) {
+      *error = "--library-export needs a query and one file";
+      return false;
+    }
+    settings->exportFile = settings->cardFiles[0];
+    settings->cardFiles.clear();
+  }
   if (settings->cardsDirectory.empty() != settings->cardFiles.empty()) {
     *error = settings->cardFiles.empty() ? "--cards needs one or more voice files"
                                          : "voice files are named only with --cards";
@@ -192,8 +215,15 @@ bool parseCommandLine(int argc, const char* const* argv, HostSettings* settings,
   }
   int memoryCommands = !settings->backupPath.empty() + !settings->restorePath.empty() + !settings->comparePaths.empty();
   memoryCommands += !settings->convertPath.empty();
+  memoryCommands += !settings->importPaths.empty() + settings->librarySearch + settings->libraryExport;
   if (memoryCommands > 1 || (memoryCommands == 1 && (settings->headless || !settings->cardsDirectory.empty()))) {
-    *error = "--backup, --restore, --compare and --convert each run alone, without --headless or --cards";
+    *error = "--backup, --restore, --compare, --convert, --import, --library-search and --library-export each run alone,"
+             " without --headless or --cards";
+    return false;
+  }
+  if ((!settings->searchKind.empty() || settings->searchFavourites) && !settings->librarySearch &&
+      !settings->libraryExport) {
+    *error = "--kind and --favourite go with --library-search or --library-export";
     return false;
   }
   return true;
@@ -227,6 +257,9 @@ std::string usageText() {
          "       tessaline --cards DIR [--display ...] FILE...\n"
          "       tessaline --backup FILE | --restore FILE | --compare FILE [FILE2] [--all] [MIDI options]\n"
          "       tessaline --convert FILE --to MODEL OUT [--model MODEL]\n"
+         "       tessaline --import PATH... [--library FILE]\n"
+         "       tessaline --library-search TEXT | --library-export TEXT FILE [--kind KIND] [--favourite]\n"
+         "                 [--library FILE]\n"
          "       tessaline --list-midi | --help | --version\n"
          "  --display ADAPTER       the emulated display adapter (default vga)\n"
          "  --headless              no window: keys from SCRIPT, screens to DIR (default .) as PNG\n"
@@ -253,6 +286,21 @@ std::string usageText() {
          "  --convert FILE          write FILE's sounds (voice file, bank, .syx, .mid or dump) to OUT\n"
          "  --to MODEL              as MODEL's data sets, converted: D-10, D-20, D-5, D-110, MT-32, CM-32L\n"
          "  --model MODEL           the model FILE is taken for when its areas do not tell (default D-10)\n"
+         "  --import PATH...        every tone, timbre, patch, rhythm setup and system of the files\n"
+         "                          and folders (walked through, links only inside them) into the\n"
+         "                          library; the same sound under other names or in other files is\n"
+         "                          one entry, a patch's user tones linked to those of its own file\n"
+         "  --library-search TEXT   the library's entries whose name, kind, model, file or position\n"
+         "                          holds TEXT (\"\" for all), each with where it was found and the\n"
+         "                          user tones it plays: \"Fantasia plays i23 'Warm Pad' from FILE\"\n"
+         "  --library-export TEXT FILE\n"
+         "                          the entries --library-search TEXT finds into FILE as data sets,\n"
+         "                          the user tones a patch, timbre or rhythm key plays carried along\n"
+         "                          into free slots of the tone memory and its reference rewritten\n"
+         "  --kind KIND             with either: tone, timbre, patch, rhythm setup or system\n"
+         "  --favourite             with either: the entries marked favourite only\n"
+         "  --library FILE          the library (default $XDG_DATA_HOME/tessaline/library.sqlite,\n"
+         "                          ~/.local/share/tessaline/library.sqlite without XDG_DATA_HOME)\n"
          "  --cards DIR             write DIR/NAME.png for each voice file NAME.p01: all its pages\n"
          "  --no-settings           neither read nor write the settings a session keeps (MIDI link,\n"
          "                          unit, part, channel, display) in $XDG_CONFIG_HOME/tessaline/settings;\n"
@@ -262,5 +310,9 @@ std::string usageText() {
          "--backup, --restore, --compare: progress on standard error, the result on standard output;\n"
          "exit status 0 when done and verified (or no differences), 1 otherwise, 2 for a bad option or port.\n"
          "--convert: what changed on standard output; exit status 0 when OUT is written, 1 when FILE\n"
-         "cannot be read or OUT written, 2 for a bad option or an OUT that is FILE.\n";
+         "cannot be read or OUT written, 2 for a bad option or an OUT that is FILE.\n"
+         "--import: progress on standard error, the summary on standard output; exit status 0 when\n"
+         "done, 1 when a file could not be stored, 2 for a bad option or no library.\n"
+         "--library-search, --library-export: exit status 0 when an entry is found (and written),\n"
+         "1 when none is or the file cannot be written, 2 for a bad option or no library.\n";
 }

@@ -29,6 +29,13 @@ struct HostSettings {
   int graphicsMode = 0;
   MidiSettings midi;
   std::string model = defaultModelName;  // the instrument model's name, as its row has it
+  std::string libraryPath;        // --library: the library's file instead of the default one
+  std::vector<std::string> importPaths;  // --import: files and folders into the library, no window
+  bool librarySearch = false;     // --library-search TEXT: the entries found
+  bool libraryExport = false;     // --library-export TEXT FILE: the entries found into FILE
+  std::string exportFile;
+  std::string searchText, searchKind;  // the text, --kind
+  bool searchFavourites = false;  // --favourite
   bool noSettings = false;       // --no-settings: the settings file is neither read nor written
   std::set<std::string> given;   // the options the command line gave, by name ("--unit")
 };

@@ -11,6 +11,7 @@
 #include "host/headless_host.h"
 #include "host/host_exit.h"
 #include "host/host_runner.h"
+#include "host/library_commands.h"
 #include "host/memory_commands.h"
 #include "host/midi_link_assembly.h"
 #include "host/midi_log_guard.h"
@@ -94,6 +95,15 @@ int runHost(int argc, const char* const* argv) {
   if (!settings.cardsDirectory.empty()) {
     grChooseAdapter(settings.graphicsDriver, settings.graphicsMode);
     return writeVoiceCards(settings.cardsDirectory, settings.cardFiles);
+  }
+  if (!settings.importPaths.empty())
+    return runLibraryImport(chosenLibraryPath(settings.libraryPath), settings.importPaths);
+  if (settings.librarySearch || settings.libraryExport) {
+    LibrarySearchOptions search{settings.searchText, settings.searchKind,
+                                settings.given.count("--model") ? settings.model : "", settings.searchFavourites};
+    std::string library = chosenLibraryPath(settings.libraryPath);
+    return settings.libraryExport ? runLibraryExport(library, search, settings.exportFile)
+                                  : runLibrarySearch(library, search);
   }
   std::string settingsFile = sessionSettingsFile(&settings);
   if (std::string clash = midiLogClash(settings, settingsFile); !clash.empty()) {

@@ -13,6 +13,7 @@ packages=(
   x11-xkb-utils imagemagick             # keyboard layouts under Xvfb; pictures compared by pixel
   jackd2 libjack-jackd2-dev             # the end-to-end test through a real JACK server
   libportsmf-dev                        # Standard MIDI Files read for their system-exclusive data
+  libsqlite3-dev                        # the library of the user's sounds
   clang libclang-rt-14-dev              # libFuzzer targets
   dpkg-dev file fakeroot lintian        # the Debian package: CPack's library dependencies, its check
   desktop-file-utils appstream man-db   # the desktop entry, the metadata and the man page checked

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "instrument/simulated_instrument.h"
+#include "tests/support/file_bytes.h"
 #include "tests/support/file_text.h"
 #include "tests/support/instrument_dump.h"
 #include "tests/support/temp_paths.h"
@@ -31,15 +32,6 @@ int runIn(const std::string& dir, const std::string& arguments) {
                         TESSALINE_BINARY + " " + arguments + " >stdout 2>stderr";
   int status = std::system(command.c_str());
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
-
-Bytes fileBytes(const std::string& path) {
-  std::ifstream file(path, std::ios::binary);
-  return Bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-}
-
-void writeBytes(const std::string& path, const Bytes& bytes) {
-  std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
 }
 
 // Requests (RQ1: F0 41, device 10h, model 16h, command 11h) in a MIDI log.

@@ -62,9 +62,9 @@ void DragAcrossTheGraph(benchmark::State& state) {
   installHost(nullptr);  // real time
   std::deque<uint64_t> wire;
   attachMpuBackend(std::make_unique<WireTimes>(&wire));
+  resetEditorSession();  // before graphics start: the session starts with no screen recorded
   grInit(vgaDriver, vgaHiMode);
   grGetViewport(&drawing.screenViewport);
-  resetEditorSession();
   const int events = static_cast<int>(state.range(0));
   double worstMs = 0, totalMs = 0;
   long handled = 0;

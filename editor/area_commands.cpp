@@ -116,7 +116,8 @@ void keepPageAreas(const std::string& origin) {
 bool stepAreaField(int key) {
   const AreaField& field = selectedAreaField();
   int row = selectedAreaRow();
-  if (field.kind == patchNameKind) {  // a name is typed, never stepped
+  // A name is typed, never stepped; a value the model's record has not is neither.
+  if (areaFieldKind(field) == patchNameKind || !areaFieldHasRow(pageShown(), field, row)) {
     speakerBeep();
     return false;
   }
@@ -135,12 +136,16 @@ bool typeAreaField(int firstKey) {
   const AreaField& field = selectedAreaField();
   int row = selectedAreaRow();
   int item = session.pageState.areaItem[pageShown()];
+  if (!areaFieldHasRow(pageShown(), field, row)) {  // not in the model's record
+    speakerBeep();
+    return false;
+  }
   highlightAreaField(item, row);  // the position after the prompt
   if (firstKey != otherKey) unreadKeyCode(firstKey);
   // The line takes the field's longest text: whatever the page shows can be typed back.
   char text[valueTextSize];
-  bool isName = field.kind == patchNameKind;
-  if (readTypedLine(text, valueKinds[field.kind].barCharacters) == -1) {
+  bool isName = areaFieldKind(field) == patchNameKind;
+  if (readTypedLine(text, valueKinds[areaFieldKind(field)].barCharacters) == -1) {
     highlightAreaField(item, row);
     return false;
   }
@@ -150,8 +155,8 @@ bool typeAreaField(int firstKey) {
   if (isName) {
     typedNameBytes(text, changed + areaFieldOffset(field, row), patchNameLength);
     taken = takeValue(field, changed);
-  } else if (int value = parseCodedText(text, field.kind); value >= 0) {
-    if (field.kind == reserveKind && value > partialsFree(voiceSession.areaWorking[editedSystem], row)) {
+  } else if (int value = parseCodedText(text, areaFieldKind(field)); value >= 0) {
+    if (areaFieldKind(field) == reserveKind && value > partialsFree(voiceSession.areaWorking[editedSystem], row)) {
       redrawCurrentPage();  // the typed text off the page
       refuseReserve(row);
       return false;
@@ -160,7 +165,7 @@ bool typeAreaField(int firstKey) {
     taken = takeValue(field, changed);
   } else {
     redrawCurrentPage();
-    refuseOnPrompt(areaFieldName(field) + ": " + areaRangeText(field.kind));
+    refuseOnPrompt(areaFieldName(field) + ": " + areaRangeText(areaFieldKind(field)));
     return false;
   }
   redrawCurrentPage();
@@ -200,11 +205,15 @@ bool moveAreaSelection(int key) {
     }
     // A column that stops short (no pan for part R) gives its last row.
     const AreaField& field = areaItemField(page, item);
-    while (isGridItem(page, item) && !areaFieldHasRow(page, field, row)) row = down ? 0 : row - 1;
+    for (int tries = areaGridRows(page); tries > 0 && isGridItem(page, item) && !areaFieldHasRow(page, field, row); --tries)
+      row = down ? 0 : row > 0 ? row - 1 : areaGridRows(page) - 1;
   } else if (grid) {
-    do {
-      column = (column + (left ? fields.columnCount - 1 : 1)) % fields.columnCount;
-    } while (!areaFieldHasRow(page, fields.columns[column], row));
+    // Past the columns without this row; none with it leaves the column as it was.
+    for (int tries = fields.columnCount; tries > 0; --tries) {
+      int next = (column + (left ? fields.columnCount - 1 : 1)) % fields.columnCount;
+      column = next;
+      if (areaFieldHasRow(page, fields.columns[column], row)) break;
+    }
     item = fields.singleCount + column;
   } else {
     item = (item + (left ? fields.singleCount - 1 : 1)) % fields.singleCount;
@@ -270,6 +279,11 @@ bool memorizeAreaPage(int) {
   const PageRow& rowOfPage = pageRows[page];
   int part = session.pageState.areaRow[page], slot = -1;
   char text[typedTextSize], question[64];
+  if (modelArea(rowOfPage.storeArea).recordCount == 0) {  // a model without that memory (an MT-32's rhythm setup)
+    showAreaPrompt(("The " + std::string(modelName()) + " has no " + modelArea(rowOfPage.storeArea).name).c_str());
+    speakerBeep();
+    return false;
+  }
   if (rowOfPage.store == storeWholeMemory) {
     // The rhythm setup memory holds one setup: storing replaces all of it.
     showAreaPrompt(("Write the rhythm setup over " + theInstrument() + "'s rhythm setup memory? (Y/N)").c_str());

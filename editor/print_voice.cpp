@@ -67,7 +67,7 @@ std::string areaPageListing(EditPage page) {
   for (int item = 0; item < fields.singleCount; ++item) {
     const AreaField& field = fields.singles[item];
     areaValueText(value, voiceSession.areaWorking[field.area], field, 0);
-    addLine(&text, field.prompt, value);
+    addLine(&text, areaFieldPrompt(field), value);
   }
   for (int row = 0; row < areaGridRows(page); ++row) {
     char heading[areaRowHeadingSize];
@@ -78,7 +78,7 @@ std::string areaPageListing(EditPage page) {
       const AreaField& field = fields.columns[column];
       if (!areaFieldHasRow(page, field, row)) continue;
       areaValueText(value, voiceSession.areaWorking[field.area], field, row);
-      addLine(&text, field.prompt, value);
+      addLine(&text, areaFieldPrompt(field), value);
     }
   }
   return text;

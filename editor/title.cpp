@@ -12,6 +12,7 @@
 #include "platform/midi_link.h"
 #include "platform/timing.h"
 #include "screens/world_drawing.h"
+#include "voice/instrument_model.h"
 #include "voice/instrument_unit.h"
 #include "voice/roland_messages.h"
 #include "voice/voice_session.h"
@@ -26,7 +27,7 @@ const char bannerFirst[] = "T~e~s~s~a~l~i~n~e~ ~v~e~r~s~i~o~n~ ~";
 const char bannerSecond[] = TESSALINE_VERSION ", 2026";
 
 // What the session talks to, at the foot of the title:
-// "MIDI virtual · unit 17 · part 1 · F10 = Setup" (the dot is FAh in the
+// "D-10 · MIDI virtual · unit 17 · part 1 · F10 = Setup" (the dot is FAh in the
 // fonts' code page); above it what the session has to say first, in two
 // lines where one is too long for the screen.
 void drawLinkStatus() {
@@ -44,7 +45,7 @@ void drawLinkStatus() {
   }
   if (midiLinkName().empty()) return;
   int unit = voiceSession.unitDeviceId - d10DeviceId + firstUnitNumber;
-  std::string status = "MIDI " + utf8ToCp437(midiLinkName(), '?') + " \xFA unit " + std::to_string(unit) + " \xFA part " +
+  std::string status = std::string(modelName()) + " \xFA MIDI " + utf8ToCp437(midiLinkName(), '?') + " \xFA unit " + std::to_string(unit) + " \xFA part " +
                        std::to_string(voiceSession.editedPart) + (setupState.host ? " \xFA F10 = Setup" : "");
   worldMoveTo(10, 6);
   grOutText(status.c_str());

@@ -16,7 +16,7 @@ namespace {
 AreaField field(const char* label, EditedArea area, int offset, int rowStride, int rows = 0) {
   const RecordParameter* parameter = recordParameterAt(editedAreaId[area], offset);
   return {label,       parameter ? parameter->prompt : "", area, int16_t(offset), int16_t(rowStride),
-          parameter ? parameter->kind : masterTuneKind, uint8_t(rows)};
+          parameter ? parameter->kind : masterTuneKind, uint8_t(rows), true};
 }
 
 const AreaField patchSingles[] = {
@@ -80,6 +80,16 @@ const AreaPageFields partsPageFields = {partsSingles, countOf(partsSingles), par
 
 const AreaPageFields& pageFields(EditPage page) { return *pageRows[page].fields; }
 
+ValueKind areaFieldKind(const AreaField& field) {
+  const RecordParameter* parameter = field.fromRecordMap ? recordParameterAt(editedAreaId[field.area], field.offset) : nullptr;
+  return parameter ? parameter->kind : field.kind;
+}
+
+const char* areaFieldPrompt(const AreaField& field) {
+  const RecordParameter* parameter = field.fromRecordMap ? recordParameterAt(editedAreaId[field.area], field.offset) : nullptr;
+  return parameter ? parameter->prompt : field.prompt;
+}
+
 const AreaField& areaItemField(EditPage page, int item) {
   const AreaPageFields& fields = pageFields(page);
   return item < fields.singleCount ? fields.singles[item] : fields.columns[item - fields.singleCount];
@@ -96,7 +106,10 @@ int areaGridRows(EditPage page) {
 
 bool areaFieldHasRow(EditPage page, const AreaField& field, int row) {
   int rows = field.rowStride == 0 ? 1 : field.rows ? field.rows : areaGridRows(page);
-  return row >= 0 && row < rows;
+  if (row < 0 || row >= rows) return false;
+  // A value past the end of the model's record is not there (an MT-32's system has no part levels).
+  int size = areaFieldKind(field) == toneKind ? 2 : areaFieldKind(field) == patchNameKind ? int(patchNameLength) : 1;
+  return areaFieldOffset(field, row) + size <= editedAreaSize(field.area);
 }
 
 int areaFieldOffset(const AreaField& field, int row) {
@@ -118,11 +131,11 @@ void areaRowHeading(EditPage page, int row, char* heading) {
 }
 
 int areaValue(const uint8_t* bytes, const AreaField& field, int row) {
-  return codedValue(bytes + areaFieldOffset(field, row), field.kind);
+  return codedValue(bytes + areaFieldOffset(field, row), areaFieldKind(field));
 }
 
 void setAreaValue(uint8_t* bytes, const AreaField& field, int row, int value) {
-  setCodedValue(bytes + areaFieldOffset(field, row), field.kind, value);
+  setCodedValue(bytes + areaFieldOffset(field, row), areaFieldKind(field), value);
 }
 
 void areaSentRun(const AreaField& field, int row, int* first, int* count) {
@@ -131,7 +144,7 @@ void areaSentRun(const AreaField& field, int row, int* first, int* count) {
   const RecordParameter* parameter = recordParameterAt(editedAreaId[field.area], field.offset);  // row 0's, as the field's kind
   if (!parameter) return;
   *count = parameter->size;
-  if (field.kind == reserveKind) *first = parameter->offset, *count = parameter->size * parameter->parts;  // all the parts'
+  if (areaFieldKind(field) == reserveKind) *first = parameter->offset, *count = parameter->size * parameter->parts;  // all the parts'
 }
 
 int partialsFree(const uint8_t* system, int part) {
@@ -142,7 +155,7 @@ int partialsFree(const uint8_t* system, int part) {
 }
 
 void areaValueText(char* buffer, const uint8_t* bytes, const AreaField& field, int row) {
-  codedValueText(buffer, bytes + areaFieldOffset(field, row), field.kind);
+  codedValueText(buffer, bytes + areaFieldOffset(field, row), areaFieldKind(field));
 }
 
 std::string areaRangeText(ValueKind kind) {
@@ -158,13 +171,13 @@ std::string areaRangeText(ValueKind kind) {
     toneReferenceText(text, group, number);
     return std::string(text);
   };
-  std::string low = shown(0), high = shown(valueKinds[kind].maximum), numbers = "0 ... " + std::to_string(valueKinds[kind].maximum);
-  const ValueKindRow& coding = valueKinds[kind];
+  const ValueKindRow coding = modelValueKind(kind);
+  std::string low = shown(0), high = shown(coding.maximum), numbers = "0 ... " + std::to_string(coding.maximum);
   if (coding.form == nameForm) return std::to_string(int(coding.bytes)) + " characters";
   if (coding.form == toneForm) return tone(0, 0) + " ... " + tone(rhythmToneGroup, tonesPerGroup - 1);
   if (coding.form == rhythmToneForm)  // the i tones, the rhythm tones, Off
     return tone(memoryToneGroup, 0) + " ... " + tone(memoryToneGroup, tonesPerGroup - 1) + ", " + tone(rhythmToneGroup, 0) +
-           " ... " + tone(rhythmToneGroup, tonesPerGroup - 2) + " or " + high;
+           " ... " + tone(rhythmToneGroup, coding.offValue - tonesPerGroup - 1) + " or " + high;
   if (coding.wordCount == 2) return low + " or " + high;
   if (coding.wordCount && coding.wordEntry != wordTyped) return low + " ... " + high + " or " + numbers;  // a name, or its number
   if (coding.offValue >= 0) return low + " ... " + shown(coding.offValue - 1) + " or " + high;
@@ -172,17 +185,17 @@ std::string areaRangeText(ValueKind kind) {
 }
 
 std::string areaFieldName(const AreaField& field) {
-  std::string name = field.prompt;
+  std::string name = areaFieldPrompt(field);
   name.erase(name.find_first_of("(:"));
   name.erase(name.find_last_not_of(' ') + 1);
   return name;
 }
 
 bool stepAreaValue(uint8_t* bytes, const AreaField& field, int row, bool up) {
-  int maximum = valueKinds[field.kind].maximum;
-  if (field.kind == reserveKind) maximum = partialsFree(bytes, row);
+  int maximum = modelValueKind(areaFieldKind(field)).maximum;
+  if (areaFieldKind(field) == reserveKind) maximum = partialsFree(bytes, row);
   int value = areaValue(bytes, field, row);
-  if (field.kind == reserveKind && up && value >= maximum) return false;  // no partial left to reserve
+  if (areaFieldKind(field) == reserveKind && up && value >= maximum) return false;  // no partial left to reserve
   int next = up ? (value >= maximum ? 0 : value + 1) : (value == 0 || value > maximum ? maximum : value - 1);
   setAreaValue(bytes, field, row, next);
   return true;

@@ -23,6 +23,7 @@ struct AreaField {
   int16_t rowStride;
   ValueKind kind;       // the record map's, for the parameter at offset
   uint8_t rows;        // a grid column that stops short (the pans: no part R); 0 all the page's rows
+  bool fromRecordMap = false;  // its kind and prompt are the current model's map's for the offset
 };
 
 enum : int16_t { eachRecord = -0x8000 };
@@ -38,6 +39,13 @@ struct AreaPageFields {
 };
 // The fields of a page of areas (its row's).
 const AreaPageFields& pageFields(EditPage page);
+
+// The kind and prompt of the parameter at the field's offset in the current
+// model's record map (an MT-32's reverb mode has four values, a D-110's
+// timbre an output assign where the D-10 has a reverb switch); the D-10's
+// where the model's map has none there.
+ValueKind areaFieldKind(const AreaField& field);
+const char* areaFieldPrompt(const AreaField& field);
 
 // The field of item n of a page: the singles, then the grid's columns.
 const AreaField& areaItemField(EditPage page, int item);

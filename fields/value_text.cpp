@@ -57,9 +57,10 @@ void waveText(char* buffer, const ValueKindRow& coding, int value, const uint8_t
   std::snprintf(buffer + written, valueTextSize - written, "%.*s", int(valueTextSize - 1 - written), name);
 }
 
-// The i tones, then the rhythm tones, in one byte.
-void rhythmToneText(char* buffer, const ValueKindRow& coding, int value) {
-  int rhythmFirst = coding.offValue - (tonesPerGroup - 1);  // r01 ... r63 end just below Off
+// The i tones, then the rhythm tones, in one byte: r01 at 64, the last just
+// below Off (r63 on the D-series, r30 on an MT-32).
+void rhythmToneText(char* buffer, int value) {
+  int rhythmFirst = tonesPerGroup;
   toneReferenceText(buffer, value < rhythmFirst ? memoryToneGroup : rhythmToneGroup, value % rhythmFirst);
   if (value < rhythmFirst) appendToneName(buffer, value);
 }
@@ -104,7 +105,7 @@ int parseTone(const char* text) {
 
 // An i tone or a rhythm tone up to the one before Off.
 int parseRhythmTone(const char* text, const ValueKindRow& coding) {
-  int rhythmFirst = coding.offValue - (tonesPerGroup - 1);
+  int rhythmFirst = tonesPerGroup;
   int value = parseTone(text);
   int group = value / tonesPerGroup, number = value % tonesPerGroup;
   if (value >= 0 && group == memoryToneGroup) return number;
@@ -121,7 +122,7 @@ void toneReferenceText(char* buffer, int group, int number) {
 }
 
 void codedValueText(char* buffer, const uint8_t* at, ValueKind kind, ValueTextStyle style, const uint8_t* record) {
-  const ValueKindRow& coding = valueKinds[kind];
+  const ValueKindRow coding = modelValueKind(kind);
   if (coding.form == nameForm) {
     std::snprintf(buffer, valueTextSize, "%s", nameText(at, coding.bytes).c_str());
     return;
@@ -134,10 +135,10 @@ void codedValueText(char* buffer, const uint8_t* at, ValueKind kind, ValueTextSt
   int value = at[0];
   if (value == coding.offValue) {
     std::snprintf(buffer, valueTextSize, "%s", offWord);
-  } else if (coding.form == rhythmToneForm) {
-    rhythmToneText(buffer, coding, value);
   } else if (coding.numberPastRange && value > coding.maximum) {
-    std::snprintf(buffer, valueTextSize, "%d", value);  // no name, key or channel for it
+    std::snprintf(buffer, valueTextSize, "%d", value);  // no name, key, tone or channel for it
+  } else if (coding.form == rhythmToneForm) {
+    rhythmToneText(buffer, value);
   } else if (coding.form == wordsForm) {
     wordText(buffer, coding, value);
   } else if (coding.form == keyForm) {
@@ -161,7 +162,7 @@ void parameterText(char* buffer, const uint8_t* record, const RecordParameter& p
 }
 
 int parseCodedText(const char* text, ValueKind kind) {
-  const ValueKindRow& coding = valueKinds[kind];
+  const ValueKindRow coding = modelValueKind(kind);
   if (coding.form == nameForm) return -1;
   if (coding.form == toneForm) return parseTone(text);
   if (coding.offValue >= 0 && sameText(text, offWord)) return coding.offValue;

@@ -104,7 +104,8 @@ constexpr Option options[] = {
     {"--all", false, [](HostSettings* s, const std::string&) { return s->compareAll = true; }},
     {"--convert", true, [](HostSettings* s, const std::string& v) { return setNonEmpty(&s->convertPath, v); }},
     {"--to", true, [](HostSettings* s, const std::string& v) { return setModelName(&s->convertTo, v); }},
-    {"--model", true, [](HostSettings* s, const std::string& v) { return setModelName(&s->modelName, v); }},
+    // The model the editor runs on, and the one a file to convert is taken for when it does not tell.
+    {"--model", true, [](HostSettings* s, const std::string& v) { return setModelName(&s->modelName, v) && (s->model = s->modelName, true); }},
 };
 
 const Option* findOption(const std::string& name) {
@@ -154,7 +155,8 @@ bool parseCommandLine(int argc, const char* const* argv, HostSettings* settings,
       return false;
     }
     if (!option->apply(settings, value)) {
-      *error = "bad value '" + value + "' for " + name;
+      *error = name == "--model" ? "no instrument model is named '" + value + "': " + modelNamesText()
+                                 : "bad value '" + value + "' for " + name;
       return false;
     }
     if (name == "--shots") shotsGiven = true;
@@ -252,7 +254,7 @@ bool isMemoryCommand(const HostSettings& settings) {
 
 std::string usageText() {
   const std::string the = theInstrument();
-  return "usage: tessaline [--display vga|ega|ega64|cga|hercules] [MIDI options] [--no-settings]\n"
+  return "usage: tessaline [--model NAME] [--display vga|ega|ega64|cga|hercules] [MIDI options] [--no-settings]\n"
          "       tessaline --headless --keys SCRIPT [--shots DIR] [--display ...] [MIDI options]\n"
          "       tessaline --cards DIR [--display ...] FILE...\n"
          "       tessaline --backup FILE | --restore FILE | --compare FILE [FILE2] [--all] [MIDI options]\n"
@@ -261,6 +263,8 @@ std::string usageText() {
          "       tessaline --library-search TEXT | --library-export TEXT FILE [--kind KIND] [--favourite]\n"
          "                 [--library FILE]\n"
          "       tessaline --list-midi | --help | --version\n"
+         "  --model NAME            the instrument: " + modelNamesText() + " (default " + defaultModelName + ");\n"
+         "                          with --convert, the model FILE is taken for when its areas do not tell\n"
          "  --display ADAPTER       the emulated display adapter (default vga)\n"
          "  --headless              no window: keys from SCRIPT, screens to DIR (default .) as PNG\n"
          "  --keys SCRIPT           the key script of a headless run\n"
@@ -285,7 +289,6 @@ std::string usageText() {
          "  --all                   with --compare, also each differing tone's parameters\n"
          "  --convert FILE          write FILE's sounds (voice file, bank, .syx, .mid or dump) to OUT\n"
          "  --to MODEL              as MODEL's data sets, converted: D-10, D-20, D-5, D-110, MT-32, CM-32L\n"
-         "  --model MODEL           the model FILE is taken for when its areas do not tell (default D-10)\n"
          "  --import PATH...        every tone, timbre, patch, rhythm setup and system of the files\n"
          "                          and folders (walked through, links only inside them) into the\n"
          "                          library; the same sound under other names or in other files is\n"
@@ -302,8 +305,8 @@ std::string usageText() {
          "  --library FILE          the library (default $XDG_DATA_HOME/tessaline/library.sqlite,\n"
          "                          ~/.local/share/tessaline/library.sqlite without XDG_DATA_HOME)\n"
          "  --cards DIR             write DIR/NAME.png for each voice file NAME.p01: all its pages\n"
-         "  --no-settings           neither read nor write the settings a session keeps (MIDI link,\n"
-         "                          unit, part, channel, display) in $XDG_CONFIG_HOME/tessaline/settings;\n"
+         "  --no-settings           neither read nor write the settings a session keeps (model, MIDI\n"
+         "                          link, unit, part, channel, display) in $XDG_CONFIG_HOME/tessaline/settings;\n"
          "                          key-script runs never do, F10 (the setup screen) chooses and keeps them\n"
          "Headless exit status: the editor's own, 2 for a bad script, 3 when the script runs out\n"
          "while the editor waits for a key, 4 when a shot cannot be written.\n"

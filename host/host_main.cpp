@@ -106,6 +106,8 @@ int runHost(int argc, const char* const* argv) {
                                   : runLibrarySearch(library, search);
   }
   std::string settingsFile = sessionSettingsFile(&settings);
+  chooseModelNamed(settings.model);  // the settings' model, when the command line named none
+  settings.midi.instrumentModel = settings.model;  // --midi virtual is the simulated instrument of that model
   if (std::string clash = midiLogClash(settings, settingsFile); !clash.empty()) {
     std::fprintf(stderr, "tessaline: %s\n", clash.c_str());
     return usageStatus;

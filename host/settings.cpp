@@ -22,6 +22,7 @@ struct SettingKey {
   std::string (*value)(const HostSettings&);
 };
 constexpr SettingKey settingKeys[] = {
+    {"model", "--model", [](const HostSettings& s) { return s.model; }},
     {"midi", "--midi", [](const HostSettings& s) { return s.midi.link; }},
     {"unit", "--unit", [](const HostSettings& s) { return std::to_string(s.midi.unit); }},
     {"part", "--part", [](const HostSettings& s) { return std::to_string(s.midi.part); }},

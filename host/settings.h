@@ -1,6 +1,6 @@
 #pragma once
-// The settings a session remembers for the next: the MIDI link, the unit, the
-// part, the MIDI channel and the display adapter, as plain "key = value" lines in
+// The settings a session remembers for the next: the instrument model, the
+// MIDI link, the unit, the part, the MIDI channel and the display adapter, as plain "key = value" lines in
 // $XDG_CONFIG_HOME/tessaline/settings (~/.config/tessaline/settings when it is
 // not set). A session starts with them, the command line's options override
 // them. A session writes only what its user chose (the options given, or a

@@ -5,6 +5,7 @@
 #include "platform/graphics.h"
 #include "platform/midi_link.h"
 #include "platform/midi_port_search.h"
+#include "voice/instrument_model.h"
 #include "voice/instrument_unit.h"
 
 namespace {
@@ -24,7 +25,7 @@ std::vector<SetupPort> hostPorts(std::string* problem) {
 
 SetupChoice inForce() {
   const HostSettings& s = state.settings;
-  return {s.midi.link, s.midi.unit, s.midi.part, s.midi.channel, displayName(s.graphicsDriver, s.graphicsMode)};
+  return {s.midi.link, s.midi.unit, s.midi.part, s.midi.channel, displayName(s.graphicsDriver, s.graphicsMode), s.model};
 }
 
 std::string inForceText(const HostSettings& s) {
@@ -37,7 +38,7 @@ bool chosenSettings(const SetupChoice& choice, HostSettings* next) {
   return applyOptionValue("--midi", choice.link, next) && applyOptionValue("--unit", std::to_string(choice.unit), next) &&
          applyOptionValue("--part", std::to_string(choice.part), next) &&
          applyOptionValue("--channel", std::to_string(choice.channel), next) &&
-         applyOptionValue("--display", choice.display, next);
+         applyOptionValue("--display", choice.display, next) && applyOptionValue("--model", choice.model, next);
 }
 
 bool useChoice(const SetupChoice& choice, std::string* outcome) {
@@ -56,8 +57,11 @@ bool useChoice(const SetupChoice& choice, std::string* outcome) {
   }
   grChooseAdapter(next.graphicsDriver, next.graphicsMode);
   for (const char* option : {"--midi", "--unit", "--part", "--channel", "--display"}) next.given.insert(option);
+  // The model is kept only once chosen, and goes in force as the next session starts.
+  if (next.model != state.settings.model) next.given.insert("--model");
   state.settings = next;
   *outcome = "In force: " + inForceText(next);
+  if (next.model != modelName()) *outcome += "; the " + next.model + " from the next start";
   if (state.settingsFile.empty()) return true;
   if (!writeSettingsFile(state.settingsFile, next, &error)) *outcome += "; " + error;
   else *outcome += "; kept for the next session";

@@ -13,7 +13,7 @@ namespace {
 bool fieldDiffers(const AreaField& field, int row) {
   int first, count;
   areaSentRun(field, row, &first, &count);
-  if (field.kind == reserveKind) first = areaFieldOffset(field, row), count = 1;  // its own part's byte only
+  if (areaFieldKind(field) == reserveKind) first = areaFieldOffset(field, row), count = 1;  // its own part's byte only
   return std::memcmp(voiceSession.areaKept[field.area] + first, voiceSession.areaWorking[field.area] + first, count) != 0;
 }
 

@@ -18,14 +18,7 @@ int areaRange(EditedArea area, int* start) {
 
 }  // namespace
 
-int parseMemorySlot(const MemoryArea& memory, const char* text) {
-  while (*text == ' ') ++text;
-  int record = bankRecordNamed(memory, text);
-  if (record < 0) return -1;
-  for (const char* rest = text + 3; *rest; ++rest)
-    if (*rest != ' ' && *rest != '\r') return -1;
-  return record;
-}
+int parseMemorySlot(const MemoryArea& memory, const char* text) { return recordNamed(memory, text); }
 
 LinkResult memorizePageRecord(EditPage page, int part, int slot) {
   const PageRow& row = pageRows[page];

@@ -37,7 +37,7 @@ std::string whereText(int place, int record) {
   const MemoryArea& area = dumpMemoryArea(place);
   char label[recordLabelSize];
   recordLabel(area, record, label);
-  return std::string(dumpAreas[place].prefix) + (label[0] ? " " : "") + label;
+  return std::string(dumpAreaWords(place).prefix) + (label[0] ? " " : "") + label;
 }
 
 std::string countText(int n, const char* one, const char* several) { return groupedNumber(n) + " " + (n == 1 ? one : several); }

@@ -31,6 +31,16 @@ inline constexpr DumpArea dumpAreas[] = {
     {rhythmHeaderArea, "Rhythm header", "the rhythm patterns' header", nullptr},
 };
 enum { dumpAreaCount = sizeof dumpAreas / sizeof dumpAreas[0] };
+// A place's names in the current model's words: an MT-32's timbre memory
+// holds "timbres" where a D-10's tone memory holds "tones".
+inline DumpArea dumpAreaWords(int place) {
+  DumpArea area = dumpAreas[place];
+  RecordWords InstrumentModel::*words = area.area == toneMemoryArea     ? &InstrumentModel::toneWords
+                                        : area.area == timbreMemoryArea ? &InstrumentModel::timbreWords
+                                                                        : nullptr;
+  if (words) area.prefix = (currentModel().*words).title, area.one = (currentModel().*words).one, area.several = (currentModel().*words).several;
+  return area;
+}
 
 // The memory area a place of a dump holds, of the model the editor runs on.
 inline const MemoryArea& dumpMemoryArea(int place) { return modelArea(dumpAreas[place].area); }

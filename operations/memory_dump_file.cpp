@@ -46,7 +46,7 @@ bool saveDumpFile(const char* name, const MemoryDump& dump, uint8_t deviceId, st
 std::string dumpSkippedText(const DumpReadCounts& counts) { return skippedCountsText(counts.skipped, skipWords, dumpSkipCount); }
 
 std::string areaHoldingText(const MemoryDump& dump, int place) {
-  const DumpArea& shown = dumpAreas[place];
+  const DumpArea shown = dumpAreaWords(place);
   const MemoryArea& area = modelArea(shown.area);
   DumpHolding holding = dumpHolding(dump);
   int known = holding.bytes[place], whole = holding.whole[place];

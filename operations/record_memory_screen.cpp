@@ -33,16 +33,17 @@ namespace {
 enum { textSize = 96, recordsPerPage = gridCells };
 
 struct ScreenKind {
-  const char* title;         // after the model's name
   int place;                  // of the memory area in dumpAreas
   MemoryAreaId temporary;     // where Enter sends a record and W takes it from
-  const char* one;
-  const char* several;
+  RecordWords InstrumentModel::*words;  // what the model calls its records; nullptr: patches on every model
 };
 const ScreenKind kinds[] = {
-    {"Patch Memory", 2, patchTemporaryArea, "patch", "patches"},
-    {"Timbre Memory", 1, timbreTemporaryArea, "timbre", "timbres"},
+    {2, patchTemporaryArea, nullptr},
+    {1, timbreTemporaryArea, &InstrumentModel::timbreWords},
 };
+RecordWords wordsOf(const ScreenKind& screen) {
+  return screen.words ? currentModel().*screen.words : RecordWords{"patch", "patches", "Patch"};
+}
 
 const char footer[] = "Enter Take  W Write  S Save  L Load  D Send  G Get  PgUp/PgDn  Esc";
 constexpr const char dumpExtension[] = ".syx";
@@ -62,7 +63,15 @@ void showStatusf(const char* format, Values... values) {
   showStatus(text);
 }
 
-std::string patchName(const uint8_t* patch) { return shownName(patch + patchNameOffset, patchNameLength); }
+// A patch's name where the model's patch has it (the D-10's at 21, the D-110's at 0).
+std::string patchName(const uint8_t* patch) {
+  RecordMap map = recordMapOf(patchMemoryArea);
+  for (int p = 0; p < map.count; ++p)
+    if (map.parameters[p].kind == patchNameKind || map.parameters[p].kind == nameKind)
+      return shownName(patch + map.parameters[p].offset, map.parameters[p].size);
+  return "";
+}
+
 
 // A timbre's tone, with its name where the tone memory screen has read it.
 std::string timbreTone(const uint8_t* timbre) {
@@ -101,9 +110,9 @@ void drawCell(int record) {
 }
 
 void drawScreen(const char* status) {
-  std::string heading = operations.recordMemory.shownSource[operations.recordMemory.screenIndex].empty() ? std::string(modelName()) + " " + kind()->title : operations.recordMemory.shownSource[operations.recordMemory.screenIndex];
+  std::string heading = operations.recordMemory.shownSource[operations.recordMemory.screenIndex].empty() ? std::string(modelName()) + " " + titleWords(area().name) : operations.recordMemory.shownSource[operations.recordMemory.screenIndex];
   char page[32];
-  std::snprintf(page, sizeof page, "   Page %d of 2", cursor() / recordsPerPage + 1);
+  std::snprintf(page, sizeof page, "   Page %d of %d", cursor() / recordsPerPage + 1, (recordCount() + recordsPerPage - 1) / recordsPerPage);
   drawLibrarianFrame((heading + page).c_str(), footer);
   int first = cursor() / recordsPerPage * recordsPerPage;
   for (int record = first; record < first + recordsPerPage; ++record) drawCell(record);
@@ -116,7 +125,7 @@ bool confirm(const char* question) {
 }
 
 bool readingProgress(int arrived) {
-  showStatusf("Reading %s %d of %d   (Esc: stop)", kind()->one, arrived / area().recordStride + 1, recordCount());
+  showStatusf("Reading %s %d of %d   (Esc: stop)", wordsOf(*kind()).one, arrived / area().recordStride + 1, recordCount());
   return !escapePressed();
 }
 
@@ -130,9 +139,9 @@ void fetchFromInstrument() {
   int read = 0;
   for (int record = 0; record < recordCount(); ++record) read += recordKnown(record);
   drawScreen("");
-  if (result == linkDone) showStatusf("%d %s read from %s", read, kind()->several, theInstrument().c_str());
-  else if (result == linkStopped) showStatusf("Stopped: %d of %d %s read", read, recordCount(), kind()->several);
-  else showStatusf("%d of %d %s read: %s", read, recordCount(), kind()->several, linkProblem(result).c_str());
+  if (result == linkDone) showStatusf("%d %s read from %s", read, wordsOf(*kind()).several, theInstrument().c_str());
+  else if (result == linkStopped) showStatusf("Stopped: %d of %d %s read", read, recordCount(), wordsOf(*kind()).several);
+  else showStatusf("%d of %d %s read: %s", read, recordCount(), wordsOf(*kind()).several, linkProblem(result).c_str());
 }
 
 // The temporary area's record: of the edited part for a timbre.
@@ -194,7 +203,7 @@ void writeRecord() {
   bool known[64] = {};
   int size = area().recordSize;
   // Fetched first, so that the question names what would be written.
-  showStatusf("Fetching the %s being worked on ...", kind()->one);
+  showStatusf("Fetching the %s being worked on ...", wordsOf(*kind()).one);
   LinkResult result = readMemoryRange(temporaryAddress(), size, record, known, nullptr);
   if (result != linkDone) {
     showStatusf("Not stored: %s", linkProblem(result).c_str());
@@ -228,11 +237,11 @@ void saveShown() {
   MemoryDump& file = *fileHeld;
   shownAreaOnly(&file);
   if (knownAreaBytes(file, kind()->place) == 0) {
-    showStatusf("No %s to save", kind()->one);
+    showStatusf("No %s to save", wordsOf(*kind()).one);
     return;
   }
   char fileName[fileNameSize], title[40];
-  std::snprintf(title, sizeof title, "Save %s To Disk", operations.recordMemory.screenIndex == patchMemoryScreen ? "Patches" : "Timbres");
+  std::snprintf(title, sizeof title, "Save %s To Disk", titleWords(wordsOf(*kind()).several).c_str());
   bool saved = saveAskingName(title, dumpExtension, true, fileName, [&file](const char* name, std::string* reason) {
     return saveDumpFile(name, file, voiceSession.unitDeviceId, reason);
   });
@@ -246,7 +255,7 @@ void loadShown() {
   MemoryDump& file = *fileHeld;
   char fileName[fileNameSize], title[40];
   bool noFiles = false;
-  std::snprintf(title, sizeof title, "Load %s From a File", operations.recordMemory.screenIndex == patchMemoryScreen ? "Patches" : "Timbres");
+  std::snprintf(title, sizeof title, "Load %s From a File", titleWords(wordsOf(*kind()).several).c_str());
   if (!chooseBankFile(title, fileName, &noFiles)) {
     drawScreen(noFiles ? "No .syx or .mid file in this directory" : "");
     return;
@@ -256,7 +265,7 @@ void loadShown() {
   std::vector<std::string> converted;
   if (!loadDumpFile(fileName, &file, &counts, &problem, &converted) || knownAreaBytes(file, kind()->place) == 0) {
     drawScreen("");
-    showStatusf("%.30s: %s", fileName, problem.empty() ? (std::string("no ") + kind()->several + " in it").c_str() : problem.c_str());
+    showStatusf("%.30s: %s", fileName, problem.empty() ? (std::string("no ") + wordsOf(*kind()).several + " in it").c_str() : problem.c_str());
     return;
   }
   int offset = dumpAreaOffset(kind()->place), size = dumpAreaSize(kind()->place);
@@ -274,11 +283,11 @@ void sendShown() {
   MemoryDump &file = *fileHeld, &held = *heldHeld;
   shownAreaOnly(&file);
   if (knownAreaBytes(file, kind()->place) == 0) {
-    showStatusf("No %s to send", kind()->one);
+    showStatusf("No %s to send", wordsOf(*kind()).one);
     return;
   }
   char question[textSize];
-  std::snprintf(question, sizeof question, "Send the %s shown to %s? (Y/N)", kind()->several, theInstrument().c_str());
+  std::snprintf(question, sizeof question, "Send the %s shown to %s? (Y/N)", wordsOf(*kind()).several, theInstrument().c_str());
   if (!confirm(question)) {
     showStatus("");
     return;
@@ -308,7 +317,7 @@ void sendShown() {
     int index = dumpIndexOf(recordAddress(area(), record));
     stored += std::memcmp(held.bytes + index, file.bytes + index, static_cast<std::size_t>(area().recordSize)) == 0;
   }
-  showStatusf("Stored %d of %d %s%s", stored, sent, kind()->several, stored < sent ? " (memory protect?)" : "");
+  showStatusf("Stored %d of %d %s%s", stored, sent, wordsOf(*kind()).several, stored < sent ? " (memory protect?)" : "");
 }
 
 void moveCursor(int scan) {
@@ -329,6 +338,7 @@ void moveCursor(int scan) {
 
 bool showRecordMemory(RecordScreen screen) {
   operations.recordMemory.screenIndex = screen;
+  if (recordCount() == 0) return true;  // a model without this memory (an MT-32 has no 38-byte patches): the next screen
   int offset = dumpAreaOffset(kind()->place), size = dumpAreaSize(kind()->place);
   if (!operations.recordMemory.shownSource[operations.recordMemory.screenIndex].empty()) {
     drawScreen("");  // a file's records, as loaded

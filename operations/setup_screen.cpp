@@ -15,10 +15,10 @@ SetupState setupState;
 namespace {
 
 enum { frameLeft = 4, frameRight = 77, labelColumn = 7, listColumn = 9, stripColumn = 16 };
-enum { firstListRow = 6, listRows = 8, firstValueRow = 15, helpRow = 20, outcomeRow = 22, bottomRow = 24 };
-enum ValueRow { unitRow, partRow, channelRow, displayRow, valueRows };
+enum { firstListRow = 6, listRows = 8, firstValueRow = 14, helpRow = 20, outcomeRow = 22, bottomRow = 24 };
+enum ValueRow { unitRow, partRow, channelRow, displayRow, modelRow, valueRows };
 constexpr int listWidth = frameRight - listColumn - 1;
-const char* const valueLabels[valueRows] = {"Unit", "Part", "Channel", "Display"};
+const char* const valueLabels[valueRows] = {"Unit", "Part", "Channel", "Display", "Model"};
 const char simulatedLink[] = "virtual", noLink[] = "none";
 const unsigned char inForceMark = 0xAF;  // »
 
@@ -42,9 +42,17 @@ std::vector<std::string> choicesOf(const SetupScreen& screen, int row) {
     case unitRow: return numbers(17, 32);
     case partRow: return numbers(1, 8);
     case channelRow: return numbers(1, 16);
+    case modelRow: {
+      std::vector<std::string> names;
+      for (const InstrumentModel& model : instrumentModels) names.push_back(model.shownName);
+      return names;
+    }
     default: return screen.displays;
   }
 }
+
+// The text choices' value in a choice: the display's name, the model's.
+std::string* textOf(SetupChoice* choice, int row) { return row == displayRow ? &choice->display : row == modelRow ? &choice->model : nullptr; }
 
 int* numberOf(SetupChoice* choice, int row) {
   return row == unitRow ? &choice->unit : row == partRow ? &choice->part : &choice->channel;
@@ -53,14 +61,14 @@ int* numberOf(SetupChoice* choice, int row) {
 int chosenIndex(const SetupScreen& screen, int row) {
   std::vector<std::string> choices = choicesOf(screen, row);
   SetupChoice shown = screen.shown;
-  std::string value = row == displayRow ? shown.display : std::to_string(*numberOf(&shown, row));
+  std::string value = textOf(&shown, row) ? *textOf(&shown, row) : std::to_string(*numberOf(&shown, row));
   auto found = std::find(choices.begin(), choices.end(), value);
   return found == choices.end() ? 0 : static_cast<int>(found - choices.begin());
 }
 
 void choose(SetupScreen* screen, int row, int index) {
   std::vector<std::string> choices = choicesOf(*screen, row);
-  if (row == displayRow) screen->shown.display = choices[index];
+  if (std::string* text = textOf(&screen->shown, row)) *text = choices[index];
   else *numberOf(&screen->shown, row) = std::stoi(choices[index]);
 }
 
@@ -70,7 +78,7 @@ void drawFrame() {
   drawFrameRow(2, frameLeft, frameRight, doubleTopLeft, doubleHorizontal, doubleTopRight);
   drawFrameSides(3, frameLeft, frameRight);
   conGotoXY(18, 3);
-  conPuts("Setup: MIDI Link, Unit, Part, Channel, Display");
+  conPuts("Setup: MIDI Link, Unit, Part, Channel, Display, Model");
   drawFrameRow(4, frameLeft, frameRight, doubleSingleLeftTee, singleHorizontal, doubleSingleRightTee);
   for (int row = 5; row < helpRow - 1; ++row) drawFrameSides(row, frameLeft, frameRight);
   conGotoXY(labelColumn, 5);

@@ -1,7 +1,8 @@
 #pragma once
 // The setup screen: the MIDI link the editor talks through (one of the host's
-// outputs, the simulated D-10 or none), the D-10's unit number, the edited
-// part, the channel of the test note and the display adapter. What only the
+// outputs, the simulated instrument or none), the instrument's unit number, the edited
+// part, the channel of the test note, the display adapter and the instrument
+// model (in force from the next start: the session's records are the model's). What only the
 // host can do (list its ports, open a link, keep the settings) it lends
 // through a SetupHost; the screen chooses and the host carries it out.
 #include <string>
@@ -16,6 +17,7 @@ struct SetupChoice {
   std::string link;
   int unit = 17, part = 1, channel = 1;
   std::string display;  // a --display name
+  std::string model;    // a --model name
 };
 
 struct SetupHost {

@@ -41,7 +41,7 @@ static_assert(sizeof operations.toneMemory.shownBank.slot >= mostAreaSize(toneMe
 void takeSessionTones() {
   std::memcpy(operations.toneMemory.shownBank.slot, dumpAreaBytes(operations.sessionMemory, tonePlace), dumpAreaSize(tonePlace));  // the slots lie one after another
   for (bool& filled : operations.toneMemory.shownBank.filled) filled = true;
-  operations.toneMemory.shownTitle = std::string(modelName()) + " Tone Memory";
+  operations.toneMemory.shownTitle = std::string(modelName()) + " " + toneMemoryTitle();
   operations.toneMemory.shownSource = theInstrument();
   operations.toneMemory.shownThisSession = true;
 }
@@ -82,13 +82,13 @@ int filledCount(const ToneBank& bank) {
 // While the tones come in: the one that has just arrived shows at once.
 bool readingProgress(int tone) {
   if (tone > 1) drawCell(tone - 2);
-  showStatusf("Reading tone %d of %d   (Esc: stop)", tone, toneSlotCount);
+  showStatusf("Reading %s %d of %d   (Esc: stop)", toneWord(), tone, toneSlotCount);
   return !escapePressed();
 }
 
 void fetchFromInstrument() {
   clearBank(&operations.toneMemory.shownBank);
-  operations.toneMemory.shownTitle = std::string(modelName()) + " Tone Memory";
+  operations.toneMemory.shownTitle = std::string(modelName()) + " " + toneMemoryTitle();
   operations.toneMemory.shownSource = theInstrument();
   drawScreen("");
   LinkResult result = readToneMemory(operations.toneMemory.shownBank.slot, operations.toneMemory.shownBank.filled, readingProgress);
@@ -97,9 +97,9 @@ void fetchFromInstrument() {
   showLinkResult(result);
   int read = filledCount(operations.toneMemory.shownBank);
   drawScreen("");
-  if (result == linkDone) showStatusf("%d tones read from %s", read, theInstrument().c_str());
-  else if (result == linkStopped) showStatusf("Stopped: %d of %d tones read", read, toneSlotCount);
-  else showStatusf("%d of %d tones read: %s", read, toneSlotCount, linkProblem(result).c_str());
+  if (result == linkDone) showStatusf("%d %s read from %s", read, tonesWord(), theInstrument().c_str());
+  else if (result == linkStopped) showStatusf("Stopped: %d of %d %s read", read, toneSlotCount, tonesWord());
+  else showStatusf("%d of %d %s read: %s", read, toneSlotCount, tonesWord(), linkProblem(result).c_str());
 }
 
 static_assert(int(toneSlotCount) == int(gridCells), "the tone memory fills one page of the grid");
@@ -145,7 +145,7 @@ void writeVoiceToSlot() {
 void saveShownBank() {
   int count = filledCount(operations.toneMemory.shownBank);
   if (count == 0) {
-    showStatus("No tone to save");
+    showStatusf("No %s to save", toneWord());
     return;
   }
   char fileName[fileNameSize];
@@ -190,12 +190,12 @@ bool checkingProgress(int tone) {
 void sendShownBank() {
   int count = filledCount(operations.toneMemory.shownBank);
   if (count == 0) {
-    showStatus("No tone to send");
+    showStatusf("No %s to send", toneWord());
     return;
   }
   char question[textSize];
-  if (count == toneSlotCount) std::snprintf(question, sizeof question, "Send all %d tones to %s? (Y/N)", count, theInstrument().c_str());
-  else std::snprintf(question, sizeof question, "Send the %d tones shown to %s? (Y/N)", count, theInstrument().c_str());
+  if (count == toneSlotCount) std::snprintf(question, sizeof question, "Send all %d %s to %s? (Y/N)", count, tonesWord(), theInstrument().c_str());
+  else std::snprintf(question, sizeof question, "Send the %d %s shown to %s? (Y/N)", count, tonesWord(), theInstrument().c_str());
   if (!confirm(question)) {
     showStatus("");
     return;
@@ -239,9 +239,9 @@ void sendShownBank() {
                   sentCount - checked);
     }
   } else if (result == linkDone || result == linkStopped) {
-    showStatusf("Stored %d of %d tones%s", stored, sentCount, stored < sentCount ? " (memory protect?)" : "");
+    showStatusf("Stored %d of %d %s%s", stored, sentCount, tonesWord(), stored < sentCount ? " (memory protect?)" : "");
   } else {
-    showStatusf("Sent %d tones, not checked: %s", sentCount, linkProblem(result).c_str());
+    showStatusf("Sent %d %s, not checked: %s", sentCount, tonesWord(), linkProblem(result).c_str());
   }
 }
 
@@ -275,7 +275,7 @@ const ToneBank& showToneMemory() {
         takeTone(operations.toneMemory.cursor);
         return operations.toneMemory.shownBank;
       }
-      showStatus("No tone there to take");
+      showStatusf("No %s there to take", toneWord());
     } else if (key == 'W' || key == 'w') {
       writeVoiceToSlot();
     } else if (key == 'S' || key == 's') {

@@ -54,12 +54,12 @@ std::string holdingText(const MemoryDump& file, int place) {
   if (area.recordCount == 1)
     return (known == size ? "" : groupedNumber(known) + " of ") + groupedNumber(size) + " bytes";
   std::string partText = inPart == 0 ? "" : ", " + std::to_string(inPart) + " in part";
-  if (!dumpAreas[place].several && inPart > 0) return std::to_string(whole) + " keys" + partText;
-  if (!dumpAreas[place].several)
+  if (!dumpAreaWords(place).several && inPart > 0) return std::to_string(whole) + " keys" + partText;
+  if (!dumpAreaWords(place).several)
     return (whole == area.recordCount ? "" : std::to_string(whole) + " of ") + std::to_string(area.recordCount) + " keys";
-  if (whole == 0) return std::to_string(inPart) + " " + (inPart == 1 ? dumpAreas[place].one : dumpAreas[place].several) + " in part";
+  if (whole == 0) return std::to_string(inPart) + " " + (inPart == 1 ? dumpAreaWords(place).one : dumpAreaWords(place).several) + " in part";
   if (inPart > 0) return std::to_string(whole) + " whole" + partText;
-  return std::to_string(whole) + " " + (whole == 1 ? dumpAreas[place].one : dumpAreas[place].several);
+  return std::to_string(whole) + " " + (whole == 1 ? dumpAreaWords(place).one : dumpAreaWords(place).several);
 }
 
 // How the file's bytes of an area stand against the instrument's as this
@@ -92,15 +92,17 @@ std::string againstText(const MemoryDump& file, int place, int width) {
   return text;
 }
 
+// The model's areas, one a line; one it has not (an MT-32's rhythm composer) is left out.
 void drawAreas() {
-  for (int place = 0; place < dumpAreaCount; ++place) {
+  for (int place = 0, line = 0; place < dumpAreaCount; ++place) {
     const MemoryArea& area = areaAt(place);
+    if (area.recordCount == 0) continue;
     const char* state = operations.sessionAreaRead[place] ? "read" : operations.sessionAreaUnanswered[place] ? "not answered" : "not read";
-    char line[librarianLineWidth + 1];
-    std::snprintf(line, sizeof line, "%-24s %02X %02X %02X  %8s bytes   %s", capitalised(area.name).c_str(),
+    char text[librarianLineWidth + 1];
+    std::snprintf(text, sizeof text, "%-24s %02X %02X %02X  %8s bytes   %s", capitalised(area.name).c_str(),
                   rolandDigit(area.start, 0), rolandDigit(area.start, 1), rolandDigit(area.start, 2),
                   groupedNumber(areaSize(area)).c_str(), state);
-    putLibrarianLine(firstAreaRow + place, line);
+    putLibrarianLine(firstAreaRow + line++, text);
   }
 }
 
@@ -112,10 +114,11 @@ void drawFileAreas() {
   std::snprintf(line, sizeof line, "%-*s %-*.*s %s", nameWidth, "Area", holdingWidth, holdingWidth, in.c_str(), ("Against " + theInstrument()).c_str());
   putLibrarianLine(fileHeadingRow, line);
   int againstWidth = int(librarianLineWidth) - nameWidth - holdingWidth - 2;
-  for (int place = 0; place < dumpAreaCount; ++place) {
+  for (int place = 0, row = firstFileAreaRow; place < dumpAreaCount; ++place) {
+    if (areaAt(place).recordCount == 0) continue;
     std::snprintf(line, sizeof line, "%-*s %-*s %s", nameWidth, capitalised(areaAt(place).name).c_str(), holdingWidth,
                   holdingText(operations.wholeD10.chosenFile, place).c_str(), againstText(operations.wholeD10.chosenFile, place, againstWidth).c_str());
-    putLibrarianLine(firstFileAreaRow + place, line);
+    putLibrarianLine(row++, line);
   }
 }
 

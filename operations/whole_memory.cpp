@@ -124,7 +124,8 @@ enum { gapReadThrough = 32 };
 MemoryRead readInstrumentMemory(const bool* wanted, MemoryDump* dump, MemoryProgressHook progress) {
   std::vector<ReadRange> ranges;
   for (int place = 0; place < dumpAreaCount; ++place)
-    if (!wanted || wanted[place]) ranges.push_back({place, dumpMemoryArea(place).start, dumpAreaSize(place)});
+    if ((!wanted || wanted[place]) && dumpAreaSize(place) > 0)  // an area the model has not is not asked for
+      ranges.push_back({place, dumpMemoryArea(place).start, dumpAreaSize(place)});
   return readRanges(ranges, dump, progress);
 }
 
@@ -218,7 +219,7 @@ std::string recordsCountText(const RecordList& list, const DumpHolding* holding)
   for (int place = 0; place < dumpAreaCount; ++place) {
     int whole = 0, inPart = 0;
     for (int record : list.records[place]) (holding && holding->inPart.holds(place, record) ? inPart : whole)++;
-    const DumpArea& area = dumpAreas[place];
+    const DumpArea area = dumpAreaWords(place);
     auto counted = [&area](int n) { return std::to_string(n) + " " + (n == 1 ? area.one : area.several); };
     if (area.several) {
       if (whole > 0) add(counted(whole));
@@ -239,13 +240,13 @@ std::vector<std::string> recordsLabelLines(const RecordList& list) {
   for (int place = 0; place < dumpAreaCount; ++place) {
     if (list.records[place].empty()) continue;
     const MemoryArea& area = dumpMemoryArea(place);
-    std::string line = dumpAreas[place].prefix;
+    std::string line = dumpAreaWords(place).prefix;
     for (std::size_t i = 0; i < list.records[place].size(); ++i) {
       char label[recordLabelSize];
       recordLabel(area, list.records[place][i], label);
       if (label[0]) line += std::string(i == 0 ? " " : ", ") + label;
     }
-    std::vector<std::string> wrapped = wrappedLines(line, reportLineWidth, int(std::strlen(dumpAreas[place].prefix)) + 1);
+    std::vector<std::string> wrapped = wrappedLines(line, reportLineWidth, int(std::strlen(dumpAreaWords(place).prefix)) + 1);
     lines.insert(lines.end(), wrapped.begin(), wrapped.end());
   }
   return lines;

@@ -102,7 +102,7 @@ bool valuePlace(int item, int row, int* x, int* y) {
   return true;
 }
 
-int barWidth(const AreaField& field) { return valueKinds[field.kind].barCharacters * cellWidth; }
+int barWidth(const AreaField& field) { return valueKinds[areaFieldKind(field)].barCharacters * cellWidth; }
 // A bar reaches a row above its text and one below, but on 200 lines, where
 // the rhythm keys stand 8 pixels apart, it covers the text's own 8 rows.
 int barTop(int y) { return drawing.lowResolution ? y : y - 1; }
@@ -114,7 +114,7 @@ void drawValue(int item, int row, bool selected) {
   if (!areaFieldHasRow(drawing.shownAreaPage, field, row) || !valuePlace(item, row, &x, &y)) return;
   char text[valueTextSize];
   areaValueText(text, voiceSession.areaWorking[field.area], field, row);
-  text[valueKinds[field.kind].barCharacters] = 0;  // a tone's name cut to its bar
+  text[valueKinds[areaFieldKind(field)].barCharacters] = 0;  // a tone's name cut to its bar
   grSetFillStyle(solidFill, selected ? 15 : 0);
   grBar(x, barTop(y), x + barWidth(field), barBottom(y));
   grSetColor(selected ? 0 : 15);
@@ -209,12 +209,18 @@ void highlightAreaField(int item, int row) {
   drawValue(item, row, true);
   const AreaField& field = areaItemField(drawing.shownAreaPage, item);
   char prompt[80];
-  if (isGridItem(drawing.shownAreaPage, item)) {
+  if (editedAreaSize(field.area) == 0) {  // a record the model has not (the D-10's patch on an MT-32)
+    std::snprintf(prompt, sizeof prompt, "The %s has no %s area: nothing here to edit", modelName(),
+                  editedMemoryArea(field.area).name);
+  } else if (!areaFieldHasRow(drawing.shownAreaPage, field, row)) {
+    std::snprintf(prompt, sizeof prompt, "The %s's %s has no %s", modelName(), editedMemoryArea(field.area).name,
+                  areaFieldName(field).c_str());
+  } else if (isGridItem(drawing.shownAreaPage, item)) {
     char heading[areaRowHeadingSize];
     areaRowHeading(drawing.shownAreaPage, row, heading);
-    std::snprintf(prompt, sizeof prompt, "%s %s ", heading, field.prompt);
+    std::snprintf(prompt, sizeof prompt, "%s %s ", heading, areaFieldPrompt(field));
   } else {
-    std::snprintf(prompt, sizeof prompt, "%s ", field.prompt);
+    std::snprintf(prompt, sizeof prompt, "%s ", areaFieldPrompt(field));
   }
   showAreaPrompt(prompt);
 }

@@ -1,5 +1,7 @@
 #include "voice/memory_areas.h"
 
+#include <cstdio>
+
 #include "voice/instrument_model.h"
 
 namespace {
@@ -41,8 +43,11 @@ void recordLabel(const MemoryArea& area, int record, char* label) {
       break;
     }
     case bankLabels:
-      slotName({area.bankLetters[record / slotsPerGroup], bankAndNumber}, record % slotsPerGroup, at);
+      slotName({area.bankLetters[record / slotsPerGroup], area.bankNumbering}, record % slotsPerGroup, at);
       return;
+    case numberLabels:
+      at += std::snprintf(at, recordLabelSize, "%d", record + 1);
+      break;
   }
   *at = '\0';
 }
@@ -70,8 +75,24 @@ int slotNumberOf(const SlotGroup& group, const char* text) {
 int bankRecordNamed(const MemoryArea& area, const char* text) {
   if (area.labels != bankLabels) return -1;
   for (int bank = 0; area.bankLetters[bank] && bank * slotsPerGroup < area.recordCount; ++bank)
-    if (int number = slotNumberOf({area.bankLetters[bank], bankAndNumber}, text); number >= 0) return bank * slotsPerGroup + number;
+    if (int number = slotNumberOf({area.bankLetters[bank], area.bankNumbering}, text); number >= 0) return bank * slotsPerGroup + number;
   return -1;
+}
+
+int recordNamed(const MemoryArea& area, const char* text) {
+  while (*text == ' ') ++text;
+  int record = -1, length = 3;
+  if (area.labels == bankLabels) {
+    record = bankRecordNamed(area, text);
+  } else if (area.labels == numberLabels) {
+    int number = 0;
+    for (length = 0; text[length] >= '0' && text[length] <= '9' && length < 4; ++length) number = number * 10 + text[length] - '0';
+    record = length > 0 && number >= 1 && number <= area.recordCount ? number - 1 : -1;
+  }
+  if (record < 0) return -1;
+  for (const char* rest = text + length; *rest; ++rest)
+    if (*rest != ' ' && *rest != '\r') return -1;
+  return record;
 }
 
 int dataSetBytesFrom(int address, int end) {

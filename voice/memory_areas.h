@@ -22,7 +22,8 @@ enum RecordLabels {
   unlabelled,   // one record, or bytes without a record structure
   partLabels,   // "Part 1" ... "Part 8", then "Part R" for a ninth
   keyLabels,    // the key a record belongs to: "C1" (MIDI note 24) ... "C8" (108)
-  bankLabels    // a letter for each 64 records, bank and number 1..8: "i11" ... "i88", "A11" ... "B88"
+  bankLabels,   // a letter for each 64 records, numbered as bankNumbering says: "i11" ... "i88", "A11" ... "B88", "i01" ... "i64"
+  numberLabels  // counted from one: "1" ... "128"
 };
 
 // How the records or tones of a group of 64 are numbered after its letter.
@@ -53,6 +54,7 @@ struct MemoryArea {
   const char* bankLetters;  // bankLabels: the letter of records 0..63, 64..127
   const ByteField* byteMap;  // where the layout is known, else nullptr
   int byteMapSize;
+  SlotNumbering bankNumbering = bankAndNumber;  // bankLabels: how each letter's records are numbered
 };
 
 constexpr int firstKeyNote = 24;  // C1, the first key of a rhythm setup
@@ -80,12 +82,14 @@ enum MemoryAreaId {
   rhythmPatternArea,
   rhythmTrackArea,
   rhythmHeaderArea,
+  patchEffectMemoryArea,
   systemArea,
   memoryAreaCount
 };
 
-// In address order. The rhythm composer's three areas are kept as they come:
-// nothing here reads their bytes.
+// The D-10's, in address order. The rhythm composer's three areas are kept
+// as they come: nothing here reads their bytes. An area a model has not has
+// no records (the D-10 has no patch effects: a D-5's area).
 inline constexpr MemoryArea memoryAreas[memoryAreaCount] = {
     {"timbre temporary", sevenBitAddress(0x03, 0x00, 0x00), 16, 9, 16, partLabels, nullptr, nullptr, 0},
     {"rhythm setup temporary", sevenBitAddress(0x03, 0x01, 0x10), 4, 85, 4, keyLabels, nullptr, nullptr, 0},
@@ -98,6 +102,7 @@ inline constexpr MemoryArea memoryAreas[memoryAreaCount] = {
     {"rhythm patterns", sevenBitAddress(0x0A, 0x00, 0x00), 16384, 1, 16384, unlabelled, nullptr, nullptr, 0},
     {"rhythm track", sevenBitAddress(0x0B, 0x00, 0x00), 2432, 1, 2432, unlabelled, nullptr, nullptr, 0},
     {"rhythm header", sevenBitAddress(0x0C, 0x00, 0x00), 502, 1, 502, unlabelled, nullptr, nullptr, 0},
+    {"patch effect memory", sevenBitAddress(0x0D, 0x00, 0x00), 6, 0, 6, bankLabels, "AB", nullptr, 0},
     {"system", sevenBitAddress(0x10, 0x00, 0x00), 50, 1, 50, unlabelled, nullptr, nullptr, 0},
 };
 
@@ -122,6 +127,9 @@ int slotNumberOf(const SlotGroup& group, const char* text);
 // The record of a bankLabels area whose label the three characters at text
 // are (either case), or -1: "A12" is patch memory's record 1.
 int bankRecordNamed(const MemoryArea& area, const char* text);
+// The record whose label text is, blanks around it aside, of a bankLabels or
+// numberLabels area ("A12", "i05", "128"); -1 for any other text.
+int recordNamed(const MemoryArea& area, const char* text);
 
 // The instrument sends a range as data sets of at most this many bytes, each
 // but the first starting on a multiple of it, so records straddle data sets.

@@ -69,17 +69,29 @@ struct RecordParameter {
   const char* prompt;  // as the prompt line asks for it, with the range typed entry takes
   int offset, size;
   ValueKind kind;
-  int parts;  // 0 for one value; else a byte a part from offset on, each named "<name> Part 1" ... "Part R"
+  int parts;  // 0 for one value; else a value a part from offset on, each named "<name> Part 1" ... "Part R"
   int bit = -1;  // the bit of the byte at offset that holds the value (0 or 1); -1 the whole byte
+  int partStride = 0;  // from one part's value to the next; 0: the value's size (one after another)
 };
+// Where part's value of the parameter starts in its record.
+constexpr int partOffset(const RecordParameter& parameter, int part) {
+  return parameter.offset + part * (parameter.partStride ? parameter.partStride : parameter.size);
+}
 
 struct RecordMap {
   const RecordParameter* parameters;
   int count;
 };
-// The parameters of the records of patch, timbre and rhythm setup memory and
-// of the system, and of the temporary areas that hold the same records (a
-// part's timbre temporary record starts with a timbre); none for the other areas.
+// Each model's maps, by MemoryAreaId: the parameters of the records of patch,
+// timbre and rhythm setup memory and of the system, and of the temporary
+// areas that hold the same records (a part's timbre temporary record starts
+// with a timbre); none for the other areas. The instrument model's row
+// (voice/instrument_model.h) names its model's.
+struct RecordMaps {
+  RecordMap of[memoryAreaCount];
+};
+extern const RecordMaps d10RecordMaps, d5RecordMaps, d110RecordMaps, mt32RecordMaps, cm32lRecordMaps;
+// The current model's map of the area's records.
 RecordMap recordMapOf(MemoryAreaId area);
 // The parameter whose value (or a part's value) starts at the record's
 // offset, or nullptr where none does.

@@ -16,6 +16,10 @@ const char* const assignModeNames[] = {"POLY 1", "POLY 2", "POLY 3", "POLY 4"};
 const char* const switchNames[] = {"Off", "On"};
 const char* const waveformNames[] = {"Squ1", "Saw1", "Squ2", "Saw2"};
 const char* const envelopeModeNames[] = {"Normal", "No Sustain"};
+const char* const fourReverbModeNames[] = {"Room", "Hall", "Plate", "Tap Delay"};
+const char* const outputAssignNames[] = {"0", "Mix", "Multi 1", "Multi 2", "Multi 3", "Multi 4", "Multi 5", "Multi 6"};
+const char* const patchEffectModeNames[] = {"Off", "Chord Play", "Harmony", "Chase", "Arpeggio"};
+const char* const arpeggioModeNames[] = {"Up", "Down", "Up&Down", "Random"};
 
 template <int n>
 constexpr uint8_t countOf(const char* const (&)[n]) { return uint8_t(n); }
@@ -81,11 +85,18 @@ const ValueKindRow valueKinds[valueKindCount] = {
     {.maximum = 24, .barCharacters = 2},                               // benderRangeKind
     recordWords(6, assignModeNames, wordTyped),                        // assignModeKind
     recordWords(3, switchNames),                                       // onOffKind
-    {.maximum = 127, .barCharacters = 14, .form = rhythmToneForm, .offValue = 127},  // rhythmToneKind
+    {.maximum = 127, .barCharacters = 14, .form = rhythmToneForm, .offValue = 127, .numberPastRange = true},  // rhythmToneKind
     {.maximum = 14, .barCharacters = 2},                               // panKind
     {.maximum = 16, .displayBias = +1, .offValue = 16, .numberPastRange = true},  // channelKind
     {.maximum = 32, .barCharacters = 2},                               // reserveKind
     {.maximum = 127},                                                  // masterTuneKind
+    recordWords(9, fourReverbModeNames),                               // fourReverbModesKind
+    recordWords(7, outputAssignNames),                                 // outputAssignKind
+    {.maximum = 127},                                                  // noteNumberKind
+    recordWords(10, patchEffectModeNames),                             // patchEffectModeKind
+    {.maximum = 12, .displayBias = -12},                               // harmonyBalanceKind
+    {.maximum = 24, .displayBias = -12, .showsSign = true},            // chaseShiftKind
+    recordWords(7, arpeggioModeNames),                                 // arpeggioModeKind
 };
 
 int codedValue(const uint8_t* at, ValueKind kind) {

@@ -49,6 +49,14 @@ enum ValueKind : uint8_t {
   channelKind,          // 0..15 shown 1..16, 16 Off
   reserveKind,          // 0..32 partials kept for the part
   masterTuneKind,       // 0..127, 64 the centre; a number: the D-10's scale in Hz is not known
+  // What other models of the family hold where the D-10 holds something else, or nothing.
+  fourReverbModesKind,  // the MT-32's Room, Hall, Plate, Tap Delay
+  outputAssignKind,     // the D-110's 0..7: 1 Mix, 2..7 Multi 1..6; 0 a number (no source says what it is)
+  noteNumberKind,       // 0..127, a MIDI note as its number
+  patchEffectModeKind,  // the D-5's Off, Chord Play, Harmony, Chase, Arpeggio
+  harmonyBalanceKind,   // 0..12 shown -12..0
+  chaseShiftKind,       // 0..24 shown -12..+12
+  arpeggioModeKind,     // Up, Down, Up&Down, Random
   valueKindCount
 };
 

@@ -85,6 +85,35 @@ TEST(SettingsReadTest, LinesAgainstTheCommandLine) {
   }
 }
 
+// The model: read as --model takes it, overridden by it, written only once chosen.
+TEST(SettingsReadTest, TheModelKeyIsTheModelOption) {
+  const struct Case {
+    std::vector<const char*> arguments;
+    const char* text;
+    const char* model;
+    std::vector<std::string> problems;
+  } cases[] = {
+      {{}, "model = MT-32\n", "MT-32", {}},
+      {{}, "model=CM-32L\r\n", "CM-32L", {}},
+      {{"--model", "D-110"}, "model = MT-32\n", "D-110", {}},
+      {{}, "model = mt32\n", "MT-32", {}},  // as --model takes it
+      {{}, "model = MT-33\nmodel = D 5\n", "D-10", {"S:1: bad value 'MT-33' for model, skipped", "S:2: bad value 'D 5' for model, skipped"}},
+  };
+  for (const Case& c : cases) {
+    HostSettings settings = parsed(c.arguments);
+    std::vector<std::string> problems;
+    applySettingsText(c.text, "S", &settings, &problems);
+    EXPECT_EQ(settings.model, c.model) << c.text;
+    EXPECT_EQ(problems, c.problems) << c.text;
+  }
+  HostSettings read = parsed({});
+  std::vector<std::string> problems;
+  applySettingsText(settingsText(parsed({"--model", "D-5"})), "S", &read, &problems);
+  EXPECT_EQ(read.model, "D-5");
+  EXPECT_EQ(settingsText(parsed({"--model", "D-5"}), "# mine\nmodel = MT-32\n"), "# mine\nmodel = D-5\n");
+  EXPECT_EQ(settingsText(parsed({"--unit", "18"}), "model = MT-32\n"), "model = MT-32\nunit = 18\n");
+}
+
 TEST(SettingsReadTest, WhereTheFileIs) {
   struct Case {
     const char *config, *home, *path;

@@ -55,7 +55,7 @@ TEST(SetupScreenRunTest, F10OnTheBrowserAndTheOverviewOpensItAndItsChoicesTakeEf
   std::system(command.c_str());
   EXPECT_TRUE(hasLine(fileText(dir + "/title.txt"), "Setup: MIDI Link, Unit, Part, Channel, Display"));
   // F10 in the browser of Load (Alt-L): another adapter is in force once it is left.
-  std::ofstream(dir + "/keys") << "wait:2000 Esc wait:500 Alt-L wait:300 F10 wait:100 PgDn PgDn Right Enter Esc "
+  std::ofstream(dir + "/keys") << "wait:2000 Esc wait:500 Alt-L wait:300 F10 wait:100 PgDn PgDn Up Right Enter Esc "
                                   "wait:100 Esc wait:500 shot:loaded\n";
   std::system(command.c_str());
   EXPECT_EQ(pngHeight(dir + "/loaded.png"), 350);

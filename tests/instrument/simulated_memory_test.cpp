@@ -102,6 +102,7 @@ TEST(SimulatedMemory, LeavesUnansweredWhatItDoesNotHave) {
 TEST(SimulatedMemory, MemoryProtectGuardsEveryMemoryAreaOnly) {
   for (int id = 0; id < memoryAreaCount; ++id) {
     const MemoryArea& area = memoryAreas[id];
+    if (area.recordCount == 0) continue;  // another model's area
     bool guarded = area.start >= sevenBitAddress(0x05, 0, 0) && area.start < memoryAreas[systemArea].start;
     int address = areaEnd(area) - 3;  // the area's last bytes
     for (bool on : {false, true}) {
@@ -154,7 +155,8 @@ TEST(SimulatedMemory, AnswersWriteRequests) {
 TEST(SimulatedMemory, ClearsAndLoadsAnyArea) {
   SimulatedInstrument d10;
   d10.clearMemory();
-  for (const MemoryArea& area : memoryAreas) EXPECT_EQ(held(d10, area.start, 1), Bytes{0}) << area.name;
+  for (const MemoryArea& area : memoryAreas)
+    if (area.recordCount > 0) EXPECT_EQ(held(d10, area.start, 1), Bytes{0}) << area.name;
   // A load runs on over area ends and passes over the gaps between areas.
   int nearEnd = areaEnd(memoryAreas[patchMemoryArea]) - 2;
   d10.loadMemory(nearEnd, Bytes{1, 2, 3, 4}.data(), 4);

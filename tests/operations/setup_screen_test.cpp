@@ -62,7 +62,7 @@ class SetupScreenTest : public HeadlessTest {
     HeadlessTest::SetUp();
     fake = FakeHost{};
     fake.ports = {{"  0  out  jack:Bridge:D-10 (playback)", "jack:Bridge:D-10"}, {"  1  out  jack:Gone:out", "jack:Gone"}};
-    fake.inForce = {"jack:Bridge:D-10", 17, 1, 1, "vga"};
+    fake.inForce = {"jack:Bridge:D-10", 17, 1, 1, "vga", "D-10"};
     setupState = SetupState{};
     setupState.host = &fakeHost;
   }
@@ -80,19 +80,20 @@ class SetupScreenTest : public HeadlessTest {
 };
 
 TEST_F(SetupScreenTest, ListsThePortsTheSimulatedInstrumentAndNoneAndTheValuesInForce) {
-  fake.inForce = {"jack:Bridge:D-10", 20, 3, 10, "ega"};
+  fake.inForce = {"jack:Bridge:D-10", 20, 3, 10, "ega", "MT-32"};
   run("Esc");
   std::vector<std::string> screen = screenText();
-  EXPECT_EQ(screen[2], lineWith({{4, "║"}, {18, "Setup: MIDI Link, Unit, Part, Channel, Display"}, {77, "║"}}));
+  EXPECT_EQ(screen[2], lineWith({{4, "║"}, {18, "Setup: MIDI Link, Unit, Part, Channel, Display, Model"}, {77, "║"}}));
   EXPECT_EQ(screen[4], lineWith({{4, "║"}, {7, "MIDI link"}, {77, "║"}}));
   EXPECT_EQ(screen[5], lineWith({{4, "║"}, {7, "»"}, {9, "  0  out  jack:Bridge:D-10 (playback)"}, {77, "║"}}));
   EXPECT_EQ(screen[6], lineWith({{4, "║"}, {9, "  1  out  jack:Gone:out"}, {77, "║"}}));
   EXPECT_EQ(screen[7], lineWith({{4, "║"}, {9, "     the simulated D-10"}, {77, "║"}}));
   EXPECT_EQ(screen[8], lineWith({{4, "║"}, {9, "     none (no MIDI interface)"}, {77, "║"}}));
-  EXPECT_EQ(screen[14], lineWith({{4, "║"}, {7, "Unit"}, {17, "17 18 19[20]21 22 23 24 25 26 27 28 29 30 31 32"}, {77, "║"}}));
-  EXPECT_EQ(screen[15], lineWith({{4, "║"}, {7, "Part"}, {18, "1  2 [3] 4  5  6  7  8"}, {77, "║"}}));
-  EXPECT_EQ(screen[16], lineWith({{4, "║"}, {7, "Channel"}, {18, "1  2  3  4  5  6  7  8  9 [10] 11  12  13  14  15  16"}, {77, "║"}}));
-  EXPECT_EQ(screen[17], lineWith({{4, "║"}, {7, "Display"}, {18, "vga [ega] ega64  cga  hercules"}, {77, "║"}}));
+  EXPECT_EQ(screen[13], lineWith({{4, "║"}, {7, "Unit"}, {17, "17 18 19[20]21 22 23 24 25 26 27 28 29 30 31 32"}, {77, "║"}}));
+  EXPECT_EQ(screen[14], lineWith({{4, "║"}, {7, "Part"}, {18, "1  2 [3] 4  5  6  7  8"}, {77, "║"}}));
+  EXPECT_EQ(screen[15], lineWith({{4, "║"}, {7, "Channel"}, {18, "1  2  3  4  5  6  7  8  9 [10] 11  12  13  14  15  16"}, {77, "║"}}));
+  EXPECT_EQ(screen[16], lineWith({{4, "║"}, {7, "Display"}, {18, "vga [ega] ega64  cga  hercules"}, {77, "║"}}));
+  EXPECT_EQ(screen[17], lineWith({{4, "║"}, {7, "Model"}, {18, "D-10  D-20  D-5  D-110 [MT-32] CM-32L"}, {77, "║"}}));
   EXPECT_EQ(screen[19], lineWith({{4, "║"}, {7, "Arrows = Choose   [Enter] = Use the choice   [Esc] = Back"}, {77, "║"}}));
   EXPECT_EQ(screen[21], lineWith({{4, "║"}, {7, "In force: jack:Bridge:D-10"}, {77, "║"}}));
   // The cursor starts on the link in force, highlighted from its first letter.
@@ -107,6 +108,7 @@ TEST_F(SetupScreenTest, EnterPutsTheChoiceInForceAtOnce) {
     int unit, part, channel;
     const char* display;
     const char* outcome;
+    const char* model = "D-10";
   } cases[] = {
       {"Enter Esc", {"jack:Bridge:D-10"}, 17, 1, 1, "vga", "In force: jack:Bridge:D-10"},
       {"Down Down Enter Esc", {"virtual"}, 17, 1, 1, "vga", "In force: virtual"},
@@ -116,7 +118,10 @@ TEST_F(SetupScreenTest, EnterPutsTheChoiceInForceAtOnce) {
       {"Down Down Down Down Down Down Right Down Right Right Left Enter Esc", {"jack:Bridge:D-10"}, 17, 1, 2, "ega", nullptr},
       // The ends hold: no unit below 17, no display past the last.
       {"PgDn Down Down Left Enter Esc", {"jack:Bridge:D-10"}, 17, 1, 1, "vga", nullptr},
-      {"PgDn PgDn Right Right Right Right Right Right Enter Esc", {"jack:Bridge:D-10"}, 17, 1, 1, "hercules", nullptr},
+      {"PgDn PgDn Up Right Right Right Right Right Right Enter Esc", {"jack:Bridge:D-10"}, 17, 1, 1, "hercules", nullptr},
+      // The model: the last row, every model's name.
+      {"PgDn PgDn Right Right Right Right Enter Esc", {"jack:Bridge:D-10"}, 17, 1, 1, "vga", nullptr, "MT-32"},
+      {"PgDn PgDn Right Right Right Right Right Right Right Enter Esc", {"jack:Bridge:D-10"}, 17, 1, 1, "vga", nullptr, "CM-32L"},
       // Values changed and left with Esc are not used.
       {"Down Down Down Down Right Esc", {}, 17, 1, 1, "vga", nullptr},
       // A link that does not open: the host's outcome is said, the link in force stays marked.
@@ -124,7 +129,7 @@ TEST_F(SetupScreenTest, EnterPutsTheChoiceInForceAtOnce) {
        "jack:Gone did not open (no MIDI port matches 'Gone'): still on jack:Bridge:D-10"},
       // The pointer: a double click on an entry chooses it, a click on a value then Enter.
       {cell("dclick:", 16, 9) + " Esc", {"none"}, 17, 1, 1, "vga", nullptr},
-      {cell("click:", 24, 16) + " " + cell("click:", 28, 20) + " Esc", {"jack:Bridge:D-10"}, 17, 3, 1, "vga", nullptr},
+      {cell("click:", 24, 15) + " " + cell("click:", 28, 20) + " Esc", {"jack:Bridge:D-10"}, 17, 3, 1, "vga", nullptr},
   };
   for (const Case& c : cases) {
     SetUp();
@@ -138,6 +143,7 @@ TEST_F(SetupScreenTest, EnterPutsTheChoiceInForceAtOnce) {
     EXPECT_EQ(last.part, c.part) << c.script;
     EXPECT_EQ(last.channel, c.channel) << c.script;
     EXPECT_EQ(last.display, c.display) << c.script;
+    EXPECT_EQ(last.model, c.model) << c.script;
     EXPECT_EQ(setupState.adapterChanged, std::string(c.display) != "vga") << c.script;
     if (c.outcome) EXPECT_EQ(outcomeText(), c.outcome) << c.script;
   }

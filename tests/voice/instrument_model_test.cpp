@@ -30,9 +30,9 @@ TEST(InstrumentModel, TheD10RowHoldsWhatTheDocumentsSay) {
   EXPECT_EQ(model.storing, dataSetIntoMemory);
   ASSERT_EQ(model.areaCount, memoryAreaCount);
   EXPECT_EQ(&currentModel(), &model);  // the editor starts on the D-10
-  EXPECT_EQ(modelNamed("D-20"), nullptr);
+  EXPECT_EQ(modelNamed("D-11"), nullptr);
   EXPECT_EQ(modelNamed("d-10"), nullptr);
-  EXPECT_FALSE(chooseModelNamed("MT-32"));
+  EXPECT_FALSE(chooseModelNamed("MT32"));
   EXPECT_EQ(&currentModel(), &model);  // a name no row has leaves the model as it was
 }
 

@@ -158,6 +158,47 @@ TEST_F(AreaPagesTest, TheRhythmPageShowsSixteenKeysAndPlaysTheSelectedOneOnPartR
   EXPECT_EQ(Lines(after.end() - 2, after.end()), (Lines{"93 28 40", "93 28 00"}));
 }
 
+// What Space sounds on each page of areas, from the notes on the wire: the
+// patch page the test note (90 3C 40, and 90 3C 00 at the next Space); the
+// rhythm setup the selected key (C1 is key 24) on part R's channel; the parts
+// page the middle key on the selected part's channel. Until the system is
+// fetched part R plays on channel 10 and a part on channel 1; then on the
+// system's bytes 13-21 (parts 1-8 and R, 0-15 for channels 1-16).
+TEST_F(AreaPagesTest, SpacePlaysWhatEachPageSounds) {
+  auto notes = [this] {
+    Lines out;
+    for (const std::string& message : sent())
+      if (message[0] == '9') out.push_back(message);
+    return out;
+  };
+  struct Case {
+    const char* keys;
+    Lines heard;
+  };
+  const Case beforeTheSystem[] = {
+      {"F6 Space", {"90 3C 40"}},
+      {"Space", {"90 3C 00"}},
+      {"F7 Down Space", {"99 19 40", "99 19 00"}},  // C#1
+      {"F8 Down Down Space", {"90 3C 40", "90 3C 00"}},  // part 2
+  };
+  for (const Case& step : beforeTheSystem) {
+    runKeys(step.keys);
+    EXPECT_EQ(notes(), step.heard) << step.keys;
+  }
+
+  d10().loadMemory(0x10 << 14 | 14, Bytes{4}.data(), 1);   // part 2 on channel 5
+  d10().loadMemory(0x10 << 14 | 21, Bytes{11}.data(), 1);  // part R on channel 12
+  const Case withTheSystem[] = {
+      {"Alt-G Space", {"94 3C 40", "94 3C 00"}},
+      {"F7 Space", {"9B 19 40", "9B 19 00"}},
+      {"F6 Space Space", {"90 3C 40", "90 3C 00"}},  // the test note keeps to channel 1
+  };
+  for (const Case& step : withTheSystem) {
+    runKeys(step.keys);
+    EXPECT_EQ(notes(), step.heard) << step.keys;
+  }
+}
+
 // The nine reserves always go out together; one that would take the sum past
 // 32 is refused with the beep, and the prompt says what is free.
 TEST_F(AreaPagesTest, ThePartialReserveIsSentAsTheGroupOfNineAndKeptWithinThirtyTwo) {

@@ -65,6 +65,19 @@ const AreaField partsColumns[] = {
     field("Level", editedSystem, systemLevelOffset, 1),
     field("Pan", editedSystem, systemPanOffset, 1, systemPannedParts),
 };
+// A model that keeps each part's level and pan in the part's temporary
+// record (bytes 8 and 9 after its timbre: the MT-32, the D-110), not in the
+// system, and the MT-32's master volume after the system's channels.
+const AreaField partLevelSingles[] = {
+    partsSingles[0], partsSingles[1], partsSingles[2], partsSingles[3],
+    {"Volume", "Master Volume (0:100):", editedSystem, 22, 0, levelKind, 0, true},
+};
+const AreaField partLevelColumns[] = {
+    partsColumns[0], partsColumns[1], partsColumns[2], partsColumns[3], partsColumns[4], partsColumns[5],
+    partsColumns[6], partsColumns[7],
+    {"Level", "Level (0:100):", editedTimbres, 8, eachRecord, levelKind, 0, true},
+    {"Pan", "Pan (0:14, 7 the centre):", editedTimbres, 9, eachRecord, panKind, 0, true},
+};
 const char* const partRowNames[] = {"1", "2", "3", "4", "5", "6", "7", "8", "R"};
 
 template <typename T, int n>
@@ -78,7 +91,14 @@ const AreaPageFields rhythmPageFields = {nullptr, 0, rhythmColumns, countOf(rhyt
 const AreaPageFields partsPageFields = {partsSingles, countOf(partsSingles), partsColumns, countOf(partsColumns),
                                         reserveParts, partRowNames, "Part"};
 
-const AreaPageFields& pageFields(EditPage page) { return *pageRows[page].fields; }
+extern const AreaPageFields partLevelPageFields;
+const AreaPageFields partLevelPageFields = {partLevelSingles, countOf(partLevelSingles), partLevelColumns,
+                                            countOf(partLevelColumns), reserveParts, partRowNames, "Part"};
+
+const AreaPageFields& pageFields(EditPage page) {
+  bool levelsInParts = !recordParameterAt(systemArea, systemLevelOffset) && recordParameterAt(timbreTemporaryArea, 8);
+  return page == partsPage && levelsInParts ? partLevelPageFields : *pageRows[page].fields;
+}
 
 ValueKind areaFieldKind(const AreaField& field) {
   const RecordParameter* parameter = field.fromRecordMap ? recordParameterAt(editedAreaId[field.area], field.offset) : nullptr;
@@ -109,7 +129,10 @@ bool areaFieldHasRow(EditPage page, const AreaField& field, int row) {
   if (row < 0 || row >= rows) return false;
   // A value past the end of the model's record is not there (an MT-32's system has no part levels).
   int size = areaFieldKind(field) == toneKind ? 2 : areaFieldKind(field) == patchNameKind ? int(patchNameLength) : 1;
-  return areaFieldOffset(field, row) + size <= editedAreaSize(field.area);
+  if (areaFieldOffset(field, row) + size > editedAreaSize(field.area)) return false;
+  // Nor is one the model's map has no parameter for (a D-110 keeps no master volume).
+  int inRecord = field.rowStride == eachRecord ? field.offset : areaFieldOffset(field, row);
+  return !field.fromRecordMap || recordParameterAt(editedAreaId[field.area], inRecord);
 }
 
 int areaFieldOffset(const AreaField& field, int row) {
@@ -182,6 +205,15 @@ std::string areaRangeText(ValueKind kind) {
   if (coding.wordCount && coding.wordEntry != wordTyped) return low + " ... " + high + " or " + numbers;  // a name, or its number
   if (coding.offValue >= 0) return low + " ... " + shown(coding.offValue - 1) + " or " + high;
   return low + " ... " + high;
+}
+
+std::string areaFieldLabel(const AreaField& field, int room) {
+  const RecordParameter* own = field.fromRecordMap ? recordParameterAt(editedAreaId[field.area], field.offset) : nullptr;
+  const RecordParameter* d10 = recordParameterIn(d10RecordMaps, editedAreaId[field.area], field.offset);
+  if (!own || !d10 || std::strcmp(own->name, d10->name) == 0) return field.label;
+  std::string name = own->name;
+  if (int(name.size()) > room) name.erase(name.find(' ') == std::string::npos ? size_t(room) : name.find(' '));
+  return name.size() <= size_t(room) ? name : std::string(field.label);
 }
 
 std::string areaFieldName(const AreaField& field) {

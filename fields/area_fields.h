@@ -37,8 +37,10 @@ struct AreaPageFields {
   const char* const* rowName;  // each row's name, or nullptr where the area's record labels name them
   const char* rowWord;         // what a row is, said before its name ("Key", "Part"), or nullptr
 };
-// The fields of a page of areas (its row's).
+// The fields of a page of areas (its row's); the parts page's level and pan
+// are the parts' own where the model keeps them there rather than in its system.
 const AreaPageFields& pageFields(EditPage page);
+extern const AreaPageFields partLevelPageFields;
 
 // The kind and prompt of the parameter at the field's offset in the current
 // model's record map (an MT-32's reverb mode has four values, a D-110's
@@ -94,6 +96,11 @@ void areaValueText(char* buffer, const uint8_t* bytes, const AreaField& field, i
 std::string areaRangeText(ValueKind kind);
 // The parameter's name as the prompt says it ("Reverb Mode"), without its range.
 std::string areaFieldName(const AreaField& field);
+// The field's label on its page: the page's own, but the model's name for
+// the parameter where its map names it otherwise than the D-10's (an
+// MT-32's rhythm key plays a "Timbre", a D-110's part has an "Output
+// Assign"), cut to its first word where room characters do not hold it.
+std::string areaFieldLabel(const AreaField& field, int room);
 // Steps the value up or down, wrapping; a partial reserve stays within what
 // is free, and false means the step was refused and nothing changed.
 bool stepAreaValue(uint8_t* bytes, const AreaField& field, int row, bool up);

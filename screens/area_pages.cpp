@@ -11,7 +11,7 @@
 
 namespace {
 
-enum { textLines = 25, cellWidth = 8, textHeight = 8, promptLine = 22, promptColumn = 2, promptColumns = 76 };
+enum { lastColumnEnd = 78, textLines = 25, cellWidth = 8, textHeight = 8, promptLine = 22, promptColumn = 2, promptColumns = 76 };
 
 // Where a single field's label and value stand.
 struct SinglePlace {
@@ -37,24 +37,28 @@ struct PagePlace {
   const SinglePlace* singles;
   GridPlace grid;
   int dividerColumn;  // a line between singles and grid, or 0
+  const AreaPageFields* fields = nullptr;  // the page's fields these places are for; nullptr its row's
 };
 
 constexpr SinglePlace patchSinglePlaces[] = {
     {2, 16, 4}, {2, 16, 6}, {2, 16, 8}, {2, 16, 10}, {2, 16, 12}, {2, 16, 14}, {2, 16, 16}, {2, 16, 18},
 };
-constexpr SinglePlace partsSinglePlaces[] = {{2, 15, 3.5}, {22, 30, 3.5}, {45, 51, 3.5}, {56, 63, 3.5}};
+constexpr SinglePlace partsSinglePlaces[] = {{2, 15, 3.5}, {22, 30, 3.5}, {45, 51, 3.5}, {56, 63, 3.5}, {67, 75, 3.5}};
 
 // A tone with its name ("i23 Hollow Pad") has two blank cells before the next
 // column, so that it does not read as one with the value beside it.
 constexpr PagePlace pagePlaces[] = {
     {patchPage, "Patch", patchSinglePlaces, {true, 4, 6, 2, 2, 35, {49, 65}}, 33},
     {rhythmPage, "Rhythm Setup", nullptr, {false, 3.2, 4.5, 1, 16, 4, {10, 28, 36, 43}}, 0},
+    // Where the parts keep their level and pan, a D-110's output assign ("Multi 6") is wider than a reverb switch.
+    {partsPage, "Parts and System", partsSinglePlaces, {false, 5.5, 7, 1.5, 9, 2, {7, 23, 29, 34, 40, 47, 55, 61, 69, 76}}, 0,
+     &partLevelPageFields},
     {partsPage, "Parts and System", partsSinglePlaces, {false, 5.5, 7, 1.5, 9, 2, {7, 23, 29, 34, 40, 47, 54, 60, 68, 75}}, 0},
 };
 
-constexpr const PagePlace* findPlace(EditPage page) {
+constexpr const PagePlace* findPlace(EditPage page, const AreaPageFields* fields = nullptr) {
   for (const PagePlace& place : pagePlaces)
-    if (place.page == page) return &place;
+    if (place.page == page && (!place.fields || place.fields == fields)) return &place;
   return nullptr;
 }
 
@@ -65,7 +69,7 @@ constexpr bool everyAreaPageHasPlaces() {
 }
 static_assert(everyAreaPageHasPlaces(), "each page of areas has its places here");
 
-const PagePlace& placeOf(EditPage page) { return *findPlace(page); }
+const PagePlace& placeOf(EditPage page) { return *findPlace(page, &pageFields(page)); }
 
 
 int screenHeight() { return drawing.screenViewport.bottom - drawing.screenViewport.top + 1; }
@@ -142,11 +146,14 @@ void drawGrid() {
       textAt(grid.columns[row], grid.headingLine, name);
     }
     for (int column = 0; column < fields.columnCount; ++column)
-      textAt(grid.nameColumn, grid.firstLine + column * grid.linePitch, fields.columns[column].label);
+      textAt(grid.nameColumn, grid.firstLine + column * grid.linePitch,
+             areaFieldLabel(fields.columns[column], grid.columns[0] - grid.nameColumn - 1).c_str());
   } else {
     textAt(grid.nameColumn, grid.headingLine, fields.rowWord);
-    for (int column = 0; column < fields.columnCount; ++column)
-      textAt(grid.columns[column], grid.headingLine, fields.columns[column].label);
+    for (int column = 0; column < fields.columnCount; ++column) {
+      int room = (column + 1 < fields.columnCount ? grid.columns[column + 1] : lastColumnEnd) - grid.columns[column] - 1;
+      textAt(grid.columns[column], grid.headingLine, areaFieldLabel(fields.columns[column], room).c_str());
+    }
     for (int shown = 0; shown < grid.rowsShown && drawing.shownAreaTop + shown < areaGridRows(drawing.shownAreaPage); ++shown) {
       rowName(drawing.shownAreaTop + shown, name);
       textAt(grid.nameColumn, grid.firstLine + shown * grid.linePitch, name);
@@ -193,6 +200,7 @@ void drawAreaPage(EditPage page, int topRow, const char* helpLine) {
 
   const AreaPageFields& fields = pageFields(page);
   for (int item = 0; item < fields.singleCount; ++item) {
+    if (!areaFieldHasRow(page, fields.singles[item], 0)) continue;  // a value the model has not
     char label[32];
     std::snprintf(label, sizeof label, "%s:", fields.singles[item].label);
     textAt(place.singles[item].labelColumn, place.singles[item].line, label);

@@ -1,8 +1,8 @@
 #!/bin/bash
 # Makes the README's screenshots in docs/ with the program itself, headless:
 # the voice source browser over voice files this run saves, the overview and
-# a partial page of the simulated D-10's own tone, its patch page, and a drag
-# of an envelope's corner with the mouse. Usage: screenshots.sh [BUILD_DIR]
+# a partial page of the simulated D-10's own tone, its patch page, a drag
+# of an envelope's corner with the mouse, and an MT-32's and a D-110's parts page. Usage: screenshots.sh [BUILD_DIR]
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${1:-$root/build}"
@@ -36,7 +36,13 @@ printf '%s\n' \
   'Down "40" Enter Left "25" Enter Left "30" Enter Left "20" Enter' \
   'drag:291,32,330,55 wait:200 shot:drag' >"$work/drag.keys"
 "$tessaline" --headless --keys "$work/drag.keys" --shots "$work/shots" || [ $? -eq 3 ]  # 3: the script ran out, as meant
+# The parts and system page of an MT-32 and of a D-110, read from their simulated instruments.
+printf '%s\n' 'wait:1600 Space idle F8 Alt-G idle shot:parts Esc Esc' >"$work/parts.keys"
+for model in MT-32 D-110; do
+  "$tessaline" --model "$model" --headless --keys "$work/parts.keys" --shots "$work/$model" || [ $? -eq 3 ]
+  cp "$work/$model/parts.png" "$root/docs/screenshot-parts-$(echo "$model" | tr -d - | tr A-Z a-z).png"
+done
 for shot in browser overview partial patch drag; do
   cp "$work/shots/$shot.png" "$root/docs/screenshot-$shot.png"
 done
-echo "docs/screenshot-browser.png, docs/screenshot-overview.png, docs/screenshot-partial.png, docs/screenshot-patch.png, docs/screenshot-drag.png"
+echo "docs/screenshot-browser.png, docs/screenshot-overview.png, docs/screenshot-partial.png, docs/screenshot-patch.png, docs/screenshot-drag.png, docs/screenshot-parts-mt32.png, docs/screenshot-parts-d110.png"

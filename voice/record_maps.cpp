@@ -181,7 +181,11 @@ constexpr RecordMaps cm32lRecordMaps = mapsOf({{}, {mt32PatchParameters, mt32Pat
 RecordMap recordMapOf(MemoryAreaId area) { return currentModel().recordMaps->of[area]; }
 
 const RecordParameter* recordParameterAt(MemoryAreaId area, int offset) {
-  RecordMap map = recordMapOf(area);
+  return recordParameterIn(*currentModel().recordMaps, area, offset);
+}
+
+const RecordParameter* recordParameterIn(const RecordMaps& maps, MemoryAreaId area, int offset) {
+  RecordMap map = maps.of[area];
   for (int p = 0; p < map.count; ++p) {
     const RecordParameter& parameter = map.parameters[p];
     for (int part = 0; part < (parameter.parts ? parameter.parts : 1); ++part)

@@ -96,6 +96,8 @@ RecordMap recordMapOf(MemoryAreaId area);
 // The parameter whose value (or a part's value) starts at the record's
 // offset, or nullptr where none does.
 const RecordParameter* recordParameterAt(MemoryAreaId area, int offset);
+// The same in a model's maps (d10RecordMaps, ...).
+const RecordParameter* recordParameterIn(const RecordMaps& maps, MemoryAreaId area, int offset);
 
 // A parameter's stored value in its record (a bit's 0 or 1, a tone
 // reference's group x 64 + number), and storing one; storing a bit changes

@@ -1,7 +1,8 @@
 // The parts and rhythm pages on the MT-32 and the D-110: each value edits the
 // byte the instrument's map gives it (addresses written here from the
 // family's maps), the MT-32's master volume and the parts' own levels and
-// pans are shown, and every value stands on a bar of its own on every adapter.
+// pans are shown, every value stands on a bar of its own on every adapter,
+// and the rhythm setup has the model's keys and tone numbering.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -10,6 +11,7 @@
 
 #include "editor/commands.h"
 #include "fields/area_fields.h"
+#include "fields/value_format.h"
 #include "screens/area_pages.h"
 #include "tests/screens/page_test_screen.h"
 #include "voice/instrument_model.h"
@@ -165,6 +167,48 @@ TEST_F(ModelPages, EveryValueStandsOnABarOfItsOwn) {
       }
       resetVoiceSession();
     }
+  }
+}
+
+// The rhythm setup as each model's maps give it: the MT-32's keys 24 ... 87
+// (C1 ... D#6) play i01 ... i64 (0 ... 63) and r01 ... r30 (64 ... 93), 94
+// none; the CM-32L's 85 keys to C8 the rhythm timbres to r63, 127 none.
+TEST_F(ModelPages, TheRhythmSetupHasTheModelsKeysAndNumbering) {
+  const struct Case {
+    const char* model;
+    int keys;
+    const char* lastKey;
+    std::vector<std::pair<int, const char*>> shown;  // byte 0 of a key, and its text
+    int off;
+  } cases[] = {
+      {"MT-32", 64, "D#6", {{0, "i01"}, {63, "i64"}, {64, "r01"}, {93, "r30"}, {94, "Off"}}, 94},
+      {"CM-32L", 85, "C8", {{0, "i01"}, {64, "r01"}, {126, "r63"}, {127, "Off"}}, 127},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.model);
+    use(c.model);
+    EXPECT_EQ(areaGridRows(rhythmPage), c.keys);
+    char name[recordLabelSize];
+    areaRowName(rhythmPage, c.keys - 1, name);
+    EXPECT_STREQ(name, c.lastKey);
+    const AreaField& tone = areaItemField(rhythmPage, 0);
+    EXPECT_TRUE(areaFieldHasRow(rhythmPage, tone, c.keys - 1));
+    EXPECT_FALSE(areaFieldHasRow(rhythmPage, tone, c.keys));
+    uint8_t* bytes = voiceSession.areaWorking[tone.area];
+    for (const auto& [value, text] : c.shown) {
+      bytes[4 * (c.keys - 1)] = uint8_t(value);
+      char shown[valueTextSize];
+      areaValueText(shown, bytes, tone, c.keys - 1);
+      EXPECT_STREQ(shown, text) << value;
+    }
+    // Stepping goes from the last rhythm timbre to none and on round to i01.
+    bytes[0] = uint8_t(c.off - 1);
+    EXPECT_TRUE(stepAreaValue(bytes, tone, 0, true));
+    EXPECT_EQ(bytes[0], c.off);
+    EXPECT_TRUE(stepAreaValue(bytes, tone, 0, true));
+    EXPECT_EQ(bytes[0], 0);
+    EXPECT_TRUE(stepAreaValue(bytes, tone, 0, false));
+    EXPECT_EQ(bytes[0], c.off);
   }
 }
 

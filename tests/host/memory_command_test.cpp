@@ -10,24 +10,15 @@
 
 #include "instrument/simulated_instrument.h"
 #include "tests/support/instrument_dump.h"
+#include "tests/support/program_run.h"
 #include "tests/support/roland_data_set.h"
 #include "tests/support/temp_paths.h"
 
 namespace {
 
-struct Outcome {
-  int status;
-  std::string out;
-};
+using Outcome = ProgramOutcome;
 
-Outcome run(const std::string& arguments) {
-  std::string command = std::string(TESSALINE_BINARY) + " " + arguments + " 2>/dev/null";
-  FILE* pipe = popen(command.c_str(), "r");
-  std::string out;
-  for (int c; (c = std::fgetc(pipe)) != EOF;) out += static_cast<char>(c);
-  int status = pclose(pipe);
-  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out};
-}
+Outcome run(const std::string& arguments) { return runCommand(std::string(TESSALINE_BINARY) + " " + arguments); }
 
 Bytes fileBytes(const std::string& path) {
   std::ifstream file(path, std::ios::binary);

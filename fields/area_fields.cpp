@@ -67,10 +67,12 @@ const AreaField partsColumns[] = {
 };
 // A model that keeps each part's level and pan in the part's temporary
 // record (bytes 8 and 9 after its timbre: the MT-32, the D-110), not in the
-// system, and the MT-32's master volume after the system's channels.
+// system, the MT-32's master volume after the system's channels, and the
+// D-110's current patch's name after its 23 bytes.
 const AreaField partLevelSingles[] = {
     partsSingles[0], partsSingles[1], partsSingles[2], partsSingles[3],
     {"Volume", "Master Volume (0:100):", editedSystem, 22, 0, levelKind, 0, true},
+    {"Patch", "Patch Name (10 chars):", editedSystem, 23, 0, nameKind, 0, true},  // a D-110's current patch
 };
 const AreaField partLevelColumns[] = {
     partsColumns[0], partsColumns[1], partsColumns[2], partsColumns[3], partsColumns[4], partsColumns[5],

@@ -43,7 +43,10 @@ struct PagePlace {
 constexpr SinglePlace patchSinglePlaces[] = {
     {2, 16, 4}, {2, 16, 6}, {2, 16, 8}, {2, 16, 10}, {2, 16, 12}, {2, 16, 14}, {2, 16, 16}, {2, 16, 18},
 };
-constexpr SinglePlace partsSinglePlaces[] = {{2, 15, 3.5}, {22, 30, 3.5}, {45, 51, 3.5}, {56, 63, 3.5}, {67, 75, 3.5}};
+constexpr SinglePlace partsSinglePlaces[] = {{2, 15, 3.5}, {22, 30, 3.5}, {45, 51, 3.5}, {56, 63, 3.5}};
+// The master volume (an MT-32's) and the current patch's name (a D-110's) share a place: no model has both.
+constexpr SinglePlace partLevelSinglePlaces[] = {{2, 15, 3.5}, {20, 28, 3.5}, {41, 47, 3.5}, {50, 57, 3.5}, {61, 69, 3.5},
+                                                 {61, 69, 3.5}};
 
 // A tone with its name ("i23 Hollow Pad") has two blank cells before the next
 // column, so that it does not read as one with the value beside it.
@@ -51,7 +54,7 @@ constexpr PagePlace pagePlaces[] = {
     {patchPage, "Patch", patchSinglePlaces, {true, 4, 6, 2, 2, 35, {49, 65}}, 33},
     {rhythmPage, "Rhythm Setup", nullptr, {false, 3.2, 4.5, 1, 16, 4, {10, 28, 36, 43}}, 0},
     // Where the parts keep their level and pan, a D-110's output assign ("Multi 6") is wider than a reverb switch.
-    {partsPage, "Parts and System", partsSinglePlaces, {false, 5.5, 7, 1.5, 9, 2, {7, 23, 29, 34, 40, 47, 55, 61, 69, 76}}, 0,
+    {partsPage, "Parts and System", partLevelSinglePlaces, {false, 5.5, 7, 1.5, 9, 2, {7, 23, 29, 34, 40, 47, 55, 61, 69, 76}}, 0,
      &partLevelPageFields},
     {partsPage, "Parts and System", partsSinglePlaces, {false, 5.5, 7, 1.5, 9, 2, {7, 23, 29, 34, 40, 47, 54, 60, 68, 75}}, 0},
 };

@@ -60,6 +60,7 @@ TEST_F(ModelPages, EachPartsPageValueIsTheModelsByte) {
       {"MT-32", "Chan", true, 1, wire(0x10, 0x00, 0x0E)},
       {"MT-32", "Reserve", true, 8, wire(0x10, 0x00, 0x0C)},
       // The D-110: its timbre temporary parts 1-8 and R at 03 00 00, stride 10h.
+      {"D-110", "Patch", false, 0, wire(0x10, 0x00, 0x17)},  // the current patch's name
       {"D-110", "Level", true, 8, wire(0x03, 0x01, 0x08)},
       {"D-110", "Pan", true, 2, wire(0x03, 0x00, 0x29)},
       {"D-110", "Reverb", true, 0, wire(0x03, 0x00, 0x06)},  // its output assign
@@ -82,6 +83,7 @@ TEST_F(ModelPages, EachPartsPageValueIsTheModelsByte) {
   EXPECT_FALSE(areaFieldHasRow(partsPage, areaItemField(partsPage, itemLabelled(partsPage, "Volume", false)), 0));
   use("MT-32");
   EXPECT_FALSE(areaFieldHasRow(partsPage, areaItemField(partsPage, itemLabelled(partsPage, "Level", true)), 8));
+  EXPECT_FALSE(areaFieldHasRow(partsPage, areaItemField(partsPage, itemLabelled(partsPage, "Patch", false)), 0));
   use("D-10");
   EXPECT_EQ(itemLabelled(partsPage, "Volume", false), -1);
 }
@@ -111,7 +113,7 @@ TEST_F(ModelPages, AnMT32SystemIsShownWithItsMasterVolume) {
     ASSERT_TRUE(areaValuePosition(itemLabelled(partsPage, s.label, s.grid), s.row, &x, &y));
     EXPECT_TRUE(showsText(x, y, s.text));
   }
-  EXPECT_TRUE(showsText(67 * 8, int(3.5 * 480 / 25), "Volume:"));
+  EXPECT_TRUE(showsText(61 * 8, int(3.5 * 480 / 25), "Volume:"));
 }
 
 // The rhythm page's heading names what a key plays in the model's words.

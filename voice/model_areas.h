@@ -73,13 +73,19 @@ constexpr MemoryArea mt32AreaRow(MemoryAreaId id, int keys, int parts) {
     }
   }
 }
-template <int keys, int parts>
-constexpr auto mt32Areas = [] {
-  struct Areas {
-    MemoryArea of[memoryAreaCount];
-  } areas{};
+// A model's areas as one value, so a table can be built at compile time.
+struct ModelAreaRows {
+  MemoryArea of[memoryAreaCount];
+};
+constexpr ModelAreaRows mt32AreaRows(int keys, int parts) {
+  ModelAreaRows areas{};
   for (int id = 0; id < memoryAreaCount; ++id) areas.of[id] = mt32AreaRow(MemoryAreaId(id), keys, parts);
   return areas;
-}();
-inline constexpr const MemoryArea* mt32MemoryAreas = mt32Areas<64, 8>.of;
-inline constexpr const MemoryArea* cm32lMemoryAreas = mt32Areas<85, 9>.of;
+}
+// Plain inline tables rather than a variable template: GCC puts a template's
+// instances in the comdat group of the first table that points at them, and
+// the sanitizer build's linker then discards them under that table.
+inline constexpr ModelAreaRows mt32AreaTable = mt32AreaRows(64, 8);
+inline constexpr ModelAreaRows cm32lAreaTable = mt32AreaRows(85, 9);
+inline constexpr const MemoryArea* mt32MemoryAreas = mt32AreaTable.of;
+inline constexpr const MemoryArea* cm32lMemoryAreas = cm32lAreaTable.of;

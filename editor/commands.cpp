@@ -20,6 +20,7 @@
 #include "operations/copy_restore.h"
 #include "operations/difference_list.h"
 #include "operations/initialize.h"
+#include "operations/library_screen.h"
 #include "operations/instrument_commands.h"
 #include "operations/random_voice.h"
 #include "operations/setup_screen.h"
@@ -328,6 +329,7 @@ const Command commands[] = {
     {extendedKey(altEScan), everyPage, endSession, noChange, false, false, {{"Exit", tonePages, true}}},
     // A tone, patch or timbre taken on the librarian's screens is sent from there; one undo takes it back.
     {extendedKey(altBScan), everyPage, [](int) { inTextMode([] { noteToneNames(showToneMemory()); }); return true; }, voiceAndAreas, false, true},
+    {extendedKey(altKScan), everyPage, [](int) { inTextMode([] { showLibrary(); }); return true; }, voiceAndAreas, false, true},
     {extendedKey(altAScan), everyPage, [](int) { startComparing(); return true; }, noChange, false, false},
     {extendedKey(altDScan), areaPages,
      [](int) { inTextMode([] { showDifferenceList(pageKeptOrigin(), areaDifferenceEntries(pageShown())); }); return true; },

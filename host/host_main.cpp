@@ -17,6 +17,7 @@
 #include "host/midi_log_guard.h"
 #include "host/session_end.h"
 #include "host/settings.h"
+#include "host/library_host.h"
 #include "host/setup_host.h"
 #include "host/voice_cards.h"
 #include "host/window_host.h"
@@ -144,6 +145,7 @@ int runHost(int argc, const char* const* argv) {
   }
   keepChosenSettings(settingsFile, settings);
   installSetupHost(settings, settingsFile);
+  installLibraryHost(chosenLibraryPath(settings.libraryPath));
   int status = runUntilHostExit(runEditor);
   closeMidiLink();
   stopHost(settings);

@@ -8,6 +8,7 @@
 #include "operations/bank_chooser.h"
 #include "operations/bank_file_access.h"
 #include "operations/librarian_grid.h"
+#include "operations/library_screen.h"
 #include "operations/record_memory_screen.h"
 #include "operations/record_store.h"
 #include "operations/session_memory.h"
@@ -289,7 +290,7 @@ const ToneBank& showToneMemory() {
     } else if (key == tabKey) {
       // The librarian's other screens in turn: Tab goes on to the next and
       // from the last back here, Esc leaves the librarian.
-      if (!showRecordMemory(patchMemoryScreen) || !showRecordMemory(timbreMemoryScreen) || !showWholeD10()) return operations.toneMemory.shownBank;
+      if (!showRecordMemory(patchMemoryScreen) || !showRecordMemory(timbreMemoryScreen) || !showWholeD10() || !showLibrary()) return operations.toneMemory.shownBank;
       drawScreen("");
     }
   }

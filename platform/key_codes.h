@@ -39,6 +39,6 @@ constexpr int altEScan = characterKeyScan('e'), altRScan = characterKeyScan('r')
               altWScan = characterKeyScan('w'), altBScan = characterKeyScan('b');
 // Undo, redo, compare and the differences list.
 constexpr int altZScan = characterKeyScan('z'), altYScan = characterKeyScan('y'), altAScan = characterKeyScan('a'),
-              altDScan = characterKeyScan('d');
+              altDScan = characterKeyScan('d'), altKScan = characterKeyScan('k');
 static_assert(altEScan == 0x12 && altWScan == 0x11 && altZScan == 0x2C && altMScan == 0x32 && characterKeyScan('=') == 0x0D,
               "the runs give the keyboard's codes");

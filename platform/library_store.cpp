@@ -326,6 +326,32 @@ std::vector<LibraryEntry> LibraryStore::search(const LibraryQuery& query, bool w
   return entries;
 }
 
+std::vector<LibrarySource> LibraryStore::sources(int64_t id, std::string* problem) {
+  std::vector<LibrarySource> found;
+  try {
+    SqliteStatement rows(*db_,
+                         "SELECT f.path, s.position, s.name FROM sources s JOIN files f ON f.id = s.file"
+                         " WHERE s.entry = ? ORDER BY f.path, s.position");
+    rows.bind(1, id);
+    while (rows.step()) found.push_back({rows.text(0), rows.text(1), rows.text(2)});
+  } catch (const SqliteError& error) {
+    *problem = error.what();
+  }
+  return found;
+}
+
+bool LibraryStore::setFavourite(int64_t id, bool favourite, std::string* problem) {
+  try {
+    SqliteStatement mark(*db_, "UPDATE entries SET favourite = ?1 WHERE id = ?2");
+    mark.bind(1, int64_t{favourite}).bind(2, id);
+    mark.step();
+    return true;
+  } catch (const SqliteError& error) {
+    *problem = error.what();
+    return false;
+  }
+}
+
 int64_t LibraryStore::entryCount() { return db_->number("SELECT count(*) FROM entries"); }
 int64_t LibraryStore::sourceCount() { return db_->number("SELECT count(*) FROM sources"); }
 

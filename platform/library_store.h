@@ -87,6 +87,12 @@ class LibraryStore {
   // when withDetails. Empty on a failure said in *problem.
   std::vector<LibraryEntry> search(const LibraryQuery& query, bool withDetails, std::string* problem);
 
+  // An entry's sources, by file and position.
+  std::vector<LibrarySource> sources(int64_t id, std::string* problem);
+
+  // Marks an entry favourite or not; false with the reason in *problem.
+  bool setFavourite(int64_t id, bool favourite, std::string* problem);
+
   // Counts, for reports and tests.
   int64_t entryCount();
   int64_t sourceCount();

@@ -51,7 +51,10 @@ struct KeyName {
 };
 constexpr KeyName keyNames[] = {{"Esc", escapeKey, 0},   {"ESC", escapeKey, 0},  {"Enter", enterKey, 0},
                                 {"PgUp", 0, pageUpScan}, {"PgDn", 0, pageDownScan}, {"Space", spaceKey, 0},
-                                {"Bar", spaceKey, 0}};
+                                {"Bar", spaceKey, 0},    {"F1", 0, f1Scan},  {"F2", 0, f2Scan},
+                                {"F3", 0, f3Scan},       {"F4", 0, f4Scan},  {"F5", 0, f5Scan},
+                                {"F6", 0, f6Scan},       {"F7", 0, f7Scan},  {"F8", 0, f8Scan},
+                                {"F9", 0, f9Scan},       {"F10", 0, f10Scan}};
 
 const KeyName* keyNamed(const std::string& word) {
   for (const KeyName& key : keyNames)

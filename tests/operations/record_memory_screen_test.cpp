@@ -63,12 +63,12 @@ class RecordMemoryScreenTest : public HeadlessTest {
   ScratchDirectory scratch;
 };
 
-// Tab turns tone memory, patch memory, timbre memory and the whole D-10 in a
+// Tab turns tone memory, patch memory, timbre memory, the whole D-10 and the library in a
 // ring. Each screen reads the instrument on its first visit only; the patch
 // screen keeps its page and cursor.
 TEST_F(RecordMemoryScreenTest, TabTurnsTheLibrariansScreensReadingEachOnce) {
   typeScript("wait:6000 Tab wait:2000 shot:patches PgDn Right shot:page2 Tab wait:600 shot:timbres Tab shot:whole "
-             "Tab shot:tones Tab shot:again");
+             "Tab shot:library Tab shot:tones Tab shot:again");
   EXPECT_EQ(runHeadless([] {
               showToneMemory();
               return 0;
@@ -85,6 +85,7 @@ TEST_F(RecordMemoryScreenTest, TabTurnsTheLibrariansScreensReadingEachOnce) {
   Lines timbres = shot("timbres");
   EXPECT_EQ(timbres[4], "   ║  A11 a11        │  A12 b16        │  A13 i23 Brass  │  A14 r16        ║");
   EXPECT_NE(shot("whole")[2].find("The Whole D-10"), std::string::npos);
+  EXPECT_NE(shot("library")[2].find("Library"), std::string::npos);
   Lines tones = shot("tones");
   EXPECT_NE(tones[2].find("D-10 Tone Memory"), std::string::npos);
   EXPECT_EQ(tones[23], "");  // the tones as they were read, not read again

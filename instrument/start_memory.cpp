@@ -12,10 +12,20 @@ namespace {
 
 enum { firstRhythmToneKey = 35, rhythmToneBase = 64 };
 
-// The first count patches of the memory, named after their slots "A11" ... "B88".
-void makePatches(uint8_t* bytes, int count) {
-  for (int record = 0; record < count; ++record) {
-    uint8_t* patch = bytes + record * patchBytes;
+// Every model's patch areas hold records of the patch's own layout: a map
+// with another stride would have the patches below written across its slots.
+constexpr bool patchRowsArePatchSized() {
+  for (const ModelMap& model : modelMaps)
+    for (const AreaRow& row : model.areas)
+      if ((row.area == patchMemory || row.area == patchTemporary) && row.recordStride != patchBytes) return false;
+  return true;
+}
+static_assert(patchRowsArePatchSized(), "a model's patch area is not of 38-byte patches");
+
+// The row's patches, named after their slots "A11" ... "B88".
+void makePatches(const AreaRow& row, uint8_t* bytes) {
+  for (int record = 0; record < row.recordCount; ++record) {
+    uint8_t* patch = bytes + record * row.recordStride;
     patch[patchKeyModeAt] = static_cast<uint8_t>(record % 3);  // whole, dual, split
     patch[patchSplitPointAt] = static_cast<uint8_t>(24 + record % 12);
     patch[patchLowerToneAt] = static_cast<uint8_t>(record % 4);
@@ -120,7 +130,7 @@ void makeSimulatedArea(const ModelMap& model, const AreaRow& row, uint8_t* bytes
   switch (row.area) {
     case patchMemory:
     case patchTemporary:  // patch A11
-      makePatches(bytes, row.recordCount);
+      makePatches(row, bytes);
       break;
     case timbreMemory:
     case timbreTemporary:

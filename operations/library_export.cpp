@@ -3,6 +3,7 @@
 #include <cstring>
 #include <map>
 
+#include "voice/instrument_model.h"
 #include "voice/record_maps.h"
 
 namespace {
@@ -21,7 +22,7 @@ int toneNumberOffset(const LibraryRecord& record, const std::string& player) {
     case libraryPatch:
       return (player == "upper" ? patchUpperToneOffset : patchLowerToneOffset) + 1;
     case libraryRhythmSetup: {
-      const MemoryArea& keys = memoryAreas[rhythmSetupMemoryArea];
+      const MemoryArea& keys = modelArea(rhythmSetupMemoryArea);
       for (int key = 0; key < keys.recordCount; ++key) {
         char label[recordLabelSize];
         recordLabel(keys, key, label);
@@ -59,7 +60,7 @@ bool planLibraryExport(const std::vector<ExportedEntry>& entries, MemoryDump* du
                        std::string* refusal) {
   clearDump(dump);
   said->clear();
-  const MemoryArea& tones = memoryAreas[toneMemoryArea];
+  const MemoryArea& tones = modelArea(toneMemoryArea);
   int nextRecord[libraryKindCount] = {};  // the next slot of each kind but the tone
   std::map<int64_t, int> toneSlotOf;  // a tone entry's slot in the dump
   bool slotTaken[slotsPerGroup] = {};
@@ -101,7 +102,7 @@ bool planLibraryExport(const std::vector<ExportedEntry>& entries, MemoryDump* du
   for (const ExportedEntry& entry : entries) {
     LibraryKind kind = entry.record.kind;
     if (kind == libraryTone) continue;
-    const MemoryArea& area = memoryAreas[libraryKinds[kind].area];
+    const MemoryArea& area = modelArea(libraryKinds[kind].area);
     bool wholeArea = kind == libraryRhythmSetup || kind == librarySystem;
     int limit = wholeArea ? 1 : area.recordCount;
     if (nextRecord[kind] >= limit) {

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "voice/instrument_model.h"
 #include "voice/record_maps.h"
 #include "voice/voice_map.h"
 
@@ -67,7 +68,7 @@ std::vector<ToneReference> userToneReferences(const LibraryRecord& record) {
       groupAndNumber("upper", patchUpperToneOffset);
       break;
     case libraryRhythmSetup: {
-      const MemoryArea& keys = memoryAreas[rhythmSetupMemoryArea];
+      const MemoryArea& keys = modelArea(rhythmSetupMemoryArea);
       for (int key = 0; key < keys.recordCount && (key + 1) * keys.recordSize <= static_cast<int>(b.size()); ++key) {
         uint8_t tone = b[key * keys.recordSize + rhythmToneOffset];
         if (tone >= rhythmUserToneEnd) continue;
@@ -85,7 +86,7 @@ std::vector<ToneReference> userToneReferences(const LibraryRecord& record) {
 
 std::string userToneLabel(int slot) {
   char label[recordLabelSize];
-  recordLabel(memoryAreas[toneMemoryArea], slot, label);
+  recordLabel(modelArea(toneMemoryArea), slot, label);
   return label;
 }
 

@@ -58,7 +58,7 @@ bool setNonEmpty(std::string* field, const std::string& value) {
 bool setModelName(std::string* field, const std::string& value) {
   int model = laModelNamed(value.c_str());
   if (model < 0) return false;
-  *field = laModelNames[model].name;
+  *field = laModelName(model);
   return true;
 }
 

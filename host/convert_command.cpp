@@ -55,7 +55,7 @@ int runConvertCommand(const HostSettings& settings) {
   FileConversion conversion = convertFile(file, recognised.model, to, defaultDeviceId);
   for (const std::string& line : conversion.report) std::printf("%s\n", line.c_str());
   if (conversion.dataSetCount == 0) {
-    std::printf("Not written: nothing in %s has a counterpart on the %s\n", in.c_str(), laModelNames[to].name);
+    std::printf("Not written: nothing in %s has a counterpart on the %s\n", in.c_str(), laModelName(to));
     return failedStatus;
   }
   std::string reason;

@@ -7,10 +7,6 @@
 #include "screens/structure_diagrams.h"
 #include "voice/voice_map.h"
 
-const LaModelNames laModelNames[laModelCount] = {
-    {"D-10", "a"}, {"D-20", "a"}, {"D-5", "a"}, {"D-110", "a"}, {"MT-32", "an"}, {"CM-32L", "a"},
-};
-
 int laModelNamed(const char* name) {
   auto squeezed = [](const char* text) {
     std::string plain;
@@ -19,11 +15,11 @@ int laModelNamed(const char* name) {
     return plain;
   };
   for (int model = 0; model < laModelCount; ++model)
-    if (squeezed(name) == squeezed(laModelNames[model].name)) return model;
+    if (squeezed(name) == squeezed(laModelName(model))) return model;
   return -1;
 }
 
-std::string withArticle(int model) { return std::string(laModelNames[model].article) + " " + laModelNames[model].name; }
+std::string withArticle(int model) { return std::string(instrumentModels[model].article) + " " + laModelName(model); }
 
 namespace {
 
@@ -306,8 +302,8 @@ std::string replaced(std::string text, const char* mark, const std::string& by) 
 std::string outcomeText(const Outcome& outcome, int count, int from, int to) {
   std::string text = count == 1 ? outcome.one : outcome.several;
   text = replaced(text, "#", std::to_string(count));
-  text = replaced(text, "{from}", laModelNames[from].name);
-  return replaced(text, "{to}", laModelNames[to].name);
+  text = replaced(text, "{from}", laModelName(from));
+  return replaced(text, "{to}", laModelName(to));
 }
 
 }  // namespace
@@ -350,7 +346,7 @@ std::vector<std::string> conversionReport(const ConversionTally& tally, int from
     int count = tally.converted[kind];
     if (count == 0) continue;
     std::string line = "Converted from " +
-                       (count == 1 ? withArticle(from) : std::to_string(count) + " " + laModelNames[from].name) + " " +
+                       (count == 1 ? withArticle(from) : std::to_string(count) + " " + laModelName(from)) + " " +
                        recordWord(kind, from, count != 1) + ":";
     std::string changes;
     for (int r = 0; r < conversionRowCount && !tally.outcomes.empty(); ++r) {

@@ -12,16 +12,16 @@
 #include <string>
 #include <vector>
 
-// The family's models as the conversion names them.
+#include "voice/instrument_model.h"
+
+// The family's models as the conversion's rows name them: the index of each
+// one's model row, in the rows' order.
 enum LaModel { laD10, laD20, laD5, laD110, laMt32, laCm32l, laModelCount };
+static_assert(laModelCount == instrumentModelCount, "the conversion knows every model row, and no other");
 
-struct LaModelNames {
-  const char* name;     // "MT-32", as --model and --to take it
-  const char* article;  // "an" or "a", as it is said before the name
-};
-extern const LaModelNames laModelNames[laModelCount];
-
-// The model of that name (capitals or not, "d10" as "D-10"), or -1.
+// The name a model is shown by, from its row: "MT-32", as --model and --to take it.
+inline const char* laModelName(int model) { return instrumentModels[model].shownName; }
+// The model whose row has that name (capitals or not, "d10" as "D-10"), or -1.
 int laModelNamed(const char* name);
 // "an MT-32", "a D-10".
 std::string withArticle(int model);

@@ -207,11 +207,11 @@ FileConversion convertFile(const AddressedBytes& file, int from, int to, uint8_t
   for (int kind = 0; kind < recordKindCount; ++kind) {
     if (leftOut[kind])
       conversion.report.push_back("Left out: " + std::to_string(leftOut[kind]) + " " +
-                                  recordWord(kind, from, leftOut[kind] != 1) + " (no " + laModelNames[to].name +
+                                  recordWord(kind, from, leftOut[kind] != 1) + " (no " + laModelName(to) +
                                   " counterpart)");
     if (beyond[kind])
       conversion.report.push_back("Left out: " + std::to_string(beyond[kind]) + " " +
-                                  recordWord(kind, from, beyond[kind] != 1) + " (the " + laModelNames[to].name +
+                                  recordWord(kind, from, beyond[kind] != 1) + " (the " + laModelName(to) +
                                   " has " + std::to_string(room[kind]) + ")");
   }
   int outside = 0;
@@ -233,7 +233,7 @@ std::vector<std::string> carryToModel(std::vector<uint8_t>* bytes, const char* m
   ModelRecognition recognised = recogniseModel(file, to, "the editor's model");
   if (recognised.model == to) return {};
   FileConversion conversion = convertFile(file, recognised.model, to, 0x10);
-  std::string first = recognised.text + ", converted for the " + laModelNames[to].name;
+  std::string first = recognised.text + ", converted for the " + laModelName(to);
   first[0] = static_cast<char>(first[0] - 'a' + 'A');
   std::vector<std::string> report = {first};
   report.insert(report.end(), conversion.report.begin(), conversion.report.end());

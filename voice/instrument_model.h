@@ -39,6 +39,7 @@ struct InstrumentModel {
   RecordWords toneWords = {"tone", "tones", "Tone"};          // the 246-byte sound
   RecordWords timbreWords = {"timbre", "timbres", "Timbre"};  // the 8-byte record that plays one
   int rhythmToneOff = 127;           // the rhythm key's tone byte that sounds none; the last it takes
+  const char* article = "a";         // said before its name: "a D-10", "an MT-32"
 };
 
 // The D-10's tone groups: presets a and b, the tone memory's i, the rhythm tones r.
@@ -60,7 +61,7 @@ inline constexpr InstrumentModel instrumentModels[] = {
     {0x16, "D-5", d5MemoryAreas, memoryAreaCount, dataSetIntoMemory, d10ToneGroups, 4, 20, 32, &d5RecordMaps},
     {0x16, "D-110", d110MemoryAreas, memoryAreaCount, dataSetIntoMemory, countedToneGroups, 4, 20, 32, &d110RecordMaps},
     {0x16, "MT-32", mt32MemoryAreas, memoryAreaCount, dataSetIntoMemory, countedToneGroups, 4, 40, 32, &mt32RecordMaps,
-     {"timbre", "timbres", "Timbre"}, {"patch", "patches", "Patch"}, 94},
+     {"timbre", "timbres", "Timbre"}, {"patch", "patches", "Patch"}, 94, "an"},
     {0x16, "CM-32L", cm32lMemoryAreas, memoryAreaCount, dataSetIntoMemory, countedToneGroups, 4, 40, 32,
      &cm32lRecordMaps, {"timbre", "timbres", "Timbre"}, {"patch", "patches", "Patch"}},
 };

@@ -59,15 +59,20 @@ constexpr PagePlace pagePlaces[] = {
     {partsPage, "Parts and System", partsSinglePlaces, {false, 5.5, 7, 1.5, 9, 2, {7, 23, 29, 34, 40, 47, 54, 60, 68, 75}}, 0},
 };
 
-constexpr const PagePlace* findPlace(EditPage page, const AreaPageFields* fields = nullptr) {
+const PagePlace* findPlace(EditPage page, const AreaPageFields* fields) {
   for (const PagePlace& place : pagePlaces)
     if (place.page == page && (!place.fields || place.fields == fields)) return &place;
   return nullptr;
 }
 
+// Checked by page alone: the sanitizer build cannot take an extern table's
+// address as known not to be null at compile time.
 constexpr bool everyAreaPageHasPlaces() {
-  for (const PageRow& row : pageRows)
-    if (isAreaPage(row.page) && !findPlace(row.page)) return false;
+  for (const PageRow& row : pageRows) {
+    bool placed = false;
+    for (const PagePlace& place : pagePlaces) placed = placed || place.page == row.page;
+    if (isAreaPage(row.page) && !placed) return false;
+  }
   return true;
 }
 static_assert(everyAreaPageHasPlaces(), "each page of areas has its places here");

@@ -50,7 +50,7 @@ std::string filterText(const LibraryScreen& screen) {
 void drawRows(const LibraryScreen& screen) {
   putLibrarianLine(filterLine, filterText(screen).c_str());
   for (int line = 0; line < pageRows; ++line) {
-    bool shown = line < static_cast<int>(screen.rows.size()) && line < pageRows;
+    bool shown = line < static_cast<int>(screen.rows.size());
     putLibrarianLine(firstRowLine + line, shown ? rowText(screen.rows[line]).c_str() : "", shown && line == screen.cursor);
   }
 }
@@ -117,9 +117,10 @@ void listSources(LibraryScreen* screen) {
   const LibraryRow& row = screen->rows[screen->cursor];
   drawLibrarianPanel(("Names and sources of '" + row.name + "'").c_str(), "Esc Back");
   std::vector<std::string> lines = libraryScreenState.host->sources(row.id);
-  for (int line = 0; line < librarianLastLine - librarianFirstLine + 1 && line < static_cast<int>(lines.size()); ++line)
+  const int room = librarianLastLine - librarianFirstLine + 1;
+  for (int line = 0; line < room && line < static_cast<int>(lines.size()); ++line)
     putLibrarianLine(librarianFirstLine + line, lines[line].c_str());
-  if (lines.size() > librarianLastLine - librarianFirstLine + 1u) showStatus(("and " + std::to_string(lines.size() - 16) + " more").c_str());
+  if (static_cast<int>(lines.size()) > room) showStatus(("and " + std::to_string(lines.size() - room) + " more").c_str());
   while (readKeyCode() != escapeKey) {}
   drawLibrarianPanel(screenTitle, screenFooter);
   drawLibrarianRule(ruleLine);

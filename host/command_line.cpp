@@ -288,7 +288,7 @@ std::string usageText() {
          "                          \"FILE -> " + the + "\": the values before each arrow are FILE's\n"
          "  --all                   with --compare, also each differing tone's parameters\n"
          "  --convert FILE          write FILE's sounds (voice file, bank, .syx, .mid or dump) to OUT\n"
-         "  --to MODEL              as MODEL's data sets, converted: D-10, D-20, D-5, D-110, MT-32, CM-32L\n"
+         "  --to MODEL              as MODEL's data sets, converted: " + modelNamesText() + "\n"
          "  --import PATH...        every tone, timbre, patch, rhythm setup and system of the files\n"
          "                          and folders (walked through, links only inside them) into the\n"
          "                          library; the same sound under other names or in other files is\n"
